@@ -1,0 +1,17 @@
+# Flags every target shares. Floats stay strict single precision: formulas must
+# give the same numbers as the servers and the peers.
+add_compile_options(
+  -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+  -ffp-contract=off -fno-fast-math)
+
+option(SOLVANE_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+if(SOLVANE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(MOLD_LINKER mold)
+if(MOLD_LINKER)
+  add_link_options(-fuse-ld=mold)
+endif()
