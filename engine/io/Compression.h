@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Result.h"
+#include "engine/io/ByteVector.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+
+namespace engine {
+
+// Every decompressor stops with an error once its output would pass this many bytes,
+// so damaged or hostile data cannot take unbounded memory or disk.
+inline constexpr std::size_t DefaultUnpackLimit = std::size_t{256} * 1024 * 1024;
+
+// Copy buffer of the gzip streams.
+inline constexpr std::size_t GzipBufferSize = 1'024'000;
+
+enum class GzipMode : std::uint8_t { Compress, Decompress };
+
+// gzip (RFC 1952) of a whole buffer.
+Result<ByteVector> GzipCompress(ByteSpan input);
+// Fails on malformed, truncated or trailing data and when the output passes limit.
+Result<ByteVector> GzipDecompress(ByteSpan input, std::size_t limit = DefaultUnpackLimit);
+
+// Copies input into output through a gzip compressor or decompressor.
+Status GzipStream(std::istream& input, std::ostream& output, GzipMode mode,
+                  std::size_t limit = DefaultUnpackLimit);
+
+// Packs or unpacks input into the file target. A folder at target is deleted first
+// and the parent folder created; the file is replaced whole (written atomically),
+// and on failure the previous file stays.
+Status GzipToFile(ByteSpan input, const std::filesystem::path& target, GzipMode mode,
+                  std::size_t limit = DefaultUnpackLimit);
+// The same with the content of the file source as input.
+Status GzipFileToFile(const std::filesystem::path& source, const std::filesystem::path& target, GzipMode mode,
+                      std::size_t limit = DefaultUnpackLimit);
+
+// One bzip2 stream, block size 9.
+Result<ByteVector> Bzip2Compress(ByteSpan input);
+// Fails on malformed, truncated or trailing data and when the output passes limit.
+Result<ByteVector> Bzip2Decompress(ByteSpan input, std::size_t limit = DefaultUnpackLimit);
+
+} // namespace engine
