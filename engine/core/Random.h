@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace engine {
+
+// A seeded subtractive random generator (Knuth's, in the form below), so that peers
+// seeded alike draw the same numbers. Each instance has its own sequence.
+//
+// Seeding with s uses |s| (|INT32_MIN| counts as INT32_MAX); s and -s give the same
+// sequence. Each step gives a double in [0, 1); the integer draws truncate it scaled
+// to their range, and all arithmetic wraps at 32 bits.
+class Random {
+public:
+    // Seeded from the clock.
+    Random();
+    explicit Random(std::int32_t seed);
+
+    // 0 <= n < 2^31 - 1.
+    int Next();
+    // 0 <= n < max; max must not be negative (a negative max gives 0).
+    int Next(int max);
+    // min <= n < max; min itself without a step when max - min is below 2 as an
+    // unsigned 32-bit number; max below min is a caller error (the draw wraps).
+    int Next(int min, int max);
+    // One step: 0 <= x < 1.
+    double NextDouble();
+    // 0 <= x < 1 in single precision.
+    float NextFloat();
+    // min <= x < max (x == min when the two are equal).
+    float Range(float min, float max);
+
+private:
+    double Step();
+
+    std::array<std::int32_t, 56> m_state{};
+    int m_next = 0;
+    int m_nextPrime = 31;
+};
+
+} // namespace engine
