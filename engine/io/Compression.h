@@ -21,7 +21,8 @@ enum class GzipMode : std::uint8_t { Compress, Decompress };
 
 // gzip (RFC 1952) of a whole buffer.
 Result<ByteVector> GzipCompress(ByteSpan input);
-// Fails on malformed, truncated or trailing data and when the output passes limit.
+// Accepts concatenated members, as the standard tools do. Fails on malformed or
+// truncated data, trailing bytes that are not a member, and output past limit.
 Result<ByteVector> GzipDecompress(ByteSpan input, std::size_t limit = DefaultUnpackLimit);
 
 // Copies input into output through a gzip compressor or decompressor.
@@ -39,7 +40,8 @@ Status GzipFileToFile(const std::filesystem::path& source, const std::filesystem
 
 // One bzip2 stream, block size 9.
 Result<ByteVector> Bzip2Compress(ByteSpan input);
-// Fails on malformed, truncated or trailing data and when the output passes limit.
+// Accepts concatenated streams, as the standard tools do. Fails on malformed or
+// truncated data, trailing bytes that are not a stream, and output past limit.
 Result<ByteVector> Bzip2Decompress(ByteSpan input, std::size_t limit = DefaultUnpackLimit);
 
 } // namespace engine
