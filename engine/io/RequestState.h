@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/io/ByteVector.h"
+#include "engine/io/Request.h"
+
+#include <cstddef>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// What a Request shares with the worker. The first three fields are fixed before
+// the worker sees the state; the rest is guarded by mutex. Once done is set nothing
+// changes again, so body can be read without the lock after done was seen.
+struct RequestState {
+    std::string url;
+    std::optional<ByteVector> postBody;
+    RequestHeaders headers;
+
+    mutable std::mutex mutex;
+    bool done = false;
+    bool aborted = false;
+    std::string error;
+    int statusCode = 0;
+    std::size_t received = 0;
+    // 0 while the length is unknown.
+    std::size_t expected = 0;
+    ByteVector body;
+
+    // Ends the request unless it has ended already (by an abort, say).
+    void Finish(ByteVector content, std::string failure, int status)
+    {
+        const std::lock_guard lock(mutex);
+        if (done) {
+            return;
+        }
+        done = true;
+        body = std::move(content);
+        received = body.size();
+        error = std::move(failure);
+        statusCode = status;
+    }
+
+    bool IsAborted() const
+    {
+        const std::lock_guard lock(mutex);
+        return aborted;
+    }
+};
+
+} // namespace engine
