@@ -1,0 +1,576 @@
+#include "engine/scene/Object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Rotation.h"
+#include "engine/scene/SceneHooks.h"
+#include "engine/scene/TemplateCopier.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+constexpr float kDegrees = 57.29577951308232f;
+
+float NormalizeDegrees(float degrees)
+{
+    float result = std::fmod(degrees, 360.0f);
+    if (result < 0.0f) {
+        result += 360.0f;
+    }
+    return result;
+}
+
+bool SafeNormalize(glm::quat& rotation);
+
+} // namespace
+
+glm::quat RotationFromEuler(glm::vec3 degrees)
+{
+    const glm::vec3 radians = degrees / kDegrees;
+    return glm::angleAxis(radians.y, glm::vec3(0, 1, 0)) * glm::angleAxis(radians.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
+}
+
+glm::vec3 EulerFromRotation(glm::quat rotation)
+{
+    rotation = glm::normalize(rotation);
+    const glm::vec3 forward = rotation * glm::vec3(0, 0, 1);
+    const glm::vec3 right = rotation * glm::vec3(1, 0, 0);
+    const glm::vec3 up = rotation * glm::vec3(0, 1, 0);
+    const float sinX = std::clamp(-forward.y, -1.0f, 1.0f);
+    float x = std::asin(sinX);
+    float y = 0.0f;
+    float z = 0.0f;
+    if (std::abs(sinX) < 0.9999f) {
+        y = std::atan2(forward.x, forward.z);
+        z = std::atan2(right.y, up.y);
+    } else {
+        y = std::atan2(-right.z, right.x);
+    }
+    return {NormalizeDegrees(x * kDegrees), NormalizeDegrees(y * kDegrees), NormalizeDegrees(z * kDegrees)};
+}
+
+namespace {
+
+bool SafeNormalize(glm::quat& rotation)
+{
+    const float length = glm::length(rotation);
+    if (!(length > 0.0f) || !std::isfinite(length)) {
+        rotation = glm::quat(1, 0, 0, 0);
+        return false;
+    }
+    rotation /= length;
+    return true;
+}
+
+} // namespace
+
+Object::Object(Key, std::string name, bool isTemplate)
+    : m_name(std::move(name)), m_instanceId(World::NextInstanceId()), m_isTemplate(isTemplate)
+{
+}
+
+Object::~Object() = default;
+
+Ref<Object> Object::Create(std::string name, const Ref<Object>& parent)
+{
+    auto object = std::make_shared<Object>(Key{}, std::move(name), false);
+    if (auto target = parent.TryLock(); target && !target->m_destroyed) {
+        object->m_isTemplate = target->m_isTemplate;
+        object->AttachTo(target);
+    } else {
+        World::Adopt(object);
+    }
+    return Ref<Object>(object);
+}
+
+std::shared_ptr<Object> Object::CreateTemplate(std::string name)
+{
+    return std::make_shared<Object>(Key{}, std::move(name), true);
+}
+
+Ref<Object> Object::CreateTemplateChild(std::string name)
+{
+    auto child = std::make_shared<Object>(Key{}, std::move(name), true);
+    child->AttachTo(shared_from_this());
+    return Ref<Object>(child);
+}
+
+Ref<Object> Object::Instantiate(const Ref<Object>& original, const Ref<Object>& parent,
+                                bool keepWorldPlacement)
+{
+    auto source = original.TryLock();
+    if (!source) {
+        Log::Warning("Object", "Instantiate of a missing object");
+        return nullptr;
+    }
+    auto copy = TemplateCopier::Copy(*source);
+    const glm::vec3 worldPosition = source->Position();
+    const glm::quat worldRotation = source->Rotation();
+    auto target = parent.TryLock();
+    if (target && !target->m_destroyed) {
+        copy->AttachTo(target);
+        if (keepWorldPlacement) {
+            copy->SetPosition(worldPosition);
+            copy->SetRotation(worldRotation);
+        }
+    } else {
+        World::Adopt(copy);
+    }
+    if (!copy->m_isTemplate) {
+        copy->ForEachInTree([](Object& object) {
+            for (const auto& component : object.m_components) {
+                World::RegisterComponent(component);
+            }
+        });
+        SceneHooks::ActivateTree(*copy);
+    }
+    return Ref<Object>(copy);
+}
+
+void Object::Destroy(const Ref<Object>& target)
+{
+    auto object = target.TryLock();
+    if (!object || object->m_destroyed) {
+        return;
+    }
+    if (object->m_isTemplate && !object->m_parent) {
+        Log::Warning("Object", fmt::format("a template root cannot be destroyed: {}", object->m_name));
+        return;
+    }
+    SceneHooks::MarkDestroyed(*object);
+    object->DetachFromParent();
+    World::QueueDestroy(object);
+}
+
+void Object::Destroy(const Ref<Object>& target, float realSeconds)
+{
+    World::QueueDestroyLater(target, realSeconds);
+}
+
+void Object::KeepAcrossScenes(const Ref<Object>& target)
+{
+    auto object = target.TryLock();
+    if (!object || object->m_isTemplate || object->m_destroyed) {
+        return;
+    }
+    auto root = object;
+    while (auto parent = root->m_parent.TryLock()) {
+        root = parent;
+    }
+    World::Keep(root);
+}
+
+bool Object::IsActiveInHierarchy() const
+{
+    if (!m_activeSelf) {
+        return false;
+    }
+    auto parent = m_parent.TryLock();
+    return !parent || parent->IsActiveInHierarchy();
+}
+
+void Object::SetActive(bool active)
+{
+    if (m_activeSelf == active) {
+        return;
+    }
+    const bool wasActive = IsActiveInHierarchy();
+    m_activeSelf = active;
+    UpdateActivation(wasActive);
+}
+
+void Object::UpdateActivation(bool wasActive)
+{
+    if (m_isTemplate || m_destroyed) {
+        return;
+    }
+    const bool isActive = IsActiveInHierarchy();
+    if (wasActive == isActive) {
+        return;
+    }
+    if (isActive) {
+        SceneHooks::ActivateTree(*this);
+    } else {
+        SceneHooks::DeactivateTree(*this);
+    }
+}
+
+void Object::SetLocalPosition(glm::vec3 position)
+{
+    m_localPosition = position;
+}
+
+void Object::SetLocalRotation(glm::quat rotation)
+{
+    SafeNormalize(rotation);
+    m_localRotation = rotation;
+}
+
+glm::vec3 Object::LocalEulerAngles() const
+{
+    return EulerFromRotation(m_localRotation);
+}
+
+void Object::SetLocalEulerAngles(glm::vec3 degrees)
+{
+    m_localRotation = RotationFromEuler(degrees);
+}
+
+void Object::SetLocalScale(glm::vec3 scale)
+{
+    m_localScale = scale;
+}
+
+glm::mat4 Object::LocalToWorld() const
+{
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                      glm::scale(glm::mat4(1.0f), m_localScale);
+    if (auto parent = m_parent.TryLock()) {
+        return parent->LocalToWorld() * local;
+    }
+    return local;
+}
+
+glm::vec3 Object::Position() const
+{
+    return glm::vec3(LocalToWorld()[3]);
+}
+
+void Object::SetPosition(glm::vec3 position)
+{
+    if (auto parent = m_parent.TryLock()) {
+        m_localPosition = parent->InverseTransformPoint(position);
+    } else {
+        m_localPosition = position;
+    }
+}
+
+glm::quat Object::Rotation() const
+{
+    if (auto parent = m_parent.TryLock()) {
+        return parent->Rotation() * m_localRotation;
+    }
+    return m_localRotation;
+}
+
+void Object::SetRotation(glm::quat rotation)
+{
+    SafeNormalize(rotation);
+    if (auto parent = m_parent.TryLock()) {
+        m_localRotation = glm::normalize(glm::inverse(parent->Rotation()) * rotation);
+    } else {
+        m_localRotation = rotation;
+    }
+}
+
+glm::vec3 Object::EulerAngles() const
+{
+    return EulerFromRotation(Rotation());
+}
+
+void Object::SetEulerAngles(glm::vec3 degrees)
+{
+    SetRotation(RotationFromEuler(degrees));
+}
+
+glm::vec3 Object::LossyScale() const
+{
+    if (auto parent = m_parent.TryLock()) {
+        return parent->LossyScale() * m_localScale;
+    }
+    return m_localScale;
+}
+
+glm::vec3 Object::Forward() const
+{
+    return Rotation() * glm::vec3(0, 0, 1);
+}
+
+glm::vec3 Object::Right() const
+{
+    return Rotation() * glm::vec3(1, 0, 0);
+}
+
+glm::vec3 Object::Up() const
+{
+    return Rotation() * glm::vec3(0, 1, 0);
+}
+
+glm::vec3 Object::TransformPoint(glm::vec3 point) const
+{
+    return glm::vec3(LocalToWorld() * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 Object::InverseTransformPoint(glm::vec3 point) const
+{
+    return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(point, 1.0f));
+}
+
+glm::vec3 Object::TransformDirection(glm::vec3 direction) const
+{
+    return Rotation() * direction;
+}
+
+void Object::LookAt(glm::vec3 worldPoint)
+{
+    const glm::vec3 direction = worldPoint - Position();
+    const float length = glm::length(direction);
+    if (!(length > 1e-6f)) {
+        return;
+    }
+    const glm::vec3 forward = direction / length;
+    const float yaw = std::atan2(forward.x, forward.z);
+    const float pitch = std::asin(std::clamp(-forward.y, -1.0f, 1.0f));
+    SetRotation(RotationFromEuler(glm::vec3(pitch, yaw, 0.0f) * kDegrees));
+}
+
+Ref<Object> Object::Root() const
+{
+    auto root = std::const_pointer_cast<Object>(shared_from_this());
+    while (auto parent = root->m_parent.TryLock()) {
+        root = parent;
+    }
+    return Ref<Object>(root);
+}
+
+void Object::SetParent(const Ref<Object>& parent, bool keepWorldPlacement)
+{
+    auto target = parent.TryLock();
+    if (target.get() == this || (target && target->IsChildOf(Self()))) {
+        Log::Warning("Object", fmt::format("'{}' cannot become a child of itself", m_name));
+        return;
+    }
+    if (target && target->m_destroyed) {
+        return;
+    }
+    if (target.get() == m_parent.TryLock().get()) {
+        return;
+    }
+    auto self = shared_from_this();
+    const bool wasActive = IsActiveInHierarchy();
+    const glm::vec3 position = Position();
+    const glm::quat rotation = Rotation();
+    const glm::vec3 scale = LossyScale();
+    DetachFromParent();
+    if (target) {
+        AttachTo(target);
+    } else if (!m_isTemplate && !m_destroyed) {
+        World::Adopt(self);
+    }
+    if (keepWorldPlacement) {
+        SetPosition(position);
+        SetRotation(rotation);
+        const glm::vec3 parentScale = target ? target->LossyScale() : glm::vec3(1.0f);
+        m_localScale = glm::vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                                 parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
+                                 parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+    }
+    UpdateActivation(wasActive);
+}
+
+bool Object::IsChildOf(const Ref<Object>& ancestor) const
+{
+    auto target = ancestor.TryLock();
+    if (!target) {
+        return false;
+    }
+    for (auto parent = m_parent.TryLock(); parent; parent = parent->m_parent.TryLock()) {
+        if (parent == target) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Ref<Object> Object::Child(int index) const
+{
+    if (index < 0 || index >= ChildCount()) {
+        return nullptr;
+    }
+    return Ref<Object>(m_children[static_cast<std::size_t>(index)]);
+}
+
+std::vector<Ref<Object>> Object::Children() const
+{
+    return {m_children.begin(), m_children.end()};
+}
+
+Ref<Object> Object::Find(std::string_view path) const
+{
+    auto current = std::const_pointer_cast<Object>(shared_from_this());
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const auto name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (name.empty()) {
+            continue;
+        }
+        auto found = std::find_if(current->m_children.begin(), current->m_children.end(),
+                                  [&](const auto& child) { return child->m_name == name; });
+        if (found == current->m_children.end()) {
+            return nullptr;
+        }
+        current = *found;
+    }
+    return Ref<Object>(current);
+}
+
+int Object::SiblingIndex() const
+{
+    auto parent = m_parent.TryLock();
+    if (!parent) {
+        return 0;
+    }
+    const auto& siblings = parent->m_children;
+    auto found = std::find_if(siblings.begin(), siblings.end(),
+                              [&](const auto& child) { return child.get() == this; });
+    return static_cast<int>(found - siblings.begin());
+}
+
+void Object::SetSiblingIndex(int index)
+{
+    auto parent = m_parent.TryLock();
+    if (!parent) {
+        return;
+    }
+    auto& siblings = parent->m_children;
+    auto self = shared_from_this();
+    std::erase(siblings, self);
+    const auto position = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(position), self);
+}
+
+Ref<Component> Object::AddComponent(const ClassInfo& type)
+{
+    if (m_destroyed) {
+        return nullptr;
+    }
+    auto component = type.CreateComponent();
+    if (!component) {
+        Log::Error("Object", fmt::format("'{}' is not a component class that can be created", type.Name()));
+        return nullptr;
+    }
+    AttachComponent(component);
+    if (!m_isTemplate) {
+        World::RegisterComponent(component);
+        SceneHooks::CreateAndEnable(*component);
+    }
+    return Ref<Component>(component);
+}
+
+void Object::AttachComponent(const std::shared_ptr<Component>& component)
+{
+    component->m_object = Ref<Object>(shared_from_this());
+    m_components.push_back(component);
+}
+
+Ref<Component> Object::GetComponent(const ClassInfo& type) const
+{
+    for (const auto& component : m_components) {
+        if (!component->m_destroyed && component->GetClass().IsA(type)) {
+            return Ref<Component>(component);
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Ref<Component>> Object::GetComponents(const ClassInfo& type) const
+{
+    std::vector<Ref<Component>> found;
+    for (const auto& component : m_components) {
+        if (!component->m_destroyed && component->GetClass().IsA(type)) {
+            found.emplace_back(component);
+        }
+    }
+    return found;
+}
+
+Ref<Component> Object::GetComponentInChildren(const ClassInfo& type, bool includeInactive) const
+{
+    if (!includeInactive && !IsActiveInHierarchy()) {
+        return nullptr;
+    }
+    if (auto found = GetComponent(type)) {
+        return found;
+    }
+    for (const auto& child : m_children) {
+        if (auto found = child->GetComponentInChildren(type, includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Ref<Component>> Object::GetComponentsInChildren(const ClassInfo& type, bool includeInactive) const
+{
+    std::vector<Ref<Component>> found;
+    if (!includeInactive && !IsActiveInHierarchy()) {
+        return found;
+    }
+    found = GetComponents(type);
+    for (const auto& child : m_children) {
+        auto inChild = child->GetComponentsInChildren(type, includeInactive);
+        found.insert(found.end(), inChild.begin(), inChild.end());
+    }
+    return found;
+}
+
+Ref<Component> Object::GetComponentInParent(const ClassInfo& type) const
+{
+    for (auto object = std::const_pointer_cast<Object>(shared_from_this()); object;
+         object = object->m_parent.TryLock()) {
+        if (auto found = object->GetComponent(type)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<Ref<Component>> Object::AllComponents() const
+{
+    return {m_components.begin(), m_components.end()};
+}
+
+void Object::SendMessage(std::string_view method)
+{
+    for (const auto& component : std::vector<std::shared_ptr<Component>>(m_components)) {
+        if (!component->m_destroyed) {
+            component->SendMessage(method);
+        }
+    }
+}
+
+void Object::DetachFromParent()
+{
+    auto self = shared_from_this();
+    if (auto parent = m_parent.TryLock()) {
+        std::erase(parent->m_children, self);
+        m_parent = nullptr;
+    } else if (!m_isTemplate) {
+        World::Release(self);
+    }
+}
+
+void Object::AttachTo(const std::shared_ptr<Object>& parent)
+{
+    m_parent = Ref<Object>(parent);
+    parent->m_children.push_back(shared_from_this());
+}
+
+void Object::ForEachInTree(const std::function<void(Object&)>& visit)
+{
+    visit(*this);
+    for (const auto& child : std::vector<std::shared_ptr<Object>>(m_children)) {
+        child->ForEachInTree(visit);
+    }
+}
+
+} // namespace engine

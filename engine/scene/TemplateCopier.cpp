@@ -1,0 +1,108 @@
+#include "engine/scene/TemplateCopier.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Callback.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/FieldType.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+std::shared_ptr<Object> TemplateCopier::CopyTree(const Object& source, CopyContext& context,
+                                                 CopiedComponents& components)
+{
+    auto copy = Object::CreateTemplate(source.Name());
+    copy->m_isTemplate = false;
+    copy->m_layer = source.m_layer;
+    copy->m_activeSelf = source.m_activeSelf;
+    copy->m_localPosition = source.m_localPosition;
+    copy->m_localRotation = source.m_localRotation;
+    copy->m_localScale = source.m_localScale;
+    context.AddObject(&source, copy);
+    for (const auto& component : source.m_components) {
+        if (component->IsDestroyed()) {
+            continue;
+        }
+        auto created = component->GetClass().CreateComponent();
+        if (!created) {
+            continue;
+        }
+        created->m_enabled = component->m_enabled;
+        copy->AttachComponent(created);
+        context.AddComponent(component.get(), created);
+        components.emplace_back(component.get(), created);
+    }
+    for (const auto& child : source.m_children) {
+        if (child->m_destroyed) {
+            continue;
+        }
+        auto childCopy = CopyTree(*child, context, components);
+        childCopy->AttachTo(copy);
+    }
+    return copy;
+}
+
+std::shared_ptr<Object> TemplateCopier::Copy(const Object& source)
+{
+    CopyContext context;
+    CopiedComponents components;
+    auto copy = CopyTree(source, context, components);
+    for (const auto& [original, created] : components) {
+        for (const auto* field : original->GetClass().AllFields()) {
+            auto* from = const_cast<Component*>(original);
+            field->type->Copy(field->address(created.get()), field->address(from), context);
+        }
+    }
+    return copy;
+}
+
+void CopyContext::AddObject(const Object* source, const std::shared_ptr<Object>& copy)
+{
+    m_objects[source] = copy;
+}
+
+void CopyContext::AddComponent(const Component* source, const std::shared_ptr<Component>& copy)
+{
+    m_components[source] = copy;
+}
+
+Ref<Object> CopyContext::Map(const Ref<Object>& target) const
+{
+    auto object = target.TryLock();
+    if (!object) {
+        return nullptr;
+    }
+    auto found = m_objects.find(object.get());
+    return found == m_objects.end() ? target : Ref<Object>(found->second);
+}
+
+Ref<Component> CopyContext::Map(const Ref<Component>& target) const
+{
+    auto component = target.TryLock();
+    if (!component) {
+        return nullptr;
+    }
+    auto found = m_components.find(component.get());
+    return found == m_components.end() ? target : Ref<Component>(found->second);
+}
+
+Shared<Callback> CopyContext::CopyCallback(const Shared<Callback>& callback) const
+{
+    if (!callback) {
+        return nullptr;
+    }
+    auto copy = Shared<Callback>::Make(Map(callback->Target()), callback->Method());
+    for (int i = 0; i < callback->SlotCount(); ++i) {
+        Value slot = callback->Slot(i);
+        if (slot.GetKind() == Value::Kind::Object) {
+            slot = Value(Map(slot.AsObject()));
+        } else if (slot.GetKind() == Value::Kind::Component) {
+            slot = Value(Map(slot.AsComponent()));
+        }
+        copy->SetSlot(i, std::move(slot));
+    }
+    return copy;
+}
+
+} // namespace engine

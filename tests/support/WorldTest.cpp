@@ -1,0 +1,47 @@
+#include "tests/support/WorldTest.h"
+
+#include <mutex>
+
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+
+namespace solvane::testing {
+namespace {
+std::mutex g_errorsMutex;
+} // namespace
+
+void WorldTest::SetUp()
+{
+    m_listener = engine::Log::AddListener(
+        [this](engine::LogLevel level, std::string_view source, std::string_view message) {
+            if (level == engine::LogLevel::Error) {
+                std::lock_guard lock(g_errorsMutex);
+                m_errors.push_back(std::string(source) + ": " + std::string(message));
+            }
+        });
+    engine::World::Start("test");
+}
+
+void WorldTest::TearDown()
+{
+    engine::World::Shutdown();
+    engine::Log::RemoveListener(m_listener);
+    for (const auto& error : TakeErrors()) {
+        ADD_FAILURE() << "logged error: " << error;
+    }
+}
+
+void WorldTest::Frames(int count, float seconds)
+{
+    for (int i = 0; i < count; ++i) {
+        engine::World::Step(seconds);
+    }
+}
+
+std::vector<std::string> WorldTest::TakeErrors()
+{
+    std::lock_guard lock(g_errorsMutex);
+    return std::exchange(m_errors, {});
+}
+
+} // namespace solvane::testing

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace solvane::testing {
+
+// A fresh world for one test. Any error logged during the test fails it, unless the
+// test takes the errors it expects with TakeErrors.
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs frames of `seconds` each.
+    void Frames(int count, float seconds = 1.0f / 60.0f);
+    std::vector<std::string> TakeErrors();
+
+private:
+    int m_listener = 0;
+    std::vector<std::string> m_errors;
+};
+
+} // namespace solvane::testing

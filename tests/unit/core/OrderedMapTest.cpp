@@ -1,0 +1,88 @@
+#include "engine/core/OrderedMap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+std::string Walk(const OrderedMap<std::string, int>& map)
+{
+    std::string text;
+    for (const auto& [key, value] : map) {
+        text += key + "=" + std::to_string(value) + " ";
+    }
+    return text;
+}
+
+} // namespace
+
+TEST(OrderedMap, KeepsInsertionOrderAndPlaceOfReplacedKeys)
+{
+    OrderedMap<std::string, int> map;
+    map["c"] = 1;
+    map["a"] = 2;
+    map.insert_or_assign("b", 3);
+    EXPECT_EQ(Walk(map), "c=1 a=2 b=3 ");
+
+    map["c"] = 10;
+    map.insert_or_assign("a", 20);
+    EXPECT_FALSE(map.insert("b", 99).second);
+    EXPECT_EQ(Walk(map), "c=10 a=20 b=3 ");
+
+    EXPECT_EQ(map.erase("c"), 1u);
+    EXPECT_EQ(map.erase("c"), 0u);
+    map["c"] = 5;
+    EXPECT_EQ(Walk(map), "a=20 b=3 c=5 ");
+    EXPECT_EQ(map.Keys(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(map.size(), 3u);
+
+    map.clear();
+    EXPECT_TRUE(map.empty());
+    map["z"] = 1;
+    map["a"] = 2;
+    EXPECT_EQ(Walk(map), "z=1 a=2 ");
+}
+
+TEST(OrderedMap, LookupAndErasingWhileWalking)
+{
+    OrderedMap<std::string, int> map;
+    for (int i = 0; i < 100; ++i) {
+        map[std::to_string(i)] = i;
+    }
+    for (auto at = map.begin(); at != map.end();) {
+        at = at->second % 3 == 0 ? map.erase(at) : std::next(at);
+    }
+    EXPECT_EQ(map.size(), 66u);
+    EXPECT_FALSE(map.contains("99"));
+    EXPECT_TRUE(map.contains(std::string_view("98")));
+    EXPECT_EQ(map.at("98"), 98);
+    EXPECT_THROW(map.at("99"), std::out_of_range);
+    EXPECT_EQ(map.find("3"), map.end());
+
+    // Many erase-and-insert rounds compact the holes and keep order and lookups right.
+    for (int round = 0; round < 1000; ++round) {
+        map.erase(map.begin()->first);
+        map["r" + std::to_string(round)] = round;
+    }
+    EXPECT_EQ(map.size(), 66u);
+    EXPECT_EQ(map.begin()->first, "r934");
+    int expected = 934;
+    for (const auto& [key, value] : map) {
+        EXPECT_EQ(value, expected);
+        EXPECT_EQ(map.at(key), expected++);
+    }
+}
+
+TEST(OrderedMap, EqualityIncludesOrder)
+{
+    OrderedMap<int, int> a{{1, 1}, {2, 2}};
+    OrderedMap<int, int> b{{2, 2}, {1, 1}};
+    OrderedMap<int, int> c{{1, 1}, {2, 2}};
+    EXPECT_FALSE(a == b);
+    EXPECT_TRUE(a == c);
+    c[2] = 3;
+    EXPECT_FALSE(a == c);
+}
