@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -52,14 +53,23 @@ Status AtomicFile::Open(const std::filesystem::path& target)
     if (error) {
         return Failure("cannot create folder " + folder.string() + ": " + error.message());
     }
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int descriptor = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (descriptor < 0) {
-        return Failure(SystemError("cannot create a temporary file for", target));
+    // open() rather than mkstemp, so the file gets the usual mode under the umask.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && m_descriptor < 0; ++attempt) {
+        const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+                                 std::to_string(random()) + ".tmp";
+        m_temporary = folder / name;
+        m_descriptor = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_descriptor < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    if (m_descriptor < 0) {
+        const std::string message = SystemError("cannot create a temporary file for", target);
+        m_temporary.clear();
+        return Failure(message);
     }
     m_target = target;
-    m_temporary = pattern;
-    m_descriptor = descriptor;
     return {};
 }
 
