@@ -278,6 +278,7 @@ void World::Step(float realSeconds)
             SceneHooks::Frame(*component);
         }
     }
+    RunPhaseHooks(FramePhase::Loading);
     RoutineState::RunFramePass();
     RunPhaseHooks(FramePhase::Animation);
     for (const auto& component : LiveSnapshot()) {

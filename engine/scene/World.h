@@ -20,6 +20,9 @@ class Scene;
 enum class FramePhase : std::uint8_t {
     Input,
     FixedStep,
+    // Before the routine pass: finished loads (scenes, bundles) are completed here, so
+    // the routines waiting for them see the result when they resume.
+    Loading,
     Animation,
     Layout,
     Draw,
@@ -46,8 +49,8 @@ public:
 // One world per process: the current scene, the objects kept across scenes, the
 // destruction queue and the frame loop.
 //
-// A frame: input, fixed steps, start hooks, frame hooks, routines, animation, late
-// hooks, layout and drawing, end-of-frame routines, destruction.
+// A frame: input, fixed steps, start hooks, frame hooks, loading, routines, animation,
+// late hooks, layout and drawing, end-of-frame routines, destruction.
 class World {
 public:
     // Starts an empty world with an empty scene called `sceneName`.
