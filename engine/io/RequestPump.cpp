@@ -173,6 +173,11 @@ public:
     {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         m_multi = curl_multi_init();
+        if (m_multi == nullptr) {
+            // Without a multi handle every request fails at once, as after Shutdown.
+            m_stopping = true;
+            return;
+        }
         m_thread = std::thread([this] { Run(); });
     }
 
