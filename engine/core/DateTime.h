@@ -143,8 +143,8 @@ public:
     // Reads the default text form and the general forms servers send, with blanks
     // around them allowed:
     //   "yyyy-MM-dd", "yyyy/MM/dd" (date only: midnight),
-    //   either of those, then " " or "T", then "HH:mm[:ss[.f...]]" (up to 7 fraction
-    //   digits), optionally followed by "Z" or an offset "+HH:mm", "-HH:mm", "+HHmm".
+    //   either of those, then " " or "T", then "HH:mm[:ss[.f...]]" (fraction digits
+    //   beyond the seventh are dropped), optionally followed by "Z" or an offset "+HH:mm", "-HH:mm", "+HHmm".
     // A time with a zone is turned into local time. Nothing for any other text or a
     // date outside the calendar.
     static std::optional<DateTime> TryParse(std::string_view text);

@@ -26,7 +26,7 @@ std::string ToText(T value)
 
 // General text of a float (7 significant digits) or double (15): the value rounded
 // to that many digits, trailing zeros dropped, "." as the point. Exponent form when
-// the decimal exponent is below -5 or at least the digit count: "1E+20", "1.5E-05"
+// the decimal exponent is -5 or below, or at least the digit count: "1E+20", "1.5E-05"
 // (a sign and at least two digits). Not-a-number is "NaN", infinities "Infinity" and
 // "-Infinity"; negative zero is "-0".
 std::string ToText(float value);

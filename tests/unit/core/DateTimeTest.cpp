@@ -78,7 +78,7 @@ TEST(DateTime, SpanComponents)
     EXPECT_EQ(span.Seconds(), 1);
     EXPECT_EQ(span.Milliseconds(), 250);
     EXPECT_DOUBLE_EQ(span.TotalMinutes(), 1501.0208333333333);
-    EXPECT_EQ(span.ToString(), "1.01:01:01.25");
+    EXPECT_EQ(span.ToString(), "1.01:01:01.2500000");
     const TimeSpan back = -TimeSpan(0, 0, 0, 86399);
     EXPECT_EQ(back.Hours(), -23);
     EXPECT_EQ(back.Seconds(), -59);

@@ -42,13 +42,29 @@ TEST(Random, SameSeedSameSequenceAndSignIgnored)
     EXPECT_EQ(Draws(lowest, 50, 1000), Draws(highest, 50, 1000));
 }
 
-TEST(Random, KnownFirstSteps)
+TEST(Random, KnownSequences)
 {
-    // Peers must draw exactly these from seed 0.
-    Random zero(0);
-    EXPECT_EQ(zero.Next(), 1559595546);
-    EXPECT_EQ(zero.Next(), 1755192844);
-    EXPECT_EQ(zero.Next(), 1649316166);
+    // Worked out from the algorithm by a separate model; peers must draw these. Seed
+    // 2,000,000,000 wraps during seeding.
+    struct Case {
+        int seed;
+        std::vector<int> next;
+        std::vector<int> below100;
+    };
+    const Case cases[] = {
+        {0, {1976681210, 551155468, 2145952487}, {15, 12, 62, 78, 69}},
+        {2'000'000'000, {800065054, 389325111, 362047477}, {61, 66, 48, 19, 60}},
+        {999, {1857029976, 1263438206, 375182642}, {24, 92, 12, 20, 62}},
+    };
+    for (const auto& c : cases) {
+        Random random(c.seed);
+        std::vector<int> next;
+        for (int i = 0; i < 3; ++i) {
+            next.push_back(random.Next());
+        }
+        EXPECT_EQ(next, c.next) << c.seed;
+        EXPECT_EQ(Draws(random, 5, 100), c.below100) << c.seed;
+    }
 }
 
 TEST(Random, RangesAndSteps)

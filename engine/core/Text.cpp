@@ -1,0 +1,321 @@
+#include "engine/core/Text.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view Base64Alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view Blanks = " \t\n\r\v\f";
+constexpr std::string_view HexDigits = "0123456789ABCDEF";
+
+int Base64Value(char c)
+{
+    if (c >= 'A' && c <= 'Z') {
+        return c - 'A';
+    }
+    if (c >= 'a' && c <= 'z') {
+        return c - 'a' + 26;
+    }
+    if (c >= '0' && c <= '9') {
+        return c - '0' + 52;
+    }
+    if (c == '+') {
+        return 62;
+    }
+    if (c == '/') {
+        return 63;
+    }
+    return -1;
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+bool IsBlank(char c)
+{
+    return Blanks.find(c) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string Base64Encode(std::span<const std::uint8_t> bytes)
+{
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t at = 0;
+    for (; at + 3 <= bytes.size(); at += 3) {
+        const std::uint32_t group = (bytes[at] << 16) | (bytes[at + 1] << 8) | bytes[at + 2];
+        text += Base64Alphabet[(group >> 18) & 63];
+        text += Base64Alphabet[(group >> 12) & 63];
+        text += Base64Alphabet[(group >> 6) & 63];
+        text += Base64Alphabet[group & 63];
+    }
+    const std::size_t left = bytes.size() - at;
+    if (left > 0) {
+        const std::uint32_t group = (bytes[at] << 16) | (left == 2 ? bytes[at + 1] << 8 : 0);
+        text += Base64Alphabet[(group >> 18) & 63];
+        text += Base64Alphabet[(group >> 12) & 63];
+        text += left == 2 ? Base64Alphabet[(group >> 6) & 63] : '=';
+        text += '=';
+    }
+    return text;
+}
+
+std::string Base64Encode(std::string_view bytes)
+{
+    return Base64Encode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text)
+{
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    std::uint32_t group = 0;
+    int count = 0;
+    int padding = 0;
+    for (char c : text) {
+        if (IsBlank(c)) {
+            continue;
+        }
+        if (c == '=') {
+            // Padding fills the last group only, and only its last one or two places.
+            if (count < 2) {
+                return std::nullopt;
+            }
+            ++padding;
+            ++count;
+        } else {
+            const int value = Base64Value(c);
+            if (value < 0 || padding > 0) {
+                return std::nullopt;
+            }
+            group = (group << 6) | static_cast<std::uint32_t>(value);
+            ++count;
+        }
+        if (count == 4) {
+            group <<= 6 * padding;
+            bytes.push_back(static_cast<std::uint8_t>(group >> 16));
+            if (padding < 2) {
+                bytes.push_back(static_cast<std::uint8_t>(group >> 8));
+            }
+            if (padding < 1) {
+                bytes.push_back(static_cast<std::uint8_t>(group));
+            }
+            group = 0;
+            count = 0;
+            if (padding > 0) {
+                padding = 3; // nothing but blanks may follow
+            }
+        }
+    }
+    if (count != 0) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> Base64DecodeText(std::string_view text)
+{
+    auto bytes = Base64Decode(text);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return std::string(bytes->begin(), bytes->end());
+}
+
+std::string UrlEncode(std::string_view value)
+{
+    std::string encoded;
+    encoded.reserve(value.size());
+    for (char c : value) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            encoded += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            encoded += '%';
+            encoded += HexDigits[byte >> 4];
+            encoded += HexDigits[byte & 15];
+        }
+    }
+    return encoded;
+}
+
+std::optional<std::string> UrlDecode(std::string_view text)
+{
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '+') {
+            decoded += ' ';
+        } else if (text[at] == '%') {
+            if (at + 2 >= text.size()) {
+                return std::nullopt;
+            }
+            const int high = HexValue(text[at + 1]);
+            const int low = HexValue(text[at + 2]);
+            if (high < 0 || low < 0) {
+                return std::nullopt;
+            }
+            decoded += static_cast<char>(high * 16 + low);
+            at += 2;
+        } else {
+            decoded += text[at];
+        }
+    }
+    return decoded;
+}
+
+std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& fields)
+{
+    std::string encoded;
+    for (const auto& [key, value] : fields) {
+        if (!encoded.empty()) {
+            encoded += '&';
+        }
+        encoded += UrlEncode(key);
+        encoded += '=';
+        encoded += UrlEncode(value);
+    }
+    return encoded;
+}
+
+std::size_t Utf16Length(std::string_view text)
+{
+    std::size_t units = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = 1;
+        std::uint32_t point = lead;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            point = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            point = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            point = lead & 0x07;
+        }
+        bool valid = at + length <= text.size();
+        for (std::size_t i = 1; valid && i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            valid = (next & 0xC0) == 0x80;
+            point = (point << 6) | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and points beyond U+10FFFF are not UTF-8.
+        if (length > 1 && valid) {
+            valid = !(length == 3 && (point < 0x800 || (point >= 0xD800 && point <= 0xDFFF))) &&
+                    !(length == 4 && (point < 0x10000 || point > 0x10FFFF));
+        }
+        if (!valid) {
+            length = 1;
+            point = 0;
+        }
+        units += point > 0xFFFF ? 2 : 1;
+        at += length;
+    }
+    return units;
+}
+
+std::string ToLowerAscii(std::string_view text)
+{
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return result;
+}
+
+std::string ToUpperAscii(std::string_view text)
+{
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return result;
+}
+
+std::string_view TrimStart(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(Blanks);
+    return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+std::string_view TrimEnd(std::string_view text)
+{
+    const std::size_t last = text.find_last_not_of(Blanks);
+    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+std::string_view Trim(std::string_view text)
+{
+    return TrimEnd(TrimStart(text));
+}
+
+std::vector<std::string> Split(std::string_view text, char separator)
+{
+    return Split(text, std::string_view(&separator, 1));
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view separator)
+{
+    std::vector<std::string> parts;
+    if (separator.empty()) {
+        parts.emplace_back(text);
+        return parts;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.emplace_back(text.substr(start));
+            return parts;
+        }
+        parts.emplace_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
+std::string Join(const std::vector<std::string>& parts, std::string_view separator)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            joined += separator;
+        }
+        joined += parts[i];
+    }
+    return joined;
+}
+
+std::string_view FileNamePart(std::string_view pathOrAddress)
+{
+    std::string_view path = pathOrAddress;
+    // A query or fragment belongs to an address only; a file name may hold '#'.
+    if (path.find("://") != std::string_view::npos) {
+        path = path.substr(0, path.find_first_of("?#"));
+    }
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace engine
