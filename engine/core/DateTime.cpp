@@ -170,7 +170,7 @@ bool ReadZone(Reader& reader, std::int64_t& offsetSeconds)
             return false;
         }
     }
-    offsetSeconds = (hours * 3600 + minutes * 60) * (negative ? -1 : 1);
+    offsetSeconds = (std::int64_t{hours} * 3600 + std::int64_t{minutes} * 60) * (negative ? -1 : 1);
     return true;
 }
 

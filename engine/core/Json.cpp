@@ -8,6 +8,28 @@ Json::Json(const Json& other)
 {
 }
 
+Json::Json(Json&& other) noexcept
+    : m_kind(other.m_kind), m_text(std::move(other.m_text)), m_items(std::move(other.m_items)),
+      m_members(std::move(other.m_members))
+{
+    other.m_kind = JsonKind::Empty;
+    other.m_text.clear();
+    other.m_items.clear();
+}
+
+Json& Json::operator=(Json&& other) noexcept
+{
+    if (this != &other) {
+        // Detach first: other may live inside this tree and go with the old content.
+        Json taken(std::move(other));
+        m_kind = taken.m_kind;
+        m_text = std::move(taken.m_text);
+        m_items = std::move(taken.m_items);
+        m_members = std::move(taken.m_members);
+    }
+    return *this;
+}
+
 Json& Json::operator=(const Json& other)
 {
     if (this != &other) {
@@ -67,14 +89,9 @@ const Json& Json::operator[](std::string_view key) const
     return found == m_members->end() ? None() : found->second;
 }
 
-const Json& Json::operator[](std::size_t index) const
+const Json& Json::Element(std::uint64_t index) const
 {
-    return index < m_items.size() ? m_items[index] : None();
-}
-
-const Json& Json::operator[](int index) const
-{
-    return index < 0 ? None() : (*this)[static_cast<std::size_t>(index)];
+    return index < m_items.size() ? m_items[static_cast<std::size_t>(index)] : None();
 }
 
 const OrderedMap<std::string, Json>& Json::Members() const

@@ -2,12 +2,14 @@
 
 #include "engine/core/OrderedMap.h"
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -36,11 +38,12 @@ public:
     Json() = default;
     Json(std::string text) : m_kind(JsonKind::Text), m_text(std::move(text)) {}
     Json(std::string_view text) : Json(std::string(text)) {}
-    Json(const char* text) : Json(std::string(text)) {}
+    Json(const char* text) : Json(std::string(text ? text : "")) {}
     Json(const Json& other);
-    Json(Json&& other) noexcept = default;
+    // A moved-from node is empty. Assigning a node's own member or element to it is safe.
+    Json(Json&& other) noexcept;
     Json& operator=(const Json& other);
-    Json& operator=(Json&& other) noexcept = default;
+    Json& operator=(Json&& other) noexcept;
     ~Json();
 
     static Json Object();
@@ -61,8 +64,17 @@ public:
 
     const Json& operator[](std::string_view key) const;
     const Json& operator[](const char* key) const { return (*this)[std::string_view(key)]; }
-    const Json& operator[](std::size_t index) const;
-    const Json& operator[](int index) const;
+    template <std::integral I>
+        requires(!std::same_as<I, bool>)
+    const Json& operator[](I index) const
+    {
+        if constexpr (std::is_signed_v<I>) {
+            if (index < 0) {
+                return None();
+            }
+        }
+        return Element(static_cast<std::uint64_t>(index));
+    }
 
     // The members of an object (empty for any other node) and the elements of an array.
     const OrderedMap<std::string, Json>& Members() const;
@@ -101,6 +113,7 @@ public:
     static JsonResult FromPacked(std::span<const std::uint8_t> bytes);
 
 private:
+    const Json& Element(std::uint64_t index) const;
     void MakeKind(JsonKind kind);
 
     JsonKind m_kind = JsonKind::Empty;

@@ -66,8 +66,9 @@ private:
         {
         }
 
-        reference operator*() const { return **m_at; }
-        pointer operator->() const { return &**m_at; }
+        // An iterator other than end always rests on a filled slot.
+        reference operator*() const { return m_at->value(); } // NOLINT(bugprone-unchecked-optional-access)
+        pointer operator->() const { return &m_at->value(); } // NOLINT(bugprone-unchecked-optional-access)
         Iter& operator++()
         {
             ++m_at;
@@ -211,8 +212,11 @@ public:
     // Removes the entry at an iterator; returns the iterator to the entry after it.
     iterator erase(const_iterator position)
     {
+        if (position == end()) {
+            return end();
+        }
         auto slot = m_slots.begin() + (position.m_at - m_slots.cbegin());
-        m_index.erase((*slot)->first);
+        m_index.erase(position->first);
         slot->reset();
         return iterator(slot, m_slots.end());
     }

@@ -54,6 +54,17 @@ TEST(Json, ChangingKeepsOrder)
     EXPECT_EQ(tree["c"]["d"][0].Text(), "x");
     tree = tree["c"];
     EXPECT_EQ(tree.ToText(), R"({"d":["x"]})");
+
+    // A node takes over its own member or element.
+    tree = std::move(tree.Member("d"));
+    EXPECT_EQ(tree.ToText(), R"(["x"])");
+    tree = std::move(tree.Items()[0]);
+    EXPECT_EQ(tree.ToText(), R"("x")");
+    Json moved = std::move(tree);
+    EXPECT_TRUE(tree.IsEmpty()); // NOLINT(bugprone-use-after-move): a moved-from node is empty
+    EXPECT_EQ(tree.Count(), 0u);
+    EXPECT_EQ(tree[std::size_t{0}].Kind(), JsonKind::Empty);
+    EXPECT_EQ(moved[0u].Kind(), JsonKind::Empty);
 }
 
 TEST(Json, TextFormRoundTrips)
