@@ -217,6 +217,8 @@ void World::Shutdown()
     if (!state.running) {
         return;
     }
+    // Hooks that run during teardown see a stopped world and make nothing new.
+    state.running = false;
     RoutineState::KillAll();
     auto roots = state.scene->Roots();
     roots.insert(roots.end(), state.kept.begin(), state.kept.end());
@@ -229,7 +231,6 @@ void World::Shutdown()
     RoutineState::KillAll();
     state.delayed.clear();
     state.live.clear();
-    state.running = false;
 }
 
 bool World::IsRunning()

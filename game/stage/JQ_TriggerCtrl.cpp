@@ -1,0 +1,3 @@
+#include "game/stage/JQ_TriggerCtrl.h"
+
+ENGINE_DESCRIBE(JQ_TriggerCtrl)
