@@ -1,0 +1,15 @@
+#include "game/data/charts/JQ_GlobalChartMGR.h"
+
+#include "engine/core/Log.h"
+
+Ref<JQ_GlobalChartMGR> JQ_GlobalChartMGR::a_inst()
+{
+    NotBuilt();
+    return nullptr;
+}
+
+Ref<JQ_AccountCtrl> JQ_GlobalChartMGR::a_vAccountCtrl() const
+{
+    NotBuilt();
+    return nullptr;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Json.h"
+#include "engine/io/ByteVector.h"
+#include "engine/scene/Routine.h"
+
+namespace engine {
+class Request;
+}
+
+using engine::Shared;
+
+// One download of the game: an API call, a chart file, a bundle, a web asset or a
+// patch file, remote or local ("file:///" addresses). It starts when made and has no
+// time-out of its own; the callers' watchdogs dispose it.
+class JQ_WWW {
+public:
+    // A POST of vPostData when given, else a GET; every header entry is sent.
+    JQ_WWW(std::string strURL, std::optional<engine::ByteVector> vPostData,
+           const std::map<std::string, std::string>& vHeader);
+    explicit JQ_WWW(std::string strURL);
+    JQ_WWW(const JQ_WWW&) = delete;
+    JQ_WWW& operator=(const JQ_WWW&) = delete;
+    ~JQ_WWW();
+
+    // Ends once the request is done or has failed (a disposed one counts as failed);
+    // a failure is logged as a warning. Never ends on time alone.
+    engine::Routine WaitForWWW();
+    // The response text as JSON; none after a failure or when it does not parse.
+    Shared<engine::Json> GetJSON() const;
+    // Releases the request; a second call does nothing.
+    void Dispose();
+
+    // Empty, 0 or 0.0 once disposed.
+    std::string a_strURL() const;
+    std::string a_strData() const;
+    const engine::ByteVector& a_vBytes() const;
+    std::string a_strError() const;
+    int a_iSize() const;
+    float a_fProgress() const;
+    // True when disposed or failed.
+    bool a_bERROR() const;
+    bool IsDone() const;
+    // The request as an operation, for routines and the progress bar.
+    const std::shared_ptr<engine::Request>& a_vWWW() const { return m_vWWW; }
+
+private:
+    std::shared_ptr<engine::Request> m_vWWW;
+};

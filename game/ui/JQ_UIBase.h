@@ -1,0 +1,6 @@
+#pragma once
+
+class JQ_UIBase {
+public:
+    static bool a_bCanUseNET();
+};
