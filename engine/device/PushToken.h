@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/device/DeviceQueue.h"
 #include "engine/device/IdentityService.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ private:
     std::map<int, Receiver> m_receivers;
     std::string m_token;
     int m_nextId = 1;
+    AnswerOwner m_owner;
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/device/DeviceQueue.h"
 
 namespace engine {
 
@@ -118,6 +119,7 @@ public:
 
 private:
     void Answer(Product product);
+    std::shared_ptr<StoreListener> LiveListener() const;
     Product MakeReceipt(Product product);
 
     Ref<StoreListener> m_listener;
@@ -129,7 +131,9 @@ private:
     DesktopPurchaseAnswer m_answer;
     bool m_initialized = false;
     bool m_purchasing = false;
-    int m_nextTransaction = 1;
+    // 0 until read from the data folder.
+    int m_nextTransaction = 0;
+    AnswerOwner m_owner;
 };
 
 } // namespace engine
