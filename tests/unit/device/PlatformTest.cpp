@@ -1,0 +1,203 @@
+// Notifications, the address opener, the web view, analytics, clipboard.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "engine/core/Log.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/Clipboard.h"
+#include "engine/device/LocalNotifications.h"
+#include "engine/device/UrlOpener.h"
+#include "engine/device/WebView.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Callback.h"
+#include "engine/scene/Object.h"
+#include "tests/support/WorldTest.h"
+#include "tests/unit/device/AnswerRecorder.h"
+
+using namespace engine;
+
+namespace {
+
+class PlatformTest : public solvane::testing::WorldTest {};
+
+std::filesystem::path Home()
+{
+    return std::getenv("SOLVANE_HOME");
+}
+
+LocalNotification Reminder(int id, std::int64_t delay, std::string text)
+{
+    LocalNotification notification;
+    notification.id = id;
+    notification.delaySeconds = delay;
+    notification.message = std::move(text);
+    notification.smallIcon = "push_icon";
+    return notification;
+}
+
+TEST(LocalNotificationsTest, ScheduleReplacesTheSameIdAndCancelRemovesIt)
+{
+    DesktopLocalNotifications notifications;
+    const auto before = DateTime::Now();
+    notifications.Schedule(Reminder(0, 86400, "day"));
+    notifications.Schedule(Reminder(1, 21600, "six hours"));
+    notifications.Schedule(Reminder(0, 86400, "day again"));
+    ASSERT_EQ(notifications.List().size(), 2u);
+    EXPECT_EQ(notifications.List()[0].notification.id, 1);
+    EXPECT_EQ(notifications.List()[1].notification.message, "day again");
+    const auto delay = notifications.List()[1].due - before;
+    EXPECT_GE(delay.TotalSeconds(), 86400.0);
+    EXPECT_LT(delay.TotalSeconds(), 86460.0);
+    notifications.Cancel(1);
+    notifications.Cancel(5);
+    ASSERT_EQ(notifications.List().size(), 1u);
+    EXPECT_EQ(notifications.List()[0].notification.id, 0);
+}
+
+TEST(UrlOpenerTest, OnlyWebAddressesPass)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.org/notice?id=1", true},
+        {"HTTP://example.org", true},
+        {"http://127.0.0.1:8080", true},
+        {"https://", false},
+        {"https:///path", false},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org", false},
+        {"example.org", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n--help", false},
+        {"-https://example.org", false},
+        {"", false},
+    };
+    for (const auto& [address, web] : cases) {
+        EXPECT_EQ(IsWebAddress(address), web) << address;
+    }
+}
+
+// A stand-in for the system opener that writes its arguments, one a line.
+std::filesystem::path WriteRecorder(const std::filesystem::path& log)
+{
+    const auto script = Home() / "record-args";
+    std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << log.string()
+                          << "'; done\n";
+    ::chmod(script.c_str(), 0755);
+    return script;
+}
+
+std::string WaitForFile(const std::filesystem::path& path)
+{
+    for (int i = 0; i < 500 && !FileExists(path); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST(UrlOpenerTest, TheAddressReachesTheOpenerAsOneArgumentUnread)
+{
+    const auto log = Home() / "args.txt";
+    const auto marker = Home() / "marker";
+    DesktopUrlOpener opener(WriteRecorder(log).string());
+    const std::string address = "https://example.org/a;touch${IFS}" + marker.string() + "&b=$(id)|`id`";
+    ASSERT_TRUE(opener.Open(address));
+    EXPECT_EQ(WaitForFile(log), address + "\n");
+    EXPECT_FALSE(FileExists(marker));
+}
+
+TEST(UrlOpenerTest, RefusedAddressesAndMissingProgramsFail)
+{
+    const auto log = Home() / "refused.txt";
+    DesktopUrlOpener opener(WriteRecorder(log).string());
+    EXPECT_FALSE(opener.Open("file:///etc/passwd"));
+    EXPECT_FALSE(opener.Open("--help"));
+    DesktopUrlOpener missing("solvane-no-such-opener");
+    EXPECT_FALSE(missing.Open("https://example.org"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(FileExists(log));
+}
+
+TEST_F(PlatformTest, WebViewKeepsItsHistoryAndAnswersLater)
+{
+    auto object = Object::Create("popup");
+    auto recorder = object->AddComponent<DeviceAnswerRecorder>();
+    auto view = object->AddComponent<WebView>();
+    view->Init(Callback::Make(recorder, "OnText"), Callback::Make(recorder, "OnText"),
+               Callback::Make(recorder, "OnText"), Callback::Make(recorder, "OnNavigation"));
+    view->LoadUrl("https://example.org/one");
+    view->LoadUrl("https://example.org/two");
+    EXPECT_TRUE(recorder->calls.empty());
+    EXPECT_TRUE(view->CanGoBack());
+    EXPECT_FALSE(view->CanGoForward());
+    view->GoBack();
+    EXPECT_EQ(view->Address(), "https://example.org/one");
+    EXPECT_TRUE(view->CanGoForward());
+    // A new page drops the pages ahead of the current one.
+    view->LoadUrl("https://example.org/three");
+    EXPECT_FALSE(view->CanGoForward());
+    view->LoadUrl("file:///etc/passwd");
+    EXPECT_EQ(view->Address(), "https://example.org/three");
+    Frames(1);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{
+                                   "OnText:https://example.org/one",
+                                   "OnNavigation",
+                                   "OnText:https://example.org/two",
+                                   "OnNavigation",
+                                   "OnText:https://example.org/one",
+                                   "OnNavigation",
+                                   "OnText:https://example.org/three",
+                                   "OnNavigation",
+                                   "OnText:cannot open file:///etc/passwd",
+                               }));
+}
+
+TEST_F(PlatformTest, AWebViewDestroyedBeforeItsAnswerStaysSilent)
+{
+    auto object = Object::Create("popup");
+    auto recorder = Object::Create("screen")->AddComponent<DeviceAnswerRecorder>();
+    auto view = object->AddComponent<WebView>();
+    view->Init(nullptr, nullptr, Callback::Make(recorder, "OnText"), nullptr);
+    view->LoadUrl("https://example.org");
+    Object::Destroy(object);
+    Frames(2);
+    EXPECT_TRUE(recorder->calls.empty());
+}
+
+TEST(AnalyticsTest, TheKeyNeverReachesTheLog)
+{
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    std::vector<std::string> lines;
+    const int listener = Log::AddListener(
+        [&](LogLevel, std::string_view, std::string_view message) { lines.emplace_back(message); });
+    DesktopAnalytics analytics;
+    analytics.Start("9233", key);
+    analytics.ReportPayment("Gem pack", 1, "KRW", 1200.0);
+    Log::RemoveListener(listener);
+    EXPECT_TRUE(analytics.IsStarted());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("9233"), std::string::npos);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find(key), std::string::npos) << line;
+    }
+}
+
+TEST(ClipboardTest, WithoutAWindowTheTextIsKeptInMemory)
+{
+    DesktopClipboard clipboard;
+    EXPECT_EQ(clipboard.Text(), "");
+    clipboard.SetText("친구 코드 1234");
+    EXPECT_EQ(clipboard.Text(), "친구 코드 1234");
+}
+
+} // namespace

@@ -1,0 +1,329 @@
+#include "tools/playtest/Journey.h"
+
+#include <charconv>
+#include <fmt/format.h>
+
+namespace solvane::playtest {
+namespace {
+
+struct Token {
+    enum class Kind : std::uint8_t { Word, Quoted, Path };
+    Kind kind = Kind::Word;
+    std::string text;
+};
+
+// Splits a line into words, "quoted texts" (with \" and \\) and #paths. A '#' that
+// starts the line or stands alone before a blank starts a comment.
+engine::Result<std::vector<Token>> Tokenize(std::string_view line)
+{
+    std::vector<Token> tokens;
+    std::size_t at = 0;
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (at < line.size()) {
+        if (blank(line[at])) {
+            ++at;
+            continue;
+        }
+        if (line[at] == '#' && (tokens.empty() || at + 1 == line.size() || blank(line[at + 1]))) {
+            break;
+        }
+        Token token;
+        if (line[at] == '"') {
+            token.kind = Token::Kind::Quoted;
+            ++at;
+            bool closed = false;
+            while (at < line.size()) {
+                const char c = line[at++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && at < line.size() && (line[at] == '"' || line[at] == '\\')) {
+                    token.text.push_back(line[at++]);
+                } else {
+                    token.text.push_back(c);
+                }
+            }
+            if (!closed) {
+                return engine::Failure("a text is not closed with \"");
+            }
+        } else {
+            token.kind = line[at] == '#' ? Token::Kind::Path : Token::Kind::Word;
+            const std::size_t start = line[at] == '#' ? at + 1 : at;
+            while (at < line.size() && !blank(line[at])) {
+                ++at;
+            }
+            token.text = std::string(line.substr(start, at - start));
+        }
+        tokens.push_back(std::move(token));
+    }
+    return tokens;
+}
+
+bool ReadNumber(const Token& token, float& out)
+{
+    const auto* end = token.text.data() + token.text.size();
+    const auto [stop, error] = std::from_chars(token.text.data(), end, out);
+    return token.kind == Token::Kind::Word && error == std::errc() && stop == end;
+}
+
+bool ReadInteger(const Token& token, std::int64_t& out)
+{
+    const auto* end = token.text.data() + token.text.size();
+    const auto [stop, error] = std::from_chars(token.text.data(), end, out);
+    return token.kind == Token::Kind::Word && error == std::errc() && stop == end;
+}
+
+// Reads the arguments of one command. `args` excludes the command word.
+class StepReader {
+public:
+    StepReader(JourneyStep& step, const std::vector<Token>& args) : m_step(step), m_args(args) {}
+
+    engine::Status Read(std::string_view command);
+
+private:
+    engine::Status Count(std::size_t least, std::size_t most) const;
+    engine::Status Target(std::size_t index);
+    engine::Status Seconds(std::size_t index, float& out) const;
+    engine::Status Text(std::size_t index);
+    engine::Status Word(std::size_t index);
+    engine::Status Within(std::size_t index);
+    engine::Status Wait();
+
+    JourneyStep& m_step;
+    const std::vector<Token>& m_args;
+};
+
+engine::Status StepReader::Count(std::size_t least, std::size_t most) const
+{
+    if (m_args.size() < least) {
+        return engine::Failure("too few arguments");
+    }
+    if (m_args.size() > most) {
+        return engine::Failure(fmt::format("unexpected \"{}\"", m_args[most].text));
+    }
+    return {};
+}
+
+engine::Status StepReader::Target(std::size_t index)
+{
+    const auto& token = m_args[index];
+    if (token.kind == Token::Kind::Word) {
+        return engine::Failure("a target is a \"label text\" or a #node/path, not " + token.text);
+    }
+    if (token.text.empty()) {
+        return engine::Failure("the target is empty");
+    }
+    m_step.target.kind =
+        token.kind == Token::Kind::Path ? JourneyTarget::Kind::Path : JourneyTarget::Kind::Text;
+    m_step.target.value = token.text;
+    return {};
+}
+
+engine::Status StepReader::Seconds(std::size_t index, float& out) const
+{
+    if (!ReadNumber(m_args[index], out) || out < 0.0f) {
+        return engine::Failure("not a number of seconds: " + m_args[index].text);
+    }
+    return {};
+}
+
+engine::Status StepReader::Text(std::size_t index)
+{
+    if (m_args[index].kind != Token::Kind::Quoted) {
+        return engine::Failure("a text goes in double quotes");
+    }
+    m_step.text = m_args[index].text;
+    return {};
+}
+
+engine::Status StepReader::Word(std::size_t index)
+{
+    if (m_args[index].kind != Token::Kind::Word && m_args[index].kind != Token::Kind::Quoted) {
+        return engine::Failure("expected a name, not #" + m_args[index].text);
+    }
+    m_step.text = m_args[index].text;
+    return m_step.text.empty() ? engine::Status(engine::Failure("the name is empty")) : engine::Status();
+}
+
+engine::Status StepReader::Within(std::size_t index)
+{
+    m_step.seconds = kDefaultWaitSeconds;
+    if (m_args.size() == index) {
+        return {};
+    }
+    if (m_args.size() != index + 2 || m_args[index].kind != Token::Kind::Word ||
+        m_args[index].text != "within") {
+        return engine::Failure("a wait ends with \"within SECONDS\" or nothing");
+    }
+    return Seconds(index + 1, m_step.seconds);
+}
+
+engine::Status StepReader::Wait()
+{
+    if (auto counted = Count(1, 4); !counted) {
+        return counted;
+    }
+    const auto& what = m_args[0].text;
+    if (m_args[0].kind == Token::Kind::Word && m_args.size() == 1 && ReadNumber(m_args[0], m_step.seconds)) {
+        m_step.kind = StepKind::WaitTime;
+        return Seconds(0, m_step.seconds);
+    }
+    if (m_args.size() < 2 || m_args[0].kind != Token::Kind::Word) {
+        return engine::Failure("wait SECONDS, or wait text|node|scene ... [within SECONDS]");
+    }
+    engine::Status read;
+    if (what == "text") {
+        m_step.kind = StepKind::WaitText;
+        read = Text(1);
+    } else if (what == "node") {
+        m_step.kind = StepKind::WaitNode;
+        if (m_args[1].kind != Token::Kind::Path || m_args[1].text.empty()) {
+            return engine::Failure("wait node takes a #node/path");
+        }
+        m_step.text = m_args[1].text;
+    } else if (what == "scene") {
+        m_step.kind = StepKind::WaitScene;
+        read = Word(1);
+    } else {
+        return engine::Failure("wait for text, node or scene, not " + what);
+    }
+    if (!read) {
+        return read;
+    }
+    return Within(2);
+}
+
+engine::Status StepReader::Read(std::string_view command)
+{
+    engine::Status counted;
+    if (command == "tap") {
+        m_step.kind = StepKind::Tap;
+        if (counted = Count(1, 1); !counted) {
+            return counted;
+        }
+        return Target(0);
+    }
+    if (command == "press") {
+        m_step.kind = StepKind::Press;
+        if (counted = Count(1, 1); !counted) {
+            return counted;
+        }
+        return Word(0);
+    }
+    if (command == "drag") {
+        m_step.kind = StepKind::Drag;
+        if (counted = Count(3, 4); !counted) {
+            return counted;
+        }
+        if (auto target = Target(0); !target) {
+            return target;
+        }
+        if (!ReadNumber(m_args[1], m_step.delta.x) || !ReadNumber(m_args[2], m_step.delta.y)) {
+            return engine::Failure("drag TARGET DX DY [SECONDS]: the distance is in UI units");
+        }
+        m_step.seconds = kDefaultDragSeconds;
+        return m_args.size() == 4 ? Seconds(3, m_step.seconds) : engine::Status();
+    }
+    if (command == "hold") {
+        m_step.kind = StepKind::Hold;
+        if (counted = Count(2, 2); !counted) {
+            return counted;
+        }
+        if (auto key = Word(0); !key) {
+            return key;
+        }
+        return Seconds(1, m_step.seconds);
+    }
+    if (command == "type") {
+        m_step.kind = StepKind::Type;
+        if (counted = Count(1, 1); !counted) {
+            return counted;
+        }
+        return Text(0);
+    }
+    if (command == "wait") {
+        return Wait();
+    }
+    if (command == "expect") {
+        const bool absent = !m_args.empty() && m_args[0].kind == Token::Kind::Word && m_args[0].text == "no";
+        const std::size_t first = absent ? 1 : 0;
+        if (m_args.size() != first + 2 || m_args[first].kind != Token::Kind::Word ||
+            m_args[first].text != "text") {
+            return engine::Failure("expect text \"...\" or expect no text \"...\"");
+        }
+        m_step.kind = absent ? StepKind::ExpectNoText : StepKind::ExpectText;
+        return Text(first + 1);
+    }
+    if (command == "shot") {
+        m_step.kind = StepKind::Shot;
+        if (counted = Count(1, 1); !counted) {
+            return counted;
+        }
+        return Word(0);
+    }
+    if (command == "widgets" || command == "restart") {
+        m_step.kind = command == "widgets" ? StepKind::Widgets : StepKind::Restart;
+        return Count(0, 0);
+    }
+    if (command == "monkey") {
+        m_step.kind = StepKind::Monkey;
+        if (counted = Count(2, 2); !counted) {
+            return counted;
+        }
+        std::int64_t seed = 0;
+        std::int64_t count = 0;
+        if (!ReadInteger(m_args[0], seed) || seed < INT32_MIN || seed > INT32_MAX) {
+            return engine::Failure("monkey SEED COUNT: the seed is a whole number");
+        }
+        if (!ReadInteger(m_args[1], count) || count < 0 || count > 1'000'000) {
+            return engine::Failure("monkey SEED COUNT: the count is a whole number up to 1000000");
+        }
+        m_step.seed = static_cast<std::int32_t>(seed);
+        m_step.count = static_cast<int>(count);
+        return {};
+    }
+    return engine::Failure("unknown command " + std::string(command));
+}
+
+} // namespace
+
+std::string JourneyTarget::Describe() const
+{
+    return kind == Kind::Path ? "#" + value : "\"" + value + "\"";
+}
+
+engine::Result<std::vector<JourneyStep>> ParseJourney(std::string_view text)
+{
+    std::vector<JourneyStep> steps;
+    int number = 0;
+    std::size_t start = 0;
+    for (bool last = false; !last;) {
+        const auto end = text.find('\n', start);
+        last = end == std::string_view::npos;
+        const auto line = text.substr(start, last ? std::string_view::npos : end - start);
+        start = end + 1;
+        ++number;
+        auto tokens = Tokenize(line);
+        if (!tokens) {
+            return engine::Failure(fmt::format("line {}: {}", number, tokens.Error()));
+        }
+        if (tokens.Value().empty()) {
+            continue;
+        }
+        const auto& words = tokens.Value();
+        if (words[0].kind != Token::Kind::Word) {
+            return engine::Failure(fmt::format("line {}: a line starts with a command", number));
+        }
+        JourneyStep step;
+        step.line = number;
+        const std::vector<Token> args(words.begin() + 1, words.end());
+        if (auto read = StepReader(step, args).Read(words[0].text); !read) {
+            return engine::Failure(fmt::format("line {}: {}", number, read.Error()));
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+} // namespace solvane::playtest

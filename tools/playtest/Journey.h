@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Result.h"
+
+namespace solvane::playtest {
+
+// What a tap or drag aims at: a visible label's text or a node path.
+struct JourneyTarget {
+    enum class Kind : std::uint8_t { Text, Path };
+    Kind kind = Kind::Text;
+    std::string value;
+
+    // As written in a journey: "Start" or #Root/Button.
+    std::string Describe() const;
+};
+
+enum class StepKind : std::uint8_t {
+    Tap,
+    Press,
+    Drag,
+    Hold,
+    Type,
+    WaitTime,
+    WaitText,
+    WaitNode,
+    WaitScene,
+    ExpectText,
+    ExpectNoText,
+    Shot,
+    Widgets,
+    Restart,
+    Monkey,
+};
+
+// One line of a journey.
+struct JourneyStep {
+    int line = 0;
+    StepKind kind = StepKind::Widgets;
+    JourneyTarget target;
+    // The key (press, hold), the text (type, wait text, expect), the node path (wait
+    // node), the scene (wait scene) or the picture's name (shot).
+    std::string text;
+    // hold and wait: how long; wait for something and drag: the limit or the length.
+    float seconds = 0.0f;
+    glm::vec2 delta{0.0f};
+    std::int32_t seed = 0;
+    int count = 0;
+};
+
+// The default limit of a wait for a text, node or scene.
+inline constexpr float kDefaultWaitSeconds = 10.0f;
+// How long a drag takes unless its line says.
+inline constexpr float kDefaultDragSeconds = 0.3f;
+
+// Reads a journey; a line it cannot read fails the whole journey with its number.
+engine::Result<std::vector<JourneyStep>> ParseJourney(std::string_view text);
+
+} // namespace solvane::playtest

@@ -1,0 +1,338 @@
+#include "tools/playtest/JourneyRunner.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/device/Input.h"
+#include "engine/device/NetworkActivity.h"
+#include "engine/device/Window.h"
+#include "engine/io/Files.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/UiRoot.h"
+#include "tools/playtest/ClientHost.h"
+#include "tools/playtest/WidgetFinder.h"
+
+namespace solvane::playtest {
+namespace {
+
+using Kind = engine::InputEvent::Kind;
+
+constexpr std::size_t kRecentLines = 40;
+// The keys a monkey presses: the back key, the movement keys and a few buttons.
+constexpr const char* kMonkeyKeys[] = {"escape", "space", "return", "a",  "d",   "w",
+                                       "s",      "left",  "right",  "up", "down"};
+
+const char* LevelName(engine::LogLevel level)
+{
+    switch (level) {
+    case engine::LogLevel::Trace:
+        return "trace";
+    case engine::LogLevel::Warning:
+        return "warning";
+    case engine::LogLevel::Error:
+        return "error";
+    }
+    return "?";
+}
+
+int FramesFor(float seconds)
+{
+    return std::max(1, static_cast<int>(std::lround(seconds / JourneyRunner::kFrameSeconds)));
+}
+
+// UI units to window pixels.
+glm::vec2 ToPixels(glm::vec2 units)
+{
+    auto root = engine::UiRoot::First();
+    const float unitsPerPixel = root ? root->PixelSizeAdjustment() : 1.0f;
+    return unitsPerPixel > 0.0f ? units / unitsPerPixel : units;
+}
+
+} // namespace
+
+JourneyRunner::JourneyRunner(std::string name, std::filesystem::path shots)
+    : m_name(std::move(name)), m_shots(std::move(shots))
+{
+    m_listener = engine::Log::AddListener(
+        [this](engine::LogLevel level, std::string_view source, std::string_view message) {
+            const auto line = fmt::format("{} {}: {}", LevelName(level), source, message);
+            std::lock_guard lock(m_mutex);
+            m_recent.push_back(line);
+            if (m_recent.size() > kRecentLines) {
+                m_recent.pop_front();
+            }
+            if (level == engine::LogLevel::Error) {
+                m_errors.push_back(fmt::format("{}: {}", source, message));
+            }
+        });
+}
+
+JourneyRunner::~JourneyRunner()
+{
+    engine::Log::RemoveListener(m_listener);
+}
+
+std::vector<std::string> JourneyRunner::RecentLog() const
+{
+    std::lock_guard lock(m_mutex);
+    return {m_recent.begin(), m_recent.end()};
+}
+
+std::vector<std::string> JourneyRunner::TakeErrors()
+{
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_errors, {});
+}
+
+JourneyRunner::Outcome JourneyRunner::Run(const std::vector<JourneyStep>& steps, std::size_t first)
+{
+    for (std::size_t index = first; index < steps.size(); ++index) {
+        const auto& step = steps[index];
+        if (step.kind == StepKind::Restart) {
+            return Outcome{Outcome::Kind::Restart, index + 1, {}};
+        }
+        auto done = RunStep(step);
+        if (auto errors = TakeErrors(); done && !errors.empty()) {
+            done = engine::Failure("logged error: " + errors.front());
+        }
+        if (!done && !m_quit) {
+            return Outcome{Outcome::Kind::Failed, index, done.Error()};
+        }
+        if (m_quit) {
+            std::printf("line %d: the client quit; it starts again\n", step.line);
+            return Outcome{Outcome::Kind::Restart, index + 1, {}};
+        }
+    }
+    return Outcome{};
+}
+
+engine::Status JourneyRunner::Frame()
+{
+    const bool due = engine::NetworkActivity::InFlight() > 0;
+    const auto start = std::chrono::steady_clock::now();
+    ClientHost::Frame(kFrameSeconds);
+    // Answers from the network come in real time: never outrun them.
+    if (due || engine::NetworkActivity::InFlight() > 0) {
+        std::this_thread::sleep_until(start + std::chrono::duration<float>(kFrameSeconds));
+    }
+    if (auto errors = TakeErrors(); !errors.empty()) {
+        return engine::Failure("logged error: " + errors.front());
+    }
+    if (engine::World::QuitRequested()) {
+        m_quit = true;
+        return engine::Failure("the client quit");
+    }
+    return {};
+}
+
+engine::Status JourneyRunner::Frames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (auto frame = Frame(); !frame) {
+            return frame;
+        }
+    }
+    return {};
+}
+
+engine::Status JourneyRunner::Seconds(float seconds)
+{
+    return Frames(FramesFor(seconds));
+}
+
+engine::Status JourneyRunner::RunStep(const JourneyStep& step)
+{
+    switch (step.kind) {
+    case StepKind::Tap: {
+        auto aim = WidgetFinder::Aim(step.target);
+        if (!aim) {
+            return engine::Failure(aim.Error());
+        }
+        return Tap(aim.Value());
+    }
+    case StepKind::Press:
+        return Press(step.text, 0.0f);
+    case StepKind::Drag:
+        return Drag(step);
+    case StepKind::Hold:
+        return Press(step.text, step.seconds);
+    case StepKind::Type:
+        engine::Input::PushText(step.text);
+        return Frames(1);
+    case StepKind::WaitTime:
+        return Seconds(step.seconds);
+    case StepKind::WaitText:
+    case StepKind::WaitNode:
+    case StepKind::WaitScene:
+        return WaitFor(step);
+    case StepKind::ExpectText:
+    case StepKind::ExpectNoText:
+        return ExpectText(step);
+    case StepKind::Shot: {
+        auto saved = SaveShot(step.text);
+        return saved ? engine::Status() : engine::Status(engine::Failure(saved.Error()));
+    }
+    case StepKind::Widgets:
+        PrintWidgets(step.line);
+        return {};
+    case StepKind::Monkey:
+        return Monkey(step);
+    case StepKind::Restart:
+        break;
+    }
+    return {};
+}
+
+engine::Status JourneyRunner::Tap(glm::vec2 point)
+{
+    engine::Input::PushPointer(Kind::PointerMove, 0, point);
+    engine::Input::PushPointer(Kind::PointerDown, 0, point);
+    engine::Input::PushPointer(Kind::PointerUp, 0, point);
+    // Down shows in one frame, up in the next.
+    return Frames(2);
+}
+
+engine::Status JourneyRunner::Drag(const JourneyStep& step)
+{
+    auto aim = WidgetFinder::Aim(step.target);
+    if (!aim) {
+        return engine::Failure(aim.Error());
+    }
+    const auto from = aim.Value();
+    const auto distance = ToPixels(step.delta);
+    const int frames = std::max(2, FramesFor(step.seconds));
+    engine::Input::PushPointer(Kind::PointerMove, 0, from);
+    engine::Input::PushPointer(Kind::PointerDown, 0, from);
+    if (auto frame = Frames(1); !frame) {
+        return frame;
+    }
+    for (int i = 1; i <= frames; ++i) {
+        const float part = static_cast<float>(i) / static_cast<float>(frames);
+        engine::Input::PushPointer(Kind::PointerMove, 0, from + distance * part);
+        if (auto frame = Frames(1); !frame) {
+            return frame;
+        }
+    }
+    engine::Input::PushPointer(Kind::PointerUp, 0, from + distance);
+    return Frames(1);
+}
+
+engine::Status JourneyRunner::Press(const std::string& key, float seconds)
+{
+    engine::Input::PushKey(key, true);
+    if (seconds > 0.0f) {
+        if (auto held = Seconds(seconds); !held) {
+            return held;
+        }
+    }
+    engine::Input::PushKey(key, false);
+    return Frames(seconds > 0.0f ? 1 : 2);
+}
+
+engine::Status JourneyRunner::WaitFor(const JourneyStep& step)
+{
+    auto reached = [&step] {
+        switch (step.kind) {
+        case StepKind::WaitText:
+            return !WidgetFinder::LabelsWith(step.text, true).empty();
+        case StepKind::WaitNode:
+            return static_cast<bool>(WidgetFinder::FindPath(step.text));
+        default:
+            return engine::World::CurrentScene().Name() == step.text;
+        }
+    };
+    const int limit = FramesFor(step.seconds);
+    for (int frame = 0; !reached(); ++frame) {
+        if (frame >= limit) {
+            const char* what = step.kind == StepKind::WaitText   ? "text \"{}\""
+                               : step.kind == StepKind::WaitNode ? "node #{}"
+                                                                 : "scene {}";
+            const auto scene = engine::World::CurrentScene().Name();
+            return engine::Failure(
+                fmt::format(fmt::runtime(std::string("no ") + what + " within {} s (scene: {})"), step.text,
+                            step.seconds, scene));
+        }
+        if (auto stepped = Frame(); !stepped) {
+            return stepped;
+        }
+    }
+    return {};
+}
+
+engine::Status JourneyRunner::ExpectText(const JourneyStep& step) const
+{
+    const bool shown = !WidgetFinder::LabelsWith(step.text, true).empty();
+    if (step.kind == StepKind::ExpectText && !shown) {
+        return engine::Failure("no visible label reads \"" + step.text + "\"");
+    }
+    if (step.kind == StepKind::ExpectNoText && shown) {
+        return engine::Failure("a visible label reads \"" + step.text + "\"");
+    }
+    return {};
+}
+
+engine::Status JourneyRunner::Monkey(const JourneyStep& step)
+{
+    engine::Random random(step.seed);
+    const glm::vec2 window(static_cast<float>(engine::Window::Width()),
+                           static_cast<float>(engine::Window::Height()));
+    for (int action = 0; action < step.count; ++action) {
+        const double roll = random.NextDouble();
+        engine::Status done;
+        if (roll < 0.4) {
+            const auto points = WidgetFinder::TouchablePoints();
+            done = points.empty()
+                       ? Frames(1)
+                       : Tap(points[static_cast<std::size_t>(random.Next(static_cast<int>(points.size())))]);
+        } else if (roll < 0.8) {
+            done = Tap(glm::vec2(random.Range(0.0f, window.x), random.Range(0.0f, window.y)));
+        } else {
+            const int keys = static_cast<int>(std::size(kMonkeyKeys));
+            done = Press(kMonkeyKeys[random.Next(keys)], 0.0f);
+        }
+        if (done) {
+            done = Frames(random.Next(1, 8));
+        }
+        if (!done) {
+            return engine::Failure(
+                fmt::format("{} (monkey {} after {} actions)", done.Error(), step.seed, action + 1));
+        }
+    }
+    return {};
+}
+
+engine::Result<std::filesystem::path> JourneyRunner::SaveShot(const std::string& name)
+{
+    // The name comes from the journey: it must stay a plain file in the folder.
+    auto path = engine::JoinInside(m_shots, name + ".png");
+    if (!path) {
+        return engine::Failure("not a picture name: " + name);
+    }
+    auto pixels = engine::Window::ReadPixels();
+    if (!pixels) {
+        return engine::Failure("no picture of the screen: " + pixels.Error());
+    }
+    if (auto written = engine::WriteFileAtomic(path.Value(), pixels.Value()); !written) {
+        return engine::Failure(written.Error());
+    }
+    return path.Value();
+}
+
+void JourneyRunner::PrintWidgets(int line) const
+{
+    std::printf("widgets at line %d (scene %s):\n", line, engine::World::CurrentScene().Name().c_str());
+    for (const auto& seen : WidgetFinder::Visible()) {
+        const auto text = seen.text.empty() ? std::string() : " \"" + seen.text + "\"";
+        std::printf("  %-12s #%s%s at (%.0f, %.0f)\n", seen.kind.c_str(), seen.path.c_str(), text.c_str(),
+                    seen.screenPoint.x, seen.screenPoint.y);
+    }
+    std::fflush(stdout);
+}
+
+} // namespace solvane::playtest

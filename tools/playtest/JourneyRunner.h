@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Result.h"
+#include "tools/playtest/Journey.h"
+
+namespace solvane::playtest {
+
+// Plays journey steps against the running client with a stepped clock: every frame
+// is 1/60 s of game time, run as fast as the machine goes, except while an answer
+// from the network is due, when frames keep pace with real time.
+class JourneyRunner {
+public:
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+    struct Outcome {
+        enum class Kind : std::uint8_t { Passed, Failed, Restart };
+        Kind kind = Kind::Passed;
+        // Failed: the step that failed; Restart: the step to go on with.
+        std::size_t step = 0;
+        std::string message;
+    };
+
+    // `name` names the journey in pictures; `shots` is where they go.
+    JourneyRunner(std::string name, std::filesystem::path shots);
+    ~JourneyRunner();
+    JourneyRunner(const JourneyRunner&) = delete;
+    JourneyRunner& operator=(const JourneyRunner&) = delete;
+
+    // Runs steps from `first` until one fails, the client must restart, or the end.
+    Outcome Run(const std::vector<JourneyStep>& steps, std::size_t first);
+
+    // Saves the screen as NAME.png in the pictures' folder; returns its path.
+    engine::Result<std::filesystem::path> SaveShot(const std::string& name);
+    // The last lines of the log, oldest first.
+    std::vector<std::string> RecentLog() const;
+    // Errors the log took since the last call.
+    std::vector<std::string> TakeErrors();
+
+private:
+    engine::Status RunStep(const JourneyStep& step);
+    engine::Status Frames(int count);
+    engine::Status Seconds(float seconds);
+    engine::Status Frame();
+    engine::Status Tap(glm::vec2 point);
+    engine::Status Drag(const JourneyStep& step);
+    engine::Status Press(const std::string& key, float seconds);
+    engine::Status WaitFor(const JourneyStep& step);
+    engine::Status ExpectText(const JourneyStep& step) const;
+    engine::Status Monkey(const JourneyStep& step);
+    void PrintWidgets(int line) const;
+
+    std::string m_name;
+    std::filesystem::path m_shots;
+    int m_listener = 0;
+    mutable std::mutex m_mutex;
+    std::deque<std::string> m_recent;
+    std::vector<std::string> m_errors;
+    bool m_quit = false;
+};
+
+} // namespace solvane::playtest

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Result.h"
+#include "tools/playtest/Journey.h"
+
+namespace engine {
+class Object;
+class TouchCollider;
+class Widget;
+} // namespace engine
+
+namespace solvane::playtest {
+
+// A widget the player can see now: on an active object, enabled, not faded out,
+// inside its panel's clip and the window, and under a camera that draws its layer.
+struct VisibleWidget {
+    engine::Ref<engine::Widget> widget;
+    // From the root: "Root/Window/StartButton".
+    std::string path;
+    // The widget's class ("Label", "Sprite").
+    std::string kind;
+    // A label's text without colour markup; a sprite's name.
+    std::string text;
+    // The centre in window pixels, y up.
+    glm::vec2 screenPoint{0.0f};
+};
+
+// Reads the screen as the player sees it, through the toolkit and the cameras.
+class WidgetFinder {
+public:
+    static std::vector<VisibleWidget> Visible();
+    // Visible labels whose text equals `text` (exact) or holds it (`partial`).
+    static std::vector<VisibleWidget> LabelsWith(std::string_view text, bool partial);
+    // An active object by its path from a root.
+    static engine::Ref<engine::Object> FindPath(std::string_view path);
+    static std::string PathOf(const engine::Ref<engine::Object>& object);
+    // Where the player would touch an object: its widget's centre, or its position.
+    static std::optional<glm::vec2> ScreenPointOf(const engine::Ref<engine::Object>& object);
+
+    // Whether a touch at `point` reaches `target` through the input cameras' hit test:
+    // the nearest touch collider on or above the target must be the one hit. Says what
+    // is wrong otherwise (disabled, covered, nothing there).
+    static engine::Status CheckTouch(const engine::Ref<engine::Object>& target, glm::vec2 point);
+
+    // Finds a target and where to touch it, checked through the hit test; the first of
+    // several matching labels that a touch reaches.
+    static engine::Result<glm::vec2> Aim(const JourneyTarget& target);
+
+    // Enabled touch colliders the player can see, for random taps.
+    static std::vector<glm::vec2> TouchablePoints();
+};
+
+// "[ff0000]Red[-] [3:2]" -> "Red [3:2]": the colour markup labels print as colour.
+std::string StripColorMarkup(std::string_view text);
+
+} // namespace solvane::playtest

@@ -1,0 +1,165 @@
+// solvane-playtest FILE.journey [--shots DIR]: plays the client from a journey.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
+#include "tools/playtest/ClientHost.h"
+#include "tools/playtest/Journey.h"
+#include "tools/playtest/JourneyRunner.h"
+
+namespace {
+
+using solvane::playtest::ClientHost;
+using solvane::playtest::JourneyRunner;
+using solvane::playtest::JourneyStep;
+
+struct Arguments {
+    std::string journey;
+    std::string shots;
+    // Set when a restart hands the journey on to a fresh process.
+    std::string dataFolder;
+    std::size_t from = 0;
+};
+
+std::filesystem::path MakeDataFolder()
+{
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/solvane-playtest.XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        return {};
+    }
+    return pattern;
+}
+
+// The same device id in every run of a journey, so that runs repeat.
+void SeedDeviceId(const std::filesystem::path& folder, const std::string& journeyName)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : journeyName) {
+        hash = (hash ^ c) * 1099511628211ull;
+    }
+    char id[33];
+    std::snprintf(id, sizeof id, "%016llx%016llx", static_cast<unsigned long long>(hash),
+                  static_cast<unsigned long long>(hash * 31 + 7));
+    (void)engine::WriteFileAtomic(folder / "DeviceId", std::string_view(id));
+}
+
+// A restart is a new process on the same data folder, as when a player starts the
+// game again: nothing of the old client survives in memory.
+int Restart(const Arguments& arguments, std::size_t next)
+{
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        std::fprintf(stderr, "solvane-playtest: cannot find its own program to restart: %s\n",
+                     error.message().c_str());
+        return 1;
+    }
+    std::vector<std::string> words = {self.string(), arguments.journey};
+    if (!arguments.shots.empty()) {
+        words.insert(words.end(), {"--shots", arguments.shots});
+    }
+    words.insert(words.end(), {"--data-folder", arguments.dataFolder, "--from", std::to_string(next)});
+    std::vector<char*> argv;
+    for (auto& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::execv(argv[0], argv.data());
+    std::perror("solvane-playtest: restart");
+    return 1;
+}
+
+void PrintFailure(const Arguments& arguments, const JourneyStep* step, const std::string& message,
+                  JourneyRunner& runner)
+{
+    const int line = step ? step->line : 0;
+    std::printf("%s:%d: %s\n", arguments.journey.c_str(), line, message.c_str());
+    const auto stem = std::filesystem::path(arguments.journey).stem().string();
+    if (auto shot = runner.SaveShot(stem + "-failed-line" + std::to_string(line))) {
+        std::printf("screenshot: %s\n", shot.Value().c_str());
+    } else {
+        std::printf("no screenshot: %s\n", shot.Error().c_str());
+    }
+    std::printf("log (last lines):\n");
+    for (const auto& entry : runner.RecentLog()) {
+        std::printf("  %s\n", entry.c_str());
+    }
+    std::printf("data folder kept: %s\n", arguments.dataFolder.c_str());
+}
+
+int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
+{
+    const bool fresh = arguments.dataFolder.empty();
+    if (fresh) {
+        arguments.dataFolder = MakeDataFolder().string();
+        if (arguments.dataFolder.empty()) {
+            std::perror("solvane-playtest: data folder");
+            return 1;
+        }
+        SeedDeviceId(arguments.dataFolder, std::filesystem::path(arguments.journey).filename().string());
+    }
+    ::setenv("SOLVANE_HOME", arguments.dataFolder.c_str(), 1);
+    // No display is needed: a context without a window, and no sound device.
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("ALSOFT_DRIVERS", "null", 0);
+    const auto shots = arguments.shots.empty() ? std::filesystem::path(arguments.dataFolder) / "shots"
+                                               : std::filesystem::path(arguments.shots);
+
+    JourneyRunner runner(std::filesystem::path(arguments.journey).stem().string(), shots);
+    if (auto started = ClientHost::Start(); !started) {
+        std::printf("%s: the client did not start: %s\n", arguments.journey.c_str(), started.Error().c_str());
+        return 1;
+    }
+    auto outcome = runner.Run(steps, arguments.from);
+    if (outcome.kind == JourneyRunner::Outcome::Kind::Failed) {
+        PrintFailure(arguments, &steps[outcome.step], outcome.message, runner);
+        ClientHost::Stop();
+        return 1;
+    }
+    ClientHost::Stop();
+    if (auto errors = runner.TakeErrors(); !errors.empty()) {
+        PrintFailure(arguments, nullptr, "logged error while quitting: " + errors.front(), runner);
+        return 1;
+    }
+    if (outcome.kind == JourneyRunner::Outcome::Kind::Restart) {
+        return Restart(arguments, outcome.step);
+    }
+    (void)engine::RemoveAll(arguments.dataFolder);
+    std::printf("%s: passed\n", arguments.journey.c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Plays the client from a journey script, with no display needed."};
+    Arguments arguments;
+    app.add_option("FILE", arguments.journey, "the journey to play")->required()->check(CLI::ExistingFile);
+    app.add_option("--shots", arguments.shots, "folder for the pictures that `shot` and failures take");
+    app.add_option("--data-folder", arguments.dataFolder)->group("");
+    app.add_option("--from", arguments.from)->group("");
+    CLI11_PARSE(app, argc, argv);
+
+    std::ifstream file(arguments.journey);
+    std::stringstream text;
+    text << file.rdbuf();
+    auto steps = solvane::playtest::ParseJourney(text.str());
+    if (!steps) {
+        std::printf("%s: %s\n", arguments.journey.c_str(), steps.Error().c_str());
+        return 2;
+    }
+    return Play(arguments, steps.Value());
+}
