@@ -19,10 +19,12 @@ namespace engine {
 
 class Json;
 class Object;
+class Scene;
 class BundleLoad;
 struct BundleArchive;
 struct BundleAssets;
 struct BundleManifest;
+struct BundleAsset;
 
 // What an asset of a bundle is.
 enum class AssetKind : std::uint8_t { Template, Text, Picture, Bytes };
@@ -82,12 +84,15 @@ public:
     // The scene's data as stored (packed JSON), for the scene loader. Safe on a worker
     // thread; `progress` (if given) grows from 0 to 1 while the entry is read.
     Result<ByteVector> ReadSceneData(std::string_view sceneName, std::atomic<float>* progress = nullptr);
+    // Builds a scene's roots (still templates) from that data, resolving the templates
+    // it names through this bundle first. Errors name the file and the scene.
+    Result<std::shared_ptr<Scene>> BuildScene(std::string_view sceneName, ByteSpan data);
 
     // Closes the archive. Loaded assets stay usable unless `unloadLoadedObjects`.
     void Close(bool unloadLoadedObjects);
 
 private:
-    const std::string* FindAssetEntry(std::string_view name, AssetKind kind) const;
+    const BundleAsset* FindAsset(std::string_view name, AssetKind kind) const;
     std::optional<ByteVector> ReadAsset(std::string_view name, AssetKind kind);
     Result<ByteVector> ReadEntry(const std::string& entryName, std::atomic<float>* progress);
 

@@ -1,0 +1,92 @@
+#include "engine/scene/SceneLoad.h"
+
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/core/Result.h"
+#include "engine/io/ByteVector.h"
+#include "engine/scene/Bundle.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+struct SceneLoad::Work {
+    std::mutex mutex;
+    std::atomic<float> progress{0.0f};
+    bool finished = false;
+    std::optional<Result<ByteVector>> data;
+};
+
+bool SceneLoad::IsDone() const
+{
+    return m_done;
+}
+
+float SceneLoad::Progress() const
+{
+    if (m_done) {
+        return 1.0f;
+    }
+    return m_work ? 0.9f * m_work->progress.load() : 0.0f;
+}
+
+std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string name, Shared<Bundle> bundle)
+{
+    auto load = std::make_shared<SceneLoad>();
+    load->m_name = name;
+    Shared<Bundle> source;
+    if (bundle && !bundle->IsClosed() && bundle->HasScene(name)) {
+        source = bundle;
+    } else if (auto builtIn = Resources::BuiltIn(); builtIn && builtIn->HasScene(name)) {
+        source = builtIn;
+    }
+    if (!source) {
+        // Nothing to load: the caller goes on at once and the current scene stays.
+        Log::Warning("SceneManager", "no scene '" + name + "' in " + (bundle ? bundle->Name() + " or " : "") +
+                                         "the built-in scenes");
+        load->m_done = true;
+        return load;
+    }
+    load->m_bundle = source;
+    auto work = std::make_shared<SceneLoad::Work>();
+    load->m_work = work;
+    std::thread([work, source, name] {
+        auto data = source->ReadSceneData(name, &work->progress);
+        std::lock_guard lock(work->mutex);
+        work->data.emplace(std::move(data));
+        work->finished = true;
+    }).detach();
+    load->m_hook = World::AddPhaseHook(FramePhase::Loading, [load] {
+        std::optional<Result<ByteVector>> data;
+        {
+            std::lock_guard lock(load->m_work->mutex);
+            if (!load->m_work->finished) {
+                return;
+            }
+            data = std::move(load->m_work->data);
+        }
+        World::RemovePhaseHook(load->m_hook);
+        // Done only once the scene is current, whichever way this ends.
+        struct Finish {
+            SceneLoad& load;
+            ~Finish() { load.m_done = true; }
+        } finish{*load};
+        if (!*data) {
+            Log::Error("SceneManager", data->Error());
+            return;
+        }
+        auto scene = load->m_bundle->BuildScene(load->m_name, data->Value());
+        if (!scene) {
+            Log::Error("SceneManager", scene.Error());
+            return;
+        }
+        World::ReplaceScene(std::move(scene).Value());
+        load->m_succeeded = true;
+    });
+    return load;
+}
+
+} // namespace engine
