@@ -25,7 +25,7 @@ struct Ray {
 };
 
 // A view of the scene. Cameras draw in order of depth (lower first; equal depths in
-// the order they were made) and each draws only the objects on the layers it lists.
+// scene order) and each draws only the objects on the layers it lists.
 // A perspective camera looks along its object's forward (+z); an orthographic camera
 // sees `orthographicSize` world units above and below its centre, which is how UI
 // cameras see widgets laid out in pixels. Screen points are in window pixels, x right

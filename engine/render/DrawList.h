@@ -77,14 +77,14 @@ private:
     std::uint64_t m_version = 1;
 };
 
-// The lists to draw this frame. Submitting is cheap: a list is held, not copied.
-// Lists submitted in an earlier frame are dropped at the first submission or draw of
-// a new frame, so a world without a window keeps nothing.
+// The lists to draw. Submitting is cheap: a list is held, not copied. The draw pass
+// takes what was submitted since the previous draw; without one (no window), lists
+// older than the previous frame are dropped at the next submission, so nothing piles up.
 class DrawQueue {
 public:
     static void Submit(std::shared_ptr<const DrawList> list);
-    // This frame's lists, in submission order.
-    static std::vector<std::shared_ptr<const DrawList>> ThisFrame();
+    // The lists submitted since the last Take, in submission order; empties the queue.
+    static std::vector<std::shared_ptr<const DrawList>> Take();
     static void Clear();
 };
 

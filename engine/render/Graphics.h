@@ -24,8 +24,11 @@ public:
     static void DrawFrame();
     // The last drawn frame as RGBA8 rows from top to bottom, with its size.
     static std::vector<std::uint8_t> LastFrame(int& width, int& height);
-    // Draw calls of the last frame, for checking that unchanged widgets cost nothing.
+    // Draw calls of the last frame.
     static int LastDrawCalls();
+    // Textures, meshes and draw lists sent to the GPU since the start: unchanged ones
+    // are sent once.
+    static int Uploads();
 };
 
 } // namespace engine

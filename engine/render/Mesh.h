@@ -52,7 +52,8 @@ public:
     void SetUvs(std::vector<glm::vec2> uvs);
     const std::vector<glm::vec4>& Colors() const { return m_colors; }
     void SetColors(std::vector<glm::vec4> colors);
-    // Three indices a triangle, counter-clockwise seen from the front.
+    // Three indices a triangle, clockwise seen from the front (in this y-up, z-forward
+    // world, cross(b - a, c - a) points out of the front).
     const std::vector<std::uint32_t>& Indices() const { return m_indices; }
     void SetIndices(std::vector<std::uint32_t> indices);
 
@@ -71,7 +72,8 @@ public:
     bool IsSkinned() const { return !m_boneWeights.empty(); }
 
     // Appends another mesh's triangles moved by `placement`: how models are composed.
-    void Append(const Mesh& other, const glm::mat4& placement);
+    // With a bone index, the appended vertices follow that bone alone.
+    void Append(const Mesh& other, const glm::mat4& placement, int bone = -1);
 
     std::uint64_t Version() const { return m_version; }
 

@@ -74,6 +74,7 @@ public:
     const std::vector<Particle>& Particles() const { return m_particles; }
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
@@ -100,6 +101,7 @@ private:
     float m_startSpeedMultiplier = 1.0f;
     float m_startSizeMultiplier = 1.0f;
     bool m_playing = false;
+    bool m_burstDone = false;
     float m_time = 0.0f;
     float m_emitDebt = 0.0f;
     std::vector<Particle> m_particles;
