@@ -1,18 +1,19 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Json.h"
+#include "engine/core/OrderedMap.h"
 #include "engine/io/ByteVector.h"
 #include "engine/scene/Routine.h"
 
 namespace engine {
+class Bundle;
 class Request;
-}
+} // namespace engine
 
 using engine::Shared;
 
@@ -23,7 +24,7 @@ class JQ_WWW {
 public:
     // A POST of vPostData when given, else a GET; every header entry is sent.
     JQ_WWW(std::string strURL, std::optional<engine::ByteVector> vPostData,
-           const std::map<std::string, std::string>& vHeader);
+           const engine::OrderedMap<std::string, std::string>& vHeader);
     explicit JQ_WWW(std::string strURL);
     JQ_WWW(const JQ_WWW&) = delete;
     JQ_WWW& operator=(const JQ_WWW&) = delete;
@@ -41,6 +42,9 @@ public:
     std::string a_strURL() const;
     std::string a_strData() const;
     const engine::ByteVector& a_vBytes() const;
+    // The response opened as a bundle; none after a failure or when it is no bundle.
+    // The bundle stays valid after Dispose.
+    Shared<engine::Bundle> a_vAssetBundle() const;
     std::string a_strError() const;
     int a_iSize() const;
     float a_fProgress() const;
@@ -52,4 +56,6 @@ public:
 
 private:
     std::shared_ptr<engine::Request> m_vWWW;
+    // Opened once, as callers may ask again.
+    mutable Shared<engine::Bundle> m_vAssetBundle;
 };
