@@ -41,9 +41,10 @@ constexpr Freeze operator&(Freeze a, Freeze b)
 class RigidBody : public Component {
     ENGINE_CLASS(RigidBody, Component)
 public:
-    // Whether gravity pulls the body; for a unit this reads as "is falling".
+    // Whether gravity pulls the body; for a unit this reads as "is falling". A body
+    // that stops using gravity stops moving.
     bool UseGravity() const { return m_useGravity; }
-    void SetUseGravity(bool use) { m_useGravity = use; }
+    void SetUseGravity(bool use);
 
     float Mass() const { return m_mass; }
     void SetMass(float mass) { m_mass = mass > 0.0f ? mass : m_mass; }
@@ -66,7 +67,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 
 private:
     friend class PhysicsWorld;
