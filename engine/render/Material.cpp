@@ -41,6 +41,14 @@ bool Material::HasProperty(std::string_view name) const
     return FindEntry(m_floats, name) || FindEntry(m_colors, name) || FindEntry(m_textures, name);
 }
 
+void Material::RemoveProperty(std::string_view name)
+{
+    auto named = [&](const auto& entry) { return entry.name == name; };
+    std::erase_if(m_floats, named);
+    std::erase_if(m_colors, named);
+    std::erase_if(m_textures, named);
+}
+
 float Material::GetFloat(std::string_view name) const
 {
     const auto* entry = FindEntry(m_floats, name);

@@ -71,6 +71,8 @@ public:
     void SetShading(Shading shading) { m_shading = shading; }
 
     bool HasProperty(std::string_view name) const;
+    // Stops listing a property of any kind.
+    void RemoveProperty(std::string_view name);
 
     // A float property; 0 when the material has none of that name.
     float GetFloat(std::string_view name) const;
