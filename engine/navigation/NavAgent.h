@@ -11,14 +11,15 @@
 namespace engine {
 
 class NavAgentSystem;
+class NavMesh;
 
 // An agent walking on the current navigation mesh. While it is on and on the mesh it
 // moves in the agent pass of every frame (with animation), writes its object's
 // position when it moved and turns the object along its path.
 //
 // Switching it on snaps it to the mesh. Paths are found at once when a destination is
-// set, so a chasing unit may set one every frame. Moving the object from code places
-// the agent under the new position at the next agent pass.
+// set, so a chasing unit may set one every frame. Moving the object from code does not
+// move the agent: Warp does.
 class NavAgent : public Component {
     ENGINE_CLASS(NavAgent, Component)
 public:
@@ -73,13 +74,14 @@ protected:
 private:
     friend class NavAgentSystem;
 
-    // Finds the mesh under `point` and takes it as the agent's place.
-    bool Snap(glm::vec3 point, bool writeTransform);
+    // Finds the mesh near `point` and takes it as the agent's place and its object's.
+    bool Snap(glm::vec3 point);
     void WriteTransform();
     void Step(float seconds);
     void FollowPath(float seconds);
     void TurnTowards(glm::vec3 direction, float seconds);
-    void MoveBy(glm::vec3 offset);
+    // Moves over the mesh towards the point; returns the distance covered.
+    float MoveTowards(glm::vec3 target);
 
     float m_speed = 3.5f;
     float m_angularSpeed = 720.0f;
@@ -88,10 +90,11 @@ private:
     int m_avoidancePriority = 50;
 
     bool m_onMesh = false;
+    bool m_registered = false;
+    // The mesh the agent stands on, to notice a new scene's mesh.
+    Ref<NavMesh> m_mesh;
     std::uint64_t m_polygon = 0;
     glm::vec3 m_position{0.0f};
-    // Where the agent last put its object, to tell moves made by code.
-    glm::vec3 m_written{0.0f};
     glm::vec3 m_destination{0.0f};
     std::vector<glm::vec3> m_corners;
     glm::vec3 m_velocity{0.0f};

@@ -39,6 +39,12 @@ enum class NavPathStatus : std::uint8_t {
     Invalid,
 };
 
+// A point on the mesh with the polygon it lies on, as agents keep it.
+struct NavLocation {
+    std::uint64_t polygon = 0;
+    glm::vec3 position{0.0f};
+};
+
 struct NavPath {
     NavPathStatus status = NavPathStatus::Invalid;
     // From the start to the end, where the path turns.
@@ -74,8 +80,11 @@ public:
     // The baked bytes, as Load takes them.
     const std::vector<std::uint8_t>& Bytes() const;
 
-    // The mesh's internals, for agents.
-    NavMeshData& Data() const { return *m_data; }
+    // For agents: the nearest mesh point inside a box of these half sizes around the point.
+    std::optional<NavLocation> Locate(glm::vec3 point, glm::vec3 halfExtents) const;
+    // For agents: moves from a location towards the target over the surface, sliding
+    // along edges; stops where the edges let it go no further.
+    NavLocation MoveAlong(const NavLocation& from, glm::vec3 target) const;
 
 private:
     explicit NavMesh(std::unique_ptr<NavMeshData> data);
