@@ -70,6 +70,7 @@ private:
     Shared<AnimatorGraph> m_graph;
     std::vector<Shared<AnimationClip>> m_clips;
     std::unique_ptr<AnimatorRuntime> m_runtime;
+    bool m_restartOnEnable = false;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/BoneBinding.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 
@@ -53,13 +54,17 @@ private:
 
     void Advance(float seconds);
     int IndexOf(std::string_view name) const;
+    // Keeps one state per clip when the clips were set as fields.
+    void Sync() const;
 
     std::vector<Shared<AnimationClip>> m_clips;
     std::string m_clip;
     bool m_playOnEnable = true;
 
-    std::vector<ClipState> m_states;
+    mutable std::vector<ClipState> m_states;
     int m_playing = -1;
+    BoneBinding m_bones;
+    bool m_needsBind = true;
 };
 
 } // namespace engine
