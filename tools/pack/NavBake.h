@@ -5,13 +5,15 @@
 
 #include "engine/core/Result.h"
 
-namespace YAML {
-class Node;
+namespace engine {
+class Json;
 }
 
 namespace solvane::pack {
 
-// Bakes the "navigation" section of a scene's YAML into the bytes of its navigation
+struct YamlDocument;
+
+// Bakes the "navigation" member of a scene's YAML tree into the bytes of its navigation
 // mesh (read back by engine::NavMesh::Load; store them in the scene's bundle under
 // engine::NavMesh::AssetName(scene)). The section:
 //
@@ -23,7 +25,8 @@ namespace solvane::pack {
 //     obstacles:
 //       - box: {center: [0, 1, 0], size: [2, 2, 2]}
 //
-// Rotations are Euler degrees. Errors name the line of the section they come from.
-engine::Result<std::vector<std::uint8_t>> BakeSceneNavigation(const YAML::Node& section);
+// Rotations are Euler degrees. Errors read "file:line: message".
+engine::Result<std::vector<std::uint8_t>> BakeSceneNavigation(const engine::Json& section,
+                                                              const YamlDocument& document);
 
 } // namespace solvane::pack
