@@ -19,6 +19,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr const char* kNoDisplay =
+    "cannot open a window: no display (SDL_VIDEODRIVER=offscreen runs without one)";
+
 struct WindowState {
     SDL_Window* window = nullptr;
     // A closed window, hidden and kept for the next Open: destroying the last window
@@ -235,13 +238,18 @@ Status Window::Open(const std::string& title, int width, int height)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        // Probing for a display here only makes the display libraries print noise.
+        return Failure(kNoDisplay);
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return Fail(std::string("cannot open a window: no display (") + SDL_GetError() + ")");
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string driverName = driver != nullptr ? driver : "";
     if (IsHeadlessDriver(driverName) && !DriverRequested(driverName)) {
-        return Fail("cannot open a window: no display (set SDL_VIDEODRIVER=offscreen to run without one)");
+        return Fail(kNoDisplay);
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
