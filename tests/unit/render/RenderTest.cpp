@@ -238,6 +238,31 @@ TEST_F(UiRenderTest, HigherDepthDrawsOverAndUnchangedListsAreNotSentAgain)
     EXPECT_EQ(Graphics::Uploads(), uploads + 1);
 }
 
+TEST_F(RenderTest, WorldBatchesAreTurnedAndHiddenBehindMeshes)
+{
+    MakeCamera(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    auto list = std::make_shared<DrawList>();
+    auto& batch = list->AddBatch(nullptr, 0, "Default");
+    // On the batch's right; turned about its y axis it shows on the left.
+    const glm::vec3 corners[4] = {{0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {1.5f, 0.5f, 0}, {1.5f, -0.5f, 0}};
+    const glm::vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    DrawList::AddQuad(batch, corners, uvs, glm::u8vec4(255, 255, 255, 255));
+    batch.turn180 = true;
+    const int left = Camera::Main()->WorldToScreenPoint(glm::vec3(-1.0f, 0.0f, 0.0f)).x;
+    const int right = Camera::Main()->WorldToScreenPoint(glm::vec3(1.0f, 0.0f, 0.0f)).x;
+    DrawQueue::Submit(list);
+    Frames(1);
+    ExpectNear(Pixel(left, kHeight / 2), glm::ivec4(255, 255, 255, 255), "turned to the left");
+    ExpectNear(Pixel(right, kHeight / 2), glm::ivec4(0, 0, 0, 255), "nothing on the right");
+
+    auto box =
+        MakeBox(glm::vec3(-1.0f, 0.0f, -2.0f), glm::vec4(1.0f, 0.0f, 0.0f, 1.0f), "Default", Shading::Unlit);
+    box->SetLocalScale(glm::vec3(0.5f));
+    DrawQueue::Submit(list);
+    Frames(1);
+    ExpectNear(Pixel(left, kHeight / 2), glm::ivec4(255, 0, 0, 255), "the box in front hides it");
+}
+
 TEST_F(RenderTest, SkinnedMeshFollowsItsBone)
 {
     MakeCamera(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
