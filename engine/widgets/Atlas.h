@@ -66,9 +66,13 @@ public:
     // A sprite's texture rectangle: u0, v0, u1, v1 (v up, as the renderer samples).
     glm::vec4 UvRect(const AtlasSprite& sprite) const;
 
-    // Atlases that content names, by name (the skin registers itself here).
+    // Atlases by name; the skin registers itself here.
     static void Register(const Shared<Atlas>& atlas);
     static Shared<Atlas> Named(std::string_view name);
+    // The skin: what sprites draw from when they name no atlas. Read once from the
+    // built-in resources ("Atlases/skin": its picture and its description).
+    static Shared<Atlas> Default();
+    static constexpr std::string_view kSkinPath = "Atlases/skin";
 
 private:
     std::string m_name;

@@ -25,8 +25,9 @@ struct Glyph {
     int height = 0;
     // Pen advance to the next glyph.
     float advance = 0.0f;
-    // Texture rectangle in the font's glyph atlas: u0, v0, u1, v1.
-    glm::vec4 uv{0.0f};
+    // Top-left of the bitmap in the glyph atlas, in pixels from the top.
+    int atlasX = 0;
+    int atlasY = 0;
 };
 
 // A text face in FreeType with fallbacks: Latin and Hangul from the first face, icons
@@ -52,8 +53,13 @@ public:
     bool HasGlyph(char32_t codePoint) const;
     float Kerning(char32_t left, char32_t right, int pixelSize) const;
 
-    // The glyph atlas; its picture changes as glyphs are added.
-    const Shared<Texture>& AtlasTexture() const { return m_texture; }
+    // The glyph's texture rectangle in the atlas as it is now: u0, v0, u1, v1.
+    glm::vec4 GlyphUv(const Glyph& glyph) const;
+    // The glyph atlas, with the glyphs added so far; its picture changes as glyphs
+    // are added.
+    const Shared<Texture>& AtlasTexture();
+    // Grows when the atlas grows, which moves every glyph's texture rectangle.
+    int Version() const { return m_version; }
 
     // Code points of named icons in the icon face ("sword", "shield", "coin", "crown",
     // "flask", "castle", ...); 0 when unknown.
@@ -74,7 +80,9 @@ private:
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
     Shared<Texture> m_texture;
     std::vector<std::uint8_t> m_alpha;
-    int m_size = 512;
+    int m_size = 1024;
+    bool m_dirty = false;
+    int m_version = 1;
     std::vector<Shelf> m_shelves;
 };
 

@@ -62,6 +62,12 @@ public:
 
     // The size of the printed text in UI units, after shrinking.
     glm::vec2 PrintedSize();
+    // The font size the text is printed at (smaller than FontSize when shrunk).
+    int PrintedFontSize()
+    {
+        ProcessText();
+        return m_printedFontSize;
+    }
     // Whether everything fits (no line or character was cut).
     bool FitsWhole();
     // Lays the text out now (setting the text does this already).
@@ -93,7 +99,8 @@ private:
     bool m_processed = false;
     bool m_adjusting = false;
     TextBlock m_block;
-    float m_scale = 1.0f;
+    int m_printedFontSize = 20;
+    int m_fontVersion = 0;
 };
 
 } // namespace engine

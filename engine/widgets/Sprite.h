@@ -31,7 +31,8 @@ enum class Flip : std::uint8_t { Nothing, Horizontally, Vertically, Both };
 class Sprite : public Widget {
     ENGINE_CLASS(Sprite, Widget)
 public:
-    const Shared<Atlas>& GetAtlas() const { return m_atlas; }
+    // The atlas set, or the skin when none is.
+    Shared<Atlas> GetAtlas() const;
     void SetAtlas(Shared<Atlas> atlas);
     const std::string& SpriteName() const { return m_spriteName; }
     void SetSpriteName(std::string name);

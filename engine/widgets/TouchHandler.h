@@ -37,5 +37,6 @@ void SendClick(const Ref<Object>& target);
 void SendDrag(const Ref<Object>& target, glm::vec2 delta);
 void SendDragStart(const Ref<Object>& target);
 void SendDragEnd(const Ref<Object>& target);
+void SendHover(const Ref<Object>& target, bool over);
 
 } // namespace engine

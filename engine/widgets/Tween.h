@@ -66,8 +66,8 @@ public:
     void PlayReverse() { Play(false); }
     // Plays the other way.
     void Toggle();
-    // Back to the beginning of the current direction, with the delay again; applies
-    // nothing until the next step.
+    // Back to the beginning of the current direction, applied at once; the delay
+    // runs again.
     void ResetToBeginning();
     // Applies a factor now (eased and curved); `finished` tells the end of a play.
     void Sample(float factor, bool finished);
@@ -99,7 +99,6 @@ private:
     void Advance(float seconds);
     void Finish();
     float Eased(float factor) const;
-    static float Now(bool realTime);
 
     TweenStyle m_style = TweenStyle::Once;
     TweenMethod m_method = TweenMethod::Linear;

@@ -54,7 +54,7 @@ public:
     void SetColor(glm::vec4 color);
     float Alpha() const { return m_color.w; }
     void SetAlpha(float alpha);
-    // The alpha times the alphas of the panels above.
+    // The alpha times the alpha of the widget or panel above.
     float FinalAlpha() const;
 
     // Draw order inside the panel: higher draws later, on top, and takes touches first.
