@@ -217,7 +217,8 @@ std::vector<MeshDraw> CollectMeshes(const Scene3D& scene, const Camera& camera, 
             draw.mesh = skinned->SharedMesh();
             if (draw.mesh && draw.mesh->IsSkinned() && !draw.mesh->BindPoses().empty()) {
                 draw.bones = skinned->BoneMatrices();
-                draw.bones.resize(std::min<std::size_t>(draw.bones.size(), shaders::kMaxBones));
+                // Indices past the bones the mesh has stay on the object, never on stale matrices.
+                draw.bones.resize(shaders::kMaxBones, draw.model);
             }
         } else if (const auto* plain = dynamic_cast<const MeshRenderer*>(renderer.get())) {
             draw.mesh = plain->DrawnMesh();
