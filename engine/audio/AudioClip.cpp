@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/scene/Bundle.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -244,6 +245,19 @@ Result<Shared<AudioClip>> AudioClip::FromPcm(std::vector<std::int16_t> samples, 
     return clip;
 }
 
+Result<Shared<AudioClip>> AudioClip::FromBundle(Bundle& bundle, std::string_view name)
+{
+    auto bytes = bundle.LoadBytes(name);
+    if (!bytes) {
+        return Failure("sound " + std::string(name) + " is not in " + bundle.Name());
+    }
+    auto clip = FromWav(*bytes, std::string(name));
+    if (!clip) {
+        return Failure(bundle.Name() + ": " + std::string(name) + ": " + clip.Error());
+    }
+    return clip;
+}
+
 Shared<AudioClip> AudioClip::Generate(GeneratedClip kind)
 {
     // Kept for the whole process, like the device that holds their buffers.
@@ -318,6 +332,23 @@ std::vector<std::uint8_t> AudioClip::EncodeWav() const
     return out;
 }
 
+void AudioClip::Prepare()
+{
+    if (!m_samples.empty()) {
+        return;
+    }
+    for (const auto kind :
+         {GeneratedClip::Click, GeneratedClip::Hit, GeneratedClip::Coin, GeneratedClip::MusicLoop}) {
+        if (m_name == GeneratedName(kind)) {
+            const auto made = Generate(kind);
+            m_channels = made->m_channels;
+            m_frequency = made->m_frequency;
+            m_samples = made->m_samples;
+            return;
+        }
+    }
+}
+
 unsigned AudioClip::DeviceBuffer() const
 {
     if (!m_bufferTried) {
@@ -329,4 +360,4 @@ unsigned AudioClip::DeviceBuffer() const
 
 } // namespace engine
 
-ENGINE_DESCRIBE(engine::AudioClip)
+ENGINE_DESCRIBE(engine::AudioClip, FIELD(m_name))

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -10,6 +11,8 @@
 #include "engine/scene/Record.h"
 
 namespace engine {
+
+class Bundle;
 
 // The clips made in code, for content that has no recorded sound.
 enum class GeneratedClip : std::uint8_t { Click, Hit, Coin, MusicLoop };
@@ -28,6 +31,8 @@ public:
     // From interleaved samples.
     static Result<Shared<AudioClip>> FromPcm(std::vector<std::int16_t> samples, int channels, int frequency,
                                              std::string name);
+    // From a bundle's asset of WAV bytes, by resource path or last element.
+    static Result<Shared<AudioClip>> FromBundle(Bundle& bundle, std::string_view name);
     // One of the clips made in code; the same clip each call.
     static Shared<AudioClip> Generate(GeneratedClip kind);
     // Its name as content writes it: "click", "hit", "coin", "music_loop".
@@ -43,6 +48,11 @@ public:
 
     // The clip as a 16-bit RIFF/WAVE file, as FromWav reads it.
     std::vector<std::uint8_t> EncodeWav() const;
+
+    // A clip that content names without samples ({class: AudioClip, fields: {m_name:
+    // hit}}) takes them here from the generated clip of that name; sources call it
+    // before they play.
+    void Prepare();
 
     // The sound device's buffer, made on first use; 0 without a device.
     unsigned DeviceBuffer() const;

@@ -97,6 +97,7 @@ void AudioSource::Play()
     if (!m_clip || !IsActiveAndEnabled()) {
         return;
     }
+    m_clip->Prepare();
     m_playing = true;
     m_startedAt = Time::RealSinceStart();
     if (EnsureVoice()) {

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Bundle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "tests/support/WorldTest.h"
@@ -105,6 +106,28 @@ TEST(AudioClipTest, GeneratedClipsAreMadeOnceWithTheirOwnIds)
     // The loop's seam is quiet, so it does not click.
     EXPECT_LT(std::abs(music->Samples().front()), 200);
     EXPECT_LT(std::abs(music->Samples().back()), 200);
+}
+
+TEST(AudioClipTest, ClipsFromBundlesAndFromContentNames)
+{
+    BundleWriter writer;
+    writer.AddAsset("Sounds/coin", AssetKind::Bytes, AudioClip::Generate(GeneratedClip::Coin)->EncodeWav());
+    writer.AddAsset("Sounds/noise", AssetKind::Bytes, ByteVector{1, 2, 3});
+    auto bundle = Bundle::FromBytes(writer.ToBytes().Value(), "sound").Value();
+    auto coin = AudioClip::FromBundle(*bundle, "coin");
+    ASSERT_TRUE(coin) << coin.Error();
+    EXPECT_EQ(coin.Value()->Samples(), AudioClip::Generate(GeneratedClip::Coin)->Samples());
+    EXPECT_FALSE(AudioClip::FromBundle(*bundle, "noise"));
+    EXPECT_FALSE(AudioClip::FromBundle(*bundle, "missing"));
+
+    // As the template reader makes it: the record with its name field set.
+    auto named = AudioClip::StaticClass().CreateRecord();
+    *static_cast<std::string*>(AudioClip::StaticClass().FindField("m_name")->address(named.get())) = "hit";
+    auto clip = Shared<Record>(named).As<AudioClip>();
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->SampleFrames(), 0);
+    clip->Prepare();
+    EXPECT_EQ(clip->Samples(), AudioClip::Generate(GeneratedClip::Hit)->Samples());
 }
 
 class AudioSourceTest : public solvane::testing::WorldTest {
