@@ -186,7 +186,8 @@ protected:
 
 TEST_F(AudioSourceTest, PlaysSilentlyUnderTheNullDriver)
 {
-    ASSERT_STREQ(std::getenv("ALSOFT_DRIVERS"), "null") << "run through the test launcher";
+    // The test launcher sets it; a direct run gets it here, before the device opens.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     int warnings = 0;
     const int listener = Log::AddListener([&](LogLevel level, std::string_view, std::string_view) {
         warnings += level == LogLevel::Warning ? 1 : 0;
