@@ -10,6 +10,7 @@
 #include "engine/device/Settings.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 namespace {
@@ -224,9 +225,11 @@ std::shared_ptr<StoreListener> DesktopStore::LiveListener() const
 {
     auto listener = m_listener.TryLock();
     // A component being destroyed hears nothing more.
-    if (const auto* component = dynamic_cast<const Component*>(listener.get());
-        component && component->IsDestroyed()) {
-        return nullptr;
+    if (const auto* component = dynamic_cast<const Component*>(listener.get())) {
+        auto object = component->GetObject().TryLock();
+        if (component->IsDestroyed() || !object || object->IsDestroyed()) {
+            return nullptr;
+        }
     }
     return listener;
 }

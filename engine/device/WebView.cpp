@@ -3,6 +3,7 @@
 #include "engine/device/DeviceQueue.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/scene/Callback.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 
@@ -68,7 +69,8 @@ void WebView::Answer(Shared<Callback> callback, std::string text)
         return;
     }
     DeviceQueue::Post("WebView", [self = SelfAs<WebView>(), callback, text = std::move(text)] {
-        if (!self || self->IsDestroyed()) {
+        auto object = self ? self->GetObject().TryLock() : nullptr;
+        if (!object || object->IsDestroyed() || self->IsDestroyed()) {
             return;
         }
         if (callback->Bind() && callback->SlotCount() > 0) {

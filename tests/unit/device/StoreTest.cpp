@@ -152,8 +152,10 @@ TEST_F(StoreTest, APendingPurchaseIsOfferedAgainUntilConfirmed)
 TEST_F(StoreTest, FailuresNameTheirReason)
 {
     DesktopStore store(DesktopPurchaseAnswer::Complete);
+    // Before the store starts nobody listens: the game checks IsInitialized first.
     store.Purchase("gem_100");
     Frames(1);
+    EXPECT_TRUE(m_recorder->events.empty());
     Start(store);
     Frames(1);
     store.Purchase("nothing");
@@ -166,7 +168,6 @@ TEST_F(StoreTest, FailuresNameTheirReason)
     store.Purchase("gem_100");
     Frames(1);
     EXPECT_EQ(m_recorder->events, (std::vector<std::string>{
-                                      "failed gem_100 PurchasingUnavailable",
                                       "initialized",
                                       "failed nothing ProductUnavailable",
                                       "paid gem_100",
