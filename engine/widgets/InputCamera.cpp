@@ -87,14 +87,15 @@ bool AnyCameraEnabled()
     return !InputCamera::AllInOrder().empty();
 }
 
+// The drag ends before the press does, so a handler of the release sees it finished.
 void Release(HeldTouch& touch)
 {
-    SendPress(touch.pressed, false);
-    SendPress(touch.scroll, false);
     if (touch.dragging) {
         SendDragEnd(touch.pressed);
         SendDragEnd(touch.scroll);
     }
+    SendPress(touch.pressed, false);
+    SendPress(touch.scroll, false);
 }
 
 } // namespace

@@ -127,6 +127,10 @@ void Label::OnResize()
 {
     if (!m_adjusting) {
         Invalidate();
+        // A label that follows its text must read its new height at once.
+        if (m_overflow == Overflow::ResizeHeight) {
+            ProcessText();
+        }
     }
 }
 

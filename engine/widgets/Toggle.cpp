@@ -46,7 +46,7 @@ void Toggle::Set(bool state, bool notify)
     if (state == m_value) {
         return;
     }
-    if (!state && m_group != 0 && !m_optionCanBeNone && GetActiveToggle(m_group).Lock().get() == this) {
+    if (!state && m_group != 0 && !m_optionCanBeNone && GetActiveToggle(m_group).TryLock().get() == this) {
         // A radio group keeps one option on.
         return;
     }

@@ -1,0 +1,104 @@
+// Text markup, measurement and the label's size right after its text is set.
+#include <gtest/gtest.h>
+
+#include "engine/scene/Object.h"
+#include "engine/widgets/Font.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextLayout.h"
+#include "tests/unit/widgets/WidgetTestSupport.h"
+
+namespace widgets_test {
+
+using namespace engine;
+
+TEST(Markup, ColoursNestCloseAndLeaveOtherBracketsAlone)
+{
+    struct Case {
+        const char* text;
+        std::string plain;
+        int coloured;
+    };
+    const Case cases[] = {
+        {"[FF0000]red[-] plain", "red plain", 3},
+        {"[00FF0080]half", "half", 4},
+        {"unclosed [00ff00]green to the end", "unclosed green to the end", 16},
+        {" [3:2] and [b]bold[/b]", " [3:2] and [b]bold[/b]", 0},
+        {"[-] nothing to close", " nothing to close", 0},
+        {"[FF00]short", "[FF00]short", 0},
+        {"[FF0000][00FF00]in[-]out[-]", "inout", 5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StripMarkup(c.text), c.plain) << c.text;
+        int coloured = 0;
+        for (const auto& run : ParseMarkup(c.text, true)) {
+            coloured += run.hasColor ? static_cast<int>(run.text.size()) : 0;
+        }
+        EXPECT_EQ(coloured, c.coloured) << c.text;
+    }
+    auto nested = ParseMarkup("[FF0000][00FF00]in[-]out", true);
+    ASSERT_EQ(nested.size(), 2u);
+    EXPECT_EQ(nested[0].color, glm::u8vec4(0, 255, 0, 255));
+    EXPECT_EQ(nested[1].color, glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(ParseMarkup("[00FF0080]x", true)[0].color.w, 128);
+    EXPECT_EQ(StripMarkup("[FF0000]kept as typed"), "kept as typed");
+}
+
+TEST_F(WidgetTest, LabelSizeIsRightAsSoonAsTheTextIsSet)
+{
+    auto label = MakeObject("label")->AddComponent<Label>();
+    label->SetFontSize(24);
+    label->SetOverflow(Overflow::ResizeFreely);
+    label->SetText("Sword");
+    const int shortWidth = label->Width();
+    EXPECT_GT(shortWidth, 30);
+    EXPECT_GE(label->Height(), 24);
+
+    // Markup takes no room, Hangul has glyphs, and the text reads back as set.
+    label->SetText("[FFCC00]Sword[-] of the Castle");
+    EXPECT_GT(label->Width(), shortWidth * 2);
+    EXPECT_EQ(label->Text(), "[FFCC00]Sword[-] of the Castle");
+    label->SetText("[FFCC00]Sword[-]");
+    EXPECT_EQ(label->Width(), shortWidth);
+    label->SetText("검");
+    EXPECT_TRUE(Font::Default()->HasGlyph(U'검'));
+    EXPECT_GT(label->Width(), 12);
+
+    // Resize freely, then clamp to a width: the text wraps within it.
+    label->SetText("a long line that will not fit in a narrow label");
+    const int oneLine = label->Height();
+    label->SetOverflow(Overflow::ResizeHeight);
+    label->SetWidth(120);
+    EXPECT_EQ(label->Width(), 120);
+    EXPECT_GT(label->Height(), oneLine * 2);
+    EXPECT_LE(label->PrintedSize().x, 120.0f);
+
+    label->SetOverflow(Overflow::ClampContent);
+    label->SetHeight(oneLine);
+    EXPECT_FALSE(label->FitsWhole());
+}
+
+TEST_F(WidgetTest, ShrinkingAndAlignmentKeepTextInsideTheRectangle)
+{
+    auto label = MakeObject("label")->AddComponent<Label>();
+    label->SetSize(100, 30);
+    label->SetFontSize(30);
+    label->SetOverflow(Overflow::ShrinkContent);
+    label->SetText("far too much text for this box");
+    EXPECT_LT(label->PrintedFontSize(), 30);
+    EXPECT_LE(label->PrintedSize().x, 100.5f);
+    EXPECT_LE(label->PrintedSize().y, 30.5f);
+
+    TextSettings settings;
+    settings.fontSize = 20;
+    settings.maxWidth = 200.0f;
+    settings.alignment = TextAlignment::Right;
+    auto block = LayoutText(*Font::Default(), "right", settings);
+    ASSERT_FALSE(block.glyphs.empty());
+    EXPECT_NEAR(block.glyphs.back().rect.z, 200.0f, 3.0f);
+    settings.alignment = TextAlignment::Center;
+    block = LayoutText(*Font::Default(), "mid", settings);
+    float middle = (block.glyphs.front().rect.x + block.glyphs.back().rect.z) * 0.5f;
+    EXPECT_NEAR(middle, 100.0f, 3.0f);
+}
+
+} // namespace widgets_test

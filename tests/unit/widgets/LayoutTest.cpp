@@ -1,0 +1,206 @@
+// Grids, sliders, toggles, inputs and the panel's cached draw list.
+#include <gtest/gtest.h>
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Callback.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextInput.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/TouchCollider.h"
+#include "tests/unit/widgets/WidgetTestSupport.h"
+
+namespace widgets_test {
+
+using namespace engine;
+
+namespace {
+
+// Sets the slider it hears from to the nearest quarter below, once.
+class Resetter : public Component {
+    ENGINE_CLASS(Resetter, Component)
+public:
+    void OnSliderChanged()
+    {
+        auto slider = ProgressBar::Current();
+        Recorder::Log().push_back(std::to_string(static_cast<int>(slider->Value() * 100.0f + 0.5f)));
+        if (slider->Value() > 0.5f) {
+            slider->SetValue(0.5f);
+        }
+    }
+};
+
+} // namespace
+
+} // namespace widgets_test
+
+ENGINE_DESCRIBE(widgets_test::Resetter, METHOD(OnSliderChanged))
+
+namespace widgets_test {
+
+TEST_F(WidgetTest, GridSortsStablyWithALooseComparisonAndSkipsInactiveChildren)
+{
+    auto gridObject = MakeObject("grid");
+    auto grid = gridObject->AddComponent<Grid>();
+    grid->SetCellSize(100, 50);
+    grid->SetMaxPerLine(2);
+    // Names that a name sort would reorder; ranks with ties.
+    const std::vector<std::pair<std::string, int>> rows = {{"d", 2}, {"c", 1}, {"b", 2}, {"a", 1}, {"e", 0}};
+    for (const auto& [name, rank] : rows) {
+        auto child = MakeObject(name, gridObject);
+        child->SetLocalScale(glm::vec3(1.0f + static_cast<float>(rank)));
+    }
+    gridObject->Find("e")->SetActive(false);
+    auto names = [](const std::vector<Ref<Object>>& list) {
+        std::string out;
+        for (const auto& object : list) {
+            out += object->Name();
+        }
+        return out;
+    };
+    EXPECT_EQ(names(grid->GetChildList()), "dcba") << "no sorting by name unless asked";
+
+    // Only "less rank" matters; equal ranks keep their order.
+    grid->SetCompare(
+        [](const Ref<Object>& a, const Ref<Object>& b) { return a->LocalScale().x < b->LocalScale().x; });
+    grid->Reposition();
+    EXPECT_EQ(names(grid->GetChildList()), "cadb");
+    EXPECT_EQ(names(grid->GetChildList(true)), "ecadb");
+    EXPECT_EQ(gridObject->Find("c")->LocalPosition(), glm::vec3(0, 0, 0));
+    EXPECT_EQ(gridObject->Find("a")->LocalPosition(), glm::vec3(100, 0, 0));
+    EXPECT_EQ(gridObject->Find("d")->LocalPosition(), glm::vec3(0, -50, 0));
+
+    // Deferred: nothing moves until the next layout pass.
+    gridObject->Find("e")->SetActive(true);
+    grid->RepositionLater();
+    EXPECT_EQ(gridObject->Find("e")->LocalPosition(), glm::vec3(0, 0, 0));
+    EXPECT_EQ(gridObject->Find("c")->LocalPosition(), glm::vec3(0, 0, 0));
+    Frames(1);
+    EXPECT_EQ(gridObject->Find("c")->LocalPosition(), glm::vec3(100, 0, 0));
+
+    grid->SetSorting(GridSorting::Alphabetic);
+    EXPECT_EQ(names(grid->GetChildList()), "abcde");
+}
+
+TEST_F(WidgetTest, SliderSnapsToStepsAndNotifiesOnlyRealChangesAtOnce)
+{
+    auto object = MakeObject("slider");
+    auto resetter = object->AddComponent<Resetter>();
+    auto slider = object->AddComponent<Slider>();
+    slider->SetValueSilently(0.0f);
+    slider->SetSteps(5);
+    slider->AppendOnChange(Callback::Make(resetter, "OnSliderChanged"));
+
+    slider->SetValue(0.3f);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.25f);
+    slider->SetValue(0.26f); // snaps to the same stop: no notification
+    // The handler sets it back to a half from inside its own notification.
+    slider->SetValue(0.9f);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.5f);
+    EXPECT_EQ(Recorder::Log(), (std::vector<std::string>{"25", "100", "50"}));
+
+    slider->SetSteps(0);
+    slider->SetValue(0.123f);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.123f);
+}
+
+TEST_F(WidgetTest, SliderFollowsTheTouchOnItsTrack)
+{
+    auto object = MakeObject("slider");
+    auto track = object->AddComponent<Sprite>();
+    track->SetSize(400, 40);
+    object->AddComponent<TouchCollider>();
+    auto slider = object->AddComponent<Slider>();
+    slider->SetBackground(track);
+    slider->SetSteps(5);
+    Frames(1);
+    Press({100, 0});
+    EXPECT_FLOAT_EQ(slider->Value(), 0.75f);
+    Move({-60, 0});
+    Move({-200, 0});
+    Release({-200, 0});
+    EXPECT_FLOAT_EQ(slider->Value(), 0.0f);
+}
+
+TEST_F(WidgetTest, ToggleSetsWithOrWithoutNotificationAndRadioGroupsKeepOne)
+{
+    auto first = MakeObject("first")->AddComponent<Toggle>();
+    auto second = MakeObject("second")->AddComponent<Toggle>();
+    auto recorder = first->GetObject()->AddComponent<Recorder>();
+    first->AppendOnChange(Callback::Make(recorder, "Mark", {Value("first")}));
+    second->AppendOnChange(Callback::Make(recorder, "Mark", {Value("second")}));
+
+    first->Set(true, false);
+    first->Set(true, true);
+    EXPECT_TRUE(Recorder::Log().empty()) << "silent set, then no change";
+    first->Set(false, true);
+    EXPECT_EQ(Recorder::Log(), (std::vector<std::string>{"first"}));
+
+    first->SetGroup(3);
+    second->SetGroup(3);
+    first->Set(true, true);
+    second->Set(true, true);
+    EXPECT_FALSE(first->Value());
+    second->Set(false, true);
+    EXPECT_TRUE(second->Value()) << "a radio group keeps one option on";
+    EXPECT_EQ(Recorder::Log(), (std::vector<std::string>{"first", "first", "first", "second"}));
+}
+
+TEST_F(WidgetTest, TextInputShowsItsValueAndKeepsToItsLimit)
+{
+    auto object = MakeObject("input");
+    auto label = MakeObject("text", object)->AddComponent<Label>();
+    auto input = object->AddComponent<TextInput>();
+    auto recorder = object->AddComponent<Recorder>();
+    input->AppendOnChange(Callback::Make(recorder, "Mark", {Value("changed")}));
+    input->SetDefaultText("name");
+    input->SetCharacterLimit(4);
+    EXPECT_EQ(label->Text(), "name");
+
+    input->Type("검사abc");
+    EXPECT_EQ(input->Value(), "검사ab");
+    input->Type("z"); // full: no change, no notification
+    input->Backspace();
+    EXPECT_EQ(input->Value(), "검사a");
+    EXPECT_EQ(label->Text(), "검사a");
+    EXPECT_EQ(Recorder::Log(), (std::vector<std::string>{"changed", "changed"}));
+}
+
+TEST_F(WidgetTest, UnchangedPanelKeepsItsDrawListAndChangesRebuildIt)
+{
+    auto panelObject = MakeObject("window");
+    auto panel = panelObject->AddComponent<Panel>();
+    auto label = MakeObject("caption", panelObject)->AddComponent<Label>();
+    label->SetText("Inventory");
+    Frames(1);
+    const int built = panel->RebuildCount();
+    const auto version = panel->Refresh()->Version();
+    Frames(5);
+    EXPECT_EQ(panel->RebuildCount(), built);
+    EXPECT_EQ(panel->Refresh()->Version(), version);
+
+    // Moving the whole panel changes only the batches' placement.
+    panelObject->SetLocalPosition({50, 0, 0});
+    Frames(1);
+    EXPECT_EQ(panel->RebuildCount(), built);
+    ASSERT_FALSE(panel->Refresh()->Batches().empty());
+    EXPECT_FLOAT_EQ(panel->Refresh()->Batches()[0].toWorld[3].x, 50.0f);
+
+    label->SetText("Shop");
+    Frames(1);
+    EXPECT_EQ(panel->RebuildCount(), built + 1);
+    label->GetObject()->SetLocalPosition({0, 10, 0});
+    Frames(1);
+    EXPECT_EQ(panel->RebuildCount(), built + 2);
+    // A parent's alpha reaches its children.
+    panel->SetAlpha(0.5f);
+    Frames(1);
+    EXPECT_EQ(panel->RebuildCount(), built + 3);
+    EXPECT_FLOAT_EQ(label->FinalAlpha(), 0.5f);
+}
+
+} // namespace widgets_test
