@@ -5,6 +5,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "tests/support/WorldTest.h"
 #include "tests/unit/animation/UnitGraph.h"
@@ -41,19 +42,33 @@ protected:
 
 ENGINE_DESCRIBE(StateWatcher)
 
-class StateMachineTest : public WorldTest {
+// The graph built in code, and the one content ships, which every figure builds on.
+enum class GraphSource { Code, Content };
+
+class StateMachineTest : public WorldTest, public ::testing::WithParamInterface<GraphSource> {
 protected:
     void SetUp() override
     {
         WorldTest::SetUp();
+        auto graph = Graph();
+        ASSERT_TRUE(graph) << "the package lacks Prefabs/Animation/unit_animator";
         auto figure = Object::Create("figure");
         Object::Create("hips", figure);
         animator = figure->AddComponent<Animator>();
-        animator->SetGraph(BuildUnitGraph());
+        animator->SetGraph(graph);
         animator->SetClips(UnitClips(kClipSeconds));
         watcher = figure->AddComponent<StateWatcher>();
         watcher->animator = animator;
         Frames(1);
+    }
+
+    static Shared<AnimatorGraph> Graph()
+    {
+        if (GetParam() == GraphSource::Code) {
+            return BuildUnitGraph();
+        }
+        const auto shared = Resources::LoadTemplate("Prefabs/Animation/unit_animator");
+        return shared ? shared->GetComponent<Animator>()->Graph() : nullptr;
     }
 
     // The state the late pass sees: the one being entered, else the current one.
@@ -95,7 +110,7 @@ protected:
     Ref<StateWatcher> watcher;
 };
 
-TEST_F(StateMachineTest, StartsInIdleWithTheDefaultParameters)
+TEST_P(StateMachineTest, StartsInIdleWithTheDefaultParameters)
 {
     EXPECT_EQ(animator->CurrentTag(), TagOf(0));
     EXPECT_EQ(animator->NextTag(), 0);
@@ -104,7 +119,7 @@ TEST_F(StateMachineTest, StartsInIdleWithTheDefaultParameters)
     EXPECT_FALSE(animator->GetBool(kBlock));
 }
 
-TEST_F(StateMachineTest, EveryRequestedStateIsEnteredFromEveryOtherAndTheRequestIsWithdrawn)
+TEST_P(StateMachineTest, EveryRequestedStateIsEnteredFromEveryOtherAndTheRequestIsWithdrawn)
 {
     std::vector<int> sources = RequestedCodes();
     sources.insert(sources.end(), {1, 2});
@@ -125,7 +140,7 @@ TEST_F(StateMachineTest, EveryRequestedStateIsEnteredFromEveryOtherAndTheRequest
     }
 }
 
-TEST_F(StateMachineTest, ARequestForTheCurrentStateDoesNotEnterItAgain)
+TEST_P(StateMachineTest, ARequestForTheCurrentStateDoesNotEnterItAgain)
 {
     watcher->SetEnabled(false); // the request stays set
     for (const int code : RequestedCodes()) {
@@ -140,7 +155,7 @@ TEST_F(StateMachineTest, ARequestForTheCurrentStateDoesNotEnterItAgain)
     }
 }
 
-TEST_F(StateMachineTest, StatesEndAtTheirClipsEndInIdle)
+TEST_P(StateMachineTest, StatesEndAtTheirClipsEndInIdle)
 {
     for (const int code : CodesEndingInIdle()) {
         Enter(code);
@@ -152,7 +167,7 @@ TEST_F(StateMachineTest, StatesEndAtTheirClipsEndInIdle)
     }
 }
 
-TEST_F(StateMachineTest, SkillStatesLeaveAtOnceAtTheirEnd)
+TEST_P(StateMachineTest, SkillStatesLeaveAtOnceAtTheirEnd)
 {
     for (const int code : {200, 210, 220}) {
         Enter(code);
@@ -162,7 +177,7 @@ TEST_F(StateMachineTest, SkillStatesLeaveAtOnceAtTheirEnd)
     }
 }
 
-TEST_F(StateMachineTest, PowerHitIsHeldWhileBlocked)
+TEST_P(StateMachineTest, PowerHitIsHeldWhileBlocked)
 {
     for (const int code : {305, 306}) {
         animator->SetBool(kBlock, true);
@@ -176,7 +191,7 @@ TEST_F(StateMachineTest, PowerHitIsHeldWhileBlocked)
     }
 }
 
-TEST_F(StateMachineTest, DyingAndFallingEndDeadWhichStays)
+TEST_P(StateMachineTest, DyingAndFallingEndDeadWhichStays)
 {
     for (const int code : {400, 405}) {
         Enter(code);
@@ -190,7 +205,7 @@ TEST_F(StateMachineTest, DyingAndFallingEndDeadWhichStays)
     }
 }
 
-TEST_F(StateMachineTest, MoveAndDashFollowTheMoveStateAsItIsAtEvaluation)
+TEST_P(StateMachineTest, MoveAndDashFollowTheMoveStateAsItIsAtEvaluation)
 {
     animator->SetInteger(kMoveState, 1);
     animator->SetInteger(kMoveState, 0); // flipped back within the frame: never seen
@@ -207,7 +222,7 @@ TEST_F(StateMachineTest, MoveAndDashFollowTheMoveStateAsItIsAtEvaluation)
     }
 }
 
-TEST_F(StateMachineTest, TagsInAndOutOfATransition)
+TEST_P(StateMachineTest, TagsInAndOutOfATransition)
 {
     EXPECT_FALSE(animator->IsInTransition());
     EXPECT_EQ(animator->NextTag(), 0) << "no destination outside a transition";
@@ -224,7 +239,7 @@ TEST_F(StateMachineTest, TagsInAndOutOfATransition)
     EXPECT_EQ(animator->NextTag(), 0);
 }
 
-TEST_F(StateMachineTest, SwitchingOffAndOnStartsAgainFromIdle)
+TEST_P(StateMachineTest, SwitchingOffAndOnStartsAgainFromIdle)
 {
     Enter(410);
     animator->SetInteger(kMoveState, 2);
@@ -240,3 +255,8 @@ TEST_F(StateMachineTest, SwitchingOffAndOnStartsAgainFromIdle)
     Frames(1, kFrame);
     EXPECT_EQ(animator->CurrentTag(), TagOf(300));
 }
+
+INSTANTIATE_TEST_SUITE_P(Graphs, StateMachineTest, ::testing::Values(GraphSource::Code, GraphSource::Content),
+                         [](const auto& info) {
+                             return info.param == GraphSource::Code ? "Code" : "Content";
+                         });
