@@ -46,8 +46,10 @@ void JQ_TimeMGR::OnSceneLoaded(const std::string& sceneName)
 {
     JQ_Manager::OnSceneLoaded(sceneName);
     ResetTimeScale(1.0f);
-    // The next scene's first a_inst makes a fresh clock. An instance that the holder
-    // never cached goes too.
+    // The next scene's first a_inst makes a fresh clock. Turned off first, so that it
+    // counts nothing in the rest of this frame; an instance the holder never cached
+    // goes too.
+    SetEnabled(false);
     m_vInstance.Destroy();
     engine::Object::Destroy(GetObject());
 }

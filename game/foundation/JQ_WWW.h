@@ -51,8 +51,6 @@ public:
     // True when disposed or failed.
     bool a_bERROR() const;
     bool IsDone() const;
-    // The request as an operation, for routines and the progress bar.
-    const std::shared_ptr<engine::Request>& a_vWWW() const { return m_vWWW; }
 
 private:
     std::shared_ptr<engine::Request> m_vWWW;
