@@ -30,35 +30,35 @@ class JQ_AutoUpdateMsgCtrl;
 class JQ_ChannelChangeCtrl;
 class JQ_TotalRankingCtrl;
 class JQ_EntranceCtrl;
-class JQ_MailPreviewCtrl;
+class JQ_MailPreviewMsgCtrl;
 class JQ_UserItemInfoCtrl;
 class JQ_LetterBoxCtrl;
 class JQ_LetterBoxListItemCtrl;
 class JQ_MaterialBoxCtrl;
-class JQ_MissionCtrl;
+class JQ_MissionInfoCtrl;
 class JQ_SettingMenuCtrl;
 class JQ_SettingCtrl;
 class JQ_SettingLanguageCtrl;
-class JQ_ArchiveCtrl;
-class JQ_ChattingCtrl;
-class JQ_SendGoldCtrl;
-class JQ_ReceiveGoldCtrl;
-class JQ_RewardInfoCtrl;
+class JQ_ArchivePopupCtrl;
+class JQ_ChatCtrl;
+class JQ_SendItemtoPlayerCtrl;
+class JQ_RecevieItemToPlayerConfirmCtrl;
+class JQ_RewardPopupCtrl;
 class JQ_MysteryBoxCtrl;
 class JQ_GuildInfoCtrl;
 class JQ_GuildWarResultCtrl;
-class JQ_PlunderMgrCtrl;
+class JQ_GuildPlunderPopupCtrl;
 class JQ_SculptureExplanCtrl;
 class JQ_ADScreenCtrl;
 class JQ_ChannelWaitingCtrl;
 class JQ_ContinuityExploreResultCtrl;
 class JQ_DirectValueCtrl;
 class JQ_ReinforceDirectCtrl;
-class JQ_RaidSelectCtrl;
+class JQ_RaidSelecterCtrl;
 class JQ_ReinforceGainListCtrl;
 class JQ_AncientForcePopupCtrl;
 class JQ_UpgradeStoneSelectorCtrl;
-class JQ_SuppressionAutoSellSetCtrl;
+class JQ_AutoSellPopupCtrl;
 class JQ_GuildTeamInfoPopupCtrl;
 class JQ_GuildWarStatePopupCtrl;
 class JQ_InAppWebViewCtrl;
@@ -387,14 +387,14 @@ public:
     const UIObject& a_vRootUI() const { return m_vRootUI; }
     const Ref<engine::InputCamera>& a_vUICamera() const { return m_vUICamera; }
     const Ref<JQ_UserInformationCtrl>& a_vUserInformationCTRL() const { return m_vUserInformationCtrl; }
-    const Ref<JQ_ChattingCtrl>& a_vChattingCTRL() const { return m_vChattingCTRL; }
-    void a_vChattingCTRL(Ref<JQ_ChattingCtrl> vCtrl) { m_vChattingCTRL = std::move(vCtrl); }
+    const Ref<JQ_ChatCtrl>& a_vChattingCTRL() const { return m_vChattingCTRL; }
+    void a_vChattingCTRL(Ref<JQ_ChatCtrl> vCtrl) { m_vChattingCTRL = std::move(vCtrl); }
     const Ref<JQ_TotalRankingCtrl>& a_vTotalRankingCTRL() const { return m_vRankingCTRL; }
-    const Ref<JQ_SendGoldCtrl>& a_SendGoldCTRL() const { return m_SendGoldCTRL; }
-    const Ref<JQ_MissionCtrl>& a_vMissionCTRL() const { return m_vMissionCTRL; }
-    void a_vMissionCTRL(Ref<JQ_MissionCtrl> vCtrl) { m_vMissionCTRL = std::move(vCtrl); }
-    const Ref<JQ_ReceiveGoldCtrl>& a_vReceiveGoldCTRL() const { return m_vReceiveGoldCTRL; }
-    const Ref<JQ_RewardInfoCtrl>& a_vRewardInfoCTRL() const { return m_vRewardInfoCTRL; }
+    const Ref<JQ_SendItemtoPlayerCtrl>& a_SendGoldCTRL() const { return m_SendGoldCTRL; }
+    const Ref<JQ_MissionInfoCtrl>& a_vMissionCTRL() const { return m_vMissionCTRL; }
+    void a_vMissionCTRL(Ref<JQ_MissionInfoCtrl> vCtrl) { m_vMissionCTRL = std::move(vCtrl); }
+    const Ref<JQ_RecevieItemToPlayerConfirmCtrl>& a_vReceiveGoldCTRL() const { return m_vReceiveGoldCTRL; }
+    const Ref<JQ_RewardPopupCtrl>& a_vRewardInfoCTRL() const { return m_vRewardInfoCTRL; }
     const Ref<JQ_MysteryBoxCtrl>& a_vMysteryBoxCTRL() const { return m_vMysteryBoxCTRL; }
     void a_vMysteryBoxCTRL(Ref<JQ_MysteryBoxCtrl> vCtrl) { m_vMysteryBoxCTRL = std::move(vCtrl); }
     const Ref<JQ_ShopResultItemCtrl>& a_vShopResultCTRL() const { return m_vShopResultCtrl; }
@@ -403,8 +403,8 @@ public:
     void a_vUserItemInfoCTRL(Ref<JQ_UserItemInfoCtrl> vCtrl) { m_vUserItemInfoCTRL = std::move(vCtrl); }
     const Ref<JQ_GuildInfoCtrl>& a_vGuildInfoCTRL() const { return m_vGuildInfoCTRL; }
     void a_vGuildInfoCTRL(Ref<JQ_GuildInfoCtrl> vCtrl) { m_vGuildInfoCTRL = std::move(vCtrl); }
-    const Ref<JQ_PlunderMgrCtrl>& a_vPlunderMgrCTRL() const { return m_vPlunderMgrCTRL; }
-    void a_vPlunderMgrCTRL(Ref<JQ_PlunderMgrCtrl> vCtrl) { m_vPlunderMgrCTRL = std::move(vCtrl); }
+    const Ref<JQ_GuildPlunderPopupCtrl>& a_vPlunderMgrCTRL() const { return m_vPlunderMgrCTRL; }
+    void a_vPlunderMgrCTRL(Ref<JQ_GuildPlunderPopupCtrl> vCtrl) { m_vPlunderMgrCTRL = std::move(vCtrl); }
     const Ref<JQ_GuildWarResultCtrl>& a_vGuildWarPopupCTRL() const { return m_vGuildWarResultCTRL; }
     void a_vGuildWarPopupCTRL(Ref<JQ_GuildWarResultCtrl> vCtrl) { m_vGuildWarResultCTRL = std::move(vCtrl); }
     const Ref<JQ_SculptureExplanCtrl>& a_vSculptureExplanCTRL() const { return m_vSculptureExplanCTRL; }
@@ -428,7 +428,7 @@ public:
     {
         m_vReinforceDirectCtrl = std::move(vCtrl);
     }
-    const Ref<JQ_RaidSelectCtrl>& a_vRaidSelectCTRL() const { return m_vRaidSelectCTRL; }
+    const Ref<JQ_RaidSelecterCtrl>& a_vRaidSelectCTRL() const { return m_vRaidSelectCTRL; }
     const Ref<JQ_ReinforceGainListCtrl>& a_vReinforceGainListCtrl() const { return m_vReinforceGainListCtrl; }
     void a_vReinforceGainListCtrl(Ref<JQ_ReinforceGainListCtrl> vCtrl)
     {
@@ -514,34 +514,34 @@ protected:
     Ref<JQ_ChannelChangeCtrl> m_vChannelCTRL;
     Ref<JQ_TotalRankingCtrl> m_vRankingCTRL;
     Ref<JQ_EntranceCtrl> m_vEntranceCTRL;
-    Ref<JQ_MailPreviewCtrl> m_vMailPreviewCTRL;
+    Ref<JQ_MailPreviewMsgCtrl> m_vMailPreviewCTRL;
     Ref<JQ_UserItemInfoCtrl> m_vUserItemInfoCTRL;
     Ref<JQ_LetterBoxCtrl> m_vLetterBoxCTRL;
     Ref<JQ_MaterialBoxCtrl> m_vMaterialBoxCTRL;
-    Ref<JQ_MissionCtrl> m_vMissionCTRL;
+    Ref<JQ_MissionInfoCtrl> m_vMissionCTRL;
     Ref<JQ_SettingMenuCtrl> m_vSettingMenuCTRL;
     Ref<JQ_SettingCtrl> m_vSettingCTRL;
     Ref<JQ_SettingLanguageCtrl> m_vSettingLanguageCTRL;
-    Ref<JQ_ArchiveCtrl> m_vArchiveCTRL;
-    Ref<JQ_ChattingCtrl> m_vChattingCTRL;
-    Ref<JQ_SendGoldCtrl> m_SendGoldCTRL;
-    Ref<JQ_ReceiveGoldCtrl> m_vReceiveGoldCTRL;
-    Ref<JQ_RewardInfoCtrl> m_vRewardInfoCTRL;
+    Ref<JQ_ArchivePopupCtrl> m_vArchiveCTRL;
+    Ref<JQ_ChatCtrl> m_vChattingCTRL;
+    Ref<JQ_SendItemtoPlayerCtrl> m_SendGoldCTRL;
+    Ref<JQ_RecevieItemToPlayerConfirmCtrl> m_vReceiveGoldCTRL;
+    Ref<JQ_RewardPopupCtrl> m_vRewardInfoCTRL;
     Ref<JQ_MysteryBoxCtrl> m_vMysteryBoxCTRL;
     Ref<JQ_GuildInfoCtrl> m_vGuildInfoCTRL;
     Ref<JQ_GuildWarResultCtrl> m_vGuildWarResultCTRL;
-    Ref<JQ_PlunderMgrCtrl> m_vPlunderMgrCTRL;
+    Ref<JQ_GuildPlunderPopupCtrl> m_vPlunderMgrCTRL;
     Ref<JQ_SculptureExplanCtrl> m_vSculptureExplanCTRL;
     Ref<JQ_ADScreenCtrl> m_vADScreenCTRL;
     Ref<JQ_ChannelWaitingCtrl> m_vChannelWaitingCTRL;
     Ref<JQ_ContinuityExploreResultCtrl> m_vContinuityExploreResultCTRL;
     Ref<JQ_DirectValueCtrl> m_vDirectValueCtrl;
     Ref<JQ_ReinforceDirectCtrl> m_vReinforceDirectCtrl;
-    Ref<JQ_RaidSelectCtrl> m_vRaidSelectCTRL;
+    Ref<JQ_RaidSelecterCtrl> m_vRaidSelectCTRL;
     Ref<JQ_ReinforceGainListCtrl> m_vReinforceGainListCtrl;
     Ref<JQ_AncientForcePopupCtrl> m_vAncientForcePopupCTRL;
     Ref<JQ_UpgradeStoneSelectorCtrl> m_vUpgradeStoneSelectorCTRL;
-    Ref<JQ_SuppressionAutoSellSetCtrl> m_vSuppressionAutoSellSetCTRL;
+    Ref<JQ_AutoSellPopupCtrl> m_vSuppressionAutoSellSetCTRL;
     Ref<JQ_GuildTeamInfoPopupCtrl> m_vGuildTeamInfoPopupCtrl;
     Ref<JQ_GuildWarStatePopupCtrl> m_vGuildWarStatePopupCtrl;
     std::vector<Shared<CS_DEFEND_REQ>> m_vDefendPackets;

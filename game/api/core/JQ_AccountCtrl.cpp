@@ -7,3 +7,33 @@ engine::DateTime JQ_AccountCtrl::GetServerDateNow()
     NotBuilt();
     return engine::DateTime::MinValue();
 }
+
+engine::Routine JQ_AccountCtrl::Save(engine::Shared<engine::Callback> onFinish)
+{
+    NotBuilt();
+    co_return;
+}
+
+engine::Routine JQ_AccountCtrl::DoAPI_LOAD_MAIL(engine::Shared<engine::Callback> vDelegate)
+{
+    NotBuilt();
+    co_return;
+}
+
+engine::Shared<JQ_CharacterDB> JQ_AccountCtrl::GetCharacterDB()
+{
+    NotBuilt();
+    return nullptr;
+}
+
+std::int64_t JQ_AccountCtrl::GetResources(JQ_ResourceType eType)
+{
+    NotBuilt();
+    return 0;
+}
+
+int JQ_AccountCtrl::a_iLevelupMail() const
+{
+    NotBuilt();
+    return 0;
+}

@@ -13,3 +13,9 @@ Ref<JQ_AccountCtrl> JQ_GlobalChartMGR::a_vAccountCtrl() const
     NotBuilt();
     return nullptr;
 }
+
+engine::Routine JQ_GlobalChartMGR::WarmingUP(float fMIN, float fRANGE)
+{
+    NotBuilt();
+    co_return;
+}

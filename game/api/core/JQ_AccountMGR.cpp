@@ -1,0 +1,22 @@
+#include "game/api/core/JQ_AccountMGR.h"
+
+#include "engine/core/Log.h"
+
+ENGINE_DESCRIBE(JQ_AccountMGR, METHOD(GoToLogin))
+
+Ref<JQ_AccountMGR> JQ_AccountMGR::a_inst()
+{
+    NotBuilt();
+    return nullptr;
+}
+
+Shared<JQ_ContinuityReward> JQ_AccountMGR::a_vContinuityReward() const
+{
+    NotBuilt();
+    return nullptr;
+}
+
+void JQ_AccountMGR::GoToLogin()
+{
+    NotBuilt();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/foundation/JQ_Managers.h"
+
+class JQ_ContinuityReward;
+
+// Sign-in glue and the settings that the server hands out.
+class JQ_AccountMGR : public JQ_SimpleMGR {
+    ENGINE_CLASS(JQ_AccountMGR, JQ_SimpleMGR)
+public:
+    static Ref<JQ_AccountMGR> a_inst();
+    Shared<JQ_ContinuityReward> a_vContinuityReward() const;
+    void GoToLogin();
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Handle.h"
+
+using engine::Ref;
+using engine::Shared;
+
+// The player's record of one stage.
+class JQ_StageDB {
+public:
+    engine::DateTime a_timeLastClear() const;
+};

@@ -1,0 +1,3 @@
+#include "game/guild/JQ_GuildChartDataMgr.h"
+
+#include "engine/core/Log.h"

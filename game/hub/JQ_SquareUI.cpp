@@ -1,0 +1,10 @@
+#include "game/hub/JQ_SquareUI.h"
+
+#include "engine/core/Log.h"
+
+ENGINE_DESCRIBE(JQ_SquareUI)
+
+void JQ_SquareUI::RaidPrepareBegin()
+{
+    NotBuilt();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/ui/JQ_UIBaseEx.h"
+
+enum class JQ_ItemAtlasType : std::uint8_t;
+
+// The item collection screen.
+class JQ_ItemAtlasUI : public JQ_UIBaseEx {
+    ENGINE_CLASS(JQ_ItemAtlasUI, JQ_UIBaseEx)
+public:
+    static void a_eAtlasType(JQ_ItemAtlasType eType);
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+// Which items auto-sell keeps by their options: the high byte of the auto-sell code.
+enum class JQ_SellCondition : std::uint8_t { none = 0, under3 = 1, under2 = 2 };

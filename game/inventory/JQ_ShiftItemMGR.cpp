@@ -1,0 +1,17 @@
+#include "game/inventory/JQ_ShiftItemMGR.h"
+
+#include "engine/core/Log.h"
+
+ENGINE_DESCRIBE(JQ_ShiftItemMGR)
+
+Ref<JQ_ShiftItemMGR> JQ_ShiftItemMGR::a_inst()
+{
+    NotBuilt();
+    return nullptr;
+}
+
+Ref<JQ_ShiftItemCtrl> JQ_ShiftItemMGR::a_vCtrl() const
+{
+    NotBuilt();
+    return nullptr;
+}

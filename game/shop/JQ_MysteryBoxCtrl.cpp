@@ -1,0 +1,10 @@
+#include "game/shop/JQ_MysteryBoxCtrl.h"
+
+#include "engine/core/Log.h"
+
+ENGINE_DESCRIBE(JQ_MysteryBoxCtrl)
+
+void JQ_MysteryBoxCtrl::BeginBOX()
+{
+    NotBuilt();
+}

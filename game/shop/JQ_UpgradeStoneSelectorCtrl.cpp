@@ -1,0 +1,10 @@
+#include "game/shop/JQ_UpgradeStoneSelectorCtrl.h"
+
+#include "engine/core/Log.h"
+
+ENGINE_DESCRIBE(JQ_UpgradeStoneSelectorCtrl)
+
+void JQ_UpgradeStoneSelectorCtrl::ResetCTRL(int iShopID, JQ_ShopTabType eTabType)
+{
+    NotBuilt();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/foundation/JQ_Components.h"
+
+enum class JQ_ShopTabType : std::uint8_t;
+
+// Picks one upgrade stone of a bundle.
+class JQ_UpgradeStoneSelectorCtrl : public JQ_SimpleComp {
+    ENGINE_CLASS(JQ_UpgradeStoneSelectorCtrl, JQ_SimpleComp)
+public:
+    void ResetCTRL(int iShopID, JQ_ShopTabType eTabType);
+};

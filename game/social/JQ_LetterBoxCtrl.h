@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/foundation/JQ_Components.h"
+
+// The mailbox popup.
+class JQ_LetterBoxCtrl : public JQ_SimpleComp {
+    ENGINE_CLASS(JQ_LetterBoxCtrl, JQ_SimpleComp)
+public:
+    void DoRecevieGoldInfoPopupClose(std::int64_t lGUID);
+};

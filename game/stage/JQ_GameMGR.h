@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Routine.h"
+#include "game/foundation/JQ_Managers.h"
+#include <glm/vec3.hpp>
+
+// The stage manager: the per-stage tables of the stage being played.
+class JQ_GameMGR : public JQ_Manager {
+    ENGINE_CLASS(JQ_GameMGR, JQ_Manager)
+public:
+    static Ref<JQ_GameMGR> a_inst();
+    static bool a_bConsecutivelyFlag();
+    engine::Routine Load(std::string strFileName, glm::vec3 vStartPOS, glm::vec3 vStartDIR);
+    engine::Routine WarmingUP(float fMIN, float fRANGE);
+    void a_bDestroyOnLoad(bool bDestroyOnLoad);
+};

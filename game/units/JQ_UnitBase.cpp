@@ -1,0 +1,152 @@
+#include "game/units/JQ_UnitBase.h"
+
+#include "engine/core/Log.h"
+
+ENGINE_DESCRIBE(JQ_UnitBase)
+
+void JQ_UnitBase::OnPreUPDATE()
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::OnUPDATE()
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::OnPostUPDATE()
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::OnLateUPDATE()
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::OnFixedUPDATE()
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::RegUNIT(int iInstID)
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::UnRegUNIT(bool bEnableUI)
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::ResetDB(Shared<JQ_UnitBaseDB> vDB, Shared<JQ_SpawnData> vSpawn, glm::vec3 vBasePOS,
+                          glm::vec3 vPOS, glm::vec3 vROT, int iSpawnAnimID, int iSpawnBlend)
+{
+    NotBuilt();
+}
+
+JQ_UnitType JQ_UnitBase::a_eUnitTYPE() const
+{
+    NotBuilt();
+    return JQ_UnitType{};
+}
+
+void JQ_UnitBase::a_eUnitTYPE(JQ_UnitType eUnitTYPE)
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::a_vROOT(Ref<engine::Object> vROOT)
+{
+    NotBuilt();
+}
+
+std::int64_t JQ_UnitBase::a_lUnitID() const
+{
+    NotBuilt();
+    return 0;
+}
+
+void JQ_UnitBase::a_lUnitID(std::int64_t lUnitID)
+{
+    NotBuilt();
+}
+
+int JQ_UnitBase::a_iID() const
+{
+    NotBuilt();
+    return 0;
+}
+
+Shared<JQ_SpawnGroupData> JQ_UnitBase::a_vSpawnGroup() const
+{
+    NotBuilt();
+    return nullptr;
+}
+
+JQ_RelationType JQ_UnitBase::a_eRelationType() const
+{
+    NotBuilt();
+    return JQ_RelationType::none;
+}
+
+int JQ_UnitBase::a_iLastHitSKILL() const
+{
+    NotBuilt();
+    return 0;
+}
+
+int JQ_UnitBase::a_iLastHitUNIT() const
+{
+    NotBuilt();
+    return 0;
+}
+
+int JQ_UnitBase::a_iGroupID() const
+{
+    NotBuilt();
+    return 0;
+}
+
+bool JQ_UnitBase::CanBeSkillTarget()
+{
+    NotBuilt();
+    return false;
+}
+
+bool JQ_UnitBase::CanAttack()
+{
+    NotBuilt();
+    return false;
+}
+
+bool JQ_UnitBase::IsDead()
+{
+    NotBuilt();
+    return false;
+}
+
+JQ_RelationType JQ_UnitBase::GetRelationType(Ref<JQ_UnitBase> vUnit)
+{
+    NotBuilt();
+    return JQ_RelationType::none;
+}
+
+std::optional<std::vector<int>> JQ_UnitBase::GetAvailGrab(Shared<engine::OrderedMap<int, int>> dicBlends,
+                                                          int iCountMAX)
+{
+    NotBuilt();
+    return std::nullopt;
+}
+
+int JQ_UnitBase::a_iAdvRate() const
+{
+    NotBuilt();
+    return 0;
+}
+
+Shared<JQ_SkillBase> JQ_UnitBase::a_vActiveSkill() const
+{
+    NotBuilt();
+    return nullptr;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/OrderedMap.h"
+#include "game/foundation/JQ_Components.h"
+#include "game/foundation/JQ_UnitType.h"
+#include "game/units/JQ_RelationType.h"
+#include <glm/vec3.hpp>
+
+class JQ_UnitBaseDB;
+class JQ_SpawnData;
+class JQ_SpawnGroupData;
+class JQ_SkillBase;
+
+// A unit of a 3D scene; its screen drives it in passes.
+class JQ_UnitBase : public JQ_CompBase {
+    ENGINE_CLASS(JQ_UnitBase, JQ_CompBase)
+public:
+    virtual void OnPreUPDATE();
+    virtual void OnUPDATE();
+    virtual void OnPostUPDATE();
+    virtual void OnLateUPDATE();
+    virtual void OnFixedUPDATE();
+    void RegUNIT(int iInstID);
+    void UnRegUNIT(bool bEnableUI);
+    virtual void ResetDB(Shared<JQ_UnitBaseDB> vDB, Shared<JQ_SpawnData> vSpawn, glm::vec3 vBasePOS,
+                         glm::vec3 vPOS, glm::vec3 vROT, int iSpawnAnimID, int iSpawnBlend);
+    JQ_UnitType a_eUnitTYPE() const;
+    void a_eUnitTYPE(JQ_UnitType eUnitTYPE);
+    void a_vROOT(Ref<engine::Object> vROOT);
+    std::int64_t a_lUnitID() const;
+    void a_lUnitID(std::int64_t lUnitID);
+    int a_iID() const;
+    Shared<JQ_SpawnGroupData> a_vSpawnGroup() const;
+    JQ_RelationType a_eRelationType() const;
+    int a_iLastHitSKILL() const;
+    int a_iLastHitUNIT() const;
+    int a_iGroupID() const;
+    virtual bool CanBeSkillTarget();
+    virtual bool CanAttack();
+    virtual bool IsDead();
+    JQ_RelationType GetRelationType(Ref<JQ_UnitBase> vUnit);
+    std::optional<std::vector<int>> GetAvailGrab(Shared<engine::OrderedMap<int, int>> dicBlends,
+                                                 int iCountMAX);
+    int a_iAdvRate() const;
+    Shared<JQ_SkillBase> a_vActiveSkill() const;
+};
