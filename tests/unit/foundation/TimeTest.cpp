@@ -198,6 +198,26 @@ TEST_F(TimeTest, ATimerThatDestroysItsOwnObject)
     EXPECT_FALSE(vObject) << "the effect is gone";
 }
 
+TEST_F(TimeTest, ACopiedEffectDestroysItselfAndNotItsTemplate)
+{
+    auto vTemplate = engine::Object::CreateTemplate("fx");
+    auto vObjCtrl = vTemplate->AddComponent<JQ_GameObjCtrl>();
+    auto vTimerCtrl = vTemplate->AddComponent<JQ_TimerCtrl>();
+    vTimerCtrl->a_vTimer().a_fTime(0.5f);
+    vTimerCtrl->a_vTimer().a_vDelegates({Callback::Make(vObjCtrl, "Destroy")});
+
+    auto vCopy = engine::Object::Instantiate(engine::Ref<engine::Object>(vTemplate));
+    ASSERT_TRUE(vCopy);
+    auto vCopyTimer = vCopy->GetComponent<JQ_TimerCtrl>();
+    ASSERT_TRUE(vCopyTimer);
+    EXPECT_TRUE(vCopyTimer->HasDestroyMethod()) << "the callback names the copy's own controller";
+    Frames(1, 0.25f);
+    EXPECT_TRUE(vCopy);
+    Frames(2, 0.25f);
+    EXPECT_FALSE(vCopy);
+    EXPECT_FALSE(vTemplate->IsDestroyed());
+}
+
 } // namespace
 
 ENGINE_DESCRIBE(JQ_TickCounter, METHOD(Count))
