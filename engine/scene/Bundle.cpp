@@ -133,8 +133,12 @@ Result<ByteVector> ReadZipEntry(zip_t* zip, const std::string& name, std::atomic
             progress->store(static_cast<float>(done) / static_cast<float>(bytes.size()));
         }
     }
+    // Reading past the end is where the checksum is compared.
     std::uint8_t extra = 0;
-    if (error.empty() && zip_fread(file, &extra, 1) != 0) {
+    const auto beyond = error.empty() ? zip_fread(file, &extra, 1) : 0;
+    if (beyond < 0) {
+        error = "entry " + name + " is damaged: " + zip_file_strerror(file);
+    } else if (beyond > 0) {
         error = "entry " + name + " holds more than its stated size";
     }
     zip_fclose(file);

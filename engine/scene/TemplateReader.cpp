@@ -30,6 +30,12 @@ TemplateLookup::GlobalLookup& GlobalSlot()
     return lookup;
 }
 
+// None: null, which the packed form that the game reads keeps as an empty text.
+bool IsNone(const Json& data)
+{
+    return data.IsEmpty() || (data.IsText() && data.Text().empty());
+}
+
 bool IsReferenceField(const ClassInfo::Field& field)
 {
     const auto name = field.type->Name();
@@ -113,7 +119,7 @@ public:
     bool ReadObject(const Json& data, Ref<Object>& out) override
     {
         out = nullptr;
-        if (detail::IsNullData(data)) {
+        if (IsNone(data)) {
             return true;
         }
         const auto& text = data.Text();
@@ -133,7 +139,7 @@ public:
     bool ReadComponent(const Json& data, const ClassInfo& type, Ref<Component>& out) override
     {
         out = nullptr;
-        if (detail::IsNullData(data)) {
+        if (IsNone(data)) {
             return true;
         }
         const auto& text = data.Text();
@@ -177,7 +183,7 @@ public:
     bool ReadCallback(const Json& data, Shared<Callback>& out) override
     {
         out = nullptr;
-        if (detail::IsNullData(data)) {
+        if (IsNone(data)) {
             return true;
         }
         if (!data.IsObject()) {
@@ -185,7 +191,7 @@ public:
         }
         CheckKeys(data, {"target", "method", "args"});
         Ref<Component> target;
-        if (data["target"].IsEmpty()) {
+        if (IsNone(data["target"])) {
             return Fail(data, "a callback needs a target");
         }
         if (!ReadComponent(data["target"], Component::StaticClass(), target)) {
@@ -199,7 +205,7 @@ public:
             return Fail(method.IsEmpty() ? data : method, "a callback needs a method name");
         }
         const auto& args = data["args"];
-        if (!args.IsEmpty() && !args.IsArray()) {
+        if (!IsNone(args) && !args.IsArray()) {
             return Fail(args, "a callback's args are a list");
         }
         std::vector<Value> values;
@@ -213,7 +219,7 @@ public:
     bool ReadRecord(const Json& data, const ClassInfo& type, Shared<Record>& out) override
     {
         out = nullptr;
-        if (detail::IsNullData(data)) {
+        if (IsNone(data)) {
             return true;
         }
         if (!data.IsObject()) {
@@ -221,7 +227,7 @@ public:
         }
         CheckKeys(data, {"class", "fields"});
         const ClassInfo* recordClass = &type;
-        if (const auto& name = data["class"]; !name.IsEmpty()) {
+        if (const auto& name = data["class"]; !IsNone(name)) {
             recordClass = ClassRegistry::Find(name.Text());
             if (!recordClass) {
                 return Fail(name, "unknown class " + name.Text());
@@ -281,20 +287,20 @@ private:
             Fail(data, "expected an object {name, components, children}");
             return nullptr;
         }
-        CheckKeys(data, {"base", "name", "active", "layer", "position", "rotation", "scale", "components",
-                         "children"});
         std::string name = defaultName;
-        if (const auto& given = data["name"]; !given.IsEmpty()) {
+        if (const auto& given = data["name"]; !IsNone(given)) {
             name = given.Text();
         }
+        m_objectPath = JoinPath(parentPath, name.empty() ? "?" : name);
+        CheckKeys(data, {"base", "name", "active", "layer", "position", "rotation", "scale", "components",
+                         "children"});
         std::shared_ptr<Object> object;
-        const bool based = !data["base"].IsEmpty();
+        const bool based = data.Contains("base");
         if (based) {
             object = CopyBase(data["base"], parent, name);
         } else if (!name.empty()) {
             object = parent ? parent->CreateTemplateChild(name).Lock() : Object::CreateTemplate(name);
         }
-        m_objectPath = JoinPath(parentPath, name.empty() ? "?" : name);
         if (!object) {
             if (!based) {
                 Fail(data, "an object needs a name");
@@ -304,7 +310,7 @@ private:
         const std::string path = m_objectPath;
         ReadNodeSettings(*object, data);
         const auto& components = data["components"];
-        if (!components.IsEmpty() && !components.IsArray()) {
+        if (!IsNone(components) && !components.IsArray()) {
             Fail(components, "components are a list");
         }
         for (const auto& entry : components.Items()) {
@@ -312,7 +318,7 @@ private:
             BuildComponent(*object, entry, based);
         }
         const auto& children = data["children"];
-        if (!children.IsEmpty() && !children.IsArray()) {
+        if (!IsNone(children) && !children.IsArray()) {
             Fail(children, "children are a list");
         }
         for (const auto& child : children.Items()) {
@@ -409,7 +415,7 @@ private:
     {
         const auto& type = job.component->GetClass();
         const auto& fields = (*job.node)["fields"];
-        if (!fields.IsEmpty() && !fields.IsObject()) {
+        if (!IsNone(fields) && !fields.IsObject()) {
             Fail(fields, "fields are a map of name to value");
             return;
         }
@@ -602,7 +608,7 @@ private:
     bool ReadArgument(const Json& data, const std::string& typeName, Value& out)
     {
         out = Value();
-        if (detail::IsNullData(data)) {
+        if (IsNone(data)) {
             return true;
         }
         if (typeName == "bool") {

@@ -13,6 +13,28 @@ std::string ContentFault::Text() const
     return line > 0 ? file + ":" + std::to_string(line) + ": " + message : file + ": " + message;
 }
 
+void SortFaults(std::vector<ContentFault>& faults)
+{
+    std::vector<std::size_t> order(faults.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const auto& x = faults[a];
+        const auto& y = faults[b];
+        if (x.file != y.file) {
+            return x.file < y.file;
+        }
+        return x.line != y.line ? x.line < y.line : a < b;
+    });
+    std::vector<ContentFault> sorted;
+    sorted.reserve(faults.size());
+    for (auto index : order) {
+        sorted.push_back(std::move(faults[index]));
+    }
+    faults = std::move(sorted);
+}
+
 ContentSet::ContentSet() = default;
 ContentSet::~ContentSet() = default;
 
@@ -64,23 +86,8 @@ std::vector<ContentFault> ContentSet::Check()
         auto scene = reader.ReadScene(*source.document.tree, name);
         AddFaults(source.document, reader.Faults());
     }
-    // In file and line order; faults of one line keep the order they were found in.
-    std::vector<std::size_t> order(m_faults.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = i;
-    }
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const auto& x = m_faults[a];
-        const auto& y = m_faults[b];
-        if (x.file != y.file) {
-            return x.file < y.file;
-        }
-        return x.line != y.line ? x.line < y.line : a < b;
-    });
-    std::vector<ContentFault> faults;
-    for (auto index : order) {
-        faults.push_back(m_faults[index]);
-    }
+    auto faults = m_faults;
+    SortFaults(faults);
     return faults;
 }
 
@@ -97,8 +104,9 @@ void ContentSet::Read(const std::string& path, Source& source)
                             [&](const std::shared_ptr<engine::Object>& built) { source.root = built; });
     source.reading = false;
     source.read = true;
+    // A template with faults keeps its tree, so that the templates built on it report
+    // only their own faults.
     if (!root) {
-        source.root.reset();
         AddFaults(source.document, reader.Faults());
         if (reader.Faults().empty()) {
             m_faults.push_back(ContentFault{source.document.file, 0, root.Error()});

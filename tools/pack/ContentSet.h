@@ -22,6 +22,9 @@ struct ContentFault {
     std::string Text() const;
 };
 
+// Puts faults in file and line order; faults of one line keep their order.
+void SortFaults(std::vector<ContentFault>& faults);
+
 // The templates and scenes of the content, checked against the class registry of
 // the whole game by reading each one strictly, as the game reads it.
 class ContentSet final : public engine::TemplateLookup {

@@ -111,6 +111,7 @@ public:
         if (m_faults.empty()) {
             Write();
         }
+        SortFaults(m_faults);
         return m_faults;
     }
 

@@ -120,6 +120,13 @@ engine::Result<YamlDocument> ParseYaml(std::string_view text, std::string file)
     if (!converter.Build(root, *document.tree, 0)) {
         return engine::Failure(converter.Error());
     }
+    // The game reads the packed form, which keeps null as an empty text: check what
+    // it will read.
+    auto packed = Json::FromPacked(document.tree->ToPacked());
+    if (!packed.Ok()) {
+        return engine::Failure(document.file + ": " + packed.error);
+    }
+    *document.tree = std::move(packed.tree);
     converter.RecordLines(root, *document.tree, document);
     return document;
 }

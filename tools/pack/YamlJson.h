@@ -10,8 +10,9 @@
 
 namespace solvane::pack {
 
-// A YAML document as a JSON tree (leaves are text, null is an empty node), with the
-// line of every node so that faults found in the tree can point into the file.
+// A YAML document as a JSON tree as the game will read it from its packed form
+// (leaves are text; null is an empty text), with the line of every node so that
+// faults found in the tree can point into the file.
 struct YamlDocument {
     std::string file;
     // Held by pointer: the line table keys on the addresses of its nodes.

@@ -1,0 +1,247 @@
+// Template data to template trees: fields, references, callbacks, base: and scenes.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Callback.h"
+#include "engine/scene/World.h"
+#include "tests/sample/SampleParts.h"
+#include "tests/support/WorldTest.h"
+#include "tests/unit/content/ContentFixture.h"
+
+using namespace engine;
+using solvane::sample::SampleBlock;
+using solvane::testing::MapLookup;
+using solvane::testing::Yaml;
+
+namespace {
+
+class TemplateTest : public solvane::testing::WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        SampleBlock::Events().clear();
+    }
+
+    MapLookup m_lookup;
+};
+
+constexpr const char* kPanel = R"(
+name: panel
+layer: UI
+position: [1, 2, 3]
+rotation: [0, 90, 0]
+scale: [2, 2, 2]
+components:
+  - class: SampleBlock
+    fields:
+      caption: hello
+      count: 7
+      target: "#Body/Label"
+      partner: "#Body/Label:SampleBlock"
+      onPress: {target: "#Body/Label:SampleBlock", method: Point, args: [3, "#"]}
+      onDone:
+        - {target: "#:SampleBlock", method: Note, args: [done]}
+        - null
+children:
+  - name: Body
+    active: false
+    children:
+      - name: Label
+        components:
+          - class: SampleBlock
+            enabled: false
+            fields: {partner: "@Prefabs/Other:SampleBlock"}
+)";
+
+constexpr const char* kOther = R"(
+name: other
+components:
+  - class: SampleBlock
+    fields: {caption: elsewhere}
+)";
+
+} // namespace
+
+TEST_F(TemplateTest, ReadsPlacementFieldsReferencesAndCallbacksWithoutHooks)
+{
+    auto other = m_lookup.Add("Prefabs/Other", kOther);
+    auto panel = m_lookup.Add("Prefabs/Panel", kPanel);
+    ASSERT_TRUE(panel && other);
+    EXPECT_TRUE(SampleBlock::Events().empty()) << "templates run no hooks";
+
+    EXPECT_TRUE(panel->IsTemplate());
+    EXPECT_EQ(panel->Layer(), "UI");
+    EXPECT_EQ(panel->LocalPosition(), glm::vec3(1, 2, 3));
+    EXPECT_NEAR(panel->LocalEulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(panel->LocalScale(), glm::vec3(2, 2, 2));
+    auto label = panel->Find("Body/Label");
+    ASSERT_TRUE(label);
+    EXPECT_FALSE(panel->Find("Body")->IsActiveSelf());
+
+    auto block = panel->GetComponent<SampleBlock>();
+    auto labelBlock = label->GetComponent<SampleBlock>();
+    EXPECT_EQ(block->caption, "hello");
+    EXPECT_EQ(block->count, 7);
+    EXPECT_TRUE(block->target == label);
+    EXPECT_TRUE(block->partner == labelBlock);
+    EXPECT_FALSE(labelBlock->IsEnabled());
+    EXPECT_TRUE(labelBlock->partner == other->GetComponent<SampleBlock>());
+
+    ASSERT_TRUE(block->onPress);
+    EXPECT_TRUE(block->onPress->Target() == labelBlock);
+    EXPECT_EQ(block->onPress->Method(), "Point");
+    EXPECT_EQ(block->onPress->Slot(0).AsInt(), 3);
+    EXPECT_TRUE(block->onPress->Slot(1).AsObject() == panel->Self());
+    ASSERT_EQ(block->onDone.size(), 2u);
+    EXPECT_EQ(block->onDone[0]->Slot(0).AsText(), "done");
+    EXPECT_FALSE(block->onDone[1]);
+
+    // A template can be called without being copied.
+    block->Press();
+    EXPECT_EQ(labelBlock->count, 3);
+}
+
+TEST_F(TemplateTest, InstantiateRemapsReferencesAndCallbacksIntoTheCopy)
+{
+    auto other = m_lookup.Add("Prefabs/Other", kOther);
+    auto panel = m_lookup.Add("Prefabs/Panel", kPanel);
+    ASSERT_TRUE(panel);
+    auto copy = Object::Instantiate(panel->Self());
+    auto copiedLabel = copy->Find("Body/Label");
+    auto copied = copy->GetComponent<SampleBlock>();
+    auto copiedLabelBlock = copiedLabel->GetComponent<SampleBlock>();
+
+    EXPECT_TRUE(copied->target == copiedLabel);
+    EXPECT_TRUE(copied->partner == copiedLabelBlock);
+    EXPECT_TRUE(copiedLabelBlock->partner == other->GetComponent<SampleBlock>())
+        << "a reference to another template is not copied";
+    EXPECT_TRUE(copied->onPress->Target() == copiedLabelBlock);
+    EXPECT_TRUE(copied->onPress->Slot(1).AsObject() == copy);
+    EXPECT_TRUE(copied->onDone[0]->Target() == copied);
+
+    copied->Press();
+    EXPECT_EQ(copiedLabelBlock->count, 3);
+    EXPECT_TRUE(copiedLabelBlock->target == copy);
+    EXPECT_EQ(panel->Find("Body/Label")->GetComponent<SampleBlock>()->count, 0)
+        << "the template is untouched";
+    EXPECT_EQ(SampleBlock::Events(), (std::vector<std::string>{"panel:create:test", "panel:note:done"}))
+        << "the inactive child waits for its activation";
+}
+
+TEST_F(TemplateTest, BaseCopiesTheBlockAndAppliesOverrides)
+{
+    auto panel = m_lookup.Add("Prefabs/Panel", kPanel);
+    m_lookup.Add("Prefabs/Other", kOther);
+    auto button = m_lookup.Add("Prefabs/Button", R"(
+base: Prefabs/Panel
+name: button
+position: [0, 5, 0]
+components:
+  - class: SampleBlock
+    fields:
+      caption: OK
+      partner: "#Icon:SampleBlock"
+  - class: Component
+children:
+  - name: Icon
+    components:
+      - class: SampleBlock
+        fields: {target: "#Body/Label"}
+)");
+    ASSERT_TRUE(button && panel);
+    EXPECT_EQ(button->Name(), "button");
+    EXPECT_EQ(button->LocalPosition(), glm::vec3(0, 5, 0));
+    EXPECT_EQ(button->LocalScale(), glm::vec3(2, 2, 2)) << "what is not overridden comes from the base";
+    EXPECT_EQ(button->Layer(), "UI");
+
+    auto block = button->GetComponent<SampleBlock>();
+    ASSERT_EQ(button->GetComponents<SampleBlock>().size(), 1u) << "an override changes the base's component";
+    EXPECT_TRUE(button->GetComponent<Component>());
+    EXPECT_EQ(button->AllComponents().size(), 2u);
+    EXPECT_EQ(block->caption, "OK");
+    EXPECT_EQ(block->count, 7);
+    EXPECT_TRUE(block->partner == button->Find("Icon")->GetComponent<SampleBlock>());
+    EXPECT_TRUE(block->target == button->Find("Body/Label"))
+        << "the base's own references point into the copy";
+    EXPECT_TRUE(block->onPress->Target() == button->Find("Body/Label")->GetComponent<SampleBlock>());
+    EXPECT_TRUE(button->Find("Icon")->GetComponent<SampleBlock>()->target == button->Find("Body/Label"));
+
+    auto base = panel->GetComponent<SampleBlock>();
+    EXPECT_EQ(base->caption, "hello");
+    EXPECT_FALSE(panel->Find("Icon"));
+    EXPECT_TRUE(base->target == panel->Find("Body/Label"));
+}
+
+TEST_F(TemplateTest, SceneReferencesStartAtARootsName)
+{
+    TemplateReader reader(&m_lookup);
+    auto scene = reader.ReadScene(Yaml(R"(
+roots:
+  - name: Screen
+    components:
+      - class: SampleBlock
+        fields: {target: "#World/Spot", partner: "#World/Spot:SampleBlock"}
+  - name: World
+    children:
+      - name: Spot
+        components: [{class: SampleBlock}]
+)"),
+                                  "scene");
+    ASSERT_TRUE(scene.Ok()) << scene.Error();
+    const auto& roots = scene.Value()->Roots();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_TRUE(roots[0]->IsTemplate());
+    auto block = roots[0]->GetComponent<SampleBlock>();
+    EXPECT_TRUE(block->target == roots[1]->Find("Spot"));
+    EXPECT_TRUE(block->partner == roots[1]->Find("Spot")->GetComponent<SampleBlock>());
+
+    auto lonely = reader.ReadScene(
+        Yaml("roots: [{name: A, components: [{class: SampleBlock, fields: {target: '#'}}]}]"), "scene");
+    EXPECT_FALSE(lonely.Ok());
+    EXPECT_NE(lonely.Error().find("names no object in a scene"), std::string::npos) << lonely.Error();
+}
+
+TEST_F(TemplateTest, OneReadReportsEveryFault)
+{
+    TemplateReader reader(&m_lookup);
+    auto root = reader.ReadTemplate(Yaml(R"(
+name: broken
+colour: red
+components:
+  - class: SampleBlock
+    fields: {count: many, target: "#Nowhere"}
+children:
+  - components: []
+)"),
+                                    "broken");
+    ASSERT_FALSE(root.Ok());
+    std::vector<std::string> messages;
+    for (const auto& fault : reader.Faults()) {
+        messages.push_back(fault.message);
+    }
+    EXPECT_EQ(messages, (std::vector<std::string>{"unknown key 'colour'", "an object needs a name",
+                                                  "expected an integer", "no object #Nowhere here"}));
+    EXPECT_NE(root.Error().find("broken: expected an integer"), std::string::npos) << root.Error();
+}
+
+TEST_F(TemplateTest, AMissingTemplateIsAWarningAtRunTimeAndAFaultWhenStrict)
+{
+    int warnings = 0;
+    const int listener = Log::AddListener([&](LogLevel level, std::string_view, std::string_view) {
+        warnings += level == LogLevel::Warning ? 1 : 0;
+    });
+    const auto data = Yaml("components: [{class: SampleBlock, fields: {target: '@Prefabs/Gone'}}]");
+    TemplateReader reader(&m_lookup);
+    auto lenient = reader.ReadTemplate(data, "a");
+    ASSERT_TRUE(lenient.Ok()) << lenient.Error();
+    EXPECT_FALSE(lenient.Value()->GetComponent<SampleBlock>()->target);
+    EXPECT_EQ(warnings, 1);
+
+    reader.SetStrict(true);
+    auto strict = reader.ReadTemplate(data, "a");
+    ASSERT_FALSE(strict.Ok());
+    EXPECT_NE(strict.Error().find("no template Prefabs/Gone"), std::string::npos);
+    Log::RemoveListener(listener);
+}
