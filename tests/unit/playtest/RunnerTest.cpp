@@ -1,0 +1,221 @@
+// Journeys played against a small screen built in code: taps through the real hit
+// test, waits, expectations, keys, drags and the failures they report.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/device/Input.h"
+#include "engine/device/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Callback.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/ClickTrigger.h"
+#include "engine/widgets/InputCamera.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TouchCollider.h"
+#include "engine/widgets/TouchHandler.h"
+#include "engine/widgets/UiRoot.h"
+#include "tests/support/WorldTest.h"
+#include "tools/playtest/JourneyRunner.h"
+
+using namespace engine;
+using namespace solvane::playtest;
+
+namespace {
+
+// What the screen's buttons and keys did.
+class RunnerProbe : public Component, public TouchHandler {
+    ENGINE_CLASS(RunnerProbe, Component)
+public:
+    void Clicked(std::string name)
+    {
+        clicks.push_back(name);
+        if (reveal) {
+            reveal->SetActive(true);
+        }
+    }
+    void Fail(std::string) { Log::Error("RunnerProbe", "broken on purpose"); }
+    void OnDrag(glm::vec2 delta) override { dragged += delta; }
+
+    std::vector<std::string> clicks;
+    std::string typed;
+    std::vector<std::string> keys;
+    glm::vec2 dragged{0.0f};
+    Ref<Object> reveal;
+
+protected:
+    void OnFrame() override
+    {
+        typed += Input::TypedText();
+        for (const char* key : {"escape", "w"}) {
+            if (Input::GetKeyDown(key)) {
+                keys.push_back(std::string(key) + " down");
+            }
+            if (Input::GetKeyUp(key)) {
+                keys.push_back(std::string(key) + " up");
+            }
+        }
+    }
+};
+
+class RunnerTest : public solvane::testing::WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        Window::SetSize(UiRoot::kDesignWidth, UiRoot::kDesignHeight);
+        Input::Install();
+        Input::Reset();
+        m_root = Object::Create("Root");
+        m_root->SetLayer("UI");
+        m_root->AddComponent<UiRoot>();
+        m_root->AddComponent<Panel>();
+        auto cameraObject = Child("Camera", m_root, {0.0f, 0.0f, -500.0f});
+        auto camera = cameraObject->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetLayers({"UI"});
+        camera->SetClipPlanes(0.1f, 2000.0f);
+        cameraObject->AddComponent<InputCamera>();
+        m_probe = m_root->AddComponent<RunnerProbe>();
+
+        MakeButton("OkButton", "OK", {-400.0f, 200.0f, 0.0f}, "Clicked");
+        MakeButton("BrokenButton", "Broken", {-400.0f, 0.0f, 0.0f}, "Fail");
+        MakeButton("Covered", "Covered", {200.0f, 0.0f, 0.0f}, "Clicked");
+        auto off = MakeButton("OffButton", "Off", {-400.0f, -200.0f, 0.0f}, "Clicked");
+        off->GetComponent<Button>()->SetIsEnabled(false);
+        auto popup = Child("Popup", m_root, {200.0f, 0.0f, 0.0f});
+        popup->AddComponent<Sprite>()->SetSize(400, 300);
+        popup->GetComponent<Sprite>()->SetDepth(20);
+        popup->AddComponent<TouchCollider>();
+        auto later = Child("Later", m_root, {0.0f, -300.0f, 0.0f});
+        later->AddComponent<Label>()->SetText("[00ff00]Later[-] on");
+        later->SetActive(false);
+        m_probe->reveal = later;
+        auto stick = Child("Stick", m_root, {400.0f, -250.0f, 0.0f});
+        stick->AddComponent<Sprite>()->SetSize(150, 150);
+        stick->AddComponent<TouchCollider>();
+        stick->AddComponent<RunnerProbe>();
+        Frames(2);
+    }
+
+    Ref<Object> Child(const std::string& name, const Ref<Object>& parent, glm::vec3 position)
+    {
+        auto object = Object::Create(name, parent);
+        object->SetLayer("UI");
+        object->SetLocalPosition(position);
+        return object;
+    }
+
+    Ref<Object> MakeButton(const std::string& name, const std::string& text, glm::vec3 position,
+                           const std::string& method)
+    {
+        auto object = Child(name, m_root, position);
+        object->AddComponent<Sprite>()->SetSize(200, 80);
+        object->AddComponent<TouchCollider>();
+        object->AddComponent<Button>()->Append(Callback::Make(m_probe, method, {Value(name)}));
+        auto label = Child("Label", object, {0.0f, 0.0f, 0.0f});
+        label->AddComponent<Label>()->SetText(text);
+        label->GetComponent<Label>()->SetDepth(2);
+        return object;
+    }
+
+    JourneyRunner::Outcome Play(const std::string& journey)
+    {
+        auto steps = ParseJourney(journey);
+        EXPECT_TRUE(steps) << steps.Error();
+        m_steps = steps.ValueOr({});
+        return m_runner.Run(m_steps, 0);
+    }
+
+    Ref<Object> m_root;
+    Ref<RunnerProbe> m_probe;
+    JourneyRunner m_runner{"runner", std::filesystem::path(std::getenv("SOLVANE_HOME")) / "shots"};
+    std::vector<JourneyStep> m_steps;
+};
+
+TEST_F(RunnerTest, TapsReachButtonsByTextAndByPath)
+{
+    const auto outcome = Play("tap \"OK\"\ntap #Root/OkButton/Label\ntap #Root/OkButton\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+    EXPECT_EQ(m_probe->clicks, (std::vector<std::string>{"OkButton", "OkButton", "OkButton"}));
+}
+
+TEST_F(RunnerTest, ATapFailsOnACoveredADisabledOrAMissingTarget)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap \"Covered\"", "cannot tap \"Covered\": Root/Covered is covered by Root/Popup"},
+        {"tap \"Off\"", "cannot tap \"Off\": Root/OffButton is disabled"},
+        {"tap \"Later on\"", "no visible label reads \"Later on\""},
+        {"tap #Root/Nothing", "no active node #Root/Nothing"},
+    };
+    for (const auto& [journey, message] : cases) {
+        const auto outcome = Play(journey);
+        EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed) << journey;
+        EXPECT_EQ(outcome.message, message) << journey;
+    }
+    EXPECT_TRUE(m_probe->clicks.empty());
+}
+
+TEST_F(RunnerTest, WaitsAndExpectationsReadTheShownTextWithoutMarkup)
+{
+    auto outcome = Play("expect no text \"Later\"\n"
+                        "tap \"OK\"\n"
+                        "wait text \"Later on\" within 1\n"
+                        "expect text \"ate\"\n"
+                        "wait node #Root/Later\n"
+                        "expect no text \"Sooner\"\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+
+    outcome = Play("# nothing shows this\n\nwait text \"Sooner\" within 0.5\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+    EXPECT_EQ(m_steps[outcome.step].line, 3);
+    EXPECT_EQ(outcome.message, "no text \"Sooner\" within 0.5 s (scene: test)");
+}
+
+TEST_F(RunnerTest, ALoggedErrorFailsTheStepThatCausedIt)
+{
+    const auto outcome = Play("tap \"OK\"\ntap \"Broken\"\ntap \"OK\"\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+    EXPECT_EQ(outcome.step, 1u);
+    EXPECT_EQ(outcome.message, "logged error: RunnerProbe: broken on purpose");
+    EXPECT_EQ(m_probe->clicks, (std::vector<std::string>{"OkButton"}));
+    TakeErrors();
+}
+
+TEST_F(RunnerTest, KeysTextAndDragsGoThroughTheInputQueue)
+{
+    auto stick = m_root->Find("Stick")->GetComponent<RunnerProbe>();
+    const auto outcome = Play("type \"안녕 hi\"\npress escape\nhold w 0.5\ndrag #Root/Stick 120 -40 0.25\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+    EXPECT_EQ(m_probe->typed, "안녕 hi");
+    EXPECT_EQ(m_probe->keys, (std::vector<std::string>{"escape down", "escape up", "w down", "w up"}));
+    EXPECT_NEAR(stick->dragged.x, 120.0f, 0.5f);
+    EXPECT_NEAR(stick->dragged.y, -40.0f, 0.5f);
+}
+
+TEST_F(RunnerTest, WidgetsListsWhatIsShownAndRestartHandsOver)
+{
+    ::testing::internal::CaptureStdout();
+    const auto outcome = Play("widgets\nrestart\ntap \"OK\"\n");
+    const auto printed = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("Label        #Root/OkButton/Label \"OK\""), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Later"), std::string::npos) << printed;
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Restart);
+    EXPECT_EQ(outcome.step, 2u);
+    EXPECT_TRUE(m_probe->clicks.empty());
+}
+
+TEST_F(RunnerTest, AMonkeyTapsAndPressesWithoutBreakingTheScreen)
+{
+    m_root->Find("BrokenButton")->SetActive(false);
+    const auto outcome = Play("monkey 42 60\nexpect text \"OK\"\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+    EXPECT_FALSE(m_probe->clicks.empty());
+}
+
+} // namespace
+
+ENGINE_DESCRIBE(RunnerProbe, METHOD(Clicked), METHOD(Fail))
