@@ -64,14 +64,37 @@ Shape Circle(glm::vec2 center, float radius)
 
 Shape Mask(const std::vector<float>& coverage, int width, int height, glm::vec2 offset)
 {
-    // Coverage reads as a distance: half covered lies on the edge.
-    return [=](glm::vec2 p) {
+    // A distance field from the mask: exact enough near the edge (where coverage gives
+    // the sub-pixel part) and up to `reach` pixels away, for shadows and glows.
+    constexpr int reach = 10;
+    std::vector<float> field(coverage.size(), static_cast<float>(reach));
+    auto covered = [&](int x, int y) { return coverage[static_cast<std::size_t>(y * width + x)] >= 0.5f; };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool inside = covered(x, y);
+            float best = static_cast<float>(reach);
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    int sx = x + dx;
+                    int sy = y + dy;
+                    bool other = sx >= 0 && sy >= 0 && sx < width && sy < height ? covered(sx, sy) : false;
+                    if (other != inside) {
+                        best = std::min(best, std::sqrt(static_cast<float>(dx * dx + dy * dy)));
+                    }
+                }
+            }
+            float edge = 0.5f - coverage[static_cast<std::size_t>(y * width + x)];
+            float distance = inside ? -(best - 0.5f) : best - 0.5f;
+            field[static_cast<std::size_t>(y * width + x)] = std::abs(distance) < 1.0f ? edge : distance;
+        }
+    }
+    return [field = std::move(field), width, height, offset](glm::vec2 p) {
         int x = static_cast<int>(std::floor(p.x - offset.x));
         int y = static_cast<int>(std::floor(p.y - offset.y));
         if (x < 0 || y < 0 || x >= width || y >= height) {
-            return 1.0f;
+            return static_cast<float>(reach);
         }
-        return 0.5f - coverage[static_cast<std::size_t>(y * width + x)];
+        return field[static_cast<std::size_t>(y * width + x)];
     };
 }
 
