@@ -77,18 +77,4 @@ bool Resources::HasScene(std::string_view sceneName)
     return bundle && bundle->HasScene(sceneName);
 }
 
-void Resources::Reset()
-{
-    auto& state = State();
-    Shared<Bundle> bundle;
-    {
-        std::lock_guard lock(state.mutex);
-        bundle = std::exchange(state.bundle, nullptr);
-        state.opened = false;
-    }
-    if (bundle) {
-        bundle->Close(true);
-    }
-}
-
 } // namespace engine

@@ -31,10 +31,6 @@ public:
     static std::optional<std::string> LoadText(std::string_view path);
     static std::optional<ByteVector> LoadPicture(std::string_view path);
     static bool HasScene(std::string_view sceneName);
-
-    // Forgets the built-in bundle and what was loaded from it; the next use opens it
-    // again (tests point SOLVANE_PACKAGE elsewhere).
-    static void Reset();
 };
 
 } // namespace engine
