@@ -11,6 +11,9 @@
 namespace engine {
 
 class Callback;
+class Label;
+class Object;
+class Sprite;
 
 // An in-game web page over an area of the screen. The desktop form loads nothing: it
 // keeps the page history and shows the address on a plain panel. Its answers come in
@@ -32,7 +35,7 @@ public:
     // Opens a page as the newest entry of the history; pages after the current one
     // are dropped. Anything but a web address answers with an error.
     void LoadUrl(const std::string& address);
-    void SetVisible(bool visible) { m_visible = visible; }
+    void SetVisible(bool visible);
     bool IsVisible() const { return m_visible; }
     // The page shown, empty before the first load.
     std::string Address() const;
@@ -45,6 +48,8 @@ public:
 private:
     void Answer(Shared<Callback> callback, std::string text);
     void Loaded();
+    // The plain panel that stands for the page: the area, with the address on it.
+    void UpdatePanel();
 
     Shared<Callback> m_onFromScript;
     Shared<Callback> m_onError;
@@ -52,6 +57,9 @@ private:
     Shared<Callback> m_onNavigation;
     glm::vec2 m_centre{0.0f};
     glm::vec2 m_size{0.0f};
+    Ref<Object> m_panel;
+    Ref<Sprite> m_background;
+    Ref<Label> m_address;
     std::vector<std::string> m_history;
     int m_current = -1;
     bool m_visible = false;

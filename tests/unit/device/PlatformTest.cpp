@@ -15,9 +15,13 @@
 #include "engine/device/LocalNotifications.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/device/WebView.h"
+#include "engine/device/Window.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/UiRoot.h"
 #include "tests/support/WorldTest.h"
 #include "tests/unit/device/AnswerRecorder.h"
 
@@ -172,6 +176,31 @@ TEST_F(PlatformTest, AWebViewDestroyedBeforeItsAnswerStaysSilent)
     Object::Destroy(object);
     Frames(2);
     EXPECT_TRUE(recorder->calls.empty());
+}
+
+TEST_F(PlatformTest, WebViewShowsTheAddressOverItsAreaInUiUnits)
+{
+    Window::SetSize(1920, 1080);
+    auto root = Object::Create("Root");
+    root->SetLayer("UI");
+    root->AddComponent<UiRoot>();
+    auto popup = Object::Create("Popup", root);
+    popup->SetLayer("UI");
+    auto view = popup->AddComponent<WebView>();
+    // A quarter of the screen right and up from the centre, half of it in size.
+    view->SetArea({480.0f, -270.0f}, {960.0f, 540.0f});
+    view->LoadUrl("https://example.org/notice");
+    view->SetVisible(true);
+    auto panel = popup->Find("WebViewPanel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->IsActiveInHierarchy());
+    EXPECT_EQ(panel->GetComponent<Sprite>()->Width(), 640);
+    EXPECT_EQ(panel->GetComponent<Sprite>()->Height(), 360);
+    EXPECT_NEAR(panel->Position().x, 320.0f, 0.01f);
+    EXPECT_NEAR(panel->Position().y, 180.0f, 0.01f);
+    EXPECT_EQ(panel->Find("Address")->GetComponent<Label>()->Text(), "https://example.org/notice");
+    view->SetVisible(false);
+    EXPECT_FALSE(panel->IsActiveInHierarchy());
 }
 
 TEST(AnalyticsTest, TheKeyNeverReachesTheLog)

@@ -1,0 +1,89 @@
+#include "tests/scenes/ArenaParts.h"
+
+#include <fmt/format.h>
+#include <glm/geometric.hpp>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/NameHash.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/Label.h"
+
+ENGINE_DESCRIBE(solvane::journeys::ArenaFigure, FIELD(m_goal), FIELD(m_target), FIELD(m_weapon),
+                FIELD(m_status), METHOD(EnableWeapon), METHOD(DisableWeapon))
+ENGINE_DESCRIBE(solvane::journeys::ArenaTarget, FIELD(m_status), METHOD(OnTriggerEnter))
+
+namespace solvane::journeys {
+namespace {
+
+constexpr float kArrived = 0.3f;
+constexpr int kAttack = 200;
+
+} // namespace
+
+void ArenaFigure::OnStart()
+{
+    auto agent = GetObject()->GetComponent<engine::NavAgent>();
+    if (!agent->SetDestination(m_goal->Position())) {
+        Show("No way to the goal");
+        m_step = Step::Done;
+        return;
+    }
+    GetObject()->GetComponent<engine::Animator>()->SetInteger(engine::NameHash("m_iMoveState"), 1);
+    Show(fmt::format("Walking round the rock ({} corners)", agent->PathCorners().size()));
+}
+
+void ArenaFigure::OnFrame()
+{
+    if (m_step != Step::Walking) {
+        return;
+    }
+    auto agent = GetObject()->GetComponent<engine::NavAgent>();
+    const auto goal = m_goal->Position();
+    const auto offset = agent->Position() - goal;
+    if (agent->HasPath() && glm::length(glm::vec2(offset.x, offset.z)) > kArrived) {
+        return;
+    }
+    agent->ResetPath();
+    auto target = m_target->Position();
+    target.y = GetObject()->Position().y;
+    GetObject()->LookAt(target);
+    auto animator = GetObject()->GetComponent<engine::Animator>();
+    animator->SetInteger(engine::NameHash("m_iMoveState"), 0);
+    animator->SetInteger(engine::NameHash("m_iAnimState"), kAttack);
+    m_step = Step::Swinging;
+    Show("Swinging");
+}
+
+void ArenaFigure::EnableWeapon(int index)
+{
+    m_weapon->SetEnabled(true);
+}
+
+void ArenaFigure::DisableWeapon()
+{
+    m_weapon->SetEnabled(false);
+    m_step = Step::Done;
+}
+
+void ArenaFigure::Show(const std::string& text)
+{
+    if (m_status) {
+        m_status->SetText(text);
+    }
+}
+
+void ArenaTarget::OnTriggerEnter(engine::Ref<engine::Collider> other)
+{
+    // Only the weapon's volume counts, not the figure walking by.
+    if (!other || other->GetObject()->Name() != "weapon") {
+        return;
+    }
+    ++m_hits;
+    if (m_status) {
+        m_status->SetText(fmt::format("Hit {}", m_hits));
+    }
+}
+
+} // namespace solvane::journeys
