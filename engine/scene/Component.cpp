@@ -23,7 +23,7 @@ void Component::SetEnabled(bool enabled)
 
 bool Component::IsActiveAndEnabled() const
 {
-    if (!m_enabled || m_destroyed) {
+    if (!m_enabled || m_destroyed || m_destroyRequested) {
         return false;
     }
     auto object = m_object.TryLock();
@@ -65,6 +65,17 @@ void Component::StopAllRoutines()
     for (const auto& routine : routines) {
         routine->Kill();
     }
+}
+
+void Component::Destroy(const Ref<Component>& target)
+{
+    auto component = target.TryLock();
+    if (!component || component->m_destroyed || component->m_destroyRequested) {
+        return;
+    }
+    component->m_destroyRequested = true;
+    component->StopAllRoutines();
+    World::QueueDestroyComponent(component);
 }
 
 bool Component::SendMessage(std::string_view method)

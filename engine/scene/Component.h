@@ -55,6 +55,10 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // Takes the component out of its object's searches at once; its disable and
+    // destruction hooks run, and it is removed, at the end of the frame.
+    static void Destroy(const Ref<Component>& target);
+
     // Calls a described method of this name without arguments, if there is one.
     // Returns whether a method was found.
     bool SendMessage(std::string_view method);
@@ -87,6 +91,7 @@ private:
     bool m_enableDelivered = false;
     bool m_started = false;
     bool m_destroyed = false;
+    bool m_destroyRequested = false;
     std::vector<std::shared_ptr<RoutineState>> m_routines;
 };
 

@@ -475,7 +475,7 @@ void Object::AttachComponent(const std::shared_ptr<Component>& component)
 Ref<Component> Object::GetComponent(const ClassInfo& type) const
 {
     for (const auto& component : m_components) {
-        if (!component->m_destroyed && component->GetClass().IsA(type)) {
+        if (!component->m_destroyed && !component->m_destroyRequested && component->GetClass().IsA(type)) {
             return Ref<Component>(component);
         }
     }
@@ -486,7 +486,7 @@ std::vector<Ref<Component>> Object::GetComponents(const ClassInfo& type) const
 {
     std::vector<Ref<Component>> found;
     for (const auto& component : m_components) {
-        if (!component->m_destroyed && component->GetClass().IsA(type)) {
+        if (!component->m_destroyed && !component->m_destroyRequested && component->GetClass().IsA(type)) {
             found.emplace_back(component);
         }
     }

@@ -123,6 +123,25 @@ void SceneHooks::DestroyTree(Object& root)
     }
 }
 
+void SceneHooks::DestroyComponent(Component& component)
+{
+    auto keep = component.shared_from_this();
+    if (!component.m_destroyed) {
+        if (component.m_enableDelivered) {
+            component.m_enableDelivered = false;
+            Guard(component, "OnDisable", [&] { component.OnDisable(); });
+        }
+        component.m_destroyed = true;
+        if (component.m_created) {
+            Guard(component, "OnDestroy", [&] { component.OnDestroy(); });
+        }
+        component.StopAllRoutines();
+    }
+    if (auto object = component.GetObject().TryLock()) {
+        std::erase(object->m_components, keep);
+    }
+}
+
 void SceneHooks::Start(Component& component)
 {
     if (component.m_started) {

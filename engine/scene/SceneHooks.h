@@ -20,6 +20,8 @@ public:
     static void MarkDestroyed(Object& root);
     // Disable and destruction hooks of a destroyed tree.
     static void DestroyTree(Object& root);
+    // Disable and destruction hooks of one component, which then leaves its object.
+    static void DestroyComponent(Component& component);
 
     static void CreateAndEnable(Component& component);
     static void SetEnabled(Component& component, bool enabled);

@@ -45,6 +45,7 @@ struct WorldState {
     std::shared_ptr<Scene> scene = std::make_shared<Scene>("");
     std::vector<std::shared_ptr<Object>> kept;
     std::deque<std::shared_ptr<Object>> destroyQueue;
+    std::deque<std::shared_ptr<Component>> componentQueue;
     std::vector<DelayedDestroy> delayed;
     // Every live component in the order it was made: the order of every pass.
     std::vector<std::weak_ptr<Component>> live;
@@ -136,7 +137,13 @@ void RunDestruction()
         Object::Destroy(entry.target);
     }
     // Destruction hooks may destroy more; they are handled in the same pass.
-    while (!state.destroyQueue.empty()) {
+    while (!state.destroyQueue.empty() || !state.componentQueue.empty()) {
+        if (!state.componentQueue.empty()) {
+            auto component = std::move(state.componentQueue.front());
+            state.componentQueue.pop_front();
+            SceneHooks::DestroyComponent(*component);
+            continue;
+        }
         auto object = std::move(state.destroyQueue.front());
         state.destroyQueue.pop_front();
         SceneHooks::DestroyTree(*object);
@@ -435,6 +442,11 @@ void World::QueueDestroy(const std::shared_ptr<Object>& target)
 void World::QueueDestroyLater(const Ref<Object>& target, float realSeconds)
 {
     State().delayed.push_back({target, State().clock.realSinceStart + realSeconds});
+}
+
+void World::QueueDestroyComponent(const std::shared_ptr<Component>& target)
+{
+    State().componentQueue.push_back(target);
 }
 
 void World::RegisterComponent(const std::shared_ptr<Component>& component)

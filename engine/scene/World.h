@@ -90,6 +90,7 @@ public:
     static void Release(const std::shared_ptr<Object>& root);
     static void QueueDestroy(const std::shared_ptr<Object>& target);
     static void QueueDestroyLater(const Ref<Object>& target, float realSeconds);
+    static void QueueDestroyComponent(const std::shared_ptr<Component>& target);
     static void RegisterComponent(const std::shared_ptr<Component>& component);
     static int NextInstanceId();
 };

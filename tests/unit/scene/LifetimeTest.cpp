@@ -356,3 +356,18 @@ TEST_F(LifetimeTest, ScaledSecondsStopWhileTimeIsPaused)
     EXPECT_EQ(*released, 1);
     Time::SetScale(1.0f);
 }
+
+TEST_F(LifetimeTest, DestroyingOneComponentLeavesItsObject)
+{
+    auto object = Object::Create("a");
+    auto recorder = object->AddComponent<Recorder>();
+    auto quiet = object->AddComponent<Quiet>();
+    Component::Destroy(recorder);
+    EXPECT_FALSE(object->GetComponent<Recorder>()) << "searches no longer see it";
+    EXPECT_TRUE(recorder);
+    Frames(1);
+    EXPECT_FALSE(recorder);
+    EXPECT_TRUE(quiet);
+    EXPECT_EQ(object->ComponentsOwned().size(), 1u);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"a:create", "a:enable", "a:disable", "a:destroy"}));
+}
