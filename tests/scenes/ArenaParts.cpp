@@ -6,12 +6,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/NameHash.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Label.h"
 
-ENGINE_DESCRIBE(solvane::journeys::ArenaFigure, FIELD(m_goal), FIELD(m_target), FIELD(m_weapon),
-                FIELD(m_status), METHOD(EnableWeapon), METHOD(DisableWeapon))
+ENGINE_DESCRIBE(solvane::journeys::ArenaFigure, FIELD(m_goal), FIELD(m_target), FIELD(m_status),
+                METHOD(EnableWeapon), METHOD(DisableWeapon))
 ENGINE_DESCRIBE(solvane::journeys::ArenaTarget, FIELD(m_status), METHOD(OnTriggerEnter))
 
 namespace solvane::journeys {
@@ -19,11 +22,28 @@ namespace {
 
 constexpr float kArrived = 0.3f;
 constexpr int kAttack = 200;
+constexpr float kBladeLength = 0.9f;
 
 } // namespace
 
+void ArenaFigure::MakeWeapon()
+{
+    auto hand = GetObject()->Find("root/hips/spine/arm_r/hand_r");
+    auto blade = engine::Object::Create("weapon", hand);
+    // Hangs from the hand along the arm.
+    blade->SetLocalPosition({0.0f, -kBladeLength * 0.5f, 0.0f});
+    auto volume = blade->AddComponent<engine::BoxCollider>();
+    volume->SetSize({0.12f, kBladeLength, 0.12f});
+    volume->SetEnabled(false);
+    m_weapon = volume;
+    auto mesh = blade->AddComponent<engine::MeshFilter>();
+    mesh->SetSharedMesh(engine::Mesh::Primitive(engine::PrimitiveShape::Box, {0.08f, kBladeLength, 0.08f}));
+    blade->AddComponent<engine::MeshRenderer>();
+}
+
 void ArenaFigure::OnStart()
 {
+    MakeWeapon();
     auto agent = GetObject()->GetComponent<engine::NavAgent>();
     if (!agent->SetDestination(m_goal->Position())) {
         Show("No way to the goal");

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 
 namespace engine {
+class BoxCollider;
 class Collider;
 class Label;
 class Object;
@@ -33,11 +34,13 @@ private:
     enum class Step : std::uint8_t { Walking, Swinging, Done };
 
     void Show(const std::string& text);
+    // A blade in the weapon hand: a volume that is live only during the swing.
+    void MakeWeapon();
 
     engine::Ref<engine::Object> m_goal;
     engine::Ref<engine::Object> m_target;
-    engine::Ref<engine::Collider> m_weapon;
     engine::Ref<engine::Label> m_status;
+    engine::Ref<engine::Collider> m_weapon;
     Step m_step = Step::Walking;
 };
 
