@@ -12,6 +12,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
+#include "game/foundation/JQ_Util.h"
 #include "tools/playtest/ClientHost.h"
 #include "tools/playtest/Journey.h"
 #include "tools/playtest/JourneyRunner.h"
@@ -40,13 +41,19 @@ std::filesystem::path MakeDataFolder()
     return pattern;
 }
 
+std::uint64_t HashOf(const std::string& text)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash = (hash ^ c) * 1099511628211ull;
+    }
+    return hash;
+}
+
 // The same device id in every run of a journey, so that runs repeat.
 void SeedDeviceId(const std::filesystem::path& folder, const std::string& journeyName)
 {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : journeyName) {
-        hash = (hash ^ c) * 1099511628211ull;
-    }
+    const auto hash = HashOf(journeyName);
     char id[33];
     std::snprintf(id, sizeof id, "%016llx%016llx", static_cast<unsigned long long>(hash),
                   static_cast<unsigned long long>(hash * 31 + 7));
@@ -122,6 +129,10 @@ int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
         std::printf("%s: the client did not start: %s\n", arguments.journey.c_str(), started.Error().c_str());
         return 1;
     }
+    // The game's shared draws follow the journey, not the clock; each restart goes on
+    // with a seed of its own.
+    const auto name = std::filesystem::path(arguments.journey).filename().string();
+    JQ_Util::RandomSeed(static_cast<int>(HashOf(name + "#" + std::to_string(arguments.from)) & 0x7fffffff));
     auto outcome = runner.Run(steps, arguments.from);
     if (outcome.kind == JourneyRunner::Outcome::Kind::Failed) {
         PrintFailure(arguments, &steps[outcome.step], outcome.message, runner);
