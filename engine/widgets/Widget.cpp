@@ -112,19 +112,10 @@ glm::vec2 Widget::Size() const
 
 void Widget::SetPivot(Pivot pivot)
 {
-    if (pivot == m_pivot) {
-        return;
+    if (pivot != m_pivot) {
+        m_pivot = pivot;
+        MarkChanged();
     }
-    auto before = LocalRect();
-    m_pivot = pivot;
-    auto after = LocalRect();
-    if (auto object = GetObject().TryLock()) {
-        // Keep the rectangle in place: move the object by the pivot's shift.
-        glm::vec3 shift{before.x - after.x, before.y - after.y, 0.0f};
-        glm::vec3 scale = object->LocalScale();
-        object->SetLocalPosition(object->LocalPosition() + object->LocalRotation() * (shift * scale));
-    }
-    MarkChanged();
 }
 
 bool Widget::IsAnchored() const

@@ -72,7 +72,7 @@ public:
     virtual int MinHeight() const { return 2; }
 
     Pivot GetPivot() const { return m_pivot; }
-    // Changes the pivot, moving the object so that the rectangle stays where it is.
+    // The object stays where it is; the rectangle moves around it.
     void SetPivot(Pivot pivot);
     glm::vec2 PivotOffset() const { return PivotFraction(m_pivot); }
 
