@@ -13,7 +13,7 @@
 #include "engine/widgets/Font.h"
 #include "tools/pack/AtlasPainter.h"
 
-namespace pack {
+namespace solvane::pack {
 
 namespace {
 
@@ -319,4 +319,4 @@ engine::Status BuildSkinAtlas(const std::string& skinDirectory, const std::strin
                                    engine::Atlas::ToJson(atlas, name + ".png").ToText(true));
 }
 
-} // namespace pack
+} // namespace solvane::pack

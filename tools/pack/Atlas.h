@@ -4,7 +4,7 @@
 
 #include "engine/core/Result.h"
 
-namespace pack {
+namespace solvane::pack {
 
 // The atlas step of the packer: draws every piece that `skinDirectory/pieces.json`
 // describes (rounded panels with gradients and shadows, frames, gauges, icon glyphs
@@ -14,4 +14,4 @@ namespace pack {
 engine::Status BuildSkinAtlas(const std::string& skinDirectory, const std::string& outputDirectory,
                               const std::string& name = "skin");
 
-} // namespace pack
+} // namespace solvane::pack

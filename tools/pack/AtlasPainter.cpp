@@ -7,7 +7,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
-namespace pack {
+namespace solvane::pack {
 
 namespace {
 
@@ -198,4 +198,4 @@ glm::vec4 HexColor(const std::string& text)
     return {channels[0], channels[1], channels[2], channels[3]};
 }
 
-} // namespace pack
+} // namespace solvane::pack

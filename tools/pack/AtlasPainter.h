@@ -8,7 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
-namespace pack {
+namespace solvane::pack {
 
 // A picture being painted: straight-alpha RGBA floats, rows from the top.
 struct Canvas {
@@ -52,4 +52,4 @@ void Gloss(Canvas& canvas, const Shape& shape, float top, float bottom, float st
 // Reads "#RRGGBB" or "#RRGGBBAA".
 glm::vec4 HexColor(const std::string& text);
 
-} // namespace pack
+} // namespace solvane::pack
