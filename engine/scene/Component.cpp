@@ -27,7 +27,7 @@ bool Component::IsActiveAndEnabled() const
         return false;
     }
     auto object = m_object.TryLock();
-    return object && !object->IsTemplate() && object->IsActiveInHierarchy();
+    return object && !object->IsTemplate() && !object->IsDestroyed() && object->IsActiveInHierarchy();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine)

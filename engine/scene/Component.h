@@ -34,7 +34,8 @@ public:
 
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
-    // Enabled, on an object that is active in the hierarchy, and not destroyed.
+    // Enabled, on an object that is active in the hierarchy, and neither it nor its
+    // object destroyed (an object destroyed this frame gets no more per-frame hooks).
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return m_destroyed; }
 
