@@ -81,7 +81,7 @@ const ElementRow& ElementOf(JQ_ElementType eElement)
 
 std::string ColorHex(glm::u8vec4 vColor)
 {
-    return fmt::format("{:02X}{:02X}{:02X}{:02X}", vColor.r, vColor.g, vColor.b, vColor.a);
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", vColor.x, vColor.y, vColor.z, vColor.w);
 }
 
 // The element's name in its own colour, as label markup.

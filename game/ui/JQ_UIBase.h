@@ -210,6 +210,9 @@ public:
     void DoLoginErrorMSG();
     void DoMaintenanceMSG();
     void ResetLoginErrorUI();
+    // The retry button of the connection-error box: the box is going, so a failure of
+    // the new attempt may show it again.
+    void ResetReConnectUI();
 
     // Message boxes.
 

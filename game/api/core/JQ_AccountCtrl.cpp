@@ -26,6 +26,12 @@ engine::Shared<JQ_CharacterDB> JQ_AccountCtrl::GetCharacterDB()
     return nullptr;
 }
 
+engine::Shared<JQ_CharacterDB> JQ_AccountCtrl::GetCharacterDB(std::uint8_t btSlotIndex)
+{
+    NotBuilt();
+    return nullptr;
+}
+
 std::int64_t JQ_AccountCtrl::GetResources(JQ_ResourceType eType)
 {
     NotBuilt();

@@ -15,6 +15,7 @@ public:
     engine::Routine Save(engine::Shared<engine::Callback> onFinish);
     engine::Routine DoAPI_LOAD_MAIL(engine::Shared<engine::Callback> vDelegate);
     engine::Shared<JQ_CharacterDB> GetCharacterDB();
+    engine::Shared<JQ_CharacterDB> GetCharacterDB(std::uint8_t btSlotIndex);
     std::int64_t GetResources(JQ_ResourceType eType);
     int a_iLevelupMail() const;
 };
