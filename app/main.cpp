@@ -21,6 +21,12 @@ void StartGame()
 
 } // namespace
 
+// The desktop's message bus keeps its connection until the process ends.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
 int main()
 {
     if (auto settings = engine::Settings::Load(); !settings) {

@@ -30,8 +30,6 @@ struct WindowState {
     SDL_GLContext context = nullptr;
     int width = 1280;
     int height = 720;
-    bool vsync = false;
-    int refreshRate = 0;
     Clock::time_point nextFrame{};
     std::map<SDL_FingerID, int> fingers;
 };
@@ -268,9 +266,7 @@ Status Window::Open(const std::string& title, int width, int height)
         return Fail(std::string("cannot open a window: no OpenGL ES 3 context (") + SDL_GetError() + ")");
     }
     SDL_GL_MakeCurrent(state.window, state.context);
-    state.vsync = SDL_GL_SetSwapInterval(1) == 0;
-    SDL_DisplayMode mode;
-    state.refreshRate = SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
+    SDL_GL_SetSwapInterval(1);
     UpdateDrawableSize();
     if (auto started = Graphics::Start(); !started) {
         return Fail("cannot open a window: " + started.Error());
@@ -323,9 +319,8 @@ void Window::Present()
     if (target <= 0) {
         return;
     }
-    if (state.vsync && std::abs(state.refreshRate - target) <= 1) {
-        return;
-    }
+    // Paced by the clock as well: a swap interval is only a request, and virtual or
+    // off-screen displays return at once.
     const auto period =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
     state.nextFrame += period;

@@ -22,8 +22,8 @@ public:
     // Moves the system's pending events (mouse, touches, keys, resizing, minimising,
     // closing) into the input queue.
     static void PumpEvents();
-    // Shows the frame drawn in this frame's Draw phase, then waits so that frames come
-    // at Time::TargetFrameRate() (by vsync when it matches, else by sleeping).
+    // Shows the frame drawn in this frame's Draw phase (with vsync where the display
+    // has it), then waits so that frames come no faster than Time::TargetFrameRate().
     static void Present();
 
     // Size of the drawn picture in pixels.
