@@ -304,4 +304,16 @@ TEST_F(RenderTest, ReadPixelsGivesThePictureAsPng)
     EXPECT_EQ(glm::ivec4(decoded.Value()->PixelAt(3, 3) * 255.0f + 0.5f), glm::ivec4(255, 0, 255, 255));
 }
 
+TEST_F(RenderTest, ReopenedWindowDrawsAgain)
+{
+    MakeCamera(glm::vec4(0.0f, 1.0f, 0.0f, 1.0f));
+    Frames(1);
+    Window::Close();
+    EXPECT_FALSE(Window::IsOpen());
+    EXPECT_FALSE(Window::ReadPixels().Ok()) << "nothing to read without a window";
+    ASSERT_TRUE(Window::Open("again", kWidth, kHeight).Ok());
+    Frames(1);
+    ExpectNear(Pixel(5, 5), glm::ivec4(0, 255, 0, 255), "after reopening");
+}
+
 } // namespace
