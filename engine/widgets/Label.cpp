@@ -123,6 +123,12 @@ void Label::Invalidate()
     MarkChanged();
 }
 
+void Label::OnCreate()
+{
+    Invalidate();
+    ProcessText();
+}
+
 void Label::OnResize()
 {
     if (!m_adjusting) {

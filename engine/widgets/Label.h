@@ -78,6 +78,8 @@ public:
 protected:
     void Fill(WidgetGeometry& out, glm::u8vec4 color) override;
     void OnResize() override;
+    // Copies of a template measure their text at once, like a label whose text is set.
+    void OnCreate() override;
 
 private:
     TextSettings Settings(int fontSize) const;

@@ -212,12 +212,15 @@ void ScrollView::OnDrag(glm::vec2 delta)
         if (panel) {
             glm::vec4 clip = panel->FinalClipRegion();
             glm::vec4 b = ContentBounds();
-            bool pastX = b.x > clip.x - clip.z * 0.5f || b.z < clip.x + clip.z * 0.5f;
-            bool pastY = b.w < clip.y + clip.w * 0.5f || b.y > clip.y - clip.w * 0.5f;
-            if (pastX) {
+            // Resisted only when the drag pulls the content further from its edge.
+            bool pastLeft = b.x >= clip.x - clip.z * 0.5f && offset.x > 0.0f;
+            bool pastRight = b.z <= clip.x + clip.z * 0.5f && offset.x < 0.0f;
+            bool pastTop = b.w <= clip.y + clip.w * 0.5f && offset.y < 0.0f;
+            bool pastBottom = b.y >= clip.y - clip.w * 0.5f && offset.y > 0.0f;
+            if (pastLeft || pastRight) {
                 offset.x *= 0.5f;
             }
-            if (pastY) {
+            if (pastTop || pastBottom) {
                 offset.y *= 0.5f;
             }
         }
