@@ -219,12 +219,12 @@ void JQ_UIBase::CloseNetworkWaitUI()
 
 void JQ_UIBase::SaveAccountAndLoadScene(Ref<JQ_SceneLoader> vLoader)
 {
-    auto vWaitUI = BeginWaitUI(JQ_Constant::m_strWaitUI);
     auto vChartMGR = JQ_GlobalChartMGR::a_inst();
     auto vAccount = vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
     if (!vAccount) {
         return;
     }
+    auto vWaitUI = BeginWaitUI(JQ_Constant::m_strWaitUI);
     StartRoutine(
         vAccount->Save(ENGINE_CALLBACK(SelfAs<JQ_UIBase>(), JQ_UIBase, OnFinishSAVE, vLoader, vWaitUI)));
 }
