@@ -23,6 +23,7 @@
 
 namespace engine {
 class Bundle;
+class Json;
 } // namespace engine
 
 class JQ_BOT;
@@ -367,6 +368,8 @@ private:
     using AssetMap = engine::OrderedMap<std::string, Shared<JQ_Asset>>;
 
     void LoadLocalConfig();
+    // Flags one tutorial in an already read settings tree; false when nothing changed.
+    bool SaveTutorial(JQ_TutorialTYPE eTutorialType, engine::Json* vData);
     void InitItemICONs();
     // Opens a bundle under "/Assets/" now; none when it cannot be opened.
     Shared<engine::Bundle> OpenAssetBundle(const std::string& strName) const;
