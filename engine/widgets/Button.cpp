@@ -78,7 +78,8 @@ void Button::OnCreate()
     if (auto sprite = m_target.As<Sprite>(); sprite && m_normalSprite.empty()) {
         m_normalSprite = sprite->SpriteName();
     }
-    if (m_target) {
+    // An untinted button keeps the colour its picture was given.
+    if (m_target && m_normalColor == glm::vec4(1.0f)) {
         m_normalColor = m_target->Color();
     }
 }

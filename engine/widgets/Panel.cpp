@@ -1,5 +1,6 @@
 #include "engine/widgets/Panel.h"
 
+#include "engine/widgets/Font.h"
 #include "engine/widgets/StableSort.h"
 
 #include <algorithm>
@@ -212,7 +213,10 @@ const std::shared_ptr<DrawList>& Panel::Refresh()
     std::vector<Snapshot> snapshot;
     float alpha = FinalAlpha();
     bool changed = NeedsRebuild(widgets, snapshot);
-    bool rebuild = changed || m_forceRebuild || alpha != m_builtAlpha;
+    // A grown glyph atlas moves every glyph: the text is laid out again.
+    const int fontVersion = Font::Default()->Version();
+    bool rebuild = changed || m_forceRebuild || alpha != m_builtAlpha || fontVersion != m_fontVersion;
+    m_fontVersion = fontVersion;
     if (rebuild) {
         m_widgets = std::move(widgets);
         m_snapshot = std::move(snapshot);

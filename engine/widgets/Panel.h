@@ -114,6 +114,7 @@ private:
     std::vector<Snapshot> m_snapshot;
     glm::mat4 m_toWorld{1.0f};
     float m_builtAlpha = -1.0f;
+    int m_fontVersion = 0;
 };
 
 } // namespace engine

@@ -135,8 +135,11 @@ void ProgressBar::ForceUpdate()
             } else {
                 foreground->SetHeight(size);
             }
-            foreground->SetAlpha(
-                m_value <= 0.001f ? 0.0f : (foreground->Alpha() > 0.0f ? foreground->Alpha() : 1.0f));
+            // Its smallest size is still visible: an empty bar hides its foreground.
+            if (m_foregroundAlpha < 0.0f) {
+                m_foregroundAlpha = foreground->Alpha();
+            }
+            foreground->SetAlpha(m_value <= 0.001f ? 0.0f : m_foregroundAlpha);
         }
     }
     auto thumb = m_thumb.TryLock();

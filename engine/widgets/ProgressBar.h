@@ -70,6 +70,7 @@ private:
     Ref<Object> m_thumb;
     std::vector<Shared<Callback>> m_onChange;
     int m_fullSize = -1;
+    float m_foregroundAlpha = -1.0f;
 };
 
 } // namespace engine
