@@ -9,6 +9,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/Table.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/TouchCollider.h"
@@ -84,6 +85,29 @@ TEST_F(WidgetTest, GridSortsStablyWithALooseComparisonAndSkipsInactiveChildren)
 
     grid->SetSorting(GridSorting::Alphabetic);
     EXPECT_EQ(names(grid->GetChildList()), "abcde");
+}
+
+TEST_F(WidgetTest, TablePutsCellsInColumnsByTheirWidgetsBounds)
+{
+    auto tableObject = MakeObject("table");
+    auto table = tableObject->AddComponent<Table>();
+    table->SetColumns(2);
+    table->SetPadding({5, 5});
+    const glm::ivec2 sizes[] = {{100, 40}, {60, 80}, {120, 20}, {10, 10}};
+    for (int i = 0; i < 4; ++i) {
+        auto cell = MakeObject("cell" + std::to_string(i), tableObject)->AddComponent<Sprite>();
+        cell->SetSize(sizes[i].x, sizes[i].y);
+    }
+    tableObject->Find("cell3")->SetActive(false);
+    table->Reposition();
+    // Centred widgets: a cell's top-left sits at the pen plus the padding.
+    EXPECT_EQ(tableObject->Find("cell0")->LocalPosition(), glm::vec3(55, -25, 0));
+    // The second column starts right of the widest cell of the first (cell 2), the
+    // second row below the tallest cell of the first.
+    EXPECT_EQ(tableObject->Find("cell1")->LocalPosition(), glm::vec3(165, -45, 0));
+    EXPECT_EQ(tableObject->Find("cell2")->LocalPosition(), glm::vec3(65, -105, 0));
+    EXPECT_EQ(table->GetChildList().size(), 3u);
+    EXPECT_EQ(table->GetChildList(true).size(), 4u);
 }
 
 TEST_F(WidgetTest, SliderSnapsToStepsAndNotifiesOnlyRealChangesAtOnce)
