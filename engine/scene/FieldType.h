@@ -250,6 +250,27 @@ template <class T> struct FieldTraits<std::vector<T>> {
     }
 };
 
+// Flags are packed in a vector<bool>, which hands out proxies, not references.
+template <> struct FieldTraits<std::vector<bool>> {
+    static std::string_view Name() { return "list"; }
+    static void Copy(std::vector<bool>& target, const std::vector<bool>& source, const CopyContext&)
+    {
+        target = source;
+    }
+    static bool Read(std::vector<bool>& out, const Json& data, ReadContext& context)
+    {
+        out.clear();
+        return detail::ReadList(data, context, [&](const Json& element) {
+            bool value = false;
+            if (!detail::IsNullData(element) && !detail::ReadLeaf(value, element, context)) {
+                return false;
+            }
+            out.push_back(value);
+            return true;
+        });
+    }
+};
+
 template <class T> class TypedFieldType final : public FieldType {
 public:
     std::string_view Name() const override { return FieldTraits<T>::Name(); }
