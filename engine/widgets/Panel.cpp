@@ -215,7 +215,11 @@ const std::shared_ptr<DrawList>& Panel::Refresh()
     bool changed = NeedsRebuild(widgets, snapshot);
     // A grown glyph atlas moves every glyph: the text is laid out again.
     const int fontVersion = Font::Default()->Version();
-    bool rebuild = changed || m_forceRebuild || alpha != m_builtAlpha || fontVersion != m_fontVersion;
+    // Soft edges are faded into the vertices, so they move with the clip rectangle.
+    const std::optional<glm::vec4> soft = SoftEdges();
+    bool rebuild = changed || m_forceRebuild || alpha != m_builtAlpha || fontVersion != m_fontVersion ||
+                   soft != m_builtSoftEdges;
+    m_builtSoftEdges = soft;
     m_fontVersion = fontVersion;
     if (rebuild) {
         m_widgets = std::move(widgets);
@@ -249,6 +253,119 @@ const std::shared_ptr<DrawList>& Panel::Refresh()
     return m_list;
 }
 
+namespace {
+
+// The fade of soft clipping at a point: 1 inside, 0 at the clip edge.
+float Fade(glm::vec2 point, glm::vec4 clip, glm::vec2 softness)
+{
+    float fade = 1.0f;
+    if (softness.x > 0.0f) {
+        fade *= std::clamp((point.x - clip.x) / softness.x, 0.0f, 1.0f) *
+                std::clamp((clip.z - point.x) / softness.x, 0.0f, 1.0f);
+    }
+    if (softness.y > 0.0f) {
+        fade *= std::clamp((point.y - clip.y) / softness.y, 0.0f, 1.0f) *
+                std::clamp((clip.w - point.y) / softness.y, 0.0f, 1.0f);
+    }
+    return fade;
+}
+
+// Where the soft bands begin and end along one axis, inside (low, high).
+std::vector<float> Cuts(float low, float high, float edgeLow, float edgeHigh, float softness)
+{
+    std::vector<float> cuts{low};
+    for (float at : {edgeLow, edgeLow + softness, edgeHigh - softness, edgeHigh}) {
+        if (at > low + 0.01f && at < high - 0.01f) {
+            cuts.push_back(at);
+        }
+    }
+    cuts.push_back(high);
+    std::sort(cuts.begin(), cuts.end());
+    return cuts;
+}
+
+} // namespace
+
+std::optional<glm::vec4> Panel::SoftEdges() const
+{
+    if (m_clipping != Clipping::SoftClip || (m_clipSoftness.x <= 0.0f && m_clipSoftness.y <= 0.0f)) {
+        return std::nullopt;
+    }
+    glm::vec4 region = FinalClipRegion();
+    return glm::vec4{region.x - region.z * 0.5f, region.y - region.w * 0.5f, region.x + region.z * 0.5f,
+                     region.y + region.w * 0.5f};
+}
+
+void Panel::AddQuad(DrawBatch& batch, const Corner (&corners)[4], const std::optional<glm::vec4>& soft) const
+{
+    auto emit = [&batch](const Corner(&quad)[4]) {
+        glm::vec3 positions[4];
+        glm::vec2 uvs[4];
+        for (int i = 0; i < 4; ++i) {
+            positions[i] = quad[i].position;
+            uvs[i] = quad[i].uv;
+        }
+        auto base = batch.vertices.size();
+        DrawList::AddQuad(batch, positions, uvs, glm::u8vec4(255));
+        // Each corner keeps its own colour (gradients, markup, fades).
+        for (std::size_t i = 0; i < 4; ++i) {
+            batch.vertices[base + i].color = glm::u8vec4(glm::clamp(glm::round(quad[i].color), 0.0f, 255.0f));
+        }
+    };
+    if (!soft) {
+        emit(corners);
+        return;
+    }
+    const glm::vec4 clip = *soft;
+    const glm::vec3 a = corners[0].position;
+    const glm::vec3 up = corners[1].position - a;
+    const glm::vec3 right = corners[3].position - a;
+    const bool aligned = std::abs(up.x) < 1e-3f && std::abs(right.y) < 1e-3f && std::abs(right.x) > 1e-3f &&
+                         std::abs(up.y) > 1e-3f;
+    if (!aligned) {
+        // Rotated pieces and triangles fade by their corners only.
+        Corner faded[4];
+        for (int i = 0; i < 4; ++i) {
+            faded[i] = corners[i];
+            faded[i].color.w *= Fade(glm::vec2(corners[i].position), clip, m_clipSoftness);
+        }
+        emit(faded);
+        return;
+    }
+    // Split the quad where the soft bands start and end, so the fade is exact.
+    auto at = [&](float x, float y) {
+        float s = (x - a.x) / right.x;
+        float t = (y - a.y) / up.y;
+        auto mix = [&](auto c0, auto c1, auto c2, auto c3) {
+            return (c0 * (1.0f - s) + c3 * s) * (1.0f - t) + (c1 * (1.0f - s) + c2 * s) * t;
+        };
+        Corner corner;
+        corner.position = {x, y, a.z + (corners[3].position.z - a.z) * s + up.z * t};
+        corner.uv = mix(corners[0].uv, corners[1].uv, corners[2].uv, corners[3].uv);
+        corner.color = mix(corners[0].color, corners[1].color, corners[2].color, corners[3].color);
+        corner.color.w *= Fade({x, y}, clip, m_clipSoftness);
+        return corner;
+    };
+    float x0 = std::min(a.x, a.x + right.x);
+    float x1 = std::max(a.x, a.x + right.x);
+    float y0 = std::min(a.y, a.y + up.y);
+    float y1 = std::max(a.y, a.y + up.y);
+    auto xs = Cuts(x0, x1, clip.x, clip.z, m_clipSoftness.x);
+    auto ys = Cuts(y0, y1, clip.y, clip.w, m_clipSoftness.y);
+    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
+        for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+            // Pieces wholly outside the clip rectangle are left out.
+            if (xs[column + 1] <= clip.x || xs[column] >= clip.z || ys[row + 1] <= clip.y ||
+                ys[row] >= clip.w) {
+                continue;
+            }
+            Corner piece[4] = {at(xs[column], ys[row]), at(xs[column], ys[row + 1]),
+                               at(xs[column + 1], ys[row + 1]), at(xs[column + 1], ys[row])};
+            emit(piece);
+        }
+    }
+}
+
 void Panel::Rebuild()
 {
     ++m_rebuildCount;
@@ -256,6 +373,7 @@ void Panel::Rebuild()
     auto self = GetObject().Lock();
     WidgetGeometry geometry;
     DrawBatch* batch = nullptr;
+    const std::optional<glm::vec4> soft = SoftEdges();
     for (std::size_t i = 0; i < m_widgets.size(); ++i) {
         auto widget = m_widgets[i].TryLock();
         if (!widget) {
@@ -271,20 +389,13 @@ void Panel::Rebuild()
         }
         const glm::mat4& toPanel = m_snapshot[i].toPanel;
         for (int quad = 0; quad < geometry.QuadCount(); ++quad) {
-            glm::vec3 corners[4];
-            glm::vec2 uvs[4];
-            glm::u8vec4 color = geometry.vertices[quad * 4].color;
+            Corner corners[4];
             for (int corner = 0; corner < 4; ++corner) {
-                const auto& vertex = geometry.vertices[quad * 4 + corner];
-                corners[corner] = glm::vec3(toPanel * glm::vec4(vertex.position, 1.0f));
-                uvs[corner] = vertex.uv;
+                const auto& vertex = geometry.vertices[static_cast<std::size_t>(quad * 4 + corner)];
+                corners[corner] = {glm::vec3(toPanel * glm::vec4(vertex.position, 1.0f)), vertex.uv,
+                                   glm::vec4(vertex.color)};
             }
-            auto base = static_cast<std::uint32_t>(batch->vertices.size());
-            DrawList::AddQuad(*batch, corners, uvs, color);
-            // Keep each corner's own colour (gradients, markup).
-            for (int corner = 0; corner < 4; ++corner) {
-                batch->vertices[base + corner].color = geometry.vertices[quad * 4 + corner].color;
-            }
+            AddQuad(*batch, corners, soft);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -14,6 +15,7 @@
 namespace engine {
 
 class DrawList;
+struct DrawBatch;
 class Widget;
 
 enum class Clipping : std::uint8_t {
@@ -94,6 +96,17 @@ private:
         float alpha = 1.0f;
     };
 
+    struct Corner {
+        glm::vec3 position{0.0f};
+        glm::vec2 uv{0.0f};
+        // 0 to 255 a channel, kept in floats while pieces are cut.
+        glm::vec4 color{255.0f};
+    };
+
+    // The clip rectangle (x0, y0, x1, y1) when its edges fade; none otherwise.
+    std::optional<glm::vec4> SoftEdges() const;
+    // Adds a quad in the panel's space, cut and faded at soft edges.
+    void AddQuad(DrawBatch& batch, const Corner (&corners)[4], const std::optional<glm::vec4>& soft) const;
     void CollectWidgets(std::vector<Ref<Widget>>& out) const;
     bool NeedsRebuild(const std::vector<Ref<Widget>>& widgets, std::vector<Snapshot>& snapshot) const;
     void Rebuild();
@@ -115,6 +128,7 @@ private:
     glm::mat4 m_toWorld{1.0f};
     float m_builtAlpha = -1.0f;
     int m_fontVersion = 0;
+    std::optional<glm::vec4> m_builtSoftEdges;
 };
 
 } // namespace engine

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Atlas.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -192,6 +194,47 @@ TEST_F(WidgetTest, TextInputShowsItsValueAndKeepsToItsLimit)
     EXPECT_EQ(input->Value(), "검사a");
     EXPECT_EQ(label->Text(), "검사a");
     EXPECT_EQ(Recorder::Log(), (std::vector<std::string>{"changed", "changed"}));
+}
+
+TEST_F(WidgetTest, SoftClippingFadesAcrossTheSoftnessAndMovesWithTheClipOffset)
+{
+    auto panelObject = MakeObject("view");
+    auto panel = panelObject->AddComponent<Panel>();
+    panel->SetClipping(Clipping::SoftClip);
+    panel->SetBaseClipRegion({0, 0, 200, 200});
+    panel->SetClipSoftness({20, 0});
+    auto atlas = Shared<Atlas>::Make("test", Texture::Solid(4, 4, glm::vec4(1.0f)));
+    atlas->Add({.name = "white", .width = 4, .height = 4});
+    auto sprite = MakeObject("wide", panelObject)->AddComponent<Sprite>();
+    sprite->SetAtlas(atlas);
+    sprite->SetSpriteName("white");
+    sprite->SetSize(300, 100);
+    Frames(1);
+
+    // The alpha of the drawn vertices at an x, and the drawn extent.
+    auto alphaAt = [&](float x) {
+        int alpha = -1;
+        for (const auto& batch : panel->Refresh()->Batches()) {
+            for (const auto& vertex : batch.vertices) {
+                if (std::abs(vertex.position.x - x) < 0.01f) {
+                    alpha = std::max(alpha, static_cast<int>(vertex.color.w));
+                }
+            }
+        }
+        return alpha;
+    };
+    EXPECT_EQ(alphaAt(-100), 0);
+    EXPECT_EQ(alphaAt(-90), -1) << "no cut inside the band";
+    EXPECT_EQ(alphaAt(-80), 255);
+    EXPECT_EQ(alphaAt(100), 0);
+    EXPECT_EQ(alphaAt(-150), -1) << "the part outside is left out";
+
+    const int built = panel->RebuildCount();
+    panel->SetClipOffset({-30, 0});
+    Frames(1);
+    EXPECT_EQ(panel->RebuildCount(), built + 1);
+    EXPECT_EQ(alphaAt(-130), 0);
+    EXPECT_EQ(alphaAt(-110), 255);
 }
 
 TEST_F(WidgetTest, UnchangedPanelKeepsItsDrawListAndChangesRebuildIt)
