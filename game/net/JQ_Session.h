@@ -3,7 +3,12 @@
 #include <cstdint>
 
 #include "engine/core/Handle.h"
+#include "game/foundation/JQ_NetOBJType.h"
 #include "game/net/GROUP_TYPE.h"
+
+namespace engine {
+class Record;
+}
 
 using engine::Ref;
 using engine::Shared;
@@ -17,4 +22,10 @@ public:
     int a_iDelayConnect() const;
     void SendCS_PLUNDER_REQ(int iMapID, int iTerriGuildID);
     void SendCS_CHANGEGROUP_REQ(int nGroupID, int nMapID, std::int64_t lTargetID);
+    // Relays a client-to-client body to one member of the group (lTargetID above 0) or
+    // to all the others.
+    void SendCS_BROADCASTING(std::int64_t lTargetID, Shared<engine::Record> vCC);
+    // Queues the state of a network object on the current screen, which sends its
+    // queue at the end of the frame.
+    void SendCS_OBJACTION(JQ_NetOBJType eObjTYPE, std::int64_t lObjID, Shared<engine::Record> vCC);
 };

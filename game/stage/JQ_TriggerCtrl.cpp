@@ -1,3 +1,35 @@
 #include "game/stage/JQ_TriggerCtrl.h"
 
+#include "engine/core/Log.h"
+
 ENGINE_DESCRIBE(JQ_TriggerCtrl)
+
+void JQ_TriggerCtrl::a_vHost(Ref<JQ_OBJBase> vHost)
+{
+    NotBuilt();
+}
+
+void JQ_TriggerCtrl::Invoke(Shared<JQ_TriggerData> vData, Ref<JQ_OBJBase> vHost, int iTrap)
+{
+    NotBuilt();
+}
+
+void JQ_TriggerCtrl::ClearAction()
+{
+    NotBuilt();
+}
+
+void JQ_TriggerCtrl::ClearTrigger()
+{
+    NotBuilt();
+}
+
+void JQ_TriggerCtrl::ResetAction(int iID)
+{
+    NotBuilt();
+}
+
+void JQ_TriggerCtrl::ResetTrigger(int iID)
+{
+    NotBuilt();
+}

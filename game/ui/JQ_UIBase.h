@@ -141,7 +141,7 @@ public:
     static void a_bHasNewSKILL(bool bValue) { m_bHasNewSKILL = bValue; }
 
     // Virtual properties.
-    virtual JQ_NetOBJType a_eNetHostTYPE();
+    JQ_NetOBJType a_eNetHostTYPE() override;
     virtual JQ_StageType a_eStageType();
     virtual float a_fDR();
     virtual bool a_bWaitForNET();

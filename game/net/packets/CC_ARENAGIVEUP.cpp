@@ -1,0 +1,3 @@
+#include "game/net/packets/CC_ARENAGIVEUP.h"
+
+ENGINE_DESCRIBE(CC_ARENAGIVEUP, FIELD(m_lUnitID))

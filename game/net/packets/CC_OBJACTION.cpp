@@ -1,0 +1,3 @@
+#include "game/net/packets/CC_OBJACTION.h"
+
+ENGINE_DESCRIBE(CC_OBJACTION, FIELD(m_bDeleted))

@@ -1,0 +1,4 @@
+#pragma once
+
+// A trigger row of the stage file.
+class JQ_TriggerData {};

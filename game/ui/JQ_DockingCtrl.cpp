@@ -1,0 +1,3 @@
+#include "game/ui/JQ_DockingCtrl.h"
+
+ENGINE_DESCRIBE(JQ_DockingCtrl, FIELD(m_iDockingPoint))
