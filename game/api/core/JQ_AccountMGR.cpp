@@ -20,3 +20,8 @@ void JQ_AccountMGR::GoToLogin()
 {
     NotBuilt();
 }
+
+void JQ_AccountMGR::SignoutFirebase()
+{
+    NotBuilt();
+}

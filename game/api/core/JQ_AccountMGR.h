@@ -11,4 +11,6 @@ public:
     static Ref<JQ_AccountMGR> a_inst();
     Shared<JQ_ContinuityReward> a_vContinuityReward() const;
     void GoToLogin();
+    // Signs the account out of the identity service.
+    void SignoutFirebase();
 };
