@@ -50,15 +50,26 @@ bool Callback::Bind()
     const auto& type = target->GetClass();
     const auto candidates = type.FindMethods(m_method);
     bool sawValueReturning = false;
+    const ClassInfo::Method* roomy = nullptr;
     for (const auto* method : candidates) {
         if (!method->returnsVoid) {
             sawValueReturning = true;
             continue;
         }
-        if (method->parameters.size() >= m_slots.size() && method->fits(m_slots)) {
+        if (method->parameters.size() < m_slots.size()) {
+            continue;
+        }
+        if (method->fits(m_slots)) {
             m_bound = method;
             break;
         }
+        roomy = roomy ? roomy : method;
+    }
+    // Binding goes by name: when no overload takes the values as they are now, the
+    // first with room for them is bound, and a mismatch that remains when it runs is
+    // logged and skips that call (a holder may still replace the slot).
+    if (!m_bound) {
+        m_bound = roomy;
     }
     if (!m_bound) {
         m_bindFailed = true;
@@ -76,10 +87,16 @@ bool Callback::Bind()
     return true;
 }
 
+int Callback::SlotCount()
+{
+    Bind();
+    return static_cast<int>(m_slots.size());
+}
+
 const Value& Callback::Slot(int index) const
 {
     static const Value empty;
-    if (index < 0 || index >= SlotCount()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_slots.size()) {
         return empty;
     }
     return m_slots[static_cast<std::size_t>(index)];

@@ -34,8 +34,9 @@ public:
     bool Bind();
     bool IsBound() const { return m_bound != nullptr; }
 
-    // One slot per parameter once bound; before that, as many as were set.
-    int SlotCount() const { return static_cast<int>(m_slots.size()); }
+    // One slot per parameter of the method: reading the count binds the callback. While
+    // it cannot bind (its target is gone), as many as were set.
+    int SlotCount();
     const Value& Slot(int index) const;
     void SetSlot(int index, Value value);
     const std::vector<Value>& Slots() const { return m_slots; }

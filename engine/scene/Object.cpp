@@ -343,6 +343,10 @@ Ref<Object> Object::Root() const
 
 void Object::SetParent(const Ref<Object>& parent, bool keepWorldPlacement)
 {
+    // A destroyed object has left every child list for good.
+    if (m_destroyed) {
+        return;
+    }
     auto target = parent.TryLock();
     if (target.get() == this || (target && target->IsChildOf(Self()))) {
         Log::Warning("Object", fmt::format("'{}' cannot become a child of itself", m_name));

@@ -47,6 +47,10 @@ template <class Root, class T> std::shared_ptr<Root> MakeInstance()
 
 template <class T> constexpr bool kCreatable = !std::is_abstract_v<T> && std::is_default_constructible_v<T>;
 
+// The member pointer type of a method of C with the function type F ("void(int)",
+// "void(int) const"), which cannot be spelled inline as "F C::*".
+template <class C, class F> using MethodPointer = F C::*;
+
 } // namespace detail
 
 // The registered name is the class's own, without its namespace.
@@ -156,4 +160,5 @@ public:                                                                         
 #define FIELD(member) ::engine::AddField<Self>(info, #member, &Self::member)
 #define METHOD(method) ::engine::AddMethod<Self>(info, #method, &Self::method)
 #define METHOD_AS(method, Signature)                                                                         \
-    ::engine::AddMethod<Self>(info, #method, static_cast<Signature Self::*>(&Self::method))
+    ::engine::AddMethod<Self>(info, #method,                                                                 \
+                              static_cast<::engine::detail::MethodPointer<Self, Signature>>(&Self::method))

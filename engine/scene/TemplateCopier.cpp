@@ -93,14 +93,16 @@ Shared<Callback> CopyContext::CopyCallback(const Shared<Callback>& callback) con
         return nullptr;
     }
     auto copy = Shared<Callback>::Make(Map(callback->Target()), callback->Method());
-    for (int i = 0; i < callback->SlotCount(); ++i) {
-        Value slot = callback->Slot(i);
+    // The slots as they stand: copying binds nothing.
+    const auto& slots = callback->Slots();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        Value slot = slots[i];
         if (slot.GetKind() == Value::Kind::Object) {
             slot = Value(Map(slot.AsObject()));
         } else if (slot.GetKind() == Value::Kind::Component) {
             slot = Value(Map(slot.AsComponent()));
         }
-        copy->SetSlot(i, std::move(slot));
+        copy->SetSlot(static_cast<int>(i), std::move(slot));
     }
     return copy;
 }

@@ -331,8 +331,9 @@ void World::ReplaceScene(std::shared_ptr<Scene> scene)
         SceneHooks::ActivateTree(*root);
     }
     const std::string name = state.scene->Name();
+    // Like the application events, only components whose creation hook ran hear it.
     for (const auto& component : LiveSnapshot()) {
-        if (!component->IsDestroyed()) {
+        if (!component->IsDestroyed() && component->m_created) {
             SceneHooks::SceneLoaded(*component, name);
         }
     }

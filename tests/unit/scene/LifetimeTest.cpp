@@ -113,6 +113,14 @@ public:
         *progress += 10;
     }
 
+    // Starts a routine of its own from inside the routine pass.
+    Routine StartsAnother(std::shared_ptr<int> progress)
+    {
+        co_await NextFrame();
+        StartRoutine(WaitFrames(1, progress));
+        *progress += 10;
+    }
+
     Routine Fail()
     {
         co_await NextFrame();
@@ -192,8 +200,9 @@ TEST_F(LifetimeTest, CallbackDestroyingItsOwnObjectLetsLaterCallbacksRun)
     Callback::InvokeAll(callbacks);
     Frames(1);
     EXPECT_FALSE(recorder);
-    EXPECT_EQ(g_events, (std::vector<std::string>{"a:create", "a:enable", "a:after", "a:start", "a:disable",
-                                                  "a:destroy"}));
+    EXPECT_EQ(g_events,
+              (std::vector<std::string>{"a:create", "a:enable", "a:after", "a:disable", "a:destroy"}))
+        << "an object destroyed before its first frame gets no start hook";
     Callback::InvokeAll(callbacks); // targets gone: skipped quietly
 }
 
@@ -302,6 +311,29 @@ TEST_F(LifetimeTest, RoutineThatStopsItselfOrDestroysItsObject)
     EXPECT_EQ(*steps, 1) << "the routine ends with its object at the end of that frame";
     EXPECT_TRUE(handle.IsDone());
     EXPECT_FALSE(other);
+}
+
+TEST_F(LifetimeTest, RoutineStartedDuringThePassWaitsForTheNextOne)
+{
+    auto waiter = Object::Create("w")->AddComponent<Waiter>();
+    auto progress = std::make_shared<int>(0);
+    waiter->StartRoutine(waiter->StartsAnother(progress));
+    Frames(1);
+    EXPECT_EQ(*progress, 10);
+    Frames(1);
+    EXPECT_EQ(*progress, 11);
+}
+
+TEST_F(LifetimeTest, DestroyAfterRealSecondsIgnoresTheTimeScale)
+{
+    auto object = Object::Create("late");
+    Time::SetScale(0.0f);
+    Object::Destroy(object, 1.0f);
+    Frames(59);
+    EXPECT_TRUE(object);
+    Frames(2);
+    EXPECT_FALSE(object);
+    Time::SetScale(1.0f);
 }
 
 TEST_F(LifetimeTest, WaitersResumeWhenTheAwaitedRoutineEndsOrIsKilled)
