@@ -19,3 +19,13 @@ engine::Routine JQ_GlobalChartMGR::WarmingUP(float fMIN, float fRANGE)
     NotBuilt();
     co_return;
 }
+
+void JQ_GlobalChartMGR::EquipStartPartsItem(Shared<JQ_CharacterDB> vCHAR)
+{
+    NotBuilt();
+}
+
+void JQ_GlobalChartMGR::AddAllSkill(Shared<JQ_CharacterDB> vCHAR)
+{
+    NotBuilt();
+}

@@ -13,3 +13,8 @@ Shared<JQ_AncientForce> JQ_CharacterDB::a_vAncientForce() const
     NotBuilt();
     return nullptr;
 }
+
+void JQ_CharacterDB::UpdateSTATs()
+{
+    NotBuilt();
+}

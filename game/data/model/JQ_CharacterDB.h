@@ -13,4 +13,5 @@ class JQ_CharacterDB {
 public:
     Shared<JQ_StageDB> GetStageDB(int iStageID);
     Shared<JQ_AncientForce> a_vAncientForce() const;
+    void UpdateSTATs();
 };

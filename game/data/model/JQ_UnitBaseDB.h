@@ -3,6 +3,9 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+
+class JQ_UnitBaseData;
 
 using engine::Ref;
 using engine::Shared;
@@ -11,4 +14,10 @@ using engine::Shared;
 class JQ_UnitBaseDB {
 public:
     std::string a_strModel() const;
+    // A new record of kind T made from the row; none for a missing row.
+    template <class T> static Shared<T> CreateUnitBaseDB(const Shared<JQ_UnitBaseData>& vData)
+    {
+        NotBuilt();
+        return nullptr;
+    }
 };

@@ -1,0 +1,27 @@
+#include "game/data/charts/JQ_MessageData.h"
+
+#include "engine/core/Log.h"
+
+const engine::OrderedMap<int, std::vector<Shared<JQ_MessageData>>>& JQ_MessageData::a_dicMessageDATA()
+{
+    NotBuilt();
+    static const engine::OrderedMap<int, std::vector<Shared<JQ_MessageData>>> dicNone;
+    return dicNone;
+}
+
+std::string JQ_MessageData::a_strConfigKEY() const
+{
+    NotBuilt();
+    return {};
+}
+
+int JQ_MessageData::a_iReuse() const
+{
+    NotBuilt();
+    return 0;
+}
+
+void JQ_MessageData::a_iReuse(int iReuse)
+{
+    NotBuilt();
+}

@@ -1,0 +1,21 @@
+#include "game/data/charts/JQ_ResourceData.h"
+
+#include "engine/core/Log.h"
+
+Shared<JQ_ResourceData> JQ_ResourceData::GetData(JQ_ResourceType eType)
+{
+    NotBuilt();
+    return nullptr;
+}
+
+int JQ_ResourceData::a_iCountMAX() const
+{
+    NotBuilt();
+    return 0;
+}
+
+int JQ_ResourceData::a_iChargeTime() const
+{
+    NotBuilt();
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Handle.h"
+
+enum class JQ_ResourceType : std::int32_t;
+
+using engine::Shared;
+
+// The chart row of a resource type.
+class JQ_ResourceData {
+public:
+    // None when the chart has no row for the type.
+    static Shared<JQ_ResourceData> GetData(JQ_ResourceType eType);
+    // The most a regenerating resource holds.
+    int a_iCountMAX() const;
+    // Its charge period in whole minutes.
+    int a_iChargeTime() const;
+};

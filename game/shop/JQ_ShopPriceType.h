@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// The currency of a price. The count marker (256) does not fit the byte and is left out.
+enum class JQ_ShopPriceType : std::uint8_t {
+    gold = 0,
+    odin = 1,
+    cash = 2,
+    friendshippoint = 3,
+    honorpoint = 4,
+    daykey = 5,
+    arenakey = 6,
+    raidkey = 7,
+    kayakey = 8,
+    terrikey = 9,
+    mysterykey = 10,
+    plunderkey = 11,
+    none = 255,
+};

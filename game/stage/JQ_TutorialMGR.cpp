@@ -1,0 +1,18 @@
+#include "game/stage/JQ_TutorialMGR.h"
+
+#include "engine/core/Log.h"
+#include "game/stage/JQ_TutorialTYPE.h"
+
+Ref<JQ_TutorialMGR> JQ_TutorialMGR::a_inst()
+{
+    NotBuilt();
+    return nullptr;
+}
+
+const engine::OrderedMap<JQ_TutorialTYPE, std::vector<JQ_TutorialTYPE>>&
+JQ_TutorialMGR::a_vStageGroups() const
+{
+    NotBuilt();
+    static const engine::OrderedMap<JQ_TutorialTYPE, std::vector<JQ_TutorialTYPE>> dicNone;
+    return dicNone;
+}

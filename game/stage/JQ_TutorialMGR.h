@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/OrderedMap.h"
+
+enum class JQ_TutorialTYPE : std::uint8_t;
+
+using engine::Ref;
+
+// The tutorial manager.
+class JQ_TutorialMGR {
+public:
+    static Ref<JQ_TutorialMGR> a_inst();
+    // A tutorial type to the tutorial types of its stage group.
+    const engine::OrderedMap<JQ_TutorialTYPE, std::vector<JQ_TutorialTYPE>>& a_vStageGroups() const;
+};
