@@ -7,3 +7,9 @@ engine::DateTime JQ_StageDB::a_timeLastClear() const
     NotBuilt();
     return engine::DateTime::MinValue();
 }
+
+JQ_StageResult JQ_StageDB::a_eResult() const
+{
+    NotBuilt();
+    return JQ_StageResult::None;
+}

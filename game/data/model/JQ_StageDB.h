@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Handle.h"
+#include "game/data/model/JQ_StageResult.h"
 
 using engine::Ref;
 using engine::Shared;
@@ -10,4 +11,5 @@ using engine::Shared;
 class JQ_StageDB {
 public:
     engine::DateTime a_timeLastClear() const;
+    JQ_StageResult a_eResult() const;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// How a stage ended; the first three are clears.
+enum class JQ_StageResult : std::uint8_t {
+    Perfect = 0,
+    Good = 1,
+    NotBad = 2,
+    Failed = 100,
+    Pause = 200,
+    None = 201,
+};

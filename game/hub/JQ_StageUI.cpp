@@ -1,0 +1,11 @@
+#include "game/hub/JQ_StageUI.h"
+
+#include "engine/core/Log.h"
+
+ENGINE_DESCRIBE(JQ_StageUI)
+
+Ref<JQ_StagePrepareCtrl> JQ_StageUI::a_vPrepareWindow() const
+{
+    NotBuilt();
+    return nullptr;
+}

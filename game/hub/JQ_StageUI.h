@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/ui/JQ_UIBase.h"
+
+class JQ_StagePrepareCtrl;
+
+// The stage-selection screen.
+class JQ_StageUI : public JQ_UIBase {
+    ENGINE_CLASS(JQ_StageUI, JQ_UIBase)
+public:
+    // The open preparation window, or none.
+    Ref<JQ_StagePrepareCtrl> a_vPrepareWindow() const;
+};
