@@ -97,7 +97,7 @@ public:
     Ref<Object> Parent() const { return m_parent; }
     Ref<Object> Root() const;
     // Moves the object under `parent` (none: to the scene's roots), keeping its world
-    // placement or its local one.
+    // placement or its local one. A destroyed object is not moved.
     void SetParent(const Ref<Object>& parent, bool keepWorldPlacement = true);
     bool IsChildOf(const Ref<Object>& ancestor) const;
     int ChildCount() const { return static_cast<int>(m_children.size()); }
