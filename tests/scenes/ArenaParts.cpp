@@ -44,7 +44,15 @@ void ArenaFigure::MakeWeapon()
 void ArenaFigure::OnStart()
 {
     MakeWeapon();
+}
+
+// Sets off once the agent stands on the scene's mesh.
+void ArenaFigure::SetOff()
+{
     auto agent = GetObject()->GetComponent<engine::NavAgent>();
+    if (!agent->IsOnNavMesh()) {
+        return;
+    }
     if (!agent->SetDestination(m_goal->Position())) {
         Show("No way to the goal");
         m_step = Step::Done;
@@ -52,10 +60,15 @@ void ArenaFigure::OnStart()
     }
     GetObject()->GetComponent<engine::Animator>()->SetInteger(engine::NameHash("m_iMoveState"), 1);
     Show(fmt::format("Walking round the rock ({} corners)", agent->PathCorners().size()));
+    m_step = Step::Walking;
 }
 
 void ArenaFigure::OnFrame()
 {
+    if (m_step == Step::Waiting) {
+        SetOff();
+        return;
+    }
     if (m_step != Step::Walking) {
         return;
     }

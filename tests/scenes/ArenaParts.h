@@ -31,9 +31,10 @@ protected:
     void OnFrame() override;
 
 private:
-    enum class Step : std::uint8_t { Walking, Swinging, Done };
+    enum class Step : std::uint8_t { Waiting, Walking, Swinging, Done };
 
     void Show(const std::string& text);
+    void SetOff();
     // A blade in the weapon hand: a volume that is live only during the swing.
     void MakeWeapon();
 
@@ -41,7 +42,7 @@ private:
     engine::Ref<engine::Object> m_target;
     engine::Ref<engine::Label> m_status;
     engine::Ref<engine::Collider> m_weapon;
-    Step m_step = Step::Walking;
+    Step m_step = Step::Waiting;
 };
 
 class ArenaTarget : public engine::Component {
