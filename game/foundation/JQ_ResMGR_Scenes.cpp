@@ -1,17 +1,126 @@
-// Scene changes.
+// Scene changes: every move to another scene runs LoadLevel on this object, so the
+// change survives the scene loads that it causes.
 
-#include "engine/core/Log.h"
+#include "engine/scene/SceneLoad.h"
+#include "game/foundation/JQ_Constant.h"
+#include "game/foundation/JQ_Log.h"
+#include "game/foundation/JQ_Progress.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/net/JQ_NetworkCtrl.h"
+#include "game/stage/JQ_GameMGR.h"
+#include "game/ui/JQ_UIBase.h"
+
+namespace {
+
+constexpr const char* kLowDeviceLoadingScene = "ui_scene_load_l";
+
+std::shared_ptr<engine::SceneLoad> LoadSceneTracked(const std::string& strScene,
+                                                    Shared<engine::Bundle> vBundle)
+{
+    auto vLoad = engine::SceneManager::LoadAsync(strScene, std::move(vBundle));
+    JQ_Progress::a_inst()->Add(std::shared_ptr<engine::Operation>(vLoad));
+    return vLoad;
+}
+
+} // namespace
 
 void JQ_ResMGR::LoadScene(std::string strTargetScene, std::string strLoadingScene, std::string strChartData,
                           glm::vec3 vStartPOS, glm::vec3 vStartDIR)
 {
-    NotBuilt();
+    StartRoutine(LoadLevel(std::move(strTargetScene), std::move(strLoadingScene), std::move(strChartData),
+                           vStartPOS, vStartDIR));
 }
 
 engine::Routine JQ_ResMGR::LoadLevel(std::string strTargetScene, std::string strLoadingScene,
                                      std::string strChartData, glm::vec3 vStartPOS, glm::vec3 vStartDIR)
 {
-    NotBuilt();
-    co_return;
+    // A back or previous button without history has nowhere to go.
+    if (strTargetScene.empty()) {
+        JQ_Log::Warning(this, "a scene change without a target scene");
+        co_return;
+    }
+    const bool bStage = !strChartData.empty();
+    UIObject vWaitUI;
+    if (auto vCurrentUI = JQ_UIBase::a_vCurrentUI().TryLock()) {
+        vWaitUI = vCurrentUI->BeginWaitUI(JQ_Constant::m_strWaitUI);
+        vCurrentUI->CloseNetworkWaitUI();
+    }
+    co_await engine::EndOfFrame();
+
+    if (m_vNetworkCtrl) {
+        co_await StartRoutine(m_vNetworkCtrl->Close(GROUP_TYPE::GAME_ROOM));
+    }
+
+    JQ_Progress::a_inst()->Init(0.0f, 0.0f, 0.0f, 0.0f);
+    if (strLoadingScene.empty() && m_bIsLowDevice) {
+        strLoadingScene = kLowDeviceLoadingScene;
+    }
+    if (!strLoadingScene.empty()) {
+        auto vLoad = engine::SceneManager::LoadAsync(strLoadingScene, m_vSceneAsset);
+        co_await engine::WaitFor{vLoad};
+        co_await engine::EndOfFrame();
+    }
+
+    JQ_Progress::a_inst()->Init(0.0f, m_fCHART_RANGE, 0.0f, m_fBUNDLE_RANGE);
+    CachingDataClear(false);
+    float fMIN = 0.0f;
+
+    engine::RoutineHandle vTableLoad;
+    if (bStage) {
+        // The stage manager must live through the loading and target scene loads.
+        if (auto vGameMGR = JQ_GameMGR::a_inst()) {
+            vTableLoad = StartRoutine(vGameMGR->Load(strChartData, vStartPOS, vStartDIR));
+            vGameMGR->a_bDestroyOnLoad(false);
+        }
+    }
+    auto vBundleLoad = StartRoutine(PreLoadSceneBundle(strTargetScene));
+    fMIN = m_fCHART_RANGE;
+    co_await vBundleLoad;
+    co_await vTableLoad;
+
+    JQ_Progress::a_inst()->Clear();
+
+    if (bStage) {
+        if (auto vGameMGR = JQ_GameMGR::a_inst()) {
+            co_await StartRoutine(vGameMGR->WarmingUP(fMIN, m_fCHART_RANGE));
+            fMIN += m_fCHART_RANGE;
+        }
+    }
+
+    JQ_Progress::a_inst()->Init(fMIN, 1.0f - fMIN, 0.0f, 1.0f);
+    auto vLoad = LoadSceneTracked(strTargetScene, m_vSceneAsset);
+    co_await engine::WaitFor{vLoad};
+    JQ_Progress::a_inst()->Clear();
+
+    if (!vLoad->Succeeded()) {
+        // The old screen stays; it is usable again once the wait popup is gone.
+        JQ_Log::Warning(this, "scene " + strTargetScene + " could not be loaded");
+        if (vWaitUI) {
+            if (auto vCurrentUI = JQ_UIBase::a_vCurrentUI().TryLock()) {
+                vCurrentUI->DestroyUI(vWaitUI);
+            } else {
+                engine::Object::Destroy(vWaitUI);
+            }
+        }
+    } else {
+        // The current screen is now the root screen of the scene just loaded.
+        auto vCurrentUI = JQ_UIBase::a_vCurrentUI().TryLock();
+        if (strTargetScene != m_strCurrentScene) {
+            if (!m_strCurrentScene.empty()) {
+                m_strPrevScene = m_strCurrentScene;
+            }
+            if (vCurrentUI && vCurrentUI->a_bUsePrev()) {
+                m_strCurrentScene = strTargetScene;
+            }
+        }
+        if (vCurrentUI && vCurrentUI->a_bUseBack()) {
+            m_strLastScene = strTargetScene;
+        }
+    }
+
+    if (bStage) {
+        if (auto vGameMGR = JQ_GameMGR::a_inst()) {
+            vGameMGR->a_bDestroyOnLoad(true);
+        }
+    }
 }

@@ -1,25 +1,41 @@
 #include "game/foundation/JQ_SceneLoader.h"
 
-#include "engine/core/Log.h"
+#include "game/foundation/JQ_ResMGR.h"
+#include "game/ui/JQ_UIBase.h"
 
-ENGINE_DESCRIBE(JQ_SceneLoader)
+ENGINE_DESCRIBE(JQ_SceneLoader, FIELD(m_strLoadingScene), FIELD(m_strTargetScene), FIELD(m_strChartData),
+                FIELD(m_vStartPOS), FIELD(m_vStartDIR), METHOD(SaveAccountAndLoadScene), METHOD(LoadScene),
+                METHOD(GoBACK), METHOD(GoPREV))
 
 void JQ_SceneLoader::SaveAccountAndLoadScene()
 {
-    NotBuilt();
+    if (auto vCurrentUI = JQ_UIBase::a_vCurrentUI().TryLock()) {
+        vCurrentUI->SaveAccountAndLoadScene(SelfAs<JQ_SceneLoader>());
+    }
 }
 
 void JQ_SceneLoader::LoadScene()
 {
-    NotBuilt();
+    StartChange(m_strTargetScene);
 }
 
 void JQ_SceneLoader::GoBACK()
 {
-    NotBuilt();
+    if (auto vResMGR = JQ_ResMGR::a_inst()) {
+        StartChange(vResMGR->a_strLastScene());
+    }
 }
 
 void JQ_SceneLoader::GoPREV()
 {
-    NotBuilt();
+    if (auto vResMGR = JQ_ResMGR::a_inst()) {
+        StartChange(vResMGR->a_strPrevScene());
+    }
+}
+
+void JQ_SceneLoader::StartChange(const std::string& strTargetScene)
+{
+    if (auto vResMGR = JQ_ResMGR::a_inst()) {
+        vResMGR->LoadScene(strTargetScene, m_strLoadingScene, m_strChartData, m_vStartPOS, m_vStartDIR);
+    }
 }
