@@ -1,4 +1,4 @@
-#include "engine/device/SignIn.h"
+#include "engine/device/SignInPlugin.h"
 
 #include <cstdlib>
 #include <string>

@@ -9,7 +9,7 @@
 #include "engine/device/IdentityService.h"
 #include "engine/device/Permission.h"
 #include "engine/device/PushToken.h"
-#include "engine/device/SignIn.h"
+#include "engine/device/SignInPlugin.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Object.h"
