@@ -7,6 +7,7 @@
 #include "engine/device/DeviceServices.h"
 #include "engine/device/Input.h"
 #include "engine/device/Settings.h"
+#include "engine/device/UrlOpener.h"
 #include "engine/device/Window.h"
 #include "engine/scene/Bundle.h"
 #include "engine/scene/Resources.h"
@@ -17,6 +18,21 @@ namespace solvane::playtest {
 namespace {
 
 constexpr const char* kSource = "Playtest";
+
+// Journeys run unattended: an address the game opens is written to the log, and no
+// browser starts.
+class LoggedUrlOpener : public engine::UrlOpener {
+public:
+    engine::Status Open(std::string_view address) override
+    {
+        if (!engine::IsWebAddress(address)) {
+            engine::Log::Warning(kSource, "refused an address that is not http or https");
+            return engine::Failure("not a web address");
+        }
+        engine::Log::Trace(kSource, "would open " + std::string(address));
+        return {};
+    }
+};
 
 std::string FirstScene()
 {
@@ -44,6 +60,7 @@ engine::Status ClientHost::Start()
         return opened;
     }
     engine::Input::Install();
+    engine::UrlOpener::Install(std::make_unique<LoggedUrlOpener>());
     engine::World::Start();
     const auto scene = FirstScene();
     if (scene.empty()) {
