@@ -2,7 +2,7 @@
 
 #include "game/foundation/JQ_Components.h"
 
-// Marks an effect template that is attached to a docking point of its host.
+// Marks an effect template with the docking point of the host it attaches to.
 class JQ_DockingCtrl : public JQ_SimpleComp {
     ENGINE_CLASS(JQ_DockingCtrl, JQ_SimpleComp)
 public:

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Widget;
+}
+
+// Ties a widget's four edges to a target (the UI root when none) when the screen
+// starts; nothing changes afterwards.
+class AnchorCtrl : public engine::Component {
+    ENGINE_CLASS(AnchorCtrl, engine::Component)
+protected:
+    void OnStart() override;
+
+private:
+    engine::Ref<engine::Object> m_Target;
+    engine::Ref<engine::Widget> m_UI;
+    int m_Left = 0;
+    int m_Top = 0;
+    int m_Right = 0;
+    int m_Bottom = 0;
+};
