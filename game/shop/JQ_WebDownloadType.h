@@ -12,4 +12,5 @@ enum class JQ_WebDownloadType : std::uint8_t {
     vip_url = 5,
     normal_url = 6,
     localization = 101,
+    count = 102,
 };
