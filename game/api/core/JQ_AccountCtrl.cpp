@@ -54,6 +54,12 @@ engine::Routine JQ_AccountCtrl::DoAPI_LOAD_MAIL(engine::Shared<engine::Callback>
     co_return;
 }
 
+engine::Routine JQ_AccountCtrl::DoAPI_DELETE_ACCOUNT()
+{
+    NotBuilt();
+    co_return;
+}
+
 std::int64_t JQ_AccountCtrl::GetResources(JQ_ResourceType eType) const
 {
     const auto vFound = m_vResources.find(eType);

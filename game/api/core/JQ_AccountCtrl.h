@@ -63,6 +63,7 @@ public:
     // Roads of other parts, called by the screens.
     engine::Routine Save(engine::Shared<engine::Callback> onFinish);
     engine::Routine DoAPI_LOAD_MAIL(engine::Shared<engine::Callback> vDelegate);
+    engine::Routine DoAPI_DELETE_ACCOUNT();
 
     // Resources. A type without an entry has amount 0 and the largest charge time.
     std::int64_t GetResources(JQ_ResourceType eType) const;
