@@ -150,3 +150,15 @@ Shared<JQ_SkillBase> JQ_UnitBase::a_vActiveSkill() const
     NotBuilt();
     return nullptr;
 }
+
+std::string JQ_UnitBase::a_strNickName() const
+{
+    NotBuilt();
+    return {};
+}
+
+Shared<JQ_CharacterDB> JQ_UnitBase::a_vCharacterDB() const
+{
+    NotBuilt();
+    return nullptr;
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/OrderedMap.h"
@@ -14,6 +15,7 @@ class JQ_UnitBaseDB;
 class JQ_SpawnData;
 class JQ_SpawnGroupData;
 class JQ_SkillBase;
+class JQ_CharacterDB;
 
 // A unit of a 3D scene; its screen drives it in passes.
 class JQ_UnitBase : public JQ_CompBase {
@@ -47,4 +49,7 @@ public:
                                                  int iCountMAX);
     int a_iAdvRate() const;
     Shared<JQ_SkillBase> a_vActiveSkill() const;
+    std::string a_strNickName() const;
+    // The record of a character unit.
+    Shared<JQ_CharacterDB> a_vCharacterDB() const;
 };

@@ -133,6 +133,7 @@ public:
     bool a_bVIP() const { return m_bVIP; }
     void a_bVIP(bool bValue) { m_bVIP = bValue; }
     static bool IsNewbie() { return m_IsNewbie; }
+    static JQ_GuildWarState a_eWarState() { return m_eWarState; }
     static int iNewbieElapsedDays() { return m_iNewbieElapsedDays; }
     const std::string& a_strGameDB() const { return m_strGameDB; }
     std::uint8_t a_btPlatformID() const { return m_btPlatformID; }

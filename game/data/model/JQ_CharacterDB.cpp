@@ -18,3 +18,9 @@ void JQ_CharacterDB::UpdateSTATs()
 {
     NotBuilt();
 }
+
+bool JQ_CharacterDB::a_bNewItem() const
+{
+    NotBuilt();
+    return false;
+}

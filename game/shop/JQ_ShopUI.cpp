@@ -1,0 +1,10 @@
+#include "game/shop/JQ_ShopUI.h"
+
+#include "engine/core/Log.h"
+
+ENGINE_DESCRIBE(JQ_ShopUI)
+
+void JQ_ShopUI::ResetTabType(JQ_ShopTabType eType)
+{
+    NotBuilt();
+}

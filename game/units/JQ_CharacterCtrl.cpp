@@ -1,0 +1,3 @@
+#include "game/units/JQ_CharacterCtrl.h"
+
+ENGINE_DESCRIBE(JQ_CharacterCtrl)
