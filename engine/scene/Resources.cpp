@@ -71,6 +71,12 @@ std::optional<ByteVector> Resources::LoadPicture(std::string_view path)
     return bundle ? bundle->LoadPicture(path) : std::nullopt;
 }
 
+std::optional<ByteVector> Resources::LoadBytes(std::string_view path)
+{
+    auto bundle = BuiltIn();
+    return bundle ? bundle->LoadBytes(path) : std::nullopt;
+}
+
 bool Resources::HasScene(std::string_view sceneName)
 {
     auto bundle = BuiltIn();

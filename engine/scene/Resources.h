@@ -13,7 +13,7 @@ namespace engine {
 class Bundle;
 class Object;
 
-// The resources built into the package: templates, texts and pictures by resource
+// The resources built into the package: templates, texts, pictures and bytes by resource
 // path ("Prefabs/Base/UI/Common/popup_wait"), and the scenes that no bundle holds.
 // They are read from the package's built-in bundle, "resources" in the package
 // folder, opened on first use and kept for the process.
@@ -30,6 +30,7 @@ public:
     static Ref<Object> LoadTemplate(std::string_view path);
     static std::optional<std::string> LoadText(std::string_view path);
     static std::optional<ByteVector> LoadPicture(std::string_view path);
+    static std::optional<ByteVector> LoadBytes(std::string_view path);
     static bool HasScene(std::string_view sceneName);
 };
 

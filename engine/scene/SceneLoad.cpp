@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Result.h"
 #include "engine/io/ByteVector.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/Bundle.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
@@ -18,7 +19,41 @@ struct SceneLoad::Work {
     std::atomic<float> progress{0.0f};
     bool finished = false;
     std::optional<Result<ByteVector>> data;
+    // The baked navigation mesh, when the scene has one.
+    std::optional<ByteVector> navigation;
 };
+
+namespace {
+
+// The scene's mesh from its own bundle, else from the built-in resources.
+std::optional<ByteVector> ReadNavigation(Bundle& source, const std::string& sceneName)
+{
+    const auto asset = NavMesh::AssetName(sceneName);
+    if (auto bytes = source.LoadBytes(asset)) {
+        return bytes;
+    }
+    auto builtIn = Resources::BuiltIn();
+    return builtIn && builtIn.Get() != &source ? builtIn->LoadBytes(asset) : std::nullopt;
+}
+
+// Agents of the new scene walk on its mesh from their first hooks on; a scene
+// without one leaves none.
+void UseNavigation(const std::string& sceneName, const std::optional<ByteVector>& bytes)
+{
+    if (!bytes) {
+        NavMesh::SetCurrent(nullptr);
+        return;
+    }
+    auto mesh = NavMesh::Load(*bytes);
+    if (!mesh) {
+        Log::Error("SceneManager", "scene " + sceneName + ": damaged navigation mesh: " + mesh.Error());
+        NavMesh::SetCurrent(nullptr);
+        return;
+    }
+    NavMesh::SetCurrent(std::move(mesh).Value());
+}
+
+} // namespace
 
 bool SceneLoad::IsDone() const
 {
@@ -55,18 +90,22 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string name, Shared<Bund
     load->m_work = work;
     std::thread([work, source, name] {
         auto data = source->ReadSceneData(name, &work->progress);
+        auto navigation = data ? ReadNavigation(*source, name) : std::nullopt;
         std::lock_guard lock(work->mutex);
         work->data.emplace(std::move(data));
+        work->navigation = std::move(navigation);
         work->finished = true;
     }).detach();
     load->m_hook = World::AddPhaseHook(FramePhase::Loading, [load] {
         std::optional<Result<ByteVector>> data;
+        std::optional<ByteVector> navigation;
         {
             std::lock_guard lock(load->m_work->mutex);
             if (!load->m_work->finished) {
                 return;
             }
             data = std::move(load->m_work->data);
+            navigation = std::move(load->m_work->navigation);
         }
         World::RemovePhaseHook(load->m_hook);
         // Done only once the scene is current, whichever way this ends.
@@ -83,6 +122,7 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string name, Shared<Bund
             Log::Error("SceneManager", scene.Error());
             return;
         }
+        UseNavigation(load->m_name, navigation);
         World::ReplaceScene(std::move(scene).Value());
         load->m_succeeded = true;
     });

@@ -93,7 +93,8 @@ public:
             Fail(data, "a scene is {roots: [...]}");
             return;
         }
-        CheckKeys(data, {"roots"});
+        // The navigation section is baked by the packer into the scene's mesh.
+        CheckKeys(data, {"roots", "navigation"});
         const auto& roots = data["roots"];
         if (!roots.IsArray()) {
             Fail(data, "a scene needs a list of roots");
@@ -113,6 +114,20 @@ public:
         for (const auto& job : m_jobs) {
             m_objectPath = job.objectPath;
             ReadComponentFields(job);
+        }
+        if (!m_reader.m_fieldCheck) {
+            return;
+        }
+        for (const auto& job : m_jobs) {
+            m_objectPath = job.objectPath;
+            for (const auto& [name, value] : (*job.node)["fields"].Members()) {
+                if (!job.component->GetClass().FindField(name)) {
+                    continue;
+                }
+                if (auto refused = m_reader.m_fieldCheck(*job.component, name, value)) {
+                    Fail(value, std::move(*refused));
+                }
+            }
         }
     }
 
@@ -281,10 +296,15 @@ private:
     }
 
     std::shared_ptr<Object> BuildNode(const Json& data, const std::shared_ptr<Object>& parent,
-                                      std::string defaultName, const std::string& parentPath)
+                                      std::string defaultName, const std::string& parentPath,
+                                      bool inBlock = false)
     {
         if (!data.IsObject()) {
             Fail(data, "expected an object {name, components, children}");
+            return nullptr;
+        }
+        if (data.Contains("path")) {
+            OverrideDescendant(data, parent, parentPath, inBlock);
             return nullptr;
         }
         std::string name = defaultName;
@@ -307,24 +327,57 @@ private:
             }
             return nullptr;
         }
+        FillNode(*object, data, based);
+        return object;
+    }
+
+    // An entry {path: A/B, ...} among the children of a block's copy changes the
+    // object at that path inside it, as a based node changes the block's root.
+    void OverrideDescendant(const Json& data, const std::shared_ptr<Object>& parent,
+                            const std::string& parentPath, bool inBlock)
+    {
+        const auto& path = data["path"];
+        m_objectPath = JoinPath(parentPath, path.IsText() ? path.Text() : "?");
+        if (!inBlock || !parent) {
+            Fail(path, "a path reaches into a block: it belongs among the children of a node with a base");
+            return;
+        }
+        CheckKeys(data,
+                  {"path", "active", "layer", "position", "rotation", "scale", "components", "children"});
+        if (!path.IsText() || path.Text().empty()) {
+            Fail(path, "a path names an object of the block: \"A/B\"");
+            return;
+        }
+        auto object = parent->Find(path.Text()).TryLock();
+        if (!object || !object->IsTemplate()) {
+            Fail(path, "the block has no object " + path.Text());
+            return;
+        }
+        FillNode(*object, data, true);
+    }
+
+    // Placement, components and children of a node; `based` when the object is (part
+    // of) a block's copy, whose components the entries change.
+    void FillNode(Object& object, const Json& data, bool based)
+    {
         const std::string path = m_objectPath;
-        ReadNodeSettings(*object, data);
+        ReadNodeSettings(object, data);
         const auto& components = data["components"];
         if (!IsNone(components) && !components.IsArray()) {
             Fail(components, "components are a list");
         }
         for (const auto& entry : components.Items()) {
             m_objectPath = path;
-            BuildComponent(*object, entry, based);
+            BuildComponent(object, entry, based);
         }
         const auto& children = data["children"];
         if (!IsNone(children) && !children.IsArray()) {
             Fail(children, "children are a list");
         }
+        const auto self = object.Self().TryLock();
         for (const auto& child : children.Items()) {
-            BuildNode(child, object, "", path);
+            BuildNode(child, self, "", path, based);
         }
-        return object;
     }
 
     void ReadNodeSettings(Object& object, const Json& data)

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 
 namespace engine {
 
+class Component;
 class Json;
 class Object;
 class Scene;
@@ -63,6 +65,14 @@ public:
     // (an object, component or record handle) must be set or written null.
     void SetStrict(bool strict) { m_strict = strict; }
 
+    // Looks at a field value that the data gives once every field of the read is set
+    // (so a component's other fields and the objects it refers to are ready). A
+    // message refuses the value: the packer checks names that only content knows,
+    // such as sprites and text keys.
+    using FieldCheck = std::function<std::optional<std::string>(const Component& component,
+                                                                std::string_view field, const Json& value)>;
+    void SetFieldCheck(FieldCheck check) { m_fieldCheck = std::move(check); }
+
     // Called with the root once the tree's objects and components exist and before
     // their fields are read, so that templates that refer to each other can find it.
     using BuiltHook = std::function<void(const std::shared_ptr<Object>& root)>;
@@ -82,6 +92,7 @@ private:
 
     TemplateLookup* m_lookup;
     bool m_strict = false;
+    FieldCheck m_fieldCheck;
     std::vector<TemplateFault> m_faults;
 };
 

@@ -5,6 +5,10 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Atlas.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Localize.h"
+#include "engine/widgets/Sprite.h"
 
 namespace solvane::pack {
 
@@ -38,10 +42,7 @@ void SortFaults(std::vector<ContentFault>& faults)
 ContentSet::ContentSet() = default;
 ContentSet::~ContentSet() = default;
 
-namespace {
-
-// "file:line: message" as the YAML parser words it, back into its parts.
-ContentFault FaultFromText(const std::string& file, const std::string& text)
+ContentFault ContentFault::FromText(const std::string& file, const std::string& text)
 {
     ContentFault fault{file, 0, text};
     if (text.rfind(file + ":", 0) == 0) {
@@ -53,13 +54,11 @@ ContentFault FaultFromText(const std::string& file, const std::string& text)
     return fault;
 }
 
-} // namespace
-
 void ContentSet::AddTemplate(std::string path, std::string file, std::string_view text)
 {
     auto document = ParseYaml(text, file);
     if (!document) {
-        m_faults.push_back(FaultFromText(file, document.Error()));
+        m_faults.push_back(ContentFault::FromText(file, document.Error()));
         return;
     }
     m_templates[std::move(path)].document = std::move(document).Value();
@@ -69,20 +68,32 @@ void ContentSet::AddScene(std::string name, std::string file, std::string_view t
 {
     auto document = ParseYaml(text, file);
     if (!document) {
-        m_faults.push_back(FaultFromText(file, document.Error()));
+        m_faults.push_back(ContentFault::FromText(file, document.Error()));
         return;
     }
     m_scenes[std::move(name)].document = std::move(document).Value();
 }
 
+void ContentSet::SetSkin(engine::Shared<engine::Atlas> skin)
+{
+    m_skin = std::move(skin);
+}
+
+void ContentSet::SetTextKeys(std::set<std::string, std::less<>> keys)
+{
+    m_textKeys = std::move(keys);
+}
+
 std::vector<ContentFault> ContentSet::Check()
 {
+    // Sprites that name no atlas of their own ask for the skin by name; here that is
+    // the content's own skin, never a package left from an earlier build.
+    engine::Atlas::Register(m_skin ? m_skin : engine::Shared<engine::Atlas>::Make("skin", nullptr));
     for (auto& [path, source] : m_templates) {
         Read(path, source);
     }
     for (auto& [name, source] : m_scenes) {
-        engine::TemplateReader reader(this);
-        reader.SetStrict(true);
+        auto reader = MakeReader();
         auto scene = reader.ReadScene(*source.document.tree, name);
         AddFaults(source.document, reader.Faults());
     }
@@ -97,8 +108,7 @@ void ContentSet::Read(const std::string& path, Source& source)
         return;
     }
     source.reading = true;
-    engine::TemplateReader reader(this);
-    reader.SetStrict(true);
+    auto reader = MakeReader();
     auto root =
         reader.ReadTemplate(*source.document.tree, engine::FileNamePart(path),
                             [&](const std::shared_ptr<engine::Object>& built) { source.root = built; });
@@ -112,6 +122,54 @@ void ContentSet::Read(const std::string& path, Source& source)
             m_faults.push_back(ContentFault{source.document.file, 0, root.Error()});
         }
     }
+}
+
+engine::TemplateReader ContentSet::MakeReader()
+{
+    engine::TemplateReader reader(this);
+    reader.SetStrict(true);
+    reader.SetFieldCheck([this](const engine::Component& component, std::string_view field,
+                                const engine::Json& value) { return CheckField(component, field, value); });
+    return reader;
+}
+
+std::optional<std::string> ContentSet::CheckField(const engine::Component& component, std::string_view field,
+                                                  const engine::Json& value) const
+{
+    // None, and values of the wrong kind, which the reader has refused already.
+    if (!value.IsText() || value.Text().empty()) {
+        return std::nullopt;
+    }
+    const auto& text = value.Text();
+    const auto& type = component.GetClass();
+    if (type.IsA(engine::Sprite::StaticClass()) && field == "m_spriteName") {
+        return CheckSprite(static_cast<const engine::Sprite&>(component).GetAtlas(), text);
+    }
+    if (type.IsA(engine::Button::StaticClass()) &&
+        (field == "m_normalSprite" || field == "m_pressedSprite" || field == "m_disabledSprite")) {
+        // A button shows these on its target sprite.
+        auto target = static_cast<const engine::Button&>(component).TweenTarget().TryLock();
+        const auto* sprite = target && target->GetClass().IsA(engine::Sprite::StaticClass())
+                                 ? static_cast<const engine::Sprite*>(target.get())
+                                 : nullptr;
+        return CheckSprite(sprite ? sprite->GetAtlas() : engine::Atlas::Default(), text);
+    }
+    if (type.IsA(engine::Localize::StaticClass()) && field == "m_key" && !m_textKeys.contains(text)) {
+        return "no text key " + text + " in the localization tables";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ContentSet::CheckSprite(const engine::Shared<engine::Atlas>& atlas,
+                                                   const std::string& name) const
+{
+    if (!atlas) {
+        return "no atlas to draw the sprite " + name + " from";
+    }
+    if (!atlas->Has(name)) {
+        return "no sprite " + name + " in the atlas " + atlas->Name();
+    }
+    return std::nullopt;
 }
 
 engine::Ref<engine::Object> ContentSet::FindTemplate(std::string_view path)
@@ -162,6 +220,12 @@ const engine::Json* ContentSet::SceneData(std::string_view name) const
 {
     auto found = m_scenes.find(name);
     return found == m_scenes.end() ? nullptr : found->second.document.tree.get();
+}
+
+const YamlDocument* ContentSet::SceneDocument(std::string_view name) const
+{
+    auto found = m_scenes.find(name);
+    return found == m_scenes.end() ? nullptr : &found->second.document;
 }
 
 } // namespace solvane::pack

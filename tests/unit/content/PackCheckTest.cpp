@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Texture.h"
+#include "engine/widgets/Atlas.h"
 #include "tools/pack/ContentSet.h"
 #include "tools/pack/Csv.h"
 #include "tools/pack/Packer.h"
@@ -156,6 +158,68 @@ TEST(PackCheck, RefusesWithFileAndLine)
     }
 }
 
+TEST(PackCheck, RefusesUnknownSpritesAndTextKeys)
+{
+    auto skin = engine::Shared<engine::Atlas>::Make("skin", engine::Texture::Solid(16, 16, glm::vec4(1.0f)));
+    skin->Add(engine::AtlasSprite{.name = "dot", .width = 4, .height = 4});
+    struct Case {
+        const char* what;
+        const char* yaml;
+        // 0: no fault.
+        int line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"known names", R"(name: a
+components:
+  - class: Sprite
+    fields: {m_atlas: null, m_material: null, m_spriteName: dot}
+  - class: Localize
+    fields: {m_key: text_key_ok}
+  - class: Button
+    fields: {m_target: "#:Sprite", m_normalSprite: dot, m_pressedSprite: ""}
+)",
+         0, ""},
+        {"unknown sprite", R"(name: a
+components:
+  - class: Sprite
+    fields:
+      m_atlas: null
+      m_material: null
+      m_spriteName: nope
+)",
+         7, "a: no sprite nope in the atlas skin"},
+        {"unknown text key", R"(name: a
+components:
+  - class: Localize
+    fields: {m_key: text_key_gone}
+)",
+         4, "a: no text key text_key_gone in the localization tables"},
+        {"unknown button sprite", R"(name: a
+components:
+  - class: Button
+    fields:
+      m_target: null
+      m_disabledSprite: nope
+)",
+         6, "a: no sprite nope in the atlas skin"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        ContentSet content;
+        content.SetSkin(skin);
+        content.SetTextKeys({"text_key_ok"});
+        content.AddTemplate("Prefabs/Case", "case.yaml", test.yaml);
+        const auto faults = content.Check();
+        if (test.line == 0) {
+            EXPECT_TRUE(faults.empty()) << Describe(faults);
+            continue;
+        }
+        ASSERT_EQ(faults.size(), 1u) << Describe(faults);
+        EXPECT_EQ(faults[0].Text(), "case.yaml:" + std::to_string(test.line) + ": " + test.message);
+    }
+}
+
 TEST(PackCheck, AcceptsReferencesBaseOverridesAndScenes)
 {
     ContentSet content;
@@ -165,6 +229,11 @@ name: button
 components:
   - class: SampleBlock
     fields: {caption: OK, onPress: {target: "#:SampleBlock", method: Point, args: [1, "#Label"]}}
+children:
+  - path: Label
+    components:
+      - class: SampleBlock
+        fields: {caption: inner, target: "#", partner: null, onPress: null}
 )");
     content.AddScene("scene", "scene.yaml", R"(roots:
   - name: Screen

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/io/DataFile.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Bundle.h"
 #include "engine/scene/Object.h"
 #include "tests/unit/io/TestFolder.h"
+#include "tools/pack/OpenDataFile.h"
 #include "tools/pack/Packer.h"
 
 using namespace engine;
@@ -31,9 +33,14 @@ protected:
   - name: ui
     assets: ["Prefabs/**"]
   - name: base
-    assets: ["JQ_*", "Icons/*"]
+    assets: ["JQ_*", "Icons/*", "Atlases/*"]
+  - name: sound
+    assets: ["Sounds/*"]
 )");
         Write("content/templates/Prefabs/UI/frame.yaml", "components: [{class: Component}]\n");
+        Write(
+            "content/skin/pieces.json",
+            R"({"width": 64, "pieces": [{"name": "dot", "kind": "solid", "w": 6, "h": 6, "fill": ["#FF0000"]}]})");
         Write("content/scenes/start.yaml", "roots: [{base: Prefabs/UI/frame, name: Screen}]\n");
         Write("content/text/JQ_LOCALIZATION.csv", "KEY,English\ntext_key_ok,OK\n");
         Write("content/pictures/Icons/dot.png", std::string("\x89PNG\r\n\x1a\n", 8) + "rest");
@@ -80,10 +87,28 @@ TEST_F(PackTest, WritesBundlesTheBundleMapAndCharts)
     ASSERT_TRUE(resources.Ok()) << resources.Error();
     EXPECT_EQ(resources.Value()->SceneNames(), std::vector<std::string>{"start"});
 
+    // The atlas step's skin: a picture and its description under one name.
+    const auto skinPicture = base.Value()->LoadPicture("Atlases/skin");
+    ASSERT_TRUE(skinPicture);
+    ASSERT_GT(skinPicture->size(), 4u);
+    EXPECT_EQ(ByteVector(skinPicture->begin(), skinPicture->begin() + 4), (ByteVector{0x89, 'P', 'N', 'G'}));
+    const auto skin = Json::Parse(base.Value()->LoadText("skin").value_or(""));
+    ASSERT_TRUE(skin.Ok()) << skin.error;
+    EXPECT_EQ(skin.tree["sprites"][0]["name"].Text(), "dot");
+
+    // The clips made in code, as WAV files that read back the same.
+    auto sound = Bundle::Open(m_folder / "package/Assets/sound");
+    ASSERT_TRUE(sound.Ok()) << sound.Error();
+    EXPECT_EQ(sound.Value()->AssetNames(),
+              (std::vector<std::string>{"Sounds/click", "Sounds/hit", "Sounds/coin", "Sounds/music_loop"}));
+    auto hit = AudioClip::FromBundle(*sound.Value(), "hit");
+    ASSERT_TRUE(hit.Ok()) << hit.Error();
+    EXPECT_EQ(hit.Value()->Samples(), AudioClip::Generate(GeneratedClip::Hit)->Samples());
+
     // The map lists the asset bundles (not the built-in one), in bundles.yaml's order,
     // with Base64 names and lower-case asset paths.
     const auto map = LoadData("AssetBundleConfig.vorp");
-    ASSERT_EQ(map.Count(), 2u);
+    ASSERT_EQ(map.Count(), 3u);
     EXPECT_EQ(map.Members().begin()->first, "ui");
     EXPECT_EQ(Decoded(map["ui"]["Assets"][0]), "prefabs/ui/frame");
     EXPECT_EQ(map["ui"]["Scenes"].Count(), 0u);
@@ -105,20 +130,52 @@ TEST_F(PackTest, AFaultWritesNothingAndOnlyAPackageIsReplaced)
 
     Write("content/templates/Prefabs/UI/frame.yaml", "components: [{class: Component}]\nextra: 1\n");
     Write("content/templates/Loose/thing.yaml", "name: thing\n");
+    Write("content/animation/walk.yaml", "name: walk\n");
+    Write("content/.editor/state", "ignored");
     auto faults = solvane::pack::Pack(m_options);
-    ASSERT_EQ(faults.size(), 2u) << faults[0].Text() << "\n" << faults.back().Text();
-    EXPECT_EQ(faults[0].Text(),
+    ASSERT_EQ(faults.size(), 3u) << faults[0].Text() << "\n" << faults.back().Text();
+    EXPECT_EQ(faults[0].Text(), "content/animation/walk.yaml: not content that the packer reads "
+                                "(docs/content.md lists what it takes)");
+    EXPECT_EQ(faults[1].Text(),
               "content/templates/Loose/thing.yaml: Loose/thing is in no bundle of bundles.yaml");
-    EXPECT_EQ(faults[1].Text(), "content/templates/Prefabs/UI/frame.yaml:2: frame: unknown key 'extra'");
+    EXPECT_EQ(faults[2].Text(), "content/templates/Prefabs/UI/frame.yaml:2: frame: unknown key 'extra'");
     EXPECT_EQ(ReadFile(m_folder / "package/Assets/ui").Value(), before) << "the old package stays";
 
-    Write("content/templates/Loose/thing.yaml", "name: thing\n");
     Write("content/templates/Prefabs/UI/frame.yaml", "components: [{class: Component}]\n");
     ASSERT_TRUE(RemoveAll(m_folder / "content/templates/Loose").Ok());
+    ASSERT_TRUE(RemoveAll(m_folder / "content/animation").Ok());
     Write("elsewhere/keep.txt", "mine");
     m_options.output = m_folder / "elsewhere";
     faults = solvane::pack::Pack(m_options);
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_NE(faults[0].message.find("not a package"), std::string::npos);
     EXPECT_TRUE(FileExists(m_folder / "elsewhere/keep.txt"));
+}
+
+TEST_F(PackTest, OpenShowsADataFileAsStoredOrSaysWhyNot)
+{
+    ASSERT_TRUE(solvane::pack::Pack(m_options).empty());
+    const auto map = m_folder / "package/AssetBundleConfig.vorp";
+    auto shown = solvane::pack::OpenDataFile(map, m_options.deployment);
+    ASSERT_TRUE(shown.Ok()) << shown.Error();
+    auto parsed = Json::Parse(shown.Value());
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    EXPECT_EQ(parsed.tree, LoadData("AssetBundleConfig.vorp"));
+    EXPECT_NE(shown.Value().find(Base64Encode("prefabs/ui/frame")), std::string::npos)
+        << "values are shown as stored";
+
+    // The name is the pass phrase: a copy under another name does not open.
+    ASSERT_TRUE(WriteFileAtomic(m_folder / "Renamed.vorp", ReadFile(map).Value()).Ok());
+    Write("other.json", R"({"api_address": "x", "data_file_salt": "0f0e0d0c0b0a090807060504030201"})");
+    const std::tuple<std::filesystem::path, std::filesystem::path, const char*> refusals[] = {
+        {m_folder / "Renamed.vorp", m_options.deployment, "not a data file of this name"},
+        {m_folder / "missing.vorp", m_options.deployment, "missing.vorp"},
+        {map, m_folder / "other.json", "not a data file of this name"},
+        {map, m_folder / "no-deployment.json", "no-deployment.json"},
+    };
+    for (const auto& [file, deployment, reason] : refusals) {
+        auto refused = solvane::pack::OpenDataFile(file, deployment);
+        ASSERT_FALSE(refused.Ok()) << file;
+        EXPECT_NE(refused.Error().find(reason), std::string::npos) << refused.Error();
+    }
 }

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/Files.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/scene/Bundle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -15,6 +18,8 @@
 #include "tests/sample/SampleParts.h"
 #include "tests/support/WorldTest.h"
 #include "tests/unit/content/ContentFixture.h"
+#include "tests/unit/io/TestFolder.h"
+#include "tools/pack/Packer.h"
 
 using namespace engine;
 using solvane::sample::SampleBlock;
@@ -168,4 +173,73 @@ TEST_F(SceneLoadTest, TheSampleSceneLoadsFromThePackage)
     EXPECT_EQ(liveBlock->count, 6);
     EXPECT_TRUE(liveBlock->target == live->Find("Icon"));
     EXPECT_EQ(SampleBlock::Events().back(), "Label:note:pressed");
+}
+
+// A scene's navigation section is baked by the packer into its bundle; loading the
+// scene makes that mesh current, and a scene without one clears it.
+TEST_F(SceneLoadTest, ASceneBringsItsNavigationMesh)
+{
+    TestFolder folder;
+    auto write = [&](const std::string& name, std::string_view text) {
+        ASSERT_TRUE(WriteFileAtomic(folder / name, text).Ok()) << name;
+    };
+    write("deployment.json", R"({"api_address": "x", "data_file_salt": "0102030405060708090a0b0c0d0e0f"})");
+    write("content/bundles.yaml", R"(bundles:
+  - name: resources
+  - name: stage
+    scenes: ["*"]
+    assets: ["**"]
+)");
+    write("content/scenes/field.yaml", R"(roots:
+  - name: Walker
+    position: [-5, 0, 0]
+    components: [{class: NavAgent, fields: {m_radius: 0.4, m_speed: 6}}]
+navigation:
+  agent: {radius: 0.4, height: 1.8}
+  walkable:
+    - plane: {center: [0, 0, 0], size: [20, 20]}
+  obstacles:
+    - box: {center: [0, 1, 0], size: [3, 2, 3]}
+)");
+    write("content/scenes/bare.yaml", "roots: [{name: Nothing}]\n");
+    const auto faults =
+        solvane::pack::Pack({folder / "content", folder / "package", folder / "deployment.json"});
+    ASSERT_TRUE(faults.empty()) << faults[0].Text();
+    auto bundle = Bundle::Open(folder / "package/Assets/stage");
+    ASSERT_TRUE(bundle.Ok()) << bundle.Error();
+    EXPECT_TRUE(bundle.Value()->HasAsset(NavMesh::AssetName("field"), AssetKind::Bytes));
+    EXPECT_FALSE(bundle.Value()->HasAsset(NavMesh::AssetName("bare"), AssetKind::Bytes));
+
+    auto seen = std::make_shared<Seen>();
+    m_loader->StartRoutine(m_loader->Load("field", bundle.Value(), seen));
+    RunUntil(seen);
+    ASSERT_TRUE(seen->resumed);
+    auto mesh = NavMesh::Current();
+    ASSERT_TRUE(mesh);
+    auto walker = World::FindObject("Walker");
+    ASSERT_TRUE(walker);
+    auto agent = walker->GetComponent<NavAgent>();
+    EXPECT_TRUE(agent->IsOnNavMesh()) << "the mesh is there when the scene's agents start";
+
+    // The straight line runs through the obstacle; the path goes round it.
+    const glm::vec3 goal(5, 0, 0);
+    ASSERT_TRUE(agent->SetDestination(goal));
+    const auto path = mesh->CalculatePath(agent->Position(), goal);
+    EXPECT_EQ(path.status, NavPathStatus::Complete);
+    ASSERT_GT(path.corners.size(), 2u);
+    for (const auto& corner : path.corners) {
+        EXPECT_FALSE(std::abs(corner.x) < 1.5f && std::abs(corner.z) < 1.5f)
+            << "a corner inside the obstacle at " << corner.x << ", " << corner.z;
+    }
+    for (int frame = 0; frame < 300 && glm::distance(walker->Position(), goal) > 0.2f; ++frame) {
+        Frames(1);
+    }
+    EXPECT_LT(glm::distance(walker->Position(), goal), 0.2f);
+
+    seen = std::make_shared<Seen>();
+    m_loader->StartRoutine(m_loader->Load("bare", bundle.Value(), seen));
+    RunUntil(seen);
+    ASSERT_TRUE(seen->resumed);
+    EXPECT_EQ(seen->scene, "bare");
+    EXPECT_FALSE(NavMesh::Current()) << "a scene without a mesh leaves none";
 }

@@ -245,3 +245,65 @@ TEST_F(TemplateTest, AMissingTemplateIsAWarningAtRunTimeAndAFaultWhenStrict)
     EXPECT_NE(strict.Error().find("no template Prefabs/Gone"), std::string::npos);
     Log::RemoveListener(listener);
 }
+
+TEST_F(TemplateTest, BaseOverridesReachDescendantsByPath)
+{
+    m_lookup.Add("Prefabs/Other", kOther);
+    auto panel = m_lookup.Add("Prefabs/Panel", kPanel);
+    auto window = m_lookup.Add("Prefabs/Window", R"(
+base: Prefabs/Panel
+name: window
+children:
+  - path: Body
+    active: true
+    children:
+      - path: Label
+        position: [4, 0, 0]
+        components:
+          - class: SampleBlock
+            fields: {caption: Close, target: "#Body/Label/Badge"}
+          - class: Component
+        children:
+          - name: Badge
+  - name: Footer
+)");
+    ASSERT_TRUE(window && panel);
+    auto label = window->Find("Body/Label");
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(window->Find("Body")->IsActiveSelf());
+    EXPECT_EQ(label->LocalPosition(), glm::vec3(4, 0, 0));
+    ASSERT_EQ(label->GetComponents<SampleBlock>().size(), 1u)
+        << "the block's component is changed, not doubled";
+    auto block = label->GetComponent<SampleBlock>();
+    EXPECT_EQ(block->caption, "Close");
+    EXPECT_FALSE(block->IsEnabled()) << "what the override leaves alone comes from the block";
+    EXPECT_TRUE(block->partner == m_lookup.FindTemplate("Prefabs/Other")->GetComponent<SampleBlock>());
+    EXPECT_TRUE(block->target == label->Find("Badge"));
+    EXPECT_EQ(label->AllComponents().size(), 2u);
+    EXPECT_TRUE(window->Find("Footer"));
+    EXPECT_EQ(window->ChildCount(), 2) << "a path entry adds no child of its own";
+
+    auto original = panel->Find("Body/Label")->GetComponent<SampleBlock>();
+    EXPECT_TRUE(original->caption.empty()) << "the block itself is untouched";
+    EXPECT_FALSE(panel->Find("Body/Label/Badge"));
+}
+
+TEST_F(TemplateTest, APathOverrideNeedsABlockAndAnObjectOfIt)
+{
+    m_lookup.Add("Prefabs/Other", kOther);
+    m_lookup.Add("Prefabs/Panel", kPanel);
+    const std::pair<const char*, const char*> cases[] = {
+        {"base: Prefabs/Panel\nchildren: [{path: Body/Nothing, active: false}]",
+         "the block has no object Body/Nothing"},
+        {"name: plain\nchildren: [{path: Body}]", "a path reaches into a block"},
+        {"base: Prefabs/Panel\nchildren: [{name: New, children: [{path: Body}]}]",
+         "a path reaches into a block"},
+        {"base: Prefabs/Panel\nchildren: [{path: Body, name: Renamed}]", "unknown key 'name'"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        TemplateReader reader(&m_lookup);
+        auto root = reader.ReadTemplate(Yaml(yaml), "case");
+        ASSERT_FALSE(root.Ok()) << yaml;
+        EXPECT_NE(root.Error().find(message), std::string::npos) << root.Error();
+    }
+}
