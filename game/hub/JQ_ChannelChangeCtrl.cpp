@@ -3,3 +3,8 @@
 #include "engine/core/Log.h"
 
 ENGINE_DESCRIBE(JQ_ChannelChangeCtrl)
+
+void JQ_ChannelChangeCtrl::ResetChannelCtrl(Shared<CS_GAMEROOMLIST_ACK> vMSG, int iCurrentChannelId)
+{
+    NotBuilt();
+}

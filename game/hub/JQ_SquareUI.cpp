@@ -8,3 +8,8 @@ void JQ_SquareUI::RaidPrepareBegin()
 {
     NotBuilt();
 }
+
+void JQ_SquareUI::OnPlunderOutlune(bool bActive)
+{
+    NotBuilt();
+}

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Routine.h"
 #include "game/foundation/JQ_Managers.h"
+
+class JQ_SubjugateBossAppear;
 #include <glm/vec3.hpp>
 
 // The stage manager: the per-stage tables of the stage being played.
@@ -15,4 +17,13 @@ public:
     engine::Routine Load(std::string strFileName, glm::vec3 vStartPOS, glm::vec3 vStartDIR);
     engine::Routine WarmingUP(float fMIN, float fRANGE);
     void a_bDestroyOnLoad(bool bDestroyOnLoad);
+    // The subjugation field boss present now, one for the whole client.
+    static Shared<JQ_SubjugateBossAppear> a_vSubjugateBossAppear() { return m_vSubjugateBossAppear; }
+    static void a_vSubjugateBossAppear(Shared<JQ_SubjugateBossAppear> vBoss)
+    {
+        m_vSubjugateBossAppear = std::move(vBoss);
+    }
+
+private:
+    static inline Shared<JQ_SubjugateBossAppear> m_vSubjugateBossAppear;
 };

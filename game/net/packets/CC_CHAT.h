@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Record.h"
+#include "game/net/GROUP_TYPE.h"
+#include "game/net/packets/SHOW_KIND.h"
+#include "game/net/packets/SHOW_TYPE.h"
+
+// A chat line relayed to the other members of its chat group.
+class CC_CHAT : public engine::Record {
+    ENGINE_CLASS(CC_CHAT, engine::Record)
+public:
+    GROUP_TYPE m_eTYPE = GROUP_TYPE::GAME_ROOM;
+    // Always 0 as sent; no receiver reads it.
+    int m_iGameGroupID = 0;
+    // The sender's character unit in a networked scene, else 0.
+    std::int64_t m_lUnitID = 0;
+    SHOW_TYPE m_eShowType = SHOW_TYPE::None;
+    SHOW_KIND m_eShowKind = SHOW_KIND::Count;
+    std::string m_strNAME;
+    std::string m_strMSG;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+// The server announces maintenance.
+class CS_MAINTAIN_ACK {};
