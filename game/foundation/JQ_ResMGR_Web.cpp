@@ -79,8 +79,8 @@ engine::Routine JQ_ResMGR::LoadRemoteAssetFromLocal(Shared<std::vector<Shared<JQ
         co_return;
     }
     const std::string strAssetName = GetRemoteAssetName(vData->a_strFileName(), vData->a_eType());
-    if (!IsSafeAssetName(strAssetName)) {
-        JQ_Log::Warning(this, "refused web asset name \"" + strAssetName + "\"");
+    if (!IsSafeAssetName(vData->a_strFileName()) || !IsSafeAssetName(strAssetName)) {
+        JQ_Log::Warning(this, "refused web asset name \"" + vData->a_strFileName() + "\"");
         co_return;
     }
     const std::string strPath = CachePathOf(strAssetName);
@@ -108,6 +108,10 @@ engine::Routine JQ_ResMGR::LoadRemoteAssetFromWWW(Shared<std::vector<Shared<JQ_A
     const std::string strAssetName = GetRemoteAssetName(vData->a_strFileName(), vData->a_eType());
     const std::string strURL = fmt::format("{0}/{1}", vData->a_strURL(), strAssetName);
     m_eRemoteAssetSTEP = REMOTE_ASSET_STEP::Download;
+    if (!IsSafeAssetName(vData->a_strFileName())) {
+        JQ_Log::Warning(this, "refused web asset name \"" + vData->a_strFileName() + "\"");
+        m_eRemoteAssetSTEP = REMOTE_ASSET_STEP::Completed;
+    }
     while (true) {
         switch (m_eRemoteAssetSTEP) {
         case REMOTE_ASSET_STEP::Completed:

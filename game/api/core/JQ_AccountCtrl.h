@@ -133,7 +133,6 @@ public:
     bool a_bVIP() const { return m_bVIP; }
     void a_bVIP(bool bValue) { m_bVIP = bValue; }
     static bool IsNewbie() { return m_IsNewbie; }
-    static JQ_GuildWarState a_eWarState() { return m_eWarState; }
     static int iNewbieElapsedDays() { return m_iNewbieElapsedDays; }
     const std::string& a_strGameDB() const { return m_strGameDB; }
     std::uint8_t a_btPlatformID() const { return m_btPlatformID; }
@@ -154,6 +153,16 @@ public:
     void a_iUsedBoostItem(int iValue) { m_iUsedBoostItem = iValue; }
     int a_iUsePotionCount() const { return m_iUsePotionCount; }
     int a_iLevelupMail() const { return m_iLevelupMail; }
+
+    // Guild and raid states as the server last reported them.
+    static JQ_BattleStatusType a_eBattleStatus() { return m_eBattleStatus; }
+    static void a_eBattleStatus(JQ_BattleStatusType eValue) { m_eBattleStatus = eValue; }
+    static JQ_GuildWarState a_eWarState() { return m_eWarState; }
+    static void a_eWarState(JQ_GuildWarState eValue) { m_eWarState = eValue; }
+    static JQ_RealTimeRaidState a_eRTRState() { return m_eRTRState; }
+    static void a_eRTRState(JQ_RealTimeRaidState eValue) { m_eRTRState = eValue; }
+    // The days that count as the weekend.
+    static const std::array<engine::DayOfWeek, 2>& a_eWeekEnd() { return m_eWeekEnd; }
 
 protected:
     void OnCreate() override;
