@@ -46,7 +46,7 @@ void WidgetDefaultData::RestoreColor()
 void WidgetDefaultData::RestoreAlpha()
 {
     if (m_vWidget) {
-        m_vWidget->SetAlpha(m_vColor.a);
+        m_vWidget->SetAlpha(m_vColor.w);
     }
 }
 
