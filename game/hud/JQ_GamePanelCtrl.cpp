@@ -9,3 +9,26 @@ Ref<JQ_PotionCtrl> JQ_GamePanelCtrl::a_vPotionCtrl() const
     NotBuilt();
     return nullptr;
 }
+
+float JQ_GamePanelCtrl::a_fTimer() const
+{
+    NotBuilt();
+    return 0.0f;
+}
+
+std::int64_t JQ_GamePanelCtrl::GetNotSavedExp()
+{
+    NotBuilt();
+    return 0;
+}
+
+std::int64_t JQ_GamePanelCtrl::GetNotSavedGold()
+{
+    NotBuilt();
+    return 0;
+}
+
+void JQ_GamePanelCtrl::OnPlunderOutlune(bool bActive)
+{
+    NotBuilt();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/foundation/JQ_Components.h"
 
 class JQ_PotionCtrl;
@@ -9,4 +11,11 @@ class JQ_GamePanelCtrl : public JQ_Component {
     ENGINE_CLASS(JQ_GamePanelCtrl, JQ_Component)
 public:
     Ref<JQ_PotionCtrl> a_vPotionCtrl() const;
+    // Seconds played in the stage.
+    float a_fTimer() const;
+    // Gains of the stage not yet sent to the server.
+    std::int64_t GetNotSavedExp();
+    std::int64_t GetNotSavedGold();
+    // Switches the mark that a guildmate asks for plunder help.
+    void OnPlunderOutlune(bool bActive);
 };
