@@ -41,7 +41,7 @@ bool CallOne(Component& component, const ClipEvent& event)
     for (const auto* method : type.FindMethods(event.method)) {
         std::vector<Value> args;
         if (method->parameters.size() == 1) {
-            auto argument = ArgumentFor(method->parameters.front().typeName, event);
+            auto argument = ArgumentFor(method->parameters.front().TypeName(), event);
             if (!argument) {
                 continue;
             }

@@ -33,7 +33,10 @@ public:
     };
 
     struct Parameter {
-        std::string typeName;
+        // Asked when needed: a method may take its own class, which is still being
+        // described when the method is added.
+        std::string_view (*nameOf)() = nullptr;
+        std::string TypeName() const { return nameOf ? std::string(nameOf()) : std::string(); }
     };
 
     struct Method {

@@ -639,7 +639,7 @@ private:
         values.clear();
         for (std::size_t i = 0; i < args.Count(); ++i) {
             Value value;
-            if (!ReadArgument(args[i], method.parameters[i].typeName, value)) {
+            if (!ReadArgument(args[i], method.parameters[i].TypeName(), value)) {
                 return false;
             }
             values.push_back(std::move(value));

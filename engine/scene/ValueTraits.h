@@ -198,7 +198,7 @@ template <class C, class R, class... Args> struct MethodTraitsBase {
 
     static std::vector<ClassInfo::Parameter> Parameters()
     {
-        return {ClassInfo::Parameter{std::string(ValueTraits<std::decay_t<Args>>::TypeName())}...};
+        return {ClassInfo::Parameter{&ValueTraits<std::decay_t<Args>>::TypeName}...};
     }
 
     template <class Self, class F>

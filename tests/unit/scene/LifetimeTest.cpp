@@ -30,6 +30,9 @@ public:
         g_events.push_back(label);
     }
 
+    // A method that takes its own class: described while the class itself is.
+    void Pair(Ref<Recorder> other) { partner = other; }
+
     void Point(int amount, Ref<Object> where)
     {
         total += amount;
@@ -37,6 +40,7 @@ public:
     }
 
     int total = 0;
+    Ref<Recorder> partner;
     Ref<Object> target;
     std::vector<Shared<Callback>> onDone;
 
@@ -134,7 +138,7 @@ public:
 } // namespace
 
 ENGINE_DESCRIBE(Recorder, FIELD(total), FIELD(target), FIELD(onDone), METHOD(Note), METHOD(DestroyMine),
-                METHOD(Add), METHOD(Point))
+                METHOD(Add), METHOD(Point), METHOD(Pair))
 ENGINE_DESCRIBE(Quiet)
 ENGINE_DESCRIBE(Waiter)
 
@@ -387,6 +391,14 @@ TEST_F(LifetimeTest, ScaledSecondsStopWhileTimeIsPaused)
     EXPECT_TRUE(handle.IsDone());
     EXPECT_EQ(*released, 1);
     Time::SetScale(1.0f);
+}
+
+TEST_F(LifetimeTest, MethodTakingItsOwnClassBinds)
+{
+    auto first = Object::Create("a")->AddComponent<Recorder>();
+    auto second = Object::Create("b")->AddComponent<Recorder>();
+    Callback::Make(first, "Pair", {Value(second)})->Invoke();
+    EXPECT_TRUE(first->partner == second);
 }
 
 TEST_F(LifetimeTest, DestroyingOneComponentLeavesItsObject)
