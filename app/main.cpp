@@ -3,8 +3,12 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/core/Log.h"
+#include "engine/device/Input.h"
 #include "engine/device/Settings.h"
 #include "engine/device/Window.h"
+#include "engine/io/Files.h"
+#include "engine/scene/SceneLoad.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -13,10 +17,12 @@ namespace {
 // not leap ahead.
 constexpr float kLongestFrame = 0.25f;
 
-// Where the game begins: loads its first scene into the started world.
+// The scene the client opens on launch; its start screen brings the game up.
+constexpr const char* kFirstScene = "ui_scene_start";
+
 void StartGame()
 {
-    // The start screen's scene comes here; until then the world stays empty.
+    engine::SceneManager::LoadAsync(kFirstScene);
 }
 
 } // namespace
@@ -33,10 +39,17 @@ int main()
         std::fprintf(stderr, "solvane: %s\n", settings.Error().c_str());
         return 1;
     }
+    const auto dataFolder = engine::Settings::DataFolder();
+    if (auto made = engine::CreateDirectories(dataFolder); !made) {
+        std::fprintf(stderr, "solvane: %s\n", made.Error().c_str());
+        return 1;
+    }
+    engine::Log::OpenFile((dataFolder / "log.txt").string());
     if (auto opened = engine::Window::Open("Solvane", 1280, 720); !opened) {
         std::fprintf(stderr, "solvane: %s\n", opened.Error().c_str());
         return 1;
     }
+    engine::Input::Install();
     engine::World::Start();
     StartGame();
     using Clock = std::chrono::steady_clock;
