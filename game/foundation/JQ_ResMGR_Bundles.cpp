@@ -175,6 +175,12 @@ engine::Routine JQ_ResMGR::PreLoadSceneBundle(std::string strLoadScene)
     auto vPrevious = std::exchange(m_vSceneAsset, nullptr);
     const auto vMapped = m_dicSceneBundleDir.find(strLoadScene);
     if (vMapped == m_dicSceneBundleDir.end()) {
+        // Without a readable map the patch scene is still reached from the bundle that
+        // holds it.
+        if (vPrevious && vPrevious->HasScene(strLoadScene)) {
+            m_vSceneAsset = vPrevious;
+            co_return;
+        }
         m_strSceneAsset.clear();
         if (vPrevious) {
             vPrevious->Close(false);

@@ -1,6 +1,8 @@
 // Scene changes: every move to another scene runs LoadLevel on this object, so the
 // change survives the scene loads that it causes.
 
+#include "engine/scene/Bundle.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoad.h"
 #include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_Log.h"
@@ -34,9 +36,17 @@ void JQ_ResMGR::LoadScene(std::string strTargetScene, std::string strLoadingScen
 engine::Routine JQ_ResMGR::LoadLevel(std::string strTargetScene, std::string strLoadingScene,
                                      std::string strChartData, glm::vec3 vStartPOS, glm::vec3 vStartDIR)
 {
-    // A back or previous button without history has nowhere to go.
+    // A back or previous button without history has nowhere to go, and a scene that
+    // no bundle and not the package holds would leave the player on a loading screen.
     if (strTargetScene.empty()) {
         JQ_Log::Warning(this, "a scene change without a target scene");
+        co_return;
+    }
+    const bool bKnown = m_dicSceneBundleDir.contains(strTargetScene) ||
+                        engine::Resources::HasScene(strTargetScene) ||
+                        (m_vSceneAsset && m_vSceneAsset->HasScene(strTargetScene));
+    if (!bKnown) {
+        JQ_Log::Warning(this, "no bundle holds the scene " + strTargetScene);
         co_return;
     }
     const bool bStage = !strChartData.empty();
