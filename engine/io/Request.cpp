@@ -11,6 +11,10 @@ Request::Request(std::string url, std::optional<ByteVector> postBody, RequestHea
     m_state->url = m_url;
     m_state->postBody = std::move(postBody);
     m_state->headers = std::move(headers);
+    if (m_url.starts_with("http://") || m_url.starts_with("https://")) {
+        m_state->awaited = true;
+        NetworkActivity::Begin();
+    }
     RequestPump::Submit(m_state);
 }
 
@@ -74,6 +78,7 @@ int Request::StatusCode() const
 
 void Request::Abort()
 {
+    bool wasAwaited = false;
     {
         const std::lock_guard lock(m_state->mutex);
         if (m_state->done) {
@@ -82,6 +87,10 @@ void Request::Abort()
         m_state->done = true;
         m_state->aborted = true;
         m_state->error = "aborted";
+        wasAwaited = std::exchange(m_state->awaited, false);
+    }
+    if (wasAwaited) {
+        NetworkActivity::End();
     }
     RequestPump::Cancel(m_state);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/NetworkActivity.h"
 #include "engine/io/ByteVector.h"
 #include "engine/io/Request.h"
 
@@ -7,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -27,19 +29,28 @@ struct RequestState {
     // 0 while the length is unknown.
     std::size_t expected = 0;
     ByteVector body;
+    // A remote request counts as an answer the client waits for until it ends.
+    bool awaited = false;
 
     // Ends the request unless it has ended already (by an abort, say).
     void Finish(ByteVector content, std::string failure, int status)
     {
-        const std::lock_guard lock(mutex);
-        if (done) {
-            return;
+        bool wasAwaited = false;
+        {
+            const std::lock_guard lock(mutex);
+            if (done) {
+                return;
+            }
+            done = true;
+            body = std::move(content);
+            received = body.size();
+            error = std::move(failure);
+            statusCode = status;
+            wasAwaited = std::exchange(awaited, false);
         }
-        done = true;
-        body = std::move(content);
-        received = body.size();
-        error = std::move(failure);
-        statusCode = status;
+        if (wasAwaited) {
+            NetworkActivity::End();
+        }
     }
 
     bool IsAborted() const
