@@ -79,12 +79,6 @@ int PotionPercent(float fSlider)
     return engine::SnappedTrunc(engine::RoundHalfEven(fSlider * 100.0f) * 0.5f);
 }
 
-// The account's id as it may stand in an address.
-std::string EncodedAccountID(const Ref<JQ_AccountCtrl>& vAccount)
-{
-    return vAccount ? engine::UrlEncode(vAccount->a_strAccountID()) : std::string();
-}
-
 } // namespace
 
 // Sliders.
@@ -525,35 +519,43 @@ void JQ_GeneralCheck::Reset()
     }
 }
 
+std::string JQ_GeneralCheck::GetLinkAddress(const std::string& strFormat, const std::string& strAccountID,
+                                            int iAccountType, int iWorldServerID,
+                                            std::optional<int> iPlatformID)
+{
+    std::vector<engine::FormatArg> vArgs = {engine::UrlEncode(strAccountID), iAccountType, iWorldServerID};
+    if (iPlatformID) {
+        vArgs.emplace_back(*iPlatformID);
+    }
+    return engine::Format(strFormat, vArgs);
+}
+
 void JQ_GeneralCheck::CustomerCenterLink(const Ref<JQ_UrlCtrl>& vURL)
 {
-    auto vCurrent = JQ_UIBase::a_vCurrentUI();
-    if (!vURL || !vCurrent) {
-        return;
-    }
-    auto vAccount = AccountCtrl();
-    auto vResMGR = JQ_ResMGR::a_inst();
-    const int iAccountType = vAccount ? static_cast<int>(vAccount->a_eAccountType()) : 0;
-    const int iWorldServerID = vResMGR ? vResMGR->a_iWorldServerID() : 0;
-    vCurrent->OpenURL(
-        engine::Format(vURL->a_strURL(), EncodedAccountID(vAccount), iAccountType, iWorldServerID), {});
+    OpenLink(vURL, std::nullopt, {});
 }
 
 void JQ_GeneralCheck::CouponRegist(const Ref<JQ_UrlCtrl>& vURL,
                                    std::vector<Shared<engine::Callback>> vOnClose)
 {
+    OpenLink(vURL, JQ_AccountCtrl::m_btPlatformID, std::move(vOnClose));
+}
+
+void JQ_GeneralCheck::OpenLink(const Ref<JQ_UrlCtrl>& vURL, std::optional<int> iPlatformID,
+                               std::vector<Shared<engine::Callback>> vOnClose)
+{
     auto vCurrent = JQ_UIBase::a_vCurrentUI();
     if (!vURL || !vCurrent) {
         return;
     }
     auto vAccount = AccountCtrl();
     auto vResMGR = JQ_ResMGR::a_inst();
+    const std::string strAccountID = vAccount ? vAccount->a_strAccountID() : std::string();
     const int iAccountType = vAccount ? static_cast<int>(vAccount->a_eAccountType()) : 0;
     const int iWorldServerID = vResMGR ? vResMGR->a_iWorldServerID() : 0;
-    const int iPlatformID = JQ_AccountCtrl::m_btPlatformID;
-    vCurrent->OpenURL(engine::Format(vURL->a_strURL(), EncodedAccountID(vAccount), iAccountType,
-                                     iWorldServerID, iPlatformID),
-                      std::move(vOnClose));
+    vCurrent->OpenURL(
+        GetLinkAddress(vURL->a_strURL(), strAccountID, iAccountType, iWorldServerID, iPlatformID),
+        std::move(vOnClose));
 }
 
 void JQ_GeneralCheck::UseCacheChange(const Ref<JQ_SettingBase>& vWindow)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,11 @@ class JQ_GeneralCheck : public JQ_OptionAttribute {
 public:
     void Reset() override;
 
+    // A link's address: {0} the account id (percent-encoded, so it cannot change the
+    // address around it), {1} the account type, {2} the world server and, when given,
+    // {3} the platform.
+    static std::string GetLinkAddress(const std::string& strFormat, const std::string& strAccountID,
+                                      int iAccountType, int iWorldServerID, std::optional<int> iPlatformID);
     void CustomerCenterLink(const Ref<JQ_UrlCtrl>& vURL);
     void CouponRegist(const Ref<JQ_UrlCtrl>& vURL, std::vector<Shared<engine::Callback>> vOnClose);
     // The web-cache option; vWindow receives the answer of the delete box.
@@ -152,6 +158,9 @@ public:
     bool a_bUseCacheWarning() const { return m_bUseCacheWarning; }
 
 private:
+    void OpenLink(const Ref<JQ_UrlCtrl>& vURL, std::optional<int> iPlatformID,
+                  std::vector<Shared<engine::Callback>> vOnClose);
+
     Ref<engine::Object> m_CouponButton;
     // [0] the application version, [1] the account id.
     std::vector<Ref<engine::Label>> m_ClientINFOs;
