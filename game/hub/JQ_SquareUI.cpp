@@ -13,3 +13,28 @@ void JQ_SquareUI::OnPlunderOutlune(bool bActive)
 {
     NotBuilt();
 }
+
+void JQ_SquareUI::SubjugatePrepareBegin()
+{
+    NotBuilt();
+}
+
+void JQ_SquareUI::BattlefieldPrepareBegin()
+{
+    NotBuilt();
+}
+
+void JQ_SquareUI::DayDungeonPrepareBegin()
+{
+    NotBuilt();
+}
+
+void JQ_SquareUI::KayaPrepareBegin()
+{
+    NotBuilt();
+}
+
+void JQ_SquareUI::ArenaPrepareBegin()
+{
+    NotBuilt();
+}

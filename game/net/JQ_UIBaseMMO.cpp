@@ -9,3 +9,14 @@ Ref<JQ_JoystickCtrl> JQ_UIBaseMMO::a_vJoystickCtrl() const
     NotBuilt();
     return nullptr;
 }
+
+Ref<JQ_CharacterCtrl> JQ_UIBaseMMO::a_vMainChar() const
+{
+    NotBuilt();
+    return nullptr;
+}
+
+void JQ_UIBaseMMO::MoveMAIN(Ref<JQ_AnimatableUnit> vGOAL)
+{
+    NotBuilt();
+}
