@@ -1,30 +1,79 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Routine.h"
+#include "game/data/charts/JQ_ChartFILE.h"
+#include "game/data/charts/JQ_ChartMGR.h"
+#include "game/data/charts/JQ_ClassType.h"
+#include "game/foundation/JQ_SingletonOBJ.h"
 
 class JQ_AccountCtrl;
 class JQ_CharacterDB;
+class JQ_ItemOptionData;
 
-enum class JQ_ChartType : std::int32_t;
+enum class JQ_ItemKind : std::uint8_t;
 
-using engine::Ref;
-using engine::Shared;
-
-class JQ_GlobalChartMGR {
+// The process-wide chart manager of the global tables (types 0 to 56), loaded from
+// eleven files after sign-in and kept for the whole run. Its object also carries the
+// account controller.
+class JQ_GlobalChartMGR : public JQ_ChartMGR {
+    ENGINE_CLASS(JQ_GlobalChartMGR, JQ_ChartMGR)
 public:
+    JQ_GlobalChartMGR();
+
     static Ref<JQ_GlobalChartMGR> a_inst();
     Ref<JQ_AccountCtrl> a_vAccountCtrl() const;
-    engine::Routine WarmingUP(float fMIN, float fRANGE);
-    // The row of that table with that id; none when there is none.
-    template <class T> Shared<T> GetData(JQ_ChartType eChartType, int iID)
-    {
-        NotBuilt();
-        return nullptr;
-    }
+
+    bool InitChartRange() override;
+    // Starts the global load on this manager and returns at once.
+    virtual void Initialize(Shared<Callback> onFinish);
+    // Loads the eleven files side by side, arranges the registries, then runs the
+    // callback when one is given. A file that fails leaves its tables empty.
+    virtual engine::Routine Load(Shared<Callback> OnFinish);
+    using JQ_ChartMGR::Load;
+
+    // The arranging steps after a load, each over its tables in their order; a step
+    // whose tables are missing does nothing.
+    virtual void ArrangeClassData();
+    virtual void ArrangeItemGroup();
+    virtual void ArrangeStageItem();
+    virtual void ArrangeStageBot();
+    virtual void ArrangeStageBattleField();
+    virtual void ArrangeSkillLevel();
+    virtual void ArrangeMissionData();
+    virtual void ArrangeItemOption();
+    virtual void ArrangeBookData();
+    virtual void ArrangeItemData();
+    virtual void ArrangeReinforceInfoData();
+    virtual void ArrangeMessageData();
+    virtual void ArrangeShowoffData();
+    virtual void ArrangeWeeklyRewardData();
+    void ArrangeRaidHelperData();
+
+    // Preloads the class models and the item icon template.
+    virtual engine::Routine WarmingUP(float fMIN, float fRANGE);
+
+    // The option row of that id; none when the table lacks it.
+    Shared<JQ_ItemOptionData> GetOption(int iID);
+    // Distinct option groups for a new item, in draw order; none when there are none.
+    static std::optional<std::vector<int>> PickGroup(JQ_ClassType eClass, JQ_ItemKind eKind);
+    // A random row of one option group; none when the group has none.
+    static Shared<JQ_ItemOptionData> PickOption(JQ_ClassType eClass, JQ_ItemKind eKind, int iGroupID);
+
     void EquipStartPartsItem(Shared<JQ_CharacterDB> vCHAR);
     void AddAllSkill(Shared<JQ_CharacterDB> vCHAR);
+
+    const std::vector<JQ_ChartFILE>& a_vFILEs() const { return m_vFILEs; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    static inline JQ_SingletonOBJ<JQ_GlobalChartMGR> m_vInstance;
+
+    std::vector<JQ_ChartFILE> m_vFILEs;
+    Ref<JQ_AccountCtrl> m_vAccountCtrl;
 };

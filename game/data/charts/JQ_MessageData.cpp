@@ -2,11 +2,16 @@
 
 #include "engine/core/Log.h"
 
-const engine::OrderedMap<int, std::vector<Shared<JQ_MessageData>>>& JQ_MessageData::a_dicMessageDATA()
+engine::OrderedMap<int, std::vector<Shared<JQ_MessageData>>>& JQ_MessageData::a_dicMessageDATA()
+{
+    static engine::OrderedMap<int, std::vector<Shared<JQ_MessageData>>> dicMessageDATA;
+    return dicMessageDATA;
+}
+
+int JQ_MessageData::a_iMessageID() const
 {
     NotBuilt();
-    static const engine::OrderedMap<int, std::vector<Shared<JQ_MessageData>>> dicNone;
-    return dicNone;
+    return 0;
 }
 
 std::string JQ_MessageData::a_strConfigKEY() const

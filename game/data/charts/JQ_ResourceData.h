@@ -3,13 +3,14 @@
 #include <cstdint>
 
 #include "engine/core/Handle.h"
+#include "game/data/charts/JQ_ChartData.h"
 
 enum class JQ_ResourceType : std::int32_t;
 
 using engine::Shared;
 
 // The chart row of a resource type.
-class JQ_ResourceData {
+class JQ_ResourceData : public JQ_ChartData {
 public:
     // None when the chart has no row for the type.
     static Shared<JQ_ResourceData> GetData(JQ_ResourceType eType);

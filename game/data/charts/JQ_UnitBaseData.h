@@ -1,7 +1,12 @@
 #pragma once
 
+#include <string>
+
+#include "game/data/charts/JQ_ChartData.h"
+
 // The chart row behind a unit record.
-class JQ_UnitBaseData {
+class JQ_UnitBaseData : public JQ_ChartData {
 public:
-    virtual ~JQ_UnitBaseData() = default;
+    // The resource path of the unit's model.
+    virtual std::string a_strModel() const;
 };

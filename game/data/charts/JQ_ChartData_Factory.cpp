@@ -1,0 +1,200 @@
+#include "game/data/charts/JQ_ChartData.h"
+
+#include "game/costume/JQ_CostumeItemData.h"
+#include "game/costume/JQ_CostumePriceData.h"
+#include "game/data/charts/JQ_1vs1ArenaRewardData.h"
+#include "game/data/charts/JQ_AIData.h"
+#include "game/data/charts/JQ_BannerGuideData.h"
+#include "game/data/charts/JQ_BattleFieldData.h"
+#include "game/data/charts/JQ_BattleFieldDefine.h"
+#include "game/data/charts/JQ_BoostData.h"
+#include "game/data/charts/JQ_ChapterData.h"
+#include "game/data/charts/JQ_CharSkillData.h"
+#include "game/data/charts/JQ_CharSkillLevelData.h"
+#include "game/data/charts/JQ_ChartType.h"
+#include "game/data/charts/JQ_ChemiGradeData.h"
+#include "game/data/charts/JQ_ClassData.h"
+#include "game/data/charts/JQ_CoreLevelData.h"
+#include "game/data/charts/JQ_FXData.h"
+#include "game/data/charts/JQ_GuildSymbolFrameData.h"
+#include "game/data/charts/JQ_GuildSymbolMarkData.h"
+#include "game/data/charts/JQ_GuildTerritoryBasicData.h"
+#include "game/data/charts/JQ_GuildTerritoryMapData.h"
+#include "game/data/charts/JQ_GuildTerritoryRewardData.h"
+#include "game/data/charts/JQ_GuildTierData.h"
+#include "game/data/charts/JQ_InvenLevelData.h"
+#include "game/data/charts/JQ_ItemCategoryData.h"
+#include "game/data/charts/JQ_ItemChemiData.h"
+#include "game/data/charts/JQ_ItemData.h"
+#include "game/data/charts/JQ_ItemExtData.h"
+#include "game/data/charts/JQ_ItemGradeData.h"
+#include "game/data/charts/JQ_ItemGroupData.h"
+#include "game/data/charts/JQ_ItemOptionData.h"
+#include "game/data/charts/JQ_LevelData.h"
+#include "game/data/charts/JQ_MessageData.h"
+#include "game/data/charts/JQ_MissionConditionData.h"
+#include "game/data/charts/JQ_MissionData.h"
+#include "game/data/charts/JQ_ResourceData.h"
+#include "game/data/charts/JQ_ShowoffData.h"
+#include "game/data/charts/JQ_SpawnData.h"
+#include "game/data/charts/JQ_SpawnGroupData.h"
+#include "game/data/charts/JQ_StageBotData.h"
+#include "game/data/charts/JQ_StageData.h"
+#include "game/data/charts/JQ_UnitData.h"
+#include "game/data/charts/JQ_UnitSkillData.h"
+#include "game/data/model/JQ_FormulaData.h"
+#include "game/guild/JQ_GuildBasicData.h"
+#include "game/guild/JQ_GuildBonusReinforceData.h"
+#include "game/guild/JQ_GuildExpMethodData.h"
+#include "game/guild/JQ_GuildGradeData.h"
+#include "game/guild/JQ_GuildPlunderRewardData.h"
+#include "game/guild/JQ_GuildPositionData.h"
+#include "game/guild/JQ_GuildRecruitLevelData.h"
+#include "game/guild/JQ_GuildRecruitRegionData.h"
+#include "game/guild/JQ_GuildRecruitTypeData.h"
+#include "game/guild/JQ_GuildSkillData.h"
+#include "game/guild/JQ_GuildSymbolColorData.h"
+#include "game/inventory/JQ_AutoSellData.h"
+#include "game/inventory/JQ_ChemiPackage.h"
+#include "game/inventory/JQ_ReinforceData.h"
+#include "game/pvp/JQ_RaidHelperData.h"
+#include "game/skills/JQ_AncientSkillGroupData.h"
+#include "game/skills/JQ_AncientSkillLiberateData.h"
+#include "game/ui/JQ_WantResourceData.h"
+
+namespace {
+
+template <class T> Shared<JQ_ChartData> Make()
+{
+    return Shared<T>::Make();
+}
+
+} // namespace
+
+Shared<JQ_ChartData> JQ_ChartData::CreateChartData(JQ_ChartType eChartType)
+{
+    switch (static_cast<int>(eChartType)) {
+    case 0:
+        return Make<JQ_ClassData>();
+    case 1:
+        return Make<JQ_FormulaData>();
+    case 2:
+        return Make<JQ_LevelData>();
+    case 3:
+        return Make<JQ_CoreLevelData>();
+    case 4:
+        return Make<JQ_InvenLevelData>();
+    case 5:
+        return Make<JQ_FXData>();
+    case 6:
+        return Make<JQ_ItemData>();
+    case 7:
+        return Make<JQ_ItemGradeData>();
+    case 8:
+        return Make<JQ_ItemExtData>();
+    case 9:
+        return Make<JQ_ItemOptionData>();
+    case 10:
+        return Make<JQ_ItemGroupData>();
+    case 11:
+        return Make<JQ_ItemCategoryData>();
+    case 12:
+        return Make<JQ_ItemChemiData>();
+    case 13:
+        return Make<JQ_AutoSellData>();
+    case 14:
+        return Make<JQ_ChemiGradeData>();
+    case 15:
+        return Make<JQ_StageBotData>();
+    case 16:
+        return Make<JQ_BattleFieldData>();
+    case 18:
+        return Make<JQ_ResourceData>();
+    case 19:
+        return Make<JQ_BoostData>();
+    case 20:
+        return Make<JQ_ReinforceData>();
+    case 21:
+        return Make<JQ_AncientSkillLiberateData>();
+    case 22:
+        return Make<JQ_MissionData>();
+    case 23:
+        return Make<JQ_MissionConditionData>();
+    case 24:
+        return Make<JQ_CharSkillData>();
+    case 25:
+        return Make<JQ_CharSkillLevelData>();
+    case 26:
+        return Make<JQ_AncientSkillGroupData>();
+    case 27:
+        return Make<JQ_ChapterData>();
+    case 28:
+        return Make<JQ_StageData>();
+    case 29:
+        return Make<JQ_BattleFieldDefine>();
+    case 30:
+        return Make<JQ_WantResourceData>();
+    case 31:
+        return Make<JQ_MessageData>();
+    case 32:
+        return Make<JQ_ShowoffData>();
+    case 33:
+        return Make<JQ_1vs1ArenaRewardData>();
+    case 35:
+        return Make<JQ_GuildBasicData>();
+    case 36:
+        return Make<JQ_GuildSymbolColorData>();
+    case 37:
+        return Make<JQ_GuildSymbolMarkData>();
+    case 38:
+        return Make<JQ_GuildSymbolFrameData>();
+    case 39:
+        return Make<JQ_GuildRecruitRegionData>();
+    case 40:
+        return Make<JQ_GuildRecruitLevelData>();
+    case 41:
+        return Make<JQ_GuildRecruitTypeData>();
+    case 42:
+        return Make<JQ_GuildGradeData>();
+    case 43:
+        return Make<JQ_GuildPositionData>();
+    case 44:
+        return Make<JQ_GuildExpMethodData>();
+    case 45:
+        return Make<JQ_GuildTerritoryBasicData>();
+    case 46:
+        return Make<JQ_GuildTerritoryMapData>();
+    case 47:
+        return Make<JQ_GuildSkillData>();
+    case 48:
+        return Make<JQ_GuildTerritoryRewardData>();
+    case 49:
+        return Make<JQ_GuildTierData>();
+    case 50:
+        return Make<JQ_GuildBonusReinforceData>();
+    case 51:
+        return Make<JQ_GuildPlunderRewardData>();
+    case 52:
+        return Make<JQ_RaidHelperData>();
+    case 53:
+        return Make<JQ_BannerGuideData>();
+    case 54:
+        return Make<JQ_ChemiPackage>();
+    case 55:
+        return Make<JQ_CostumeItemData>();
+    case 56:
+        return Make<JQ_CostumePriceData>();
+    case 60:
+        return Make<JQ_UnitData>();
+    case 61:
+        return Make<JQ_UnitSkillData>();
+    case 62:
+        return Make<JQ_AIData>();
+    case 63:
+        return Make<JQ_SpawnData>();
+    case 64:
+        return Make<JQ_SpawnGroupData>();
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "game/data/charts/JQ_ChartData.h"
+
+// One frame of guild symbols.
+class JQ_GuildSymbolFrameData : public JQ_ChartData {};
