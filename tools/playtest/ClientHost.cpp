@@ -1,18 +1,10 @@
 #include "tools/playtest/ClientHost.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/device/DeviceServices.h"
-#include "engine/device/Input.h"
-#include "engine/device/Settings.h"
 #include "engine/device/UrlOpener.h"
-#include "engine/device/Window.h"
-#include "engine/scene/Bundle.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/SceneLoad.h"
-#include "engine/scene/World.h"
+#include "game/foundation/Client.h"
 
 namespace solvane::playtest {
 namespace {
@@ -34,59 +26,25 @@ public:
     }
 };
 
-std::string FirstScene()
-{
-    if (const char* named = std::getenv("SOLVANE_FIRST_SCENE"); named && *named) {
-        return named;
-    }
-    if (auto builtIn = engine::Resources::BuiltIn()) {
-        const auto scenes = builtIn->SceneNames();
-        if (!scenes.empty()) {
-            return scenes.front();
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 engine::Status ClientHost::Start()
 {
-    if (auto settings = engine::Settings::Load(); !settings) {
-        return settings;
+    if (auto started = Client::Start(); !started) {
+        return started;
     }
-    engine::Log::OpenFile((engine::Settings::DataFolder() / "log.txt").string());
-    if (auto opened = engine::Window::Open("Solvane", 1280, 720); !opened) {
-        return opened;
-    }
-    engine::Input::Install();
     engine::UrlOpener::Install(std::make_unique<LoggedUrlOpener>());
-    engine::World::Start();
-    const auto scene = FirstScene();
-    if (scene.empty()) {
-        engine::Log::Warning(kSource,
-                             "no first scene: the package has none and SOLVANE_FIRST_SCENE is not set");
-        return {};
-    }
-    engine::SceneManager::LoadAsync(scene);
     return {};
 }
 
 void ClientHost::Frame(float seconds)
 {
-    engine::Window::PumpEvents();
-    engine::World::Step(seconds);
+    Client::Frame(seconds);
 }
 
 void ClientHost::Stop()
 {
-    if (engine::World::IsRunning() && !engine::World::QuitRequested()) {
-        engine::World::Quit();
-    }
-    engine::World::Shutdown();
-    engine::Input::Reset();
-    engine::ResetDeviceServices();
-    engine::Window::Close();
+    Client::Stop();
 }
 
 } // namespace solvane::playtest

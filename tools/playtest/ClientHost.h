@@ -8,8 +8,7 @@ namespace solvane::playtest {
 // real-time loop, which the journey's clock replaces.
 class ClientHost {
 public:
-    // Settings, the log file, the window (offscreen), input, the world and its first
-    // scene: SOLVANE_FIRST_SCENE, else the first scene of the package.
+    // The game's own start, and addresses the game opens go to the log.
     static engine::Status Start();
     // One frame of `seconds`: the window's events, then the world's step.
     static void Frame(float seconds);
