@@ -149,12 +149,17 @@ void JQ_GlobalChartMGR::ArrangeMissionData()
     }
     auto& dicMissionData = JQ_MissionData::a_dicMissionData();
     dicMissionData.clear();
+    const auto vMissions = RowsOf<JQ_MissionData>(vMissionDB);
+    // A mission file that failed to reload keeps its rows; their conditions come again.
+    for (const auto& vMission : vMissions) {
+        vMission->a_vCondition().clear();
+    }
     for (const auto& vCondition : RowsOf<JQ_MissionConditionData>(vConditionDB)) {
         if (auto vMission = vMissionDB->GetData<JQ_MissionData>(vCondition->a_iMissionID())) {
             vMission->a_vCondition().push_back(vCondition);
         }
     }
-    for (const auto& vMission : RowsOf<JQ_MissionData>(vMissionDB)) {
+    for (const auto& vMission : vMissions) {
         dicMissionData[vMission->a_eMissionType()].push_back(vMission);
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
+#include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_ChartData.h"
 #include "game/data/charts/JQ_ClassData.h"
 #include "game/data/charts/JQ_CoreLevelData.h"
@@ -70,6 +71,10 @@ TEST_F(ChartLoadTest, PackagedFileFillsTheTablesInSheetOrder)
     EXPECT_EQ(IdsOf(JQ_ChartType::CoreLevel), IdsInSource("jq_class_chart.JQ_CORE_LEVEL_CHART.csv"));
     // Rows of the server-only spawn sheet have no class and are dropped.
     EXPECT_TRUE(IdsOf(JQ_ChartType::MonSpawn).empty());
+    // The account controller lives on the manager's own object.
+    auto vAccountCtrl = m_vChartMGR->a_vAccountCtrl();
+    ASSERT_TRUE(vAccountCtrl);
+    EXPECT_EQ(vAccountCtrl->GetObject(), m_vChartMGR->GetObject());
 
     auto vRow = m_vChartMGR->GetData<JQ_FormulaData>(JQ_ChartType::Formula, vExpected.front());
     ASSERT_TRUE(vRow);
@@ -119,8 +124,11 @@ TEST_F(ChartLoadTest, DamagedFileEndsTheLoadAndKeepsEarlierTables)
         ASSERT_TRUE(engine::CreateDirectories(PatchedPath("jq_class_chart").parent_path()));
         ASSERT_TRUE(engine::WriteFileAtomic(PatchedPath("jq_class_chart"), strBytes));
         auto vProbe = engine::Object::Create("probe")->AddComponent<JQ_ChartLoadProbe>();
-        ASSERT_TRUE(
-            RunToEnd(m_vChartMGR->Load(ENGINE_CALLBACK(vProbe, JQ_ChartLoadProbe, OnFinishInitCHART))));
+        m_vChartMGR->Initialize(ENGINE_CALLBACK(vProbe, JQ_ChartLoadProbe, OnFinishInitCHART));
+        for (int i = 0; i < 600 && vProbe->m_iFinished == 0; ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         EXPECT_EQ(vProbe->m_iFinished, 1);
         EXPECT_EQ(IdsOf(JQ_ChartType::Formula), vBefore);
     }
