@@ -38,3 +38,19 @@ void JQ_SquareUI::ArenaPrepareBegin()
 {
     NotBuilt();
 }
+
+std::int64_t JQ_SquareUI::a_lRTDuelTartgetID() const
+{
+    NotBuilt();
+    return 0;
+}
+
+void JQ_SquareUI::a_lRTDuelTartgetID(std::int64_t lTargetID)
+{
+    NotBuilt();
+}
+
+void JQ_SquareUI::AcceptRTDuelInvite(std::uint8_t btResult, std::int64_t lInvitorID, int iMapID)
+{
+    NotBuilt();
+}

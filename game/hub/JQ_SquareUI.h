@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/net/JQ_UIBaseMMO.h"
 
 // The town hub.
@@ -15,4 +17,9 @@ public:
     void ArenaPrepareBegin();
     // Switches the mark that a guildmate asks for plunder help.
     void OnPlunderOutlune(bool bActive);
+    // The player id of the current real-time duel invitation.
+    std::int64_t a_lRTDuelTartgetID() const;
+    void a_lRTDuelTartgetID(std::int64_t lTargetID);
+    // Answers a duel invitation through the game room.
+    void AcceptRTDuelInvite(std::uint8_t btResult, std::int64_t lInvitorID, int iMapID);
 };

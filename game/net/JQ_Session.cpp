@@ -45,3 +45,8 @@ void JQ_Session::SendCS_OBJACTION(JQ_NetOBJType eObjTYPE, std::int64_t lObjID, S
 {
     NotBuilt();
 }
+
+void JQ_Session::SendCS_RTDUEL_INVITE_REQ(std::int64_t lTargetID)
+{
+    NotBuilt();
+}

@@ -22,6 +22,7 @@ public:
     int a_iDelayConnect() const;
     void SendCS_PLUNDER_REQ(int iMapID, int iTerriGuildID);
     void SendCS_CHANGEGROUP_REQ(int nGroupID, int nMapID, std::int64_t lTargetID);
+    virtual void SendCS_RTDUEL_INVITE_REQ(std::int64_t lTargetID);
     // Relays a client-to-client body to one member of the group (lTargetID above 0) or
     // to all the others.
     void SendCS_BROADCASTING(std::int64_t lTargetID, Shared<engine::Record> vCC);

@@ -1,0 +1,17 @@
+#include "game/social/JQ_UserInformationCtrl.h"
+
+#include "engine/core/Log.h"
+#include "game/hub/JQ_StageCtrl.h"
+
+ENGINE_DESCRIBE(JQ_UserInformationCtrl, METHOD(BattleRequest))
+
+std::int64_t JQ_UserInformationCtrl::a_lBackUpID() const
+{
+    NotBuilt();
+    return 0;
+}
+
+void JQ_UserInformationCtrl::BattleRequest(Ref<JQ_StageCtrl> vStageCtrl)
+{
+    NotBuilt();
+}
