@@ -16,6 +16,7 @@
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/hub/JQ_StageCtrl.h"
 #include "game/net/GROUP_TYPE.h"
 #include "game/net/JQ_Session.h"
 #include "game/shop/JQ_ShopUI.h"
