@@ -85,13 +85,13 @@ Status Settings::LoadFrom(const std::filesystem::path& path)
     if (!tree.IsObject()) {
         return Failure(where + ": expected an object of settings");
     }
-    const auto& address = tree["api_address"];
+    const auto& address = tree["apiAddress"];
     if (!address.IsText() || address.Text().empty()) {
-        return Failure(where + ": \"api_address\" is missing");
+        return Failure(where + ": \"apiAddress\" is missing");
     }
-    auto salt = ParseHex(tree["data_file_salt"].Text());
+    auto salt = ParseHex(tree["dataFileSalt"].Text());
     if (!salt || salt->size() != kSaltSize) {
-        return Failure(where + ": \"data_file_salt\" must be " + std::to_string(kSaltSize) +
+        return Failure(where + ": \"dataFileSalt\" must be " + std::to_string(kSaltSize) +
                        " bytes written as hexadecimal digits");
     }
     auto& state = State();

@@ -16,7 +16,7 @@ void JQ_StartUI::OnCreate()
     vResMGR->Initialize();
     vResMGR->ClearGlobalAssetBundles();
     const auto& vAnalytics = engine::Settings::Document()["analytics"];
-    engine::Analytics::Instance().Start(vAnalytics["app_id"].Text(), vAnalytics["app_key"].Text());
+    engine::Analytics::Instance().Start(vAnalytics["appId"].Text(), vAnalytics["appKey"].Text());
     StartRoutine(LoadPatchUI());
 }
 

@@ -19,18 +19,18 @@ TEST(Settings, TheBuildInstallsTheDeploymentBesideTheProgram)
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     EXPECT_EQ(Settings::ApiAddress().rfind("https://127.0.0.1:", 0), 0u) << Settings::ApiAddress();
     EXPECT_EQ(Settings::DataFileSalt().size(), 15u);
-    EXPECT_TRUE(Settings::Document()["scrambling_tables"].IsObject());
+    EXPECT_TRUE(Settings::Document()["scramblingTables"].IsObject());
 }
 
 TEST(Settings, ABadFileIsOneLineNamingIt)
 {
     TestFolder folder;
     const std::pair<const char*, const char*> cases[] = {
-        {"{\"api_address\": \"x\",", "not JSON"},
+        {"{\"apiAddress\": \"x\",", "not JSON"},
         {"[1, 2]", "expected an object of settings"},
-        {R"({"data_file_salt": "000102030405060708090a0b0c0d0e"})", "\"api_address\" is missing"},
-        {R"({"api_address": "x", "data_file_salt": "0001"})", "\"data_file_salt\" must be 15 bytes"},
-        {R"({"api_address": "x", "data_file_salt": "zz0102030405060708090a0b0c0d0e"})", "\"data_file_salt\""},
+        {R"({"dataFileSalt": "000102030405060708090a0b0c0d0e"})", "\"apiAddress\" is missing"},
+        {R"({"apiAddress": "x", "dataFileSalt": "0001"})", "\"dataFileSalt\" must be 15 bytes"},
+        {R"({"apiAddress": "x", "dataFileSalt": "zz0102030405060708090a0b0c0d0e"})", "\"dataFileSalt\""},
     };
     for (const auto& [text, error] : cases) {
         const auto path = folder / "deployment.json";

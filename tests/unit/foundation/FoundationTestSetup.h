@@ -15,7 +15,7 @@ inline void LoadTestDeployment()
     const auto status = engine::WriteFileAtomic(
         path,
         std::string(
-            R"({"api_address": "http://127.0.0.1:1/", "data_file_salt": "000102030405060708090a0b0c0d0e"})"));
+            R"({"apiAddress": "http://127.0.0.1:1/", "dataFileSalt": "000102030405060708090a0b0c0d0e"})"));
     if (status) {
         (void)engine::Settings::LoadFrom(path);
     }
