@@ -142,10 +142,11 @@ void JQ_SettingCtrl::LeaveGame()
 
 void JQ_SettingCtrl::DeleteAccount()
 {
-    // Started on the object of the chart manager and the account, which outlives this
-    // window and its scene.
-    if (auto vAccount = AccountCtrl()) {
-        vAccount->StartRoutine(vAccount->DoAPI_DELETE_ACCOUNT());
+    // Started on the chart manager, which outlives this window and its scene.
+    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
+    auto vAccount = vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
+    if (vAccount) {
+        vChartMGR->StartRoutine(vAccount->DoAPI_DELETE_ACCOUNT());
     }
 }
 
