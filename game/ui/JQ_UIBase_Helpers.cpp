@@ -8,15 +8,30 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_ClassType.h"
+#include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_ItemGradeType.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/guild/JQ_GuildWarState.h"
+#include "game/missions/JQ_HotTimeType.h"
+#include "game/missions/JQ_HottimeCtrl.h"
+#include "game/skills/JQ_SkillUI.h"
+#include "game/social/JQ_MailMGR.h"
+#include "game/ui/JQ_TopMenuCtrl.h"
 #include "game/ui/JQ_UIBase.h"
 #include "game/ui/JQ_WebLinkDataType.h"
 
 namespace {
 
 constexpr int kWebLinkFieldCount = 4;
+
+Ref<JQ_AccountCtrl> AccountCtrl()
+{
+    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
+    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
+}
 
 } // namespace
 
@@ -140,7 +155,9 @@ bool JQ_UIBase::useDynamicGauge(JQ_UnitType eTYPE)
 
 void JQ_UIBase::OnSyncAPICancel()
 {
-    NotBuilt();
+    if (auto vSkillUI = m_vCurrentUI.As<JQ_SkillUI>()) {
+        vSkillUI->OnAPI_SKILL_UPDATE_FAILED();
+    }
 }
 
 void JQ_UIBase::ResetEquipCostume(Ref<JQ_CharacterCtrl> vCharCTRL)
@@ -150,5 +167,58 @@ void JQ_UIBase::ResetEquipCostume(Ref<JQ_CharacterCtrl> vCharCTRL)
 
 void JQ_UIBase::SetNewArchiveIcon()
 {
-    NotBuilt();
+    auto vTopMenu = m_vRootUI ? m_vRootUI->GetComponentInChildren<JQ_TopMenuCtrl>() : nullptr;
+    if (!vTopMenu) {
+        return;
+    }
+    if (auto vAccount = AccountCtrl()) {
+        vTopMenu->SetNewObject(JQ_TopMenuCtrl::JQ_MenuObjects::Achieve, vAccount->a_bMissionArchive());
+    }
+}
+
+void JQ_UIBase::ResetMailIcon()
+{
+    auto vTopMenu = a_vTopMenu();
+    auto vMailMGR = JQ_MailMGR::a_inst();
+    if (vTopMenu && vMailMGR) {
+        vTopMenu->SetNewObject(JQ_TopMenuCtrl::JQ_MenuObjects::Mail, vMailMGR->a_bNewMail());
+    }
+}
+
+void JQ_UIBase::AddHotTimeCtrl(Ref<JQ_HottimeCtrl> vHottimeCtrl)
+{
+    m_vHottimeCtrls.push_back(std::move(vHottimeCtrl));
+}
+
+void JQ_UIBase::CheckEVENT()
+{
+    for (const auto& vBanner : std::vector<Ref<JQ_HottimeCtrl>>(m_vHottimeCtrls)) {
+        if (!vBanner) {
+            continue;
+        }
+        switch (vBanner->a_eHotTimeType()) {
+        case JQ_HotTimeType::Stage:
+            vBanner->ResetEvent(JQ_StageType::mission, true);
+            break;
+        case JQ_HotTimeType::StagePrepare:
+            vBanner->ResetEvent(JQ_StageType::mission, false);
+            break;
+        case JQ_HotTimeType::BattlefieldPrepare:
+            vBanner->ResetEvent(JQ_StageType::battlefield, false);
+            break;
+        case JQ_HotTimeType::SubjugatePrepare:
+            vBanner->ResetEvent(JQ_StageType::subjugate, false);
+            break;
+        case JQ_HotTimeType::DayDungeon:
+            vBanner->ResetEvent(JQ_StageType::daily, false);
+            break;
+        case JQ_HotTimeType::Guild:
+            if (JQ_AccountCtrl::a_eWarState() == JQ_GuildWarState::Plunder) {
+                vBanner->ResetEvent(JQ_StageType::plunder, false);
+            } else if (JQ_AccountCtrl::a_eWarState() == JQ_GuildWarState::Territory) {
+                vBanner->ResetEvent(JQ_StageType::territory, false);
+            }
+            break;
+        }
+    }
 }
