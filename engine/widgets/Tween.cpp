@@ -178,9 +178,13 @@ void Tween::OnFrame()
 
 void Tween::OnFixedStep()
 {
-    if (m_useFixedUpdate) {
-        Advance(m_ignoreTimeScale ? Time::FixedDelta() : Time::FixedDelta() * Time::Scale());
+    if (!m_useFixedUpdate) {
+        return;
     }
+    // Fixed steps already come at the scaled rate, each one step of game time long;
+    // in real time a step is that divided by the scale.
+    const float scale = Time::Scale();
+    Advance(m_ignoreTimeScale && scale > 0.0f ? Time::FixedDelta() / scale : Time::FixedDelta());
 }
 
 void Tween::Advance(float seconds)

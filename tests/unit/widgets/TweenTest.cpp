@@ -1,8 +1,11 @@
 // Tweens, play-tweens and timers, stepped through the world's frames.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/PlayTween.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Timer.h"
@@ -174,6 +177,76 @@ TEST_F(TweenTest, TimerStartedLaterRunsAfterItsPeriodAndRestarts)
     timer->Restart();
     Frames(26, 0.02f);
     EXPECT_EQ(Recorder::Log().size(), 2u);
+}
+
+} // namespace widgets_test
+
+namespace widgets_test {
+
+TEST_F(TweenTest, TimeScaleSlowsOnlyTweensThatHeedItInFramesAndFixedSteps)
+{
+    struct Case {
+        bool fixed;
+        bool ignoreScale;
+        // After one real second of a two-second move at half speed, give or take a
+        // fixed step.
+        float expected;
+    };
+    const Case cases[] = {
+        {false, true, 50.0f}, {false, false, 25.0f}, {true, true, 50.0f}, {true, false, 25.0f}};
+    Time::SetScale(0.5f);
+    for (const auto& c : cases) {
+        auto tween = MakeMove(MakeObject("mover"), 2.0f);
+        tween->SetUseFixedUpdate(c.fixed);
+        tween->SetIgnoreTimeScale(c.ignoreScale);
+        Frames(50, 0.02f);
+        EXPECT_NEAR(tween->GetObject()->LocalPosition().x, c.expected, 2.5f)
+            << "fixed " << c.fixed << ", ignoring the scale " << c.ignoreScale;
+        Object::Destroy(tween->GetObject());
+    }
+    Time::SetScale(1.0f);
+}
+
+TEST_F(TweenTest, ResetToBeginningAppliesAtOnceAndEnablingPlaysFromThere)
+{
+    auto object = MakeObject("mover");
+    auto tween = MakeMove(object, 0.2f);
+    Frames(20, 0.02f);
+    ASSERT_EQ(object->LocalPosition().x, 100.0f);
+
+    tween->ResetToBeginning();
+    EXPECT_EQ(object->LocalPosition().x, 0.0f);
+    Frames(5, 0.02f);
+    EXPECT_EQ(object->LocalPosition().x, 0.0f) << "a finished tween stays off until enabled";
+    tween->SetEnabled(true);
+    Frames(5, 0.02f);
+    EXPECT_NEAR(object->LocalPosition().x, 50.0f, 0.5f);
+
+    tween->PlayReverse();
+    tween->ResetToBeginning();
+    EXPECT_EQ(object->LocalPosition().x, 100.0f) << "a reversed play begins at the end";
+}
+
+TEST_F(TweenTest, TwoPlayersOfOneTweenFinishOnceEach)
+{
+    auto panel = MakeObject("panel");
+    auto tween = MakeMove(panel, 0.2f);
+    tween->SetEnabled(false);
+    auto recorder = MakeObject("log")->AddComponent<Recorder>();
+    std::vector<Ref<PlayTween>> players;
+    for (const char* name : {"a", "b"}) {
+        auto player = MakeObject(name)->AddComponent<PlayTween>();
+        player->SetTarget(panel);
+        player->AddOnFinished(Callback::Make(recorder, "Mark", {Value(name)}));
+        players.push_back(player);
+    }
+    for (const auto& player : players) {
+        player->Play(true);
+    }
+    Frames(30, 0.02f);
+    auto log = Recorder::Log();
+    std::sort(log.begin(), log.end());
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
 }
 
 } // namespace widgets_test
