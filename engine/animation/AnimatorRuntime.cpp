@@ -175,8 +175,9 @@ void AnimatorRuntime::Advance(Playback& playback, float seconds, std::vector<con
         const double first = std::max(std::floor(from / length), last - kMaxPassesPerFrame);
         for (double pass = first; pass <= last; pass += 1.0) {
             for (const auto& event : source.Events()) {
+                // An event at the very end belongs to its round, not to the next one's start.
                 const double at = pass * length + event.time;
-                if (event.time < length && passed(at)) {
+                if (event.time <= length && passed(at)) {
                     Insert(due, {at, &event});
                 }
             }

@@ -151,6 +151,16 @@ TEST_F(EventTest, ALoopingClipPassesItsEventsOnEveryRound)
                                                    "other:start", "taker:a", "other:a"}));
 }
 
+TEST_F(EventTest, AnEventAtTheEndOfALoopingClipFiresOnEveryRound)
+{
+    auto clip = Shared<AnimationClip>::Make("a", 0.0f, true);
+    clip->AddEvent(Event(0.25f, "Note", "mid"));
+    clip->AddEvent(Event(0.5f, "Note", "end"));
+    Play({clip});
+    Frames(12, 0.1f);
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"taker:mid", "taker:end", "taker:mid", "taker:end"}));
+}
+
 TEST_F(EventTest, EventsOfAStateBeingLeftStopOnceTheNextIsCurrent)
 {
     for (const float duration : {0.0f, 0.22f}) {
