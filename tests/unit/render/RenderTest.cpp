@@ -1,5 +1,8 @@
 // Draws small scenes into a real off-screen GL context and reads the picture back.
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -314,6 +317,26 @@ TEST_F(RenderTest, ReopenedWindowDrawsAgain)
     ASSERT_TRUE(Window::Open("again", kWidth, kHeight).Ok());
     Frames(1);
     ExpectNear(Pixel(5, 5), glm::ivec4(0, 255, 0, 255), "after reopening");
+}
+
+TEST(WindowTest, WithoutADisplayOpeningFailsWithOneClearLine)
+{
+    // Put back afterwards, for the cases that share this process.
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* value = std::getenv(name)) {
+            saved.emplace_back(name, value);
+        }
+        ::unsetenv(name);
+    }
+    auto opened = Window::Open("nowhere", kWidth, kHeight);
+    for (const auto& [name, value] : saved) {
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    ASSERT_FALSE(opened.Ok());
+    EXPECT_NE(opened.Error().find("no display"), std::string::npos) << opened.Error();
+    EXPECT_EQ(opened.Error().find('\n'), std::string::npos) << "one line";
+    EXPECT_FALSE(Window::IsOpen());
 }
 
 } // namespace
