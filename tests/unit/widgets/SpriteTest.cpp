@@ -1,5 +1,6 @@
 // The quads a sprite builds from its atlas entry: slicing, filling, flipping, turning.
 #include <algorithm>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "engine/scene/Object.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Sprite.h"
+#include "engine/widgets/WidgetGeometry.h"
 #include "tests/unit/widgets/WidgetTestSupport.h"
 
 namespace widgets_test {
@@ -131,6 +133,17 @@ TEST_F(SpriteTest, FillsCutTheRectangleAndFlipsMirrorIt)
     auto turned = Build();
     EXPECT_EQ(turned.vertices[1].uv, straight.vertices[0].uv);
     EXPECT_EQ(turned.vertices[0].uv, straight.vertices[3].uv);
+}
+
+TEST_F(SpriteTest, EightBitColoursReadBackEqual)
+{
+    for (int v = 0; v < 256; ++v) {
+        const auto channel = static_cast<std::uint8_t>(v);
+        const glm::u8vec4 color{channel, static_cast<std::uint8_t>(255 - v), channel,
+                                static_cast<std::uint8_t>(v / 2)};
+        m_sprite->SetColor(FromColor32(color));
+        ASSERT_EQ(ToColor32(m_sprite->Color()), color) << v;
+    }
 }
 
 } // namespace widgets_test
