@@ -35,11 +35,33 @@ public:
     }
 };
 
+// A finish callback that moves the finished tween's object under another and plays
+// the next tween there.
+class Handover : public Component {
+    ENGINE_CLASS(Handover, Component)
+public:
+    void SetNext(Ref<Object> parent, Ref<Tween> tween)
+    {
+        m_parent = std::move(parent);
+        m_next = std::move(tween);
+    }
+    void Pass()
+    {
+        Tween::Current()->GetObject()->SetParent(m_parent, false);
+        m_next->PlayForward();
+    }
+
+private:
+    Ref<Object> m_parent;
+    Ref<Tween> m_next;
+};
+
 } // namespace
 
 } // namespace widgets_test
 
 ENGINE_DESCRIBE(widgets_test::SelfRemover, METHOD(Once))
+ENGINE_DESCRIBE(widgets_test::Handover, METHOD(Pass))
 
 namespace widgets_test {
 
@@ -247,6 +269,29 @@ TEST_F(TweenTest, TwoPlayersOfOneTweenFinishOnceEach)
     auto log = Recorder::Log();
     std::sort(log.begin(), log.end());
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(TweenTest, FinishCallbackMayReparentAndStartTheNextTween)
+{
+    auto first = MakeObject("first");
+    auto shelf = MakeObject("shelf", nullptr, {0, 200, 0});
+    auto out = MakeMove(first, 0.2f);
+    auto back = MakeMove(first, 0.2f);
+    back->SetFrom({100, 0, 0});
+    back->SetTo({0, 0, 0});
+    back->SetEnabled(false);
+    auto handover = first->AddComponent<Handover>();
+    handover->SetNext(shelf, back);
+    out->AddOnFinished(Callback::Make(handover, "Pass"));
+
+    Frames(15, 0.02f);
+    EXPECT_EQ(first->Parent(), shelf);
+    EXPECT_FALSE(out->IsEnabled());
+    EXPECT_TRUE(back->IsEnabled());
+    Frames(15, 0.02f);
+    EXPECT_FALSE(back->IsEnabled());
+    EXPECT_EQ(first->LocalPosition(), glm::vec3(0, 0, 0));
+    EXPECT_EQ(first->Position().y, 200.0f);
 }
 
 } // namespace widgets_test
