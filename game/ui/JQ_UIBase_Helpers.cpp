@@ -8,24 +8,39 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Sprite.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/costume/JQ_CostumeItem.h"
+#include "game/costume/JQ_CostumePart.h"
 #include "game/data/charts/JQ_ClassType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/data/charts/JQ_GuildSymbolFrameData.h"
+#include "game/data/charts/JQ_GuildSymbolMarkData.h"
+#include "game/data/charts/JQ_StageData.h"
 #include "game/data/charts/JQ_StageType.h"
+#include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_ItemGradeType.h"
+#include "game/data/model/JQ_StageDB.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/guild/JQ_GuildChartDataMgr.h"
+#include "game/guild/JQ_GuildSymbolColorData.h"
 #include "game/guild/JQ_GuildWarState.h"
+#include "game/inventory/JQ_ReinforceData.h"
 #include "game/missions/JQ_HotTimeType.h"
 #include "game/missions/JQ_HottimeCtrl.h"
 #include "game/skills/JQ_SkillUI.h"
 #include "game/social/JQ_MailMGR.h"
+#include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_TopMenuCtrl.h"
 #include "game/ui/JQ_UIBase.h"
 #include "game/ui/JQ_WebLinkDataType.h"
+#include "game/units/JQ_CharacterCtrl.h"
 
 namespace {
 
 constexpr int kWebLinkFieldCount = 4;
+// Stage results below this (Perfect, Good, NotBad) are clears.
+constexpr int kClearedBelow = 3;
 
 Ref<JQ_AccountCtrl> AccountCtrl()
 {
@@ -162,7 +177,136 @@ void JQ_UIBase::OnSyncAPICancel()
 
 void JQ_UIBase::ResetEquipCostume(Ref<JQ_CharacterCtrl> vCharCTRL)
 {
-    NotBuilt();
+    auto vDB = vCharCTRL ? vCharCTRL->a_vCharacterDB() : nullptr;
+    if (!vDB) {
+        return;
+    }
+    // The first costume assigned to the gear set in use dresses the unit.
+    const auto iGearSet = static_cast<std::size_t>(vDB->a_eGearSetID());
+    bool bEquipped = false;
+    for (const auto& vCostume : std::vector<Shared<JQ_CostumeItem>>(vDB->a_vCOSTUMEITEMs())) {
+        if (!vCostume) {
+            continue;
+        }
+        const auto& vGearSets = vCostume->a_bGearSet();
+        if (iGearSet < vGearSets.size() && vGearSets[iGearSet]) {
+            vCharCTRL->EquipCostume(vCostume);
+            vDB->EquipCOSTUME(vCostume);
+            bEquipped = true;
+            break;
+        }
+    }
+    if (!bEquipped) {
+        vDB->ReleaseCOSTUME(JQ_CostumePart::body);
+    }
+    vCharCTRL->ResetGEARs();
+}
+
+std::string JQ_UIBase::ResetReinforceColor(int iReinforce, bool bRound)
+{
+    if (auto vRow = JQ_ReinforceData::GetData(iReinforce)) {
+        const auto& strKEY = bRound ? vRow->a_strReinforceFormatKey2() : vRow->a_strReinforceFormatKey1();
+        return engine::Format(engine::Localization::Get(strKEY), iReinforce);
+    }
+    return engine::Format(engine::Localization::Get("text_key_ui_format1_reinforce_color0"), 0);
+}
+
+void JQ_UIBase::ResetGuildSymbol(int iSymbol, Ref<engine::Sprite> vMark, Ref<engine::Sprite> vFrame)
+{
+    if (!vMark || !vFrame) {
+        return;
+    }
+    // The four bytes of the number, lowest first.
+    const auto uSymbol = static_cast<std::uint32_t>(iSymbol);
+    const std::size_t iMark = uSymbol & 0xFFu;
+    const std::size_t iMarkColor = (uSymbol >> 8) & 0xFFu;
+    std::size_t iFrame = (uSymbol >> 16) & 0xFFu;
+    const std::size_t iFrameColor = (uSymbol >> 24) & 0xFFu;
+
+    auto Row = [](JQ_GuildSymbolPartType ePart, std::size_t iIndex) -> Shared<JQ_ChartData> {
+        const auto& dicSymbols = JQ_GuildChartDataMgr::m_dicSymbolDATA;
+        const auto it = dicSymbols.find(ePart);
+        if (it == dicSymbols.end() || iIndex >= it->second.size()) {
+            return nullptr;
+        }
+        return it->second[iIndex];
+    };
+    auto SymbolColor = [](const Shared<JQ_GuildSymbolColorData>& vRow) {
+        return glm::vec4(vRow->a_vColor()) / 255.0f;
+    };
+    // Each step stops the rest when its row is missing or of another kind.
+    auto vMarkRow = Row(JQ_GuildSymbolPartType::Mark, iMark).As<JQ_GuildSymbolMarkData>();
+    if (!vMarkRow) {
+        return;
+    }
+    vMark->SetSpriteName(vMarkRow->a_strMarkSpriteName());
+    auto vMarkColor = Row(JQ_GuildSymbolPartType::Mark_color, iMarkColor).As<JQ_GuildSymbolColorData>();
+    if (!vMarkColor) {
+        return;
+    }
+    vMark->SetColor(SymbolColor(vMarkColor));
+    const auto itFrames = JQ_GuildChartDataMgr::m_dicSymbolDATA.find(JQ_GuildSymbolPartType::Frame);
+    if (itFrames != JQ_GuildChartDataMgr::m_dicSymbolDATA.end() && iFrame >= itFrames->second.size()) {
+        iFrame = 0;
+    }
+    auto vFrameRow = Row(JQ_GuildSymbolPartType::Frame, iFrame).As<JQ_GuildSymbolFrameData>();
+    if (!vFrameRow) {
+        return;
+    }
+    vFrame->SetSpriteName(vFrameRow->a_strFrameSpriteName());
+    auto vFrameColor = Row(JQ_GuildSymbolPartType::Frame_color, iFrameColor).As<JQ_GuildSymbolColorData>();
+    if (vFrameColor) {
+        vFrame->SetColor(SymbolColor(vFrameColor));
+    }
+}
+
+bool JQ_UIBase::GetClearStage(int iID)
+{
+    auto vAccount = AccountCtrl();
+    auto vChar = vAccount ? vAccount->GetCharacterDB() : nullptr;
+    if (!vChar) {
+        return false;
+    }
+    // A stage the character has no record of is not open to it.
+    auto vRecord = vChar->GetStageDB(iID);
+    if (!vRecord) {
+        return false;
+    }
+    auto vRow = vRecord->a_vStageData();
+    auto vRequired = vRow ? vRow->a_vRequired() : nullptr;
+    if (!vRequired) {
+        return true;
+    }
+    auto vRequiredRecord = vChar->GetStageDB(vRequired->a_iID());
+    if (!vRequiredRecord || static_cast<int>(vRequiredRecord->a_eResult()) < kClearedBelow) {
+        return true;
+    }
+    if (auto vCurrent = m_vCurrentUI.TryLock()) {
+        vCurrent->MessageBox(JQ_MBType::OneButton,
+                             engine::Format(engine::Localization::Get("text_key_ui_required_stage"),
+                                            engine::Localization::Get(vRequired->a_strNameKey())),
+                             {"text_key_ui_ok"}, {}, false);
+    }
+    return false;
+}
+
+void JQ_UIBase::SkillNewCheck()
+{
+    auto vAccount = AccountCtrl();
+    auto vChar = vAccount ? vAccount->GetCharacterDB() : nullptr;
+    auto vResMGR = JQ_ResMGR::a_inst();
+    if (!vChar) {
+        return;
+    }
+    const auto& vLevels = vResMGR ? vResMGR->a_iClassLevel() : std::array<int, JQ_ResMGR::kClassLevelCount>{};
+    const auto iSlot = static_cast<std::size_t>(vAccount->a_btSlotIndex());
+    const int iLevel = iSlot < vLevels.size() ? vLevels[iSlot] : 0;
+    if (vChar->CheckNewSkillAtOnce(iLevel)) {
+        m_bNewSkillCheckAtOnce = true;
+        m_bHasNewSKILL = true;
+    } else if (!m_bHasNewSKILL && vChar->CheckNewSkill()) {
+        m_bHasNewSKILL = true;
+    }
 }
 
 void JQ_UIBase::SetNewArchiveIcon()

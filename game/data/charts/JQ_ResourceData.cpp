@@ -19,3 +19,16 @@ int JQ_ResourceData::a_iChargeTime() const
     NotBuilt();
     return 0;
 }
+
+int JQ_ResourceData::a_iCostCount() const
+{
+    NotBuilt();
+    return 0;
+}
+
+const std::string& JQ_ResourceData::a_strIconKey() const
+{
+    NotBuilt();
+    static const std::string kNone;
+    return kNone;
+}

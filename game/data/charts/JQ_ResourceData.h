@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "game/data/charts/JQ_ChartData.h"
@@ -18,4 +19,8 @@ public:
     int a_iCountMAX() const;
     // Its charge period in whole minutes.
     int a_iChargeTime() const;
+    // The amount one entry costs.
+    int a_iCostCount() const;
+    // The sprite of the resource.
+    const std::string& a_strIconKey() const;
 };

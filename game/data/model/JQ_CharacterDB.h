@@ -1,10 +1,16 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Handle.h"
+#include "game/data/model/JQ_GearSetType.h"
 #include "game/data/model/JQ_UnitBaseDB.h"
 
 class JQ_StageDB;
 class JQ_AncientForce;
+class JQ_CostumeItem;
+
+enum class JQ_CostumePart : std::uint8_t;
 
 using engine::Ref;
 using engine::Shared;
@@ -17,4 +23,12 @@ public:
     void UpdateSTATs();
     // Items came in that the inventory has not shown yet.
     bool a_bNewItem() const;
+    // A skill to learn or raise came with the levels since iBeforeLevel.
+    bool CheckNewSkillAtOnce(int iBeforeLevel);
+    // A skill can be learned or raised now.
+    bool CheckNewSkill();
+    const std::vector<Shared<JQ_CostumeItem>>& a_vCOSTUMEITEMs() const;
+    JQ_GearSetType a_eGearSetID() const;
+    void EquipCOSTUME(Shared<JQ_CostumeItem> vCOSTUME);
+    void ReleaseCOSTUME(JQ_CostumePart ePart);
 };

@@ -13,3 +13,9 @@ JQ_StageResult JQ_StageDB::a_eResult() const
     NotBuilt();
     return JQ_StageResult::None;
 }
+
+Shared<JQ_StageData> JQ_StageDB::a_vStageData() const
+{
+    NotBuilt();
+    return nullptr;
+}

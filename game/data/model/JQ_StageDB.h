@@ -4,6 +4,8 @@
 #include "engine/core/Handle.h"
 #include "game/data/model/JQ_StageResult.h"
 
+class JQ_StageData;
+
 using engine::Ref;
 using engine::Shared;
 
@@ -12,4 +14,5 @@ class JQ_StageDB {
 public:
     engine::DateTime a_timeLastClear() const;
     JQ_StageResult a_eResult() const;
+    Shared<JQ_StageData> a_vStageData() const;
 };
