@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/VectorMath.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Rotation.h"
 #include "engine/scene/SceneHooks.h"
@@ -27,7 +28,7 @@ float NormalizeDegrees(float degrees)
     return result;
 }
 
-bool SafeNormalize(glm::quat& rotation);
+bool NormalizeRotation(glm::quat& rotation);
 
 } // namespace
 
@@ -59,7 +60,7 @@ glm::vec3 EulerFromRotation(glm::quat rotation)
 
 namespace {
 
-bool SafeNormalize(glm::quat& rotation)
+bool NormalizeRotation(glm::quat& rotation)
 {
     const float length = glm::length(rotation);
     if (!(length > 0.0f) || !std::isfinite(length)) {
@@ -210,7 +211,7 @@ void Object::SetLocalPosition(glm::vec3 position)
 
 void Object::SetLocalRotation(glm::quat rotation)
 {
-    SafeNormalize(rotation);
+    NormalizeRotation(rotation);
     m_localRotation = rotation;
 }
 
@@ -263,7 +264,7 @@ glm::quat Object::Rotation() const
 
 void Object::SetRotation(glm::quat rotation)
 {
-    SafeNormalize(rotation);
+    NormalizeRotation(rotation);
     if (auto parent = m_parent.TryLock()) {
         m_localRotation = glm::normalize(glm::inverse(parent->Rotation()) * rotation);
     } else {
@@ -319,17 +320,13 @@ glm::vec3 Object::TransformDirection(glm::vec3 direction) const
     return Rotation() * direction;
 }
 
-void Object::LookAt(glm::vec3 worldPoint)
+void Object::LookAt(glm::vec3 worldPoint, glm::vec3 up)
 {
     const glm::vec3 direction = worldPoint - Position();
-    const float length = glm::length(direction);
-    if (!(length > 1e-6f)) {
+    if (SafeNormalize(direction) == glm::vec3(0.0f)) {
         return;
     }
-    const glm::vec3 forward = direction / length;
-    const float yaw = std::atan2(forward.x, forward.z);
-    const float pitch = std::asin(std::clamp(-forward.y, -1.0f, 1.0f));
-    SetRotation(RotationFromEuler(glm::vec3(pitch, yaw, 0.0f) * kDegrees));
+    SetRotation(LookRotation(direction, up));
 }
 
 Ref<Object> Object::Root() const

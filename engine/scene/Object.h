@@ -91,7 +91,8 @@ public:
     glm::vec3 TransformPoint(glm::vec3 point) const;
     glm::vec3 InverseTransformPoint(glm::vec3 point) const;
     glm::vec3 TransformDirection(glm::vec3 direction) const;
-    void LookAt(glm::vec3 worldPoint);
+    // Turns the object so its forward points at the point, its up as near `up` as it can.
+    void LookAt(glm::vec3 worldPoint, glm::vec3 up = glm::vec3(0.0f, 1.0f, 0.0f));
 
     // Hierarchy.
     Ref<Object> Parent() const { return m_parent; }
