@@ -354,8 +354,9 @@ void JQ_TopMenuCtrl::ResetCharInfo()
         if (!m_vUserCtrl) {
             return;
         }
-        auto vUserDB = m_vUserCtrl->a_vCharacterDB();
-        ResetFormatKEY(m_vUserLevelLabel, "text_key_ui_format_level", {vUserDB ? vUserDB->a_iLevel() : 0});
+        if (auto vUserDB = m_vUserCtrl->a_vCharacterDB()) {
+            ResetFormatKEY(m_vUserLevelLabel, "text_key_ui_format_level", {vUserDB->a_iLevel()});
+        }
         ResetFormatKEY(m_vUserNameLabel, "text_key_ui_format_val", {m_vUserCtrl->a_strNickName()});
         return;
     }

@@ -24,11 +24,11 @@
 
 ENGINE_DESCRIBE(
     JQ_UIBase, FIELD(m_bUseBack), FIELD(m_bUsePrev), FIELD(m_vDynamicUIs), FIELD(m_vPopupUIs),
-    FIELD(m_vRootUI), FIELD(m_vUICamera), FIELD(m_useSpeechBubble), FIELD(m_vHideMenu), FIELD(m_vHideCamera),
-    FIELD(m_vBackLoader), FIELD(m_vBlackSprite), FIELD(m_vTopMenu), METHOD(OnEnableUICamera),
-    METHOD(OnDisableUICamera), METHOD(OnFinishSAVE), METHOD(QuitApplication), METHOD(QuitWithURL),
-    METHOD(OnQuitApplication), METHOD(CloseQuitMsgUI), METHOD(CloseWebViewUI), METHOD(LinkChemi_URL),
-    METHOD(InitGameSession), METHOD(ResetLoginErrorUI), METHOD(ResetReConnectUI),
+    FIELD(m_vRootUI), FIELD(m_vUICamera), FIELD(m_useDynamicGauge), FIELD(m_useSpeechBubble),
+    FIELD(m_vHideMenu), FIELD(m_vHideCamera), FIELD(m_vBackLoader), FIELD(m_vBlackSprite), FIELD(m_vTopMenu),
+    METHOD(OnEnableUICamera), METHOD(OnDisableUICamera), METHOD(OnFinishSAVE), METHOD(QuitApplication),
+    METHOD(QuitWithURL), METHOD(OnQuitApplication), METHOD(CloseQuitMsgUI), METHOD(CloseWebViewUI),
+    METHOD(LinkChemi_URL), METHOD(InitGameSession), METHOD(ResetLoginErrorUI), METHOD(ResetReConnectUI),
     METHOD(OpenOptionSettingMenu), METHOD(OnCloseOptionSettingMenu), METHOD(OnCloseOptionSetting),
     METHOD(OpenLanguageSet), METHOD(CloseLanguageSet), METHOD(OpenArchivePopup), METHOD(OnCloseArchive),
     METHOD(OpenChannelPopup), METHOD(CloseChannelPopup), METHOD(OpenMissionPopup),
@@ -44,7 +44,10 @@ ENGINE_DESCRIBE(
     METHOD(OpenRaidSelect), METHOD(CloseRaidSelect), METHOD(OpenInventory), METHOD(OpenShopUpgradeStone),
     METHOD(OpenShopZiro), METHOD(OpenShopLife), METHOD(OpenShopSuppress), METHOD(OpenShopPackage),
     METHOD(OpenGuild), METHOD(GotoCostumeShop), METHOD(OpenGuildTerritory), METHOD(OnClickInsertItemAtlas),
-    METHOD(GoBack), METHOD(OpenAncientForcePopup), METHOD(OpenUpgradeStoneSelector))
+    METHOD(GoBack), METHOD(OpenAncientForcePopup), METHOD(OpenUpgradeStoneSelector), METHOD(CostumeProtected),
+    METHOD(CostumeChemiPartSelect), METHOD(CostumeStatSelect), METHOD(CostumeModifyRollbackResponse),
+    METHOD(CostumeModifyClose), METHOD(CloseCostumeAdvancementUI), METHOD(CloseCostumeAdvancementResultUI),
+    METHOD(SellCostumeResponse), METHOD(CostumeEquip), METHOD(RequestDetailInfo))
 
 JQ_UIBase::JQ_UIBase() : m_vDirectValueData(Shared<JQ_DirectValueData>::Make()) {}
 

@@ -154,7 +154,7 @@ void JQ_UIBase::DoLoginErrorMSG()
         return;
     }
     auto vSelf = SelfAs<JQ_UIBase>();
-    // Quitting is asked of whichever screen is current when the button is pressed.
+    // Quitting is asked of the screen that is current when the box opens.
     m_vLoginErrorUI =
         MessageBox(JQ_MBType::TwoButton, engine::Localization::Get("text_key_change_device_caution"),
                    {"text_key_ui_reconnect", "text_key_ui_quit"},

@@ -3,6 +3,7 @@
 #include "engine/scene/Object.h"
 #include "engine/widgets/InputCamera.h"
 #include "game/data/charts/JQ_StageType.h"
+#include "game/foundation/JQ_UnitType.h"
 #include "game/ui/JQ_UIBase.h"
 #include "tests/unit/ui/UiTestSupport.h"
 
@@ -12,6 +13,11 @@ class JQ_TestHubScreen : public JQ_UIBase {
     ENGINE_CLASS(JQ_TestHubScreen, JQ_UIBase)
 public:
     bool a_bUseNET() override { return true; }
+    void RequestDetailInfo(std::int64_t lUserNo, std::uint8_t btGameDB, std::string strNickName) override
+    {
+        m_strAsked = std::to_string(lUserNo) + "/" + std::to_string(btGameDB) + "/" + strNickName;
+    }
+    std::string m_strAsked;
 };
 
 } // namespace
@@ -38,6 +44,9 @@ protected:
             {"Prefabs/Test/hub",
              std::string(R"({"name": "Hub", "components": [{"class": "JQ_TestHubScreen", )") + kScreenFields},
             {"Prefabs/Base/UI/Common/popup_wait", R"({"name": "popup_wait"})"},
+            {"Prefabs/Test/gauge_screen",
+             R"({"name": "Screen", "components": [{"class": "JQ_UIBase", "fields": {
+                 "m_vRootUI": "#", "m_useDynamicGauge": [false, true]}}]})"},
         });
     }
 
@@ -121,6 +130,22 @@ TEST_F(ScreenTest, ClosingAConnectionOnAScreenWithoutSocketsDoesNothing)
     Frames(2);
     EXPECT_TRUE(vScreen->CanTryConnect());
     EXPECT_TRUE(ChildNames(vScreen->a_vPopupUIs()).empty());
+}
+
+TEST_F(ScreenTest, TheSceneSetsWhichUnitTypesGetAGauge)
+{
+    auto vScreen = Screen("Prefabs/Test/gauge_screen");
+    ASSERT_TRUE(vScreen);
+    EXPECT_FALSE(vScreen->useDynamicGauge(JQ_UnitType{0}));
+    EXPECT_TRUE(vScreen->useDynamicGauge(JQ_UnitType{1}));
+}
+
+TEST_F(ScreenTest, AnotherPlayersNameEntryReachesTheScreenByName)
+{
+    auto vHub = Screen("Prefabs/Test/hub").As<JQ_TestHubScreen>();
+    ASSERT_TRUE(vHub);
+    ENGINE_CALLBACK(vHub, JQ_UIBase, RequestDetailInfo, std::int64_t{42}, 3, std::string("Mira"))->Invoke();
+    EXPECT_EQ(vHub->m_strAsked, "42/3/Mira");
 }
 
 } // namespace
