@@ -14,6 +14,11 @@ void JQ_SquareUI::OnPlunderOutlune(bool bActive)
     NotBuilt();
 }
 
+void JQ_SquareUI::UpdatePlunderShortCut()
+{
+    NotBuilt();
+}
+
 void JQ_SquareUI::SubjugatePrepareBegin()
 {
     NotBuilt();

@@ -17,6 +17,8 @@ public:
     void ArenaPrepareBegin();
     // Switches the mark that a guildmate asks for plunder help.
     void OnPlunderOutlune(bool bActive);
+    // Refreshes the plunder shortcut after a territory state change.
+    void UpdatePlunderShortCut();
     // The player id of the current real-time duel invitation.
     std::int64_t a_lRTDuelTartgetID() const;
     void a_lRTDuelTartgetID(std::int64_t lTargetID);

@@ -32,3 +32,8 @@ void JQ_GamePanelCtrl::OnPlunderOutlune(bool bActive)
 {
     NotBuilt();
 }
+
+void JQ_GamePanelCtrl::UpdatePlunderShortCut()
+{
+    NotBuilt();
+}

@@ -18,4 +18,6 @@ public:
     std::int64_t GetNotSavedGold();
     // Switches the mark that a guildmate asks for plunder help.
     void OnPlunderOutlune(bool bActive);
+    // Refreshes the plunder shortcut after a territory state change.
+    void UpdatePlunderShortCut();
 };

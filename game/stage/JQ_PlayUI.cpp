@@ -14,3 +14,8 @@ void JQ_PlayUI::DoUpdateChannelLabel()
 {
     NotBuilt();
 }
+
+void JQ_PlayUI::OnPlunderSettleTime()
+{
+    NotBuilt();
+}

@@ -10,4 +10,6 @@ class JQ_PlayUI : public JQ_UIBaseMMO {
 public:
     Ref<JQ_GamePanelCtrl> a_vGamePanel() const;
     void DoUpdateChannelLabel();
+    // Refreshes the plunder settlement time of the stage.
+    void OnPlunderSettleTime();
 };

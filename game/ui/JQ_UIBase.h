@@ -93,6 +93,8 @@ class CS_BOSSSPAWN_ACK;
 class CS_GAMEROOMLIST_ACK;
 class CS_RAIDHOST_ACK;
 class CS_BATTLEFIELDSTATUS_ACK;
+class CS_ADVERTISEMENT_ACK;
+class CS_TERRITORY_ACK;
 class CC_CHAT;
 
 enum class JQ_StageType : std::uint8_t;
@@ -359,6 +361,15 @@ public:
     Shared<JQ_BattleSchedule> GetBattleScheduleByType(JQ_BattleScheduleType eType);
     void PlunderReq(int nMapID, int nTerriGuildID, Shared<Callback> onPlunderReq);
     void OnPlunderReq(std::uint8_t btResult);
+    // A closed guild-chat session never answers: its pending plunder request goes, so
+    // that it blocks no later one. Other sessions change nothing.
+    void DropPlunderReq(const Shared<JQ_Session>& vHOST);
+    // Replaces the notice log by the backslash-separated lines of the packet, less the
+    // lines the player deleted; an empty text clears both logs.
+    void OnReceiveBMInfoMessage(Shared<CS_ADVERTISEMENT_ACK> vMSG);
+    // The territory state changed: the hub or the stage panel refreshes its plunder
+    // shortcut.
+    void UpdatePlunderShortCut(Shared<CS_TERRITORY_ACK> vMSG);
 
     // Display helpers.
 

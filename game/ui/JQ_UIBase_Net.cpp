@@ -1,5 +1,6 @@
 // Socket message hooks: what every screen does with the packets handed to it.
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/DateTime.h"
@@ -21,10 +22,12 @@
 #include "game/net/JQ_Session.h"
 #include "game/net/packets/CC_CHAT.h"
 #include "game/net/packets/CC_PROTOCOL.h"
+#include "game/net/packets/CS_ADVERTISEMENT_ACK.h"
 #include "game/net/packets/CS_BATTLEFIELDSTATUS_ACK.h"
 #include "game/net/packets/CS_BOSSSPAWN_ACK.h"
 #include "game/net/packets/CS_BROADCASTING.h"
 #include "game/net/packets/CS_GAMEROOMLIST_ACK.h"
+#include "game/net/packets/CS_TERRITORY_ACK.h"
 #include "game/social/JQ_ChatInfo.h"
 #include "game/social/JQ_ChattingMGR.h"
 #include "game/stage/JQ_GameMGR.h"
@@ -314,5 +317,55 @@ void JQ_UIBase::OnPlunderReq(std::uint8_t btResult)
     m_OnPlunderReq = nullptr;
     if (btResult == 0) {
         ExecDelegate(vDelegate);
+    }
+}
+
+void JQ_UIBase::DropPlunderReq(const Shared<JQ_Session>& vHOST)
+{
+    if (vHOST && vHOST->a_eType() == GROUP_TYPE::CHAT_GUILD) {
+        m_OnPlunderReq = nullptr;
+    }
+}
+
+void JQ_UIBase::OnReceiveBMInfoMessage(Shared<CS_ADVERTISEMENT_ACK> vMSG)
+{
+    auto vChatMGR = JQ_ChattingMGR::a_inst();
+    if (!vMSG || !vChatMGR) {
+        return;
+    }
+    auto& vInfoLog = vChatMGR->a_vBMInfoLog();
+    auto& vDeleteLog = vChatMGR->a_vBMDeleteLog();
+    if (vMSG->strAD.empty()) {
+        // No notice at all: the lines the player deleted are forgotten too.
+        vDeleteLog.clear();
+    }
+    vInfoLog.clear();
+    std::size_t iBegin = 0;
+    while (iBegin <= vMSG->strAD.size()) {
+        auto iEnd = vMSG->strAD.find('\\', iBegin);
+        if (iEnd == std::string::npos) {
+            iEnd = vMSG->strAD.size();
+        }
+        auto strLine = vMSG->strAD.substr(iBegin, iEnd - iBegin);
+        if (!strLine.empty() &&
+            std::find(vDeleteLog.begin(), vDeleteLog.end(), strLine) == vDeleteLog.end()) {
+            vInfoLog.push_back(std::move(strLine));
+        }
+        iBegin = iEnd + 1;
+    }
+    if (m_vBMInfoCtrl) {
+        m_vBMInfoCtrl->ResetMessageBox();
+    }
+}
+
+void JQ_UIBase::UpdatePlunderShortCut(Shared<CS_TERRITORY_ACK> vMSG)
+{
+    if (auto vSquare = m_vCurrentUI.As<JQ_SquareUI>()) {
+        vSquare->UpdatePlunderShortCut();
+    } else if (auto vPlay = m_vCurrentUI.As<JQ_PlayUI>()) {
+        if (auto vPanel = vPlay->a_vGamePanel()) {
+            vPanel->UpdatePlunderShortCut();
+            vPlay->OnPlunderSettleTime();
+        }
     }
 }
