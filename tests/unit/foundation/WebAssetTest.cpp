@@ -20,6 +20,7 @@
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/shop/JQ_WebDownData.h"
 #include "game/shop/JQ_WebDownloadType.h"
+#include "game/ui/JQ_UIBase.h"
 #include "tests/unit/foundation/ResMGRTestSetup.h"
 
 namespace {
@@ -171,6 +172,12 @@ TEST_F(WebAssetTest, ServerNamesThatLeaveTheCacheFolderAreRefused)
 
 TEST_F(WebAssetTest, AFailedDownloadWithoutAScreenToAskEndsWithoutAnAsset)
 {
+    EXPECT_TRUE(Fetch(Item("missing", WebURL()))->empty());
+    EXPECT_EQ(m_vResMGR->a_eRemoteAssetSTEP(), JQ_ResMGR::REMOTE_ASSET_STEP::Completed);
+
+    // A screen whose retry box cannot open has no button to wait for either.
+    auto vScreen = engine::Object::Create("Screen")->AddComponent<JQ_UIBase>();
+    ASSERT_TRUE(JQ_UIBase::a_vCurrentUI());
     EXPECT_TRUE(Fetch(Item("missing", WebURL()))->empty());
     EXPECT_EQ(m_vResMGR->a_eRemoteAssetSTEP(), JQ_ResMGR::REMOTE_ASSET_STEP::Completed);
 }
