@@ -1,0 +1,34 @@
+#include "tests/scenes/ConfigParts.h"
+
+#include "engine/io/Files.h"
+#include "engine/widgets/Label.h"
+#include "game/foundation/JQ_ResMGR.h"
+#include "game/foundation/JQ_SettingCtrl.h"
+
+ENGINE_DESCRIBE(solvane::journeys::ConfigShowcase, FIELD(m_window), FIELD(m_status), METHOD(DamageFile))
+
+namespace solvane::journeys {
+
+void ConfigShowcase::OnCreate()
+{
+    if (auto resMGR = JQ_ResMGR::a_inst()) {
+        resMGR->Initialize();
+    }
+}
+
+void ConfigShowcase::OnStart()
+{
+    if (m_window) {
+        m_window->InitializationSetting(JQ_UseOption::GameSetting, {});
+    }
+}
+
+void ConfigShowcase::DamageFile()
+{
+    const auto written = engine::WriteFileAtomic(JQ_ResMGR::a_strConfigPath(), "\x01\x7fnot a settings file");
+    if (m_status) {
+        m_status->SetText(written ? "Settings file damaged" : "Settings file not written");
+    }
+}
+
+} // namespace solvane::journeys
