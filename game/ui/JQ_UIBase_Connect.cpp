@@ -94,6 +94,8 @@ bool JQ_UIBase::OnSessionLoginError(int nError)
 
 void JQ_UIBase::OnSessionClose(Shared<JQ_Session> vHOST, SOCK_ERROR eError)
 {
+    // However it closed, the answer to a plunder request sent on it will not come.
+    DropPlunderReq(vHOST);
     if (eError == SOCK_ERROR::NONE || eError == SOCK_ERROR::SELF) {
         return;
     }

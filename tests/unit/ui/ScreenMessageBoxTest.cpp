@@ -87,6 +87,7 @@ protected:
               "fields": {"m_vRootUI": "#Root", "m_vPopupUIs": "#Popups"}}],
               "children": [{"name": "Root"}, {"name": "Popups"}]})"},
             {"Prefabs/Base/UI/Common/popup_msgbox", BoxTemplate()},
+            {"Prefabs/Base/UI/Common/popup_msgbox_isyetready", BoxTemplate()},
         });
         auto vObject = Spawn("Prefabs/Test/screen");
         ASSERT_TRUE(vObject);
@@ -197,11 +198,21 @@ TEST_F(ScreenMessageBoxTest, APausingBoxStopsPlayUntilItIsGoneHoweverItGoes)
     EXPECT_TRUE(JQ_UIBase::a_bCanPlay()) << "destroyed with no button pressed";
 }
 
-TEST_F(ScreenMessageBoxTest, WithoutItsTemplateNoBoxOpens)
+TEST_F(ScreenMessageBoxTest, TheNotYetReadyBoxAlwaysGoesByItsTimer)
 {
-    EXPECT_FALSE(m_vScreen->MessageBox_IsyetReady(JQ_MBType::OneButton, "Soon.", {}, {}));
-    EXPECT_FALSE(m_vScreen->IsYetReady());
+    auto vBox = m_vScreen->IsYetReady();
+    ASSERT_TRUE(vBox);
+    EXPECT_FALSE(vBox->Find("One/B1")->IsActiveSelf());
+    Frames(40);
+    EXPECT_FALSE(vBox) << "its button, forgetting the box, ran when the timer expired";
     EXPECT_TRUE(JQ_UIBase::a_bCanPlay());
+}
+
+TEST_F(ScreenMessageBoxTest, WithoutItsTemplateNothingOpens)
+{
+    m_vScreen->SimpleMessageBox("Hello");
+    EXPECT_FALSE(m_vScreen->EditBox("Name?", "text_key_ui_ok", nullptr));
+    EXPECT_TRUE(ChildNames(m_vScreen->a_vPopupUIs()).empty());
 }
 
 } // namespace
