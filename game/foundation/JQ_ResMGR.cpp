@@ -23,60 +23,46 @@ namespace {
 
 constexpr const char* kItemIconTemplate = "Prefabs/UI/Common/ui_item_icon";
 
-struct GradeRow {
-    const char* strName;
-    glm::u8vec4 vColor;
+// The display tables, indexed by JQ_ItemGradeType and JQ_ElementType; a value past the
+// end reads as the fallback after each table.
+constexpr const char* m_strGradeName[] = {
+    "text_key_rarity1", "text_key_rarity2", "text_key_rarity3", "text_key_rarity4",
+    "text_key_rarity5", "text_key_rarity6", "text_key_rarity7", "text_key_rarity8",
 };
+constexpr glm::u8vec4 m_vRatingColor[] = {
+    {88, 148, 160, 255}, {101, 255, 140, 255}, {24, 93, 255, 255}, {0, 255, 233, 255},
+    {194, 53, 255, 255}, {255, 235, 0, 255},   {255, 121, 0, 255}, {255, 0, 0, 255},
+};
+constexpr glm::u8vec4 kNoRatingColor = {88, 148, 160, 255};
 
-// Indexed by JQ_ItemGradeType; any other grade reads as the fallback below.
-constexpr GradeRow kGrades[] = {
-    {"text_key_rarity1", {88, 148, 160, 255}}, {"text_key_rarity2", {101, 255, 140, 255}},
-    {"text_key_rarity3", {24, 93, 255, 255}},  {"text_key_rarity4", {0, 255, 233, 255}},
-    {"text_key_rarity5", {194, 53, 255, 255}}, {"text_key_rarity6", {255, 235, 0, 255}},
-    {"text_key_rarity7", {255, 121, 0, 255}},  {"text_key_rarity8", {255, 0, 0, 255}},
+constexpr glm::u8vec4 m_vElementColor[] = {
+    {255, 0, 0, 255}, {205, 235, 255, 255}, {47, 40, 255, 255}, {101, 255, 140, 150}, {194, 53, 255, 255},
 };
-constexpr GradeRow kNoGrade = {"", {88, 148, 160, 255}};
-
-struct ElementRow {
-    glm::u8vec4 vColor;
-    const char* strIconName;
-    const char* strAPKey;
-    const char* strDPKey;
+constexpr glm::u8vec4 kNoElementColor = {180, 0, 0, 150};
+constexpr const char* m_strElementIconName[] = {
+    "element_fire", "element_ice", "element_electronic", "element_poison", "element_dark",
 };
-
-// Indexed by JQ_ElementType.
-constexpr ElementRow kElements[] = {
-    {{255, 0, 0, 255}, "element_fire", "text_key_item_elementAP_fire", "text_key_item_elementDP_fire"},
-    {{205, 235, 255, 255}, "element_ice", "text_key_item_elementAP_ice", "text_key_item_elementDP_ice"},
-    {{47, 40, 255, 255},
-     "element_electronic",
-     "text_key_item_elementAP_thunder",
-     "text_key_item_elementDP_thunder"},
-    {{101, 255, 140, 150},
-     "element_poison",
-     "text_key_item_elementAP_poison",
-     "text_key_item_elementDP_poison"},
-    {{194, 53, 255, 255}, "element_dark", "text_key_item_elementAP_dark", "text_key_item_elementDP_dark"},
+constexpr const char* m_strElementAPKEYs[] = {
+    "text_key_item_elementAP_fire",   "text_key_item_elementAP_ice",  "text_key_item_elementAP_thunder",
+    "text_key_item_elementAP_poison", "text_key_item_elementAP_dark",
 };
-constexpr ElementRow kNoElement = {{180, 0, 0, 150}, "", "", ""};
+constexpr const char* m_vElementDPKEYs[] = {
+    "text_key_item_elementDP_fire",   "text_key_item_elementDP_ice",  "text_key_item_elementDP_thunder",
+    "text_key_item_elementDP_poison", "text_key_item_elementDP_dark",
+};
 
 // Indexed by JQ_SellCondition; any other value reads as the first.
-constexpr const char* kSellConditionKEYs[] = {
+constexpr const char* m_strSellConditionKEYs[] = {
     "text_key_ui_key_no_use",
     "text_key_ui_under_3_option_del",
     "text_key_ui_under_2_option_del",
 };
 
-const GradeRow& GradeOf(JQ_ItemGradeType eGrade)
+// The entry of a display table for an enum value, or the fallback past its end.
+template <class T, std::size_t N, class E> T Lookup(const T (&vTable)[N], E eValue, T vFallback)
 {
-    const auto iIndex = static_cast<std::size_t>(eGrade);
-    return iIndex < std::size(kGrades) ? kGrades[iIndex] : kNoGrade;
-}
-
-const ElementRow& ElementOf(JQ_ElementType eElement)
-{
-    const auto iIndex = static_cast<std::size_t>(eElement);
-    return iIndex < std::size(kElements) ? kElements[iIndex] : kNoElement;
+    const auto iIndex = static_cast<std::size_t>(eValue);
+    return iIndex < N ? vTable[iIndex] : vFallback;
 }
 
 std::string ColorHex(glm::u8vec4 vColor)
@@ -347,18 +333,17 @@ void JQ_ResMGR::InitItemICONs()
 
 std::string JQ_ResMGR::GetGradeName(JQ_ItemGradeType eGrade)
 {
-    return GradeOf(eGrade).strName;
+    return Lookup(m_strGradeName, eGrade, "");
 }
 
 std::string JQ_ResMGR::GetSellConditionName(JQ_SellCondition eCondition)
 {
-    const auto iIndex = static_cast<std::size_t>(eCondition);
-    return engine::Localization::Get(kSellConditionKEYs[iIndex < std::size(kSellConditionKEYs) ? iIndex : 0]);
+    return engine::Localization::Get(Lookup(m_strSellConditionKEYs, eCondition, m_strSellConditionKEYs[0]));
 }
 
 glm::u8vec4 JQ_ResMGR::GetRatingColor(JQ_ItemGradeType eGrade)
 {
-    return GradeOf(eGrade).vColor;
+    return Lookup(m_vRatingColor, eGrade, kNoRatingColor);
 }
 
 std::string JQ_ResMGR::GetRatingColorHex(JQ_ItemGradeType eGrade)
@@ -368,7 +353,7 @@ std::string JQ_ResMGR::GetRatingColorHex(JQ_ItemGradeType eGrade)
 
 glm::u8vec4 JQ_ResMGR::GetElementColor(JQ_ElementType eElement)
 {
-    return ElementOf(eElement).vColor;
+    return Lookup(m_vElementColor, eElement, kNoElementColor);
 }
 
 std::string JQ_ResMGR::GetElementColorHex(JQ_ElementType eElement)
@@ -378,15 +363,15 @@ std::string JQ_ResMGR::GetElementColorHex(JQ_ElementType eElement)
 
 std::string JQ_ResMGR::GetElementIconName(JQ_ElementType eElement)
 {
-    return ElementOf(eElement).strIconName;
+    return Lookup(m_strElementIconName, eElement, "");
 }
 
 std::string JQ_ResMGR::GetElementAP(JQ_ElementType eElement)
 {
-    return ColoredElementText(eElement, ElementOf(eElement).strAPKey);
+    return ColoredElementText(eElement, Lookup(m_strElementAPKEYs, eElement, ""));
 }
 
 std::string JQ_ResMGR::GetElementDP(JQ_ElementType eElement)
 {
-    return ColoredElementText(eElement, ElementOf(eElement).strDPKey);
+    return ColoredElementText(eElement, Lookup(m_vElementDPKEYs, eElement, ""));
 }
