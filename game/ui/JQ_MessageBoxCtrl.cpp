@@ -197,8 +197,9 @@ void JQ_MessageBoxCtrl::OnDestroy()
         return;
     }
     const auto* vTriggers = TriggersOf(m_eType);
-    // The dismiss trigger follows the buttons: index 3, 2 or 1.
-    const auto iDismiss = static_cast<std::size_t>(3 - static_cast<int>(m_eType));
+    // The dismiss trigger follows the buttons: its index is the number of buttons,
+    // one more than the type's value (one 1, two 2, three 3).
+    const auto iDismiss = static_cast<std::size_t>(m_eType) + 1;
     if (!vTriggers || iDismiss >= vTriggers->size()) {
         return;
     }

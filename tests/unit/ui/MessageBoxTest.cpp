@@ -182,15 +182,24 @@ TEST_F(MessageBoxTest, EachButtonRunsItsOwnCallbacksInOrderAndClosesTheBox)
 
 TEST_F(MessageBoxTest, AnEntryBeyondTheButtonsRunsOnceWhenTheBoxGoesOtherwise)
 {
+    for (const auto& [eType, iButtons] :
+         {std::pair{JQ_MBType::OneButton, 1}, std::pair{JQ_MBType::TwoButton, 2},
+          std::pair{JQ_MBType::ThreeButton, 3}}) {
+        SCOPED_TRACE(iButtons);
+        m_vRecorder->m_vNotes.clear();
+        auto vLists = Entries(iButtons);
+        vLists.push_back({Note("dismissed")});
+        auto vBox = Box(eType, {}, vLists);
+        ASSERT_TRUE(vBox);
+        // A scene change, say: no button closed it.
+        engine::Object::Destroy(vBox->GetObject());
+        Frames(2);
+        EXPECT_EQ(Notes(), std::vector<std::string>{"dismissed"}) << "only the dismiss trigger's list runs";
+    }
+
+    m_vRecorder->m_vNotes.clear();
     auto vLists = Entries(2);
     vLists.push_back({Note("dismissed")});
-    auto vBox = Box(JQ_MBType::TwoButton, {}, vLists);
-    ASSERT_TRUE(vBox);
-    auto vObject = vBox->GetObject();
-    // A scene change, say: no button closed it.
-    engine::Object::Destroy(vObject);
-    Frames(2);
-    EXPECT_EQ(Notes(), std::vector<std::string>{"dismissed"});
 
     m_vRecorder->m_vNotes.clear();
     auto vPressed = Box(JQ_MBType::TwoButton, {}, vLists);
