@@ -9,8 +9,11 @@
 #include "engine/device/CommunitySite.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/core/JQ_AccountCtrl.h"
+#include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_TimeMGR.h"
+#include "game/hud/JQ_GamePanelCtrl.h"
 #include "game/net/JQ_NetworkCtrl.h"
 #include "game/social/JQ_ChattingMGR.h"
 #include "game/stage/JQ_PlayUI.h"
@@ -93,9 +96,22 @@ void JQ_AutoUpdateMsgCtrl::TimeOffSafeUpdate()
 {
     // In a stage the result goes to the server first, and the player leaves once the
     // server has it.
-    if (!JQ_UIBase::a_vCurrentUI().As<JQ_PlayUI>()) {
+    auto vPlayUI = JQ_UIBase::a_vCurrentUI().As<JQ_PlayUI>().TryLock();
+    if (!vPlayUI) {
         GotoStartUI();
+        return;
     }
+    auto vPanel = vPlayUI->a_vGamePanel().TryLock();
+    auto vResMGR = JQ_ResMGR::a_inst().TryLock();
+    auto vAccount =
+        JQ_GlobalChartMGR::a_inst() ? JQ_GlobalChartMGR::a_inst()->a_vAccountCtrl().TryLock() : nullptr;
+    if (!vPanel || !vResMGR || !vAccount) {
+        return;
+    }
+    const int iSecond = engine::TruncToInt(static_cast<double>(vPanel->a_fTimer()) + 1.0);
+    StartRoutine(vAccount->DoAPI_STAGE_RESULT_MISSION(
+        vResMGR->a_iCurrentStageID(), iSecond, vPanel->GetNotSavedExp(), vPanel->GetNotSavedGold(),
+        ENGINE_CALLBACK(Self(), JQ_AutoUpdateMsgCtrl, GotoStartUI)));
 }
 
 void JQ_AutoUpdateMsgCtrl::GotoStartUI()

@@ -54,6 +54,14 @@ engine::Routine JQ_AccountCtrl::DoAPI_LOAD_MAIL(engine::Shared<engine::Callback>
     co_return;
 }
 
+engine::Routine JQ_AccountCtrl::DoAPI_STAGE_RESULT_MISSION(int iStageID, int iSecond, std::int64_t lExp,
+                                                           std::int64_t lGold,
+                                                           engine::Shared<engine::Callback> onFinish)
+{
+    NotBuilt();
+    co_return;
+}
+
 engine::Routine JQ_AccountCtrl::DoAPI_DELETE_ACCOUNT()
 {
     NotBuilt();

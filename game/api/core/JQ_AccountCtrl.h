@@ -64,6 +64,10 @@ public:
     engine::Routine Save(engine::Shared<engine::Callback> onFinish);
     engine::Routine DoAPI_LOAD_MAIL(engine::Shared<engine::Callback> vDelegate);
     engine::Routine DoAPI_DELETE_ACCOUNT();
+    // Saves a stage's unsaved gold and experience through the update road; onFinish
+    // runs only when the call succeeds.
+    engine::Routine DoAPI_STAGE_RESULT_MISSION(int iStageID, int iSecond, std::int64_t lExp,
+                                               std::int64_t lGold, engine::Shared<engine::Callback> onFinish);
 
     // Resources. A type without an entry has amount 0 and the largest charge time.
     std::int64_t GetResources(JQ_ResourceType eType) const;
