@@ -1,8 +1,8 @@
 #include "engine/widgets/Grid.h"
 
+#include "engine/core/Sort.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
-#include "engine/widgets/StableSort.h"
 
 ENGINE_DESCRIBE(engine::Grid, FIELD(m_arrangement), FIELD(m_cellWidth), FIELD(m_cellHeight),
                 FIELD(m_maxPerLine), FIELD(m_sorting), FIELD(m_hideInactive), FIELD(m_repositionNow),

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Sort.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
-#include "engine/widgets/StableSort.h"
 #include "engine/widgets/TouchCollider.h"
 #include "engine/widgets/TouchHandler.h"
 #include "engine/widgets/Widget.h"

@@ -1,7 +1,7 @@
 #include "engine/widgets/Panel.h"
 
+#include "engine/core/Sort.h"
 #include "engine/widgets/Font.h"
-#include "engine/widgets/StableSort.h"
 
 #include <algorithm>
 

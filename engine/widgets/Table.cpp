@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Sort.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
-#include "engine/widgets/StableSort.h"
 #include "engine/widgets/Widget.h"
 
 ENGINE_DESCRIBE(engine::Table, FIELD(m_columns), FIELD(m_padding), FIELD(m_direction), FIELD(m_sorted),

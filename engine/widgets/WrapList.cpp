@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/Sort.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
-#include "engine/widgets/StableSort.h"
 
 ENGINE_DESCRIBE(engine::WrapList, FIELD(m_itemSize), FIELD(m_minIndex), FIELD(m_maxIndex),
                 FIELD(m_onInitializeItem), METHOD(SortBasedOnScrollMovement), METHOD(WrapContent))
