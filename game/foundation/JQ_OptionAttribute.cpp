@@ -211,17 +211,26 @@ void JQ_GameSetup::GraphicQualityApply()
     engine::Display::Instance().SetQualityLevel(iLevel, true);
 }
 
-void JQ_GameSetup::SuppressionAutoUsePotionChange()
+void JQ_GameSetup::ApplyAutoPotion(const Ref<engine::Slider>& vSlider, const Ref<engine::Label>& vLabel,
+                                   void (*store)(JQ_ResMGR& vResMGR, int iPercent))
 {
-    auto vResMGR = JQ_ResMGR::a_inst();
-    if (!m_SuppressionAutoUsePotionSlider || !vResMGR) {
+    auto vResMGR = JQ_ResMGR::a_inst().TryLock();
+    if (!vSlider || !vResMGR) {
         return;
     }
-    const int iPercent = PotionPercent(m_SuppressionAutoUsePotionSlider->Value());
-    vResMGR->a_SubjugateAutoUsePotion(iPercent);
-    vResMGR->SaveSuppressionAutoUsePotionValue(iPercent);
-    SetText(m_SuppressionAutoUsePotionLevel, PercentText(iPercent));
+    const int iPercent = PotionPercent(vSlider->Value());
+    store(*vResMGR, iPercent);
+    SetText(vLabel, PercentText(iPercent));
     ResetPlayPotionLabel();
+}
+
+void JQ_GameSetup::SuppressionAutoUsePotionChange()
+{
+    ApplyAutoPotion(m_SuppressionAutoUsePotionSlider, m_SuppressionAutoUsePotionLevel,
+                    [](JQ_ResMGR& vResMGR, int iPercent) {
+                        vResMGR.a_SubjugateAutoUsePotion(iPercent);
+                        vResMGR.SaveSuppressionAutoUsePotionValue(iPercent);
+                    });
 }
 
 void JQ_GameSetup::SuppressionAutoUsePotionIncrease()
@@ -238,15 +247,11 @@ void JQ_GameSetup::SuppressionAutoUsePotionDecrease()
 
 void JQ_GameSetup::BattleFieldAutoUsePotionChange()
 {
-    auto vResMGR = JQ_ResMGR::a_inst();
-    if (!m_BattleFieldAutoUsePotionSlider || !vResMGR) {
-        return;
-    }
-    const int iPercent = PotionPercent(m_BattleFieldAutoUsePotionSlider->Value());
-    vResMGR->a_BattleFieldAutoUsePotion(iPercent);
-    vResMGR->SaveBattleFieldAutoUsePotionValue(iPercent);
-    SetText(m_BattleFieldAutoUsePotionLevel, PercentText(iPercent));
-    ResetPlayPotionLabel();
+    ApplyAutoPotion(m_BattleFieldAutoUsePotionSlider, m_BattleFieldAutoUsePotionLevel,
+                    [](JQ_ResMGR& vResMGR, int iPercent) {
+                        vResMGR.a_BattleFieldAutoUsePotion(iPercent);
+                        vResMGR.SaveBattleFieldAutoUsePotionValue(iPercent);
+                    });
 }
 
 void JQ_GameSetup::BattleFieldAutoUsePotionIncrease()

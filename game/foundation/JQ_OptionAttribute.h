@@ -45,6 +45,8 @@ protected:
 
 // Graphics quality, automatic potion thresholds, helmet, duel invitations, fixed
 // stick, master volume and the community widget.
+class JQ_ResMGR;
+
 class JQ_GameSetup : public JQ_OptionAttribute {
     ENGINE_STRUCT(JQ_GameSetup)
 public:
@@ -77,6 +79,9 @@ private:
     void ShowQualityName(int iLevel);
     // The play scene's potion button shows the threshold too.
     static void ResetPlayPotionLabel();
+    // Reads a potion slider as a percentage, hands it to `store`, and shows it.
+    static void ApplyAutoPotion(const Ref<engine::Slider>& vSlider, const Ref<engine::Label>& vLabel,
+                                void (*store)(JQ_ResMGR& vResMGR, int iPercent));
 
     Ref<engine::Slider> m_GraphicQualitySlider;
     Ref<engine::Label> m_QualityLevel;

@@ -93,22 +93,22 @@ std::vector<float> Dilate(const std::vector<float>& mask, int width, int height,
     return out;
 }
 
-engine::Status PaintGlyph(Canvas& canvas, const Json& spec, const std::string& name, float size,
+engine::Status PaintGlyph(Canvas& canvas, const Json& drawing, const std::string& name, float size,
                           glm::vec2 offset = glm::vec2(0.0f))
 {
-    char32_t code = engine::Font::IconCodePoint(spec["glyph"].Text());
+    char32_t code = engine::Font::IconCodePoint(drawing["glyph"].Text());
     if (code == 0) {
-        return Failure("skin piece \"" + name + "\": the icon font has no glyph \"" + spec["glyph"].Text() +
-                       "\"");
+        return Failure("skin piece \"" + name + "\": the icon font has no glyph \"" +
+                       drawing["glyph"].Text() + "\"");
     }
-    auto top = Color(spec["glyphFill"][0], glm::vec4(1.0f), name);
-    auto bottom = Color(spec["glyphFill"][1], glm::vec4(1.0f), name);
-    auto outline = Color(spec["outline"], glm::vec4(0.0f), name);
+    auto top = Color(drawing["glyphFill"][0], glm::vec4(1.0f), name);
+    auto bottom = Color(drawing["glyphFill"][1], glm::vec4(1.0f), name);
+    auto outline = Color(drawing["outline"], glm::vec4(0.0f), name);
     if (!top || !bottom || !outline) {
         return Failure(!top ? top.Error() : !bottom ? bottom.Error() : outline.Error());
     }
     auto mask = GlyphMask(code, static_cast<int>(size), canvas.width, canvas.height);
-    int outlineWidth = static_cast<int>(Number(spec["outlineWidth"], 0.0f));
+    int outlineWidth = static_cast<int>(Number(drawing["outlineWidth"], 0.0f));
     if (outlineWidth > 0) {
         auto thick = Dilate(mask, canvas.width, canvas.height, outlineWidth);
         auto shape = Mask(thick, canvas.width, canvas.height, offset);
@@ -121,45 +121,45 @@ engine::Status PaintGlyph(Canvas& canvas, const Json& spec, const std::string& n
     return {};
 }
 
-engine::Result<Piece> PaintPiece(const Json& spec)
+engine::Result<Piece> PaintPiece(const Json& drawing)
 {
     Piece piece;
-    piece.name = spec["name"].Text();
-    const std::string& kind = spec["kind"].Text();
-    const int width = static_cast<int>(Number(spec["w"], 0.0f));
-    const int height = static_cast<int>(Number(spec["h"], 0.0f));
+    piece.name = drawing["name"].Text();
+    const std::string& kind = drawing["kind"].Text();
+    const int width = static_cast<int>(Number(drawing["w"], 0.0f));
+    const int height = static_cast<int>(Number(drawing["h"], 0.0f));
     if (piece.name.empty() || width <= 0 || height <= 0 || width > 1024 || height > 1024) {
         return Failure("skin piece \"" + piece.name + "\" needs a name and a size from 1 to 1024");
     }
     piece.canvas = Canvas(width, height);
     Canvas& canvas = piece.canvas;
 
-    auto fillTop = Color(spec["fill"][0], glm::vec4(1.0f), piece.name);
-    auto fillBottom = Color(spec["fill"][1], fillTop ? fillTop.Value() : glm::vec4(1.0f), piece.name);
-    auto stroke = Color(spec["stroke"], glm::vec4(0.0f), piece.name);
-    auto highlight = Color(spec["highlight"], glm::vec4(0.0f), piece.name);
-    auto shadowColor = Color(spec["shadow"]["color"], glm::vec4(0.0f, 0.0f, 0.0f, 0.5f), piece.name);
-    auto insetColor = Color(spec["insetColor"], glm::vec4(0.0f, 0.0f, 0.0f, 0.6f), piece.name);
+    auto fillTop = Color(drawing["fill"][0], glm::vec4(1.0f), piece.name);
+    auto fillBottom = Color(drawing["fill"][1], fillTop ? fillTop.Value() : glm::vec4(1.0f), piece.name);
+    auto stroke = Color(drawing["stroke"], glm::vec4(0.0f), piece.name);
+    auto highlight = Color(drawing["highlight"], glm::vec4(0.0f), piece.name);
+    auto shadowColor = Color(drawing["shadow"]["color"], glm::vec4(0.0f, 0.0f, 0.0f, 0.5f), piece.name);
+    auto insetColor = Color(drawing["insetColor"], glm::vec4(0.0f, 0.0f, 0.0f, 0.6f), piece.name);
     for (const auto* color : {&fillTop, &fillBottom, &stroke, &highlight, &shadowColor, &insetColor}) {
         if (!*color) {
             return Failure(color->Error());
         }
     }
 
-    const bool hasShadow = spec.Contains("shadow");
-    const glm::vec2 shadowOffset{Number(spec["shadow"]["x"], 0.0f), Number(spec["shadow"]["y"], 0.0f)};
-    const float blur = Number(spec["shadow"]["blur"], 0.0f);
+    const bool hasShadow = drawing.Contains("shadow");
+    const glm::vec2 shadowOffset{Number(drawing["shadow"]["x"], 0.0f), Number(drawing["shadow"]["y"], 0.0f)};
+    const float blur = Number(drawing["shadow"]["blur"], 0.0f);
     const float margin =
         hasShadow ? std::ceil(blur + std::max(std::abs(shadowOffset.x), std::abs(shadowOffset.y))) + 1.0f
-                  : Number(spec["margin"], 1.0f);
+                  : Number(drawing["margin"], 1.0f);
 
     std::array<float, 4> radii{};
-    if (spec["radius"].IsArray()) {
+    if (drawing["radius"].IsArray()) {
         for (std::size_t i = 0; i < 4; ++i) {
-            radii[i] = Number(spec["radius"][i], 0.0f);
+            radii[i] = Number(drawing["radius"][i], 0.0f);
         }
     } else {
-        radii.fill(Number(spec["radius"], 0.0f));
+        radii.fill(Number(drawing["radius"], 0.0f));
     }
     const glm::vec2 low{margin, margin};
     const glm::vec2 high{static_cast<float>(width) - margin, static_cast<float>(height) - margin};
@@ -182,10 +182,10 @@ engine::Result<Piece> PaintPiece(const Json& spec)
             Shadow(canvas, shape, shadowOffset, blur, shadowColor.Value());
         }
         Fill(canvas, shape, Vertical(fillTop.Value(), fillBottom.Value(), low.y, high.y));
-        if (float depth = Number(spec["inset"], 0.0f); depth > 0.0f) {
+        if (float depth = Number(drawing["inset"], 0.0f); depth > 0.0f) {
             InnerShadow(canvas, shape, depth, insetColor.Value());
         }
-        if (float gloss = Number(spec["gloss"], 0.0f); gloss > 0.0f) {
+        if (float gloss = Number(drawing["gloss"], 0.0f); gloss > 0.0f) {
             Gloss(canvas, shape, low.y, low.y + (high.y - low.y) * 0.55f, gloss);
         }
         if (highlight.Value().w > 0.0f) {
@@ -196,17 +196,17 @@ engine::Result<Piece> PaintPiece(const Json& spec)
             };
             Stroke(canvas, topOnly, 1.2f, highlight.Value());
         }
-        if (float strokeWidth = Number(spec["strokeWidth"], 0.0f); strokeWidth > 0.0f) {
+        if (float strokeWidth = Number(drawing["strokeWidth"], 0.0f); strokeWidth > 0.0f) {
             Stroke(canvas, shape, strokeWidth, stroke.Value());
         }
     }
-    if (spec.Contains("glyph")) {
-        float size = Number(spec["glyphSize"], static_cast<float>(std::min(width, height)) * 0.7f);
-        if (auto painted = PaintGlyph(canvas, spec, piece.name, size); !painted) {
+    if (drawing.Contains("glyph")) {
+        float size = Number(drawing["glyphSize"], static_cast<float>(std::min(width, height)) * 0.7f);
+        if (auto painted = PaintGlyph(canvas, drawing, piece.name, size); !painted) {
             return Failure(painted.Error());
         }
     }
-    if (spec["slice"].Text() == "true") {
+    if (drawing["slice"].Text() == "true") {
         float corner = *std::max_element(radii.begin(), radii.end());
         piece.border = std::min(static_cast<int>(margin + corner + 2.0f), std::min(width, height) / 2 - 1);
     }
@@ -232,8 +232,8 @@ engine::Status BuildSkinAtlas(const std::string& skinDirectory, const std::strin
     const int atlasWidth = static_cast<int>(Number(root["width"], 1024.0f));
 
     std::vector<Piece> pieces;
-    for (const Json& spec : root["pieces"].Items()) {
-        auto piece = PaintPiece(spec);
+    for (const Json& drawing : root["pieces"].Items()) {
+        auto piece = PaintPiece(drawing);
         if (!piece) {
             return Failure(source.string() + ": " + piece.Error());
         }
