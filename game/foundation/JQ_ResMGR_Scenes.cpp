@@ -4,6 +4,7 @@
 #include "engine/scene/Bundle.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoad.h"
+#include "engine/scene/World.h"
 #include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_Log.h"
 #include "game/foundation/JQ_Progress.h"
@@ -50,6 +51,8 @@ engine::Routine JQ_ResMGR::LoadLevel(std::string strTargetScene, std::string str
         co_return;
     }
     const bool bStage = !strChartData.empty();
+    const std::string strFromScene = engine::World::CurrentScene().Name();
+    bool bLeftFromScene = false;
     UIObject vWaitUI;
     if (auto vCurrentUI = JQ_UIBase::a_vCurrentUI().TryLock()) {
         vWaitUI = vCurrentUI->BeginWaitUI(JQ_Constant::m_strWaitUI);
@@ -68,6 +71,7 @@ engine::Routine JQ_ResMGR::LoadLevel(std::string strTargetScene, std::string str
     if (!strLoadingScene.empty()) {
         auto vLoad = engine::SceneManager::LoadAsync(strLoadingScene, m_vSceneAsset);
         co_await engine::WaitFor{vLoad};
+        bLeftFromScene = vLoad->Succeeded();
         co_await engine::EndOfFrame();
     }
 
@@ -102,7 +106,13 @@ engine::Routine JQ_ResMGR::LoadLevel(std::string strTargetScene, std::string str
     co_await engine::WaitFor{vLoad};
     JQ_Progress::a_inst()->Clear();
 
-    if (!vLoad->Succeeded()) {
+    if (!vLoad->Succeeded() && bLeftFromScene) {
+        // The loading screen has replaced the old one: go back to where the change
+        // started rather than leave the player on a loading screen.
+        JQ_Log::Warning(this, "scene " + strTargetScene + " could not be loaded; back to " + strFromScene);
+        auto vBack = engine::SceneManager::LoadAsync(strFromScene, m_vSceneAsset);
+        co_await engine::WaitFor{vBack};
+    } else if (!vLoad->Succeeded()) {
         // The old screen stays; it is usable again once the wait popup is gone.
         JQ_Log::Warning(this, "scene " + strTargetScene + " could not be loaded");
         if (vWaitUI) {

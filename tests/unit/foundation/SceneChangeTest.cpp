@@ -170,6 +170,13 @@ TEST_F(SceneChangeTest, ATargetThatCannotLoadLeavesTheScreenUsable)
     EXPECT_EQ(m_vResMGR->a_strPrevScene(), "scene_a") << "the history stays";
     Change("scene_c");
     EXPECT_EQ(m_vResMGR->a_strPrevScene(), "scene_b");
+
+    // Through a loading scene the old screen is gone by the time the target fails:
+    // the change goes back to where it started.
+    Change("scene_lost", "ui_scene_load");
+    EXPECT_EQ(SceneName(), "scene_c");
+    EXPECT_TRUE(JQ_UIBase::a_vCurrentUI());
+    EXPECT_EQ(m_vResMGR->a_strPrevScene(), "scene_b") << "the failed change leaves the history alone";
 }
 
 TEST_F(SceneChangeTest, WithoutABundleMapThePatchSceneOpensFromThePatchBundle)
