@@ -1,6 +1,6 @@
 #include "game/data/charts/JQ_MessageData.h"
 
-#include "engine/core/Log.h"
+#include "game/foundation/JQ_JSONCtrl.h"
 
 engine::OrderedMap<int, std::vector<Shared<JQ_MessageData>>>& JQ_MessageData::a_dicMessageDATA()
 {
@@ -8,25 +8,13 @@ engine::OrderedMap<int, std::vector<Shared<JQ_MessageData>>>& JQ_MessageData::a_
     return dicMessageDATA;
 }
 
-int JQ_MessageData::a_iMessageID() const
+void JQ_MessageData::Load(const engine::Json& vNode)
 {
-    NotBuilt();
-    return 0;
-}
-
-std::string JQ_MessageData::a_strConfigKEY() const
-{
-    NotBuilt();
-    return {};
-}
-
-int JQ_MessageData::a_iReuse() const
-{
-    NotBuilt();
-    return 0;
-}
-
-void JQ_MessageData::a_iReuse(int iReuse)
-{
-    NotBuilt();
+    JQ_ChartData::Load(vNode);
+    m_iMessageID = JQ_JSONCtrl::GetINT(vNode, "iMessageID", m_iMessageID);
+    m_iNpcIndex = JQ_JSONCtrl::GetINT(vNode, "iNpcIndex", m_iNpcIndex);
+    m_strConfigKEY = JQ_JSONCtrl::GetData(vNode, "strConfigKEY").value_or(std::string());
+    m_strTitleKEY = JQ_JSONCtrl::GetData(vNode, "strTitleKEY").value_or(std::string());
+    m_strExplanationKEY = JQ_JSONCtrl::GetData(vNode, "strExplanationKEY").value_or(std::string());
+    m_strPrefab = JQ_JSONCtrl::GetData(vNode, "strPrefabs").value_or(std::string());
 }

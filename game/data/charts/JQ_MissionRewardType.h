@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+// What a mission pays.
+enum class JQ_MissionRewardType : std::uint8_t {
+    gold = 0,
+    cash = 1,
+    advpoint = 2,
+    potion = 3,
+    suppress = 4,
+    item = 5,
+    halcon = 6,
+    expboost = 7,
+    goldboost = 8,
+    itemboost = 9,
+    famepoint = 10,
+    halcon_random = 11,
+    mysterykey = 12,
+    magicstone = 13,
+    ori_ingot = 14,
+    mithril_ingot = 15,
+    thorium_ingot = 16,
+    friendship = 17,
+    fire_halcon = 18,
+    ice_halcon = 19,
+    thunder_halcon = 20,
+    poison_halcon = 21,
+    dark_halcon = 22,
+    daily_key = 23,
+    arena_key = 24,
+    raid_key = 25,
+    kaya_key = 26,
+    Territory_key = 27,
+    ticket_C = 28,
+    ticket_B = 29,
+    ticket_P = 30,
+    plunder_key = 31,
+    costume_stone = 32,
+    UpgradeStone_bundle = 33,
+    count = 34,
+};
