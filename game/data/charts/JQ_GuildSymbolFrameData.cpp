@@ -1,10 +1,9 @@
 #include "game/data/charts/JQ_GuildSymbolFrameData.h"
 
-#include "engine/core/Log.h"
+#include "game/foundation/JQ_JSONCtrl.h"
 
-const std::string& JQ_GuildSymbolFrameData::a_strFrameSpriteName() const
+void JQ_GuildSymbolFrameData::Load(const engine::Json& vNode)
 {
-    NotBuilt();
-    static const std::string kNone;
-    return kNone;
+    JQ_ChartData::Load(vNode);
+    m_strFrameSpriteName = JQ_JSONCtrl::GetData(vNode, "strSpriteName").value_or(std::string());
 }

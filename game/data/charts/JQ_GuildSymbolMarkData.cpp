@@ -1,10 +1,9 @@
 #include "game/data/charts/JQ_GuildSymbolMarkData.h"
 
-#include "engine/core/Log.h"
+#include "game/foundation/JQ_JSONCtrl.h"
 
-const std::string& JQ_GuildSymbolMarkData::a_strMarkSpriteName() const
+void JQ_GuildSymbolMarkData::Load(const engine::Json& vNode)
 {
-    NotBuilt();
-    static const std::string kNone;
-    return kNone;
+    JQ_ChartData::Load(vNode);
+    m_strMarkSpriteName = JQ_JSONCtrl::GetData(vNode, "strSpriteName").value_or(std::string());
 }
