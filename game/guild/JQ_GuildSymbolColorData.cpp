@@ -1,9 +1,10 @@
 #include "game/guild/JQ_GuildSymbolColorData.h"
 
-#include "engine/core/Log.h"
+#include "game/foundation/JQ_JSONCtrl.h"
 
-glm::u8vec4 JQ_GuildSymbolColorData::a_vColor() const
+void JQ_GuildSymbolColorData::Load(const engine::Json& vNode)
 {
-    NotBuilt();
-    return glm::u8vec4(255);
+    JQ_ChartData::Load(vNode);
+    m_vColor = glm::u8vec4(JQ_JSONCtrl::GetBYTE(vNode, "btR", 0), JQ_JSONCtrl::GetBYTE(vNode, "btG", 0),
+                           JQ_JSONCtrl::GetBYTE(vNode, "btB", 0), JQ_JSONCtrl::GetBYTE(vNode, "btA", 0));
 }
