@@ -9,3 +9,8 @@ bool JQ_ChatCtrl::ChildPopupClose()
     NotBuilt();
     return false;
 }
+
+void JQ_ChatCtrl::Receive_Output_CHAT(Shared<JQ_ChatInfo> vChat)
+{
+    NotBuilt();
+}

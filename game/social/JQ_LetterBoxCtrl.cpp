@@ -8,3 +8,8 @@ void JQ_LetterBoxCtrl::DoRecevieGoldInfoPopupClose(std::int64_t lGUID)
 {
     NotBuilt();
 }
+
+void JQ_LetterBoxCtrl::InitGrid()
+{
+    NotBuilt();
+}

@@ -9,4 +9,6 @@ class JQ_LetterBoxCtrl : public JQ_SimpleComp {
     ENGINE_CLASS(JQ_LetterBoxCtrl, JQ_SimpleComp)
 public:
     void DoRecevieGoldInfoPopupClose(std::int64_t lGUID);
+    // Rebuilds the mail list from the mail manager.
+    void InitGrid();
 };

@@ -1,0 +1,10 @@
+#include "game/guild/JQ_GuildUI.h"
+
+#include "engine/core/Log.h"
+
+ENGINE_DESCRIBE(JQ_GuildUI)
+
+void JQ_GuildUI::OnNewChattingMsgNotify()
+{
+    NotBuilt();
+}

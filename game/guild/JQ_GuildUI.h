@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/ui/JQ_UIBaseEx.h"
+
+// The root UI of the guild scene.
+class JQ_GuildUI : public JQ_UIBaseEx {
+    ENGINE_CLASS(JQ_GuildUI, JQ_UIBaseEx)
+public:
+    // Marks that a new chat line arrived.
+    void OnNewChattingMsgNotify();
+};
