@@ -8,3 +8,9 @@ void JQ_AnimatableUnit::RunTO(Ref<JQ_AnimatableUnit> vGOAL)
 {
     NotBuilt();
 }
+
+bool JQ_AnimatableUnit::CanControl()
+{
+    NotBuilt();
+    return false;
+}

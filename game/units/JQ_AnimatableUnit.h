@@ -7,4 +7,6 @@ class JQ_AnimatableUnit : public JQ_UnitBase {
     ENGINE_CLASS(JQ_AnimatableUnit, JQ_UnitBase)
 public:
     void RunTO(Ref<JQ_AnimatableUnit> vGOAL);
+    // Both the active and the queued animation state allow control.
+    bool CanControl();
 };

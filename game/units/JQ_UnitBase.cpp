@@ -162,3 +162,21 @@ Shared<JQ_CharacterDB> JQ_UnitBase::a_vCharacterDB() const
     NotBuilt();
     return nullptr;
 }
+
+glm::vec3 JQ_UnitBase::GetPosAsTARGET(Shared<JQ_SkillBase> vSKILL)
+{
+    NotBuilt();
+    return glm::vec3(0.0f);
+}
+
+float JQ_UnitBase::GetDistance(glm::vec3 vFROM, Ref<JQ_UnitBase> vTO, bool bApplyRadius, bool bIgnoreY)
+{
+    NotBuilt();
+    return 0.0f;
+}
+
+bool JQ_UnitBase::CanDash(glm::vec3 vPOS)
+{
+    NotBuilt();
+    return false;
+}

@@ -49,6 +49,14 @@ public:
                                                  int iCountMAX);
     int a_iAdvRate() const;
     Shared<JQ_SkillBase> a_vActiveSkill() const;
+    // The point a skill aims at on this unit: where it was placed for the return skill,
+    // else where it stands.
+    glm::vec3 GetPosAsTARGET(Shared<JQ_SkillBase> vSKILL);
+    // From vFROM to vTO, less the radii of both units with bApplyRadius, never below 0;
+    // 0 without vTO.
+    float GetDistance(glm::vec3 vFROM, Ref<JQ_UnitBase> vTO, bool bApplyRadius, bool bIgnoreY);
+    // Whether the unit can dash to the point; never in the base.
+    virtual bool CanDash(glm::vec3 vPOS);
     std::string a_strNickName() const;
     // The record of a character unit.
     Shared<JQ_CharacterDB> a_vCharacterDB() const;
