@@ -1,7 +1,6 @@
 #include "game/guild/JQ_GuildChartDataMgr.h"
 
 #include "engine/core/Format.h"
-#include "engine/core/Log.h"
 #include "engine/widgets/Localization.h"
 #include "game/data/charts/JQ_ChartDB.h"
 #include "game/data/charts/JQ_GuildTerritoryBasicData.h"
@@ -70,7 +69,13 @@ void JQ_GuildChartDataMgr::ArrageGetMethodData(const RowMap& dicRows)
 
 void JQ_GuildChartDataMgr::ArrageTerritoryBaiscData(const RowMap& dicRows)
 {
-    NotBuilt();
+    m_dicTerritoryBasicDATA.clear();
+    for (const auto& [iID, vRow] : dicRows) {
+        if (auto vBasic = vRow.As<JQ_GuildTerritoryBasicData>()) {
+            m_dicTerritoryBasicDATA.insert_or_assign(static_cast<JQ_GuildTerritoryBasicType>(iID),
+                                                     vBasic->a_fDATA());
+        }
+    }
 }
 
 void JQ_GuildChartDataMgr::ArrangeSymbolData(JQ_GuildSymbolPartType ePart, const RowMap& dicRows)
@@ -158,8 +163,21 @@ int JQ_GuildChartDataMgr::GetGrade(int iHonor)
 
 std::string JQ_GuildChartDataMgr::GetTier(int iHonor)
 {
-    NotBuilt();
-    return std::string();
+    if (m_vGuildTierDATA.empty()) {
+        return std::string();
+    }
+    if (iHonor < 1) {
+        return engine::Localization::Get(m_vGuildTierDATA.front()->a_strTierKEY());
+    }
+    auto vTier = m_vGuildTierDATA.back();
+    for (const auto& vRow : m_vGuildTierDATA) {
+        if (vRow->a_iHonor() >= iHonor) {
+            vTier = vRow;
+            break;
+        }
+    }
+    return engine::Format(engine::Localization::Get("text_key_ui_guild_tier_format"),
+                          engine::Localization::Get(vTier->a_strTierKEY()), vTier->a_iLevel());
 }
 
 float JQ_GuildChartDataMgr::GetBounsReinforceValue(int iRanking)

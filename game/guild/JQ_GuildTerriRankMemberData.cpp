@@ -1,7 +1,7 @@
 #include "game/guild/JQ_GuildTerriRankMemberData.h"
 
-#include "engine/core/Log.h"
 #include "game/foundation/JQ_JSONCtrl.h"
+#include "game/guild/JQ_GuildMember.h"
 
 void JQ_GuildTerriRankMemberData::FromJSON(const engine::Json& vDATA)
 {
@@ -19,14 +19,12 @@ void JQ_GuildTerriRankMemberData::FromJSON(const engine::Json& vDATA)
 
 std::int64_t JQ_GuildTerriRankMemberData::a_lExp() const
 {
-    NotBuilt();
-    return 0;
+    return m_vCharInfo ? m_vCharInfo->a_lExp() : 0;
 }
 
 JQ_ClassType JQ_GuildTerriRankMemberData::a_eClassType() const
 {
-    NotBuilt();
-    return JQ_ClassType::none;
+    return m_vCharInfo ? m_vCharInfo->a_eClassType() : JQ_ClassType::none;
 }
 
 void JQ_GuildTerriRankMemberData::a_vCharInfo(Shared<JQ_GuildCharInfo> vValue)

@@ -1,7 +1,15 @@
 #include "game/pvp/JQ_RaidHelperData.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "game/data/charts/JQ_CharSkillData.h"
+#include "game/data/charts/JQ_CharSkillLevelData.h"
+#include "game/data/charts/JQ_ChartType.h"
+#include "game/data/charts/JQ_ClassData.h"
+#include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/data/charts/JQ_ItemData.h"
+#include "game/data/charts/JQ_LevelData.h"
+#include "game/data/model/JQ_CharSkillBase.h"
+#include "game/data/model/JQ_GearItem.h"
 #include "game/data/model/JQ_ItemGradeType.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 
@@ -23,6 +31,26 @@ std::vector<std::string> NameKeys(const char* strFormat, int iCount)
         vKeys.emplace_back(strKey);
     }
     return vKeys;
+}
+
+// The highest level the helper's own level allows, 1 when even the first needs more,
+// written into every stat the skill uses.
+void SetSkillLevel(JQ_CharSkillBase& vSkill, const std::vector<Shared<JQ_CharSkillLevelData>>& vLevels,
+                   int iHelperLevel)
+{
+    int iSkillLevel = 1;
+    for (const auto& vLevel : vLevels) {
+        if (vLevel->a_iNeedCharLevel() > iHelperLevel) {
+            break;
+        }
+        iSkillLevel = vLevel->a_iLevel();
+    }
+    auto vStatLevels = vSkill.a_iSkillLevel();
+    const int iUseStatCount = vSkill.a_vCharSkillData()->a_iUseStatCount();
+    for (int i = 0; i < iUseStatCount && static_cast<std::size_t>(i) < vStatLevels.size(); ++i) {
+        vStatLevels[static_cast<std::size_t>(i)] = iSkillLevel;
+    }
+    vSkill.a_iSkillLevel(std::move(vStatLevels));
 }
 
 } // namespace
@@ -60,7 +88,46 @@ void JQ_RaidHelperData::Load(const engine::Json& vNode)
 
 void JQ_RaidHelperData::UpdateINFO(const engine::OrderedMap<int, Shared<JQ_ChartData>>& dicCharSkill)
 {
-    NotBuilt();
+    const auto vLevel = JQ_LevelData::ExpToLevelData(m_lExp);
+    const int iHelperLevel = vLevel ? vLevel->a_iLevel() : 0;
+    const auto vClass = JQ_ClassData::GetClassData(static_cast<JQ_ClassType>(a_iID()));
+    m_vSKILLs.clear();
+    m_vITEMs.clear();
+
+    for (const auto& [iID, vRow] : dicCharSkill) {
+        auto vSkillData = vRow.As<JQ_CharSkillData>();
+        if (!vSkillData || !vClass || !vClass->CheckClassCode(vSkillData->a_iClassCode())) {
+            continue;
+        }
+        auto vSkill = JQ_CharSkillBase::CreateSkill<JQ_CharSkillBase>(vSkillData);
+        if (!vSkill || !vSkill->a_vCharSkillData() || !vSkill->a_IsLearning()) {
+            continue;
+        }
+        const auto& vLevels = vSkillData->a_vSkillLevelData();
+        if (!vLevels.empty()) {
+            SetSkillLevel(*vSkill, vLevels, iHelperLevel);
+        }
+        vSkill->UpdateSTATs();
+        m_vSKILLs.push_back(vSkill);
+    }
+
+    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
+    if (!vChartMGR) {
+        return;
+    }
+    for (std::size_t iPart = 0; iPart < m_iGEARIDs.size() && iPart < m_eGEARGRADEs.size(); ++iPart) {
+        if (m_iGEARIDs[iPart] <= 0) {
+            continue;
+        }
+        auto vItemData = vChartMGR->GetData<JQ_ItemData>(JQ_ChartType::Item, m_iGEARIDs[iPart]);
+        auto vGear = vItemData ? JQ_ItemBase::CreateItem<JQ_GearItem>(vItemData) : nullptr;
+        if (!vGear) {
+            continue;
+        }
+        vGear->a_eGrade(m_eGEARGRADEs[iPart]);
+        vGear->UpdateSTATs();
+        m_vITEMs.push_back(vGear);
+    }
 }
 
 std::optional<std::vector<Shared<JQ_GearItem>>> JQ_RaidHelperData::a_vITEMs() const
