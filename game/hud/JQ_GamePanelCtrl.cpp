@@ -1,6 +1,7 @@
 #include "game/hud/JQ_GamePanelCtrl.h"
 
 #include "engine/core/Log.h"
+#include "game/pvp/JQ_BattleFieldTeamGaugeCtrl.h"
 
 ENGINE_DESCRIBE(JQ_GamePanelCtrl)
 
@@ -34,6 +35,17 @@ void JQ_GamePanelCtrl::OnPlunderOutlune(bool bActive)
 }
 
 void JQ_GamePanelCtrl::UpdatePlunderShortCut()
+{
+    NotBuilt();
+}
+
+Ref<JQ_BattleFieldTeamGaugeCtrl> JQ_GamePanelCtrl::a_vBattleFieldTeamGaugeCtrl() const
+{
+    NotBuilt();
+    return nullptr;
+}
+
+void JQ_GamePanelCtrl::AddGold(bool bGet)
 {
     NotBuilt();
 }

@@ -5,6 +5,7 @@
 #include "game/foundation/JQ_Components.h"
 
 class JQ_PotionCtrl;
+class JQ_BattleFieldTeamGaugeCtrl;
 
 // The in-stage panel.
 class JQ_GamePanelCtrl : public JQ_Component {
@@ -20,4 +21,7 @@ public:
     void OnPlunderOutlune(bool bActive);
     // Refreshes the plunder shortcut after a territory state change.
     void UpdatePlunderShortCut();
+    Ref<JQ_BattleFieldTeamGaugeCtrl> a_vBattleFieldTeamGaugeCtrl() const;
+    // The panel's reaction to gold gained.
+    void AddGold(bool bGet);
 };

@@ -1,0 +1,24 @@
+#include "game/hud/JQ_BuffMGR.h"
+
+#include "engine/core/Log.h"
+#include "game/hud/JQ_BuffMgrCtrl.h"
+
+ENGINE_DESCRIBE(JQ_BuffMGR)
+
+Ref<JQ_BuffMGR> JQ_BuffMGR::a_inst()
+{
+    NotBuilt();
+    return nullptr;
+}
+
+bool JQ_BuffMGR::IsUseBuff(JQ_BuffType eTYPE)
+{
+    NotBuilt();
+    return false;
+}
+
+Ref<JQ_BuffMgrCtrl> JQ_BuffMGR::a_vMGRCTRL() const
+{
+    NotBuilt();
+    return nullptr;
+}

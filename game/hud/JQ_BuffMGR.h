@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/foundation/JQ_Managers.h"
+
+class JQ_BuffMgrCtrl;
+
+enum class JQ_BuffType : std::uint8_t;
+
+// The buff service of the hub, stage selection and play scene.
+class JQ_BuffMGR : public JQ_SimpleMGR {
+    ENGINE_CLASS(JQ_BuffMGR, JQ_SimpleMGR)
+public:
+    static Ref<JQ_BuffMGR> a_inst();
+    // Whether a buff of that type is running.
+    bool IsUseBuff(JQ_BuffType eTYPE);
+    // The controller that holds the running buffs; absent outside the scenes with buffs.
+    Ref<JQ_BuffMgrCtrl> a_vMGRCTRL() const;
+};

@@ -1,0 +1,11 @@
+#include "game/hud/JQ_BuffMgrCtrl.h"
+
+#include "engine/core/Log.h"
+
+ENGINE_DESCRIBE(JQ_BuffMgrCtrl)
+
+float JQ_BuffMgrCtrl::GetUsingBuffValue(JQ_BuffType eBuff)
+{
+    NotBuilt();
+    return 0.0f;
+}

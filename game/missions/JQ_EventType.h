@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+// The kinds of server events: free boosts, hot times and the advance stone.
+enum class JQ_EventType : std::uint8_t {
+    goldboost_free = 1,
+    expboost_free = 2,
+    itemboost_free = 3,
+    hottime_goldboost = 101,
+    hottime_expboost = 102,
+    hottime_itemboost = 103,
+    hottime_itemgraderate = 104,
+    hottime_advancestone = 110,
+};

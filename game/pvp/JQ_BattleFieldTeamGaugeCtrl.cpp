@@ -1,0 +1,11 @@
+#include "game/pvp/JQ_BattleFieldTeamGaugeCtrl.h"
+
+#include "engine/core/Log.h"
+
+ENGINE_DESCRIBE(JQ_BattleFieldTeamGaugeCtrl)
+
+float JQ_BattleFieldTeamGaugeCtrl::a_fPercent() const
+{
+    NotBuilt();
+    return 0.0f;
+}
