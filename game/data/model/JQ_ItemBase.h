@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
@@ -17,7 +19,7 @@ class JQ_ItemSkill;
 // One piece of equipment a character owns: identity, grade, upgrade, growth,
 // transcendence, reinforce, lock, up to three options and, from grade legend on, an
 // item skill. Stats are stored; the holder calls UpdateSTATs after every change.
-class JQ_ItemBase : public JQ_FormulaDB {
+class JQ_ItemBase : public JQ_FormulaDB, public std::enable_shared_from_this<JQ_ItemBase> {
 public:
     using OptionMap = engine::OrderedMap<JQ_StatType, Shared<JQ_ItemOptionBase>>;
 
@@ -35,6 +37,9 @@ public:
     static constexpr int m_iOptionPackDivisor = 1000;
     static constexpr int m_iOptionApiIndex = 16;
     static constexpr int m_iOptionCount = 3;
+    // Draws of option rows that one class may spend on a new drop before it keeps what
+    // it has: a group may offer only stats the item already has.
+    static constexpr int m_iOptionDrawMAX = 100;
 
     // A new item of the row, when the row makes gear and the item is a T; none
     // otherwise. Made for JQ_ItemBase and JQ_GearItem.
