@@ -43,7 +43,7 @@ enum class JQ_SellCondition : std::uint8_t;
 enum class JQ_ExplanatinTYPE : std::uint8_t;
 enum class JQ_TutorialTYPE : std::uint8_t;
 enum class JQ_AutoPlayType : std::uint8_t;
-enum class JQ_ShopPriceType : std::uint8_t;
+enum class JQ_ShopPriceType : std::uint16_t;
 enum class JQ_FeedbackFlag : std::uint8_t;
 enum class JQ_ReinforceCostType : std::uint8_t;
 enum class JQ_WebDownloadType : std::uint8_t;

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// The currency of a price. The count marker (256) does not fit the byte and is left out.
-enum class JQ_ShopPriceType : std::uint8_t {
+// The currency of a price. The count marker lies past the byte the server sends.
+enum class JQ_ShopPriceType : std::uint16_t {
     gold = 0,
     odin = 1,
     cash = 2,
@@ -17,4 +17,5 @@ enum class JQ_ShopPriceType : std::uint8_t {
     mysterykey = 10,
     plunderkey = 11,
     none = 255,
+    count = 256,
 };

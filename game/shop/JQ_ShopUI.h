@@ -2,7 +2,7 @@
 
 #include "game/ui/JQ_UIBase.h"
 
-enum class JQ_ShopTabType : std::uint8_t;
+enum class JQ_ShopTabType : std::int16_t;
 
 // The shop screen.
 class JQ_ShopUI : public JQ_UIBase {

@@ -4,7 +4,7 @@
 
 #include "game/foundation/JQ_Components.h"
 
-enum class JQ_ShopTabType : std::uint8_t;
+enum class JQ_ShopTabType : std::int16_t;
 
 // Picks one upgrade stone of a bundle.
 class JQ_UpgradeStoneSelectorCtrl : public JQ_SimpleComp {

@@ -1,11 +1,31 @@
 #include "game/shop/JQ_WebDownData.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "engine/core/NumberText.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/shop/JQ_WebDownloadType.h"
+
+namespace {
+
+// Every "{0}" becomes the value; other braces are part of the address and stay.
+std::string FillSerial(const std::string& strFormat, const std::string& strValue)
+{
+    static constexpr std::string_view kPlaceholder = "{0}";
+    std::string strResult;
+    std::size_t iFrom = 0;
+    for (auto iAt = strFormat.find(kPlaceholder); iAt != std::string::npos;
+         iAt = strFormat.find(kPlaceholder, iFrom)) {
+        strResult.append(strFormat, iFrom, iAt - iFrom);
+        strResult += strValue;
+        iFrom = iAt + kPlaceholder.size();
+    }
+    strResult.append(strFormat, iFrom, std::string::npos);
+    return strResult;
+}
+
+} // namespace
 
 JQ_WebDownData::JQ_WebDownData() : m_eType(JQ_WebDownloadType::banner) {}
 
@@ -29,5 +49,15 @@ void JQ_WebDownData::FromJSON(const engine::Json& vRow)
     auto vChartMGR = JQ_GlobalChartMGR::a_inst();
     auto vAccount = vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
     const std::int64_t lSerialNO = vAccount ? vAccount->a_lSerialNO() : 0;
-    m_strLabelKey = engine::Format(m_strLabelKey, lSerialNO);
+    m_strLabelKey = FillSerial(m_strLabelKey, engine::ToText(lSerialNO));
 }
+
+bool JQ_WebDownData::IsPlainFileName(const std::string& strFileName)
+{
+    if (strFileName.empty() || strFileName == "." || strFileName == "..") {
+        return false;
+    }
+    return strFileName.find_first_of("/\\") == std::string::npos;
+}
+
+ENGINE_DESCRIBE(JQ_WebDownData)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/scene/Record.h"
 
 namespace engine {
 class Json;
@@ -15,7 +16,8 @@ using engine::Shared;
 
 // One web asset or link of the server data: what to download, from where, and at
 // which version.
-class JQ_WebDownData {
+class JQ_WebDownData : public engine::Record {
+    ENGINE_CLASS(JQ_WebDownData, engine::Record)
 public:
     static constexpr const char* m_strIDKEY = "ID";
     static constexpr const char* m_strFileNameKEY = "FileName";
@@ -28,11 +30,14 @@ public:
     static constexpr const char* m_strLabelKEY = "Label";
 
     JQ_WebDownData();
-    virtual ~JQ_WebDownData() = default;
 
-    // Reads a record row; a missing number gives 0, a missing text none. The label of
-    // a link record is a format that takes the account's serial number.
+    // Reads a record row; a missing number gives 0, a missing text none. In the label
+    // of a link record "{0}" stands for the account's serial number.
     virtual void FromJSON(const engine::Json& vRow);
+
+    // Whether the name can be joined to the cache folder: not empty, no folder
+    // separator, not "." or "..". Records with other names are not filed.
+    static bool IsPlainFileName(const std::string& strFileName);
 
     int a_iShopID() const { return m_iShopID; }
     // Asset name on the server and in the cache.
