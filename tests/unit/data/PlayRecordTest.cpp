@@ -1,13 +1,16 @@
 // The small records and rows that the play modes, the reinforce screens, the ancient
 // forces and the tutorials read: stage record kinds, bots, day-dungeon prices, reinforce
-// rows by position, ancient rows and records, tutorial steps.
+// rows by position, ancient rows and records, tutorial steps, battle schedules.
 
 #include <glm/vec3.hpp>
 
+#include "engine/scene/Object.h"
 #include "game/data/charts/JQ_ChartType.h"
 #include "game/data/charts/JQ_EquipPart.h"
 #include "game/data/charts/JQ_StageData.h"
 #include "game/data/model/JQ_GearItem.h"
+#include "game/hub/JQ_BattleSchedule.h"
+#include "game/hub/JQ_BattleScheduleType.h"
 #include "game/hub/JQ_DayliDungeonDB.h"
 #include "game/hub/JQ_DayliShopData.h"
 #include "game/hub/JQ_KayaTowerDB.h"
@@ -17,6 +20,7 @@
 #include "game/skills/JQ_AncientSkillLiberateData.h"
 #include "game/stage/JQ_StageRecords.h"
 #include "game/stage/JQ_TutorialData.h"
+#include "game/ui/JQ_UIBase.h"
 #include "game/units/JQ_BOT.h"
 #include "tests/unit/data/ChartFixture.h"
 
@@ -131,6 +135,32 @@ TEST(DayliShopDataTest, EachKeyReadsAsZeroWhenMissingAndNoneChangesNothing)
     EXPECT_EQ(vPrice.a_btDifficulty(), 1);
     EXPECT_EQ(vPrice.a_iRate(), 0);
     EXPECT_EQ(vPrice.a_iPrice(), 0);
+}
+
+class BattleScheduleTest : public solvane::testing::WorldTest {};
+
+TEST_F(BattleScheduleTest, EachAnnouncementOverwritesBothWindowsInPlace)
+{
+    auto vScreen = engine::Object::Create("screen")->AddComponent<JQ_UIBase>();
+    EXPECT_FALSE(vScreen->GetBattleScheduleByType(JQ_BattleScheduleType::battlefield));
+
+    vScreen->OnBattleSchedule({72000, 75600}, {3600, 1800});
+    auto vField = vScreen->GetBattleScheduleByType(JQ_BattleScheduleType::battlefield);
+    auto vPlunder = vScreen->GetBattleScheduleByType(JQ_BattleScheduleType::plunder);
+    ASSERT_TRUE(vField && vPlunder);
+    EXPECT_EQ(vField->m_iStart, 72000);
+    EXPECT_EQ(vField->m_iDuration, 3600);
+    EXPECT_EQ(vPlunder->m_iStart, 75600);
+    EXPECT_EQ(vPlunder->m_iDuration, 1800);
+
+    // A shortcut that kept the schedule sees the new window.
+    vScreen->OnBattleSchedule({0, 43200}, {600, 0});
+    EXPECT_EQ(vScreen->GetBattleScheduleByType(JQ_BattleScheduleType::battlefield), vField);
+    EXPECT_EQ(vField->m_iStart, 0);
+    EXPECT_EQ(vField->m_iDuration, 600);
+    EXPECT_EQ(vPlunder->m_iStart, 43200);
+    EXPECT_EQ(vPlunder->m_iDuration, 0);
+    EXPECT_FALSE(vScreen->GetBattleScheduleByType(static_cast<JQ_BattleScheduleType>(7)));
 }
 
 class ReinforceDataTest : public solvane::testing::ChartTest {};
