@@ -1,0 +1,1014 @@
+#!/usr/bin/env python3
+"""Writes the long, regular chart sheets of the sample game and their names.
+
+The small sheets under content/charts/ are written by hand; this script owns the
+ones listed in SHEETS below and the localization rows whose keys it makes. Run it
+from anywhere; it rewrites its own files in place and leaves every other row of
+content/text/JQ_LOCALIZATION.csv as it is. `--report` prints the balance figures
+that the numbers below were chosen by.
+"""
+
+import csv
+import io
+import math
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CHARTS = os.path.join(ROOT, "content", "charts")
+TEXTS = os.path.join(ROOT, "content", "text", "JQ_LOCALIZATION.csv")
+
+# Stat types (array index of a record's stats); a chart column holding a stat
+# stores the value plus 1.
+AP, DP, HP, AL, DL, AS, CAL, CDL, MS = range(9)
+CAP, CDP, ELEMENT_AP, EXTRA_AP, PIERCE_AP, BLOOD_AP = range(9, 15)
+ELEMENT_DP, EXTRA_DP, PIERCE_DP, BLOOD_DP, RECOVER, EXTRA_HP = range(15, 21)
+PVP_AP, PVP_DP, PVE_AP, PVE_DP = 34, 35, 36, 37
+
+CLASSES = [1, 2, 3]  # burster, saber, blade
+CLASS_CODE = {1: 1, 2: 2, 3: 4}
+ALL_CLASSES = 7
+ELEMENTS = range(5)  # Fire, Ice, Thunder, Poison, Dark
+GRADES = range(8)
+LEVEL_MAX = 50
+CORE_LEVEL_MAX = 60
+
+# Stat rule: value = basic x rate x (LC x P1 + P0); LC of core level c is c.
+P0, P1 = 1.0, 0.1
+
+names = {}  # localization key -> (Korean, English)
+
+
+def name(key, korean, english):
+    names[key] = (korean, english)
+    return key
+
+
+def fmt(value):
+    if isinstance(value, float):
+        text = repr(round(value, 6))
+        return text[:-2] if text.endswith(".0") else text
+    return str(value)
+
+
+def write_sheet(relpath, rows):
+    """One sheet as CSV: the header is every key in order of first use."""
+    header = []
+    for row in rows:
+        for key in row:
+            if key not in header:
+                header.append(key)
+    out = io.StringIO()
+    writer = csv.writer(out, lineterminator="\n")
+    writer.writerow(header)
+    for row in rows:
+        writer.writerow([fmt(row[key]) if key in row else "" for key in header])
+    path = os.path.join(CHARTS, relpath)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="") as file:
+        file.write(out.getvalue())
+
+
+def indexed(prefix, values, start=0):
+    return {f"{prefix}{i + start}": v for i, v in enumerate(values)}
+
+
+# --- Formulas ---------------------------------------------------------------
+
+# stat: (basic stat, character rate, chemistry rate, equip rates by part, option rate)
+STAT_RULES = {
+    AP: (AP, 1.0, 0.2, [1.0, 0, 0, 0, 0, 0.3, 0, 0.3, 0, 0.3], 0.15),
+    DP: (DP, 0.5, 0.2, [0, 0.6, 0.3, 0.3, 0.2, 0, 0.3, 0, 0, 0.2], 0.1),
+    HP: (HP, 10.0, 2.0, [0, 4, 5, 3, 4, 3, 3, 4, 3, 2], 1.0),
+    AL: (AL, 1.0, 0.1, [0.3, 0, 0, 0, 0, 0.3, 0, 0, 0.3, 0.2], 0.1),
+    DL: (DL, 1.0, 0.1, [0, 0.3, 0.2, 0, 0.3, 0, 0.3, 0, 0, 0], 0.1),
+    CAL: (CAL, 0.5, 0.1, [0.2, 0, 0, 0, 0, 0.2, 0, 0, 0.2, 0], 0.1),
+    CDL: (CDL, 0.5, 0.1, [0, 0, 0.2, 0.2, 0.2, 0, 0, 0, 0, 0], 0.1),
+    CAP: (AP, 0.3, 0.1, [0.3, 0, 0, 0, 0, 0, 0, 0.2, 0.2, 0.2], 0.1),
+    CDP: (DP, 0.1, 0.1, [0, 0.2, 0, 0.2, 0, 0, 0, 0, 0, 0], 0.05),
+    ELEMENT_AP: (AP, 0.0, 0.1, [0.2, 0, 0, 0, 0, 0, 0, 0.2, 0, 0], 0.1),
+    EXTRA_AP: (AP, 0.0, 0.0, [0] * 10, 0.05),
+    PIERCE_AP: (AP, 0.0, 0.0, [0.1, 0, 0, 0, 0, 0, 0, 0, 0, 0.2], 0.1),
+    BLOOD_AP: (AP, 0.0, 0.0, [0.1, 0, 0, 0, 0, 0, 0, 0, 0, 0], 0.05),
+    ELEMENT_DP: (DP, 0.0, 0.1, [0] * 10, 0.05),
+    EXTRA_DP: (DP, 0.0, 0.0, [0] * 10, 0.05),
+    PIERCE_DP: (DP, 0.0, 0.0, [0, 0.1, 0, 0, 0, 0, 0.1, 0, 0, 0], 0.05),
+    BLOOD_DP: (DP, 0.0, 0.0, [0] * 10, 0.05),
+    RECOVER: (HP, 0.02, 0.0, [0] * 10, 0.02),
+    PVP_AP: (AP, 0.0, 0.0, [0] * 10, 0.05),
+    PVP_DP: (DP, 0.0, 0.0, [0] * 10, 0.05),
+    PVE_AP: (AP, 0.0, 0.0, [0] * 10, 0.1),
+    PVE_DP: (DP, 0.0, 0.0, [0] * 10, 0.1),
+}
+
+STAT_ICONS = [
+    "AP", "DP", "HP", "AL", "DL", "AS", "CriticalAL", "CriticalDL", "MS", "CriticalAP",
+    "CriticalDP", "ElementAP", "ExtraAP", "PierceAP", "BloodAP", "ElementDP", "ExtraDP",
+    "PierceDP", "BloodDP", "Recover", "ExtraHP", "ExtraMS", "ExtraAS", "SS", "SkillAP",
+    "SkillDP", "ReflectAP", "ReflectDP", "KnockDownAP", "DisorderAP", "StunAP",
+    "KnockDownDP", "DisorderDP", "StunDP", "pvpAP", "pvpDP", "pveAP", "pveDP",
+]
+
+# Formula-only and constant rows: formula type -> parameters (row id = type + 1).
+CONSTANTS = {
+    38: [2, 5, 10, 15],  # ancient category passive: upgrades, level cap, active caps
+    39: [5],  # ancient final passive: cool-down cut per level, in per cent
+    101: [1.5, 1.2, 1.0],  # reward rate by result
+    102: [1, 70, 30, 0.5],  # hit rate
+    103: [1, 10, 30, 0.5],  # critical hit rate
+    104: [90, 111, 100],  # damage range, in per cent
+    105: [90, 111, 100],
+    106: [90, 111, 100],
+    107: [90, 111, 100],
+    108: [90, 111, 100],
+    109: [90, 111, 100],
+    114: [1, 1, 0, 0],  # a landed blow does at least 1
+    115: [1, 0, 0, 0],
+    116: [1, 0, 0, 0],
+    117: [1, 0, 0, 0],
+    118: [1, 0, 0, 0],
+    119: [1, 0, 0, 0],
+    124: [0.7, 0.85, 0.95],  # option rating bands B, A, S
+    125: [0.5, 1.0],  # new option ratings
+    126: [0.3],  # overforce starts to count at 30 per cent charge
+    127: [1],
+    128: [3600],
+    129: [150, 5],
+    130: [1.0, 1.5, 2.0],
+    131: [1.0, 1.5, 2.0],
+    132: [1],
+    133: [30],
+    134: [1000, 10, 100000],
+    135: [30, 0.5],
+    136: [3],
+    137: [3],
+    138: [10],
+    139: [1.0, 10, 3, 3],  # costume rate, core cap, counts
+    140: [50],
+    141: [10, 30],
+    142: [2, 3],
+    143: [0.1] * 12,
+    144: [6, 5, 20, 10],
+    145: [3, 5],
+    146: [2, 1500],  # potion cool-down and heal
+    147: [10, 0.2],
+    148: [100, 20, 30],
+    149: [1000],
+    150: [0, 3],
+    151: [0.3],
+}
+
+
+def formula_rows():
+    rows = []
+    for stat in range(38):
+        row = {"iID": stat + 1, "strIcon": "icon_stat_" + STAT_ICONS[stat]}
+        rule = STAT_RULES.get(stat)
+        if rule:
+            basic, char_rate, chemi_rate, equip, option = rule
+            row["btBasicStat"] = basic + 1
+            row["fCharRate"] = char_rate
+            row["fChemiRate"] = chemi_rate
+            row.update(indexed("fEquipRate", [float(v) for v in equip]))
+            row.update(indexed("fOptionRate", [option] * 10))
+        else:
+            row["btBasicStat"] = AP + 1
+        row["iParamCount"] = 2
+        row.update(indexed("fParam", [P0, P1]))
+        rows.append(row)
+    for formula, params in sorted(CONSTANTS.items()):
+        row = {"iID": formula + 1, "iParamCount": len(params)}
+        row.update(indexed("fParam", [float(p) for p in params]))
+        rows.append(row)
+    return rows
+
+
+def calc(basic, rate, core):
+    """The stat rule of every computed stat (single precision is close enough here)."""
+    return max(1, int(basic * rate * (core * P1 + P0)))
+
+
+# --- Levels and core levels -------------------------------------------------
+
+
+def level_exp(level):
+    return int(round(100 * level**1.4 / 10.0)) * 10
+
+
+def level_rows():
+    return [{"iID": lv, "lEXP": level_exp(lv), "iCoreLevel": lv} for lv in range(1, LEVEL_MAX + 1)]
+
+
+RATING_BANDS = [
+    ("무명", "Unknown"), ("견습", "Apprentice"), ("숙련", "Adept"),
+    ("정예", "Elite"), ("영웅", "Hero"), ("전설", "Legend"),
+]
+
+
+def core_level_rows():
+    rows = []
+    for core in range(1, CORE_LEVEL_MAX + 1):
+        band = min((core - 1) // 10, len(RATING_BANDS) - 1)
+        key = name(f"text_key_rating_{band + 1:02d}", *RATING_BANDS[band])
+        typical = typical_character(1, core, core, 0)
+        rows.append({
+            "iID": core,
+            "fLC": float(core),
+            "lTotalEXP": 50 * core * core,
+            "lMatEXP": 10 * core,
+            "iSalePrice": 20 * core,
+            "iRatingLevel": core,
+            "iRatingCode": band,
+            "strRatingKey": key,
+            # a character of this core level in plain gear of the same core level
+            "lSearchAP": typical[AP],
+            "lSearchDP": typical[DP],
+            "lSearchHP": typical[HP],
+        })
+    return rows
+
+
+# --- Items ------------------------------------------------------------------
+
+PARTS = range(10)
+# the three stats of each equip part, in column order
+PART_STATS = {
+    0: [AP, CAP, AL],
+    1: [DP, HP, DL],
+    2: [HP, DP, CDL],
+    3: [DP, HP, CDP],
+    4: [HP, DL, DP],
+    5: [AP, AL, CAL],
+    6: [DP, DL, HP],
+    7: [HP, AP, ELEMENT_AP],
+    8: [AL, CAL, HP],
+    9: [AP, DP, PIERCE_AP],
+}
+TAB = {0: 0, 1: 2, 2: 2, 3: 2, 4: 2, 5: 2, 6: 2, 7: 3, 8: 3, 9: 3}
+PART_NAMES = {
+    1: ("갑옷", "Plate"), 2: ("투구", "Helm"), 3: ("견갑", "Pauldrons"), 4: ("망토", "Cloak"),
+    5: ("건틀릿", "Gauntlets"), 6: ("각반", "Greaves"), 7: ("목걸이", "Amulet"),
+    8: ("귀걸이", "Earring"), 9: ("반지", "Ring"),
+}
+WEAPON_NAMES = {1: ("망치", "Hammer"), 2: ("레이피어", "Rapier"), 3: ("대검", "Greatblade")}
+CLASS_NAMES = {1: ("파쇄자", "Breaker"), 2: ("결투가", "Duelist"), 3: ("참격사", "Reaver")}
+ELEMENT_NAMES = [("불씨", "Ember"), ("서리", "Frost"), ("폭풍", "Storm"), ("독니", "Venom"), ("그림자", "Shade")]
+# category (influence 1 to 4; 0 is the starter gear): core level, set stats, name words
+CATEGORIES = {
+    0: (1, None, ("견습", "Recruit")),
+    1: (5, (AP, HP), ("잿빛", "Ashen")),
+    2: (12, (DP, AL), ("파도", "Tidewatch")),
+    3: (20, (CAP, CAL), ("하늘", "Skyforge")),
+    4: (30, (PIERCE_AP, AP), ("오전설", "Fivefold")),
+}
+CATEGORY_NAMES = [
+    ("잿빛 골짜기", "Ashen Vale"), ("파도 감시대", "Tidewatch"),
+    ("하늘 대장간", "Skyforge"), ("다섯 전설", "Fivefold Legend"),
+]
+
+GRADE_CORE = [0, 3, 6, 10, 14, 19, 24, 30]
+GRADE_STAT_COUNT = [1, 1, 2, 2, 3, 3, 3, 3]
+GRADE_CORE_INC = 0.5
+
+ITEM_BASIC = 100.0
+
+
+def item_name_key(category, cls, part):
+    key = f"text_key_item_name_{category}_{cls}_{part}"
+    word_ko, word_en = CATEGORIES[category][2]
+    part_ko, part_en = WEAPON_NAMES[cls] if part == 0 else PART_NAMES[part]
+    return name(key, f"{word_ko} {part_ko}", f"{word_en} {part_en}")
+
+
+def item_skill_id(cls):
+    return cls * 100000 + 91
+
+
+def item_row(item_id, category, cls, part, element, set_group, set_id, book):
+    core = CATEGORIES[category][0]
+    row = indexed("btUseStat", [s + 1 for s in PART_STATS[part]])
+    row = {"iID": item_id, **row}
+    row.update({"fRate": 1.0, "fCostRate": 1.0})
+    row.update(indexed("fStat", [ITEM_BASIC] * 9))
+    row["btElementType"] = element
+    row["btEquipPartID"] = part
+    if part <= 6:
+        row["btMeshPartID"] = part
+    row["btIconType"] = (cls - 1) * 8 + min(part, 7)
+    row["btType"] = 0
+    row["btKind"] = part
+    row["btTabType"] = TAB[part]
+    row["strIconSprite"] = f"icon_item_{cls}_{part}"
+    if part <= 6:
+        row["strMeshPack"] = f"mesh_{cls}_{part}_{category}"
+    row["strNameKey"] = item_name_key(category, cls, part)
+    row["iCoreLevel"] = core
+    row["iClass"] = CLASS_CODE[cls]
+    row["iMixGroup"] = category
+    row["iSetGroup"] = set_group
+    if part == 0 and category >= 3:
+        row["iSkillID"] = item_skill_id(cls)
+    row["btSetID"] = set_id
+    row["btBook"] = 1 if book else 0
+    return row
+
+
+def set_group_id(category, cls, element):
+    return 100 + (category - 1) * 15 + (cls - 1) * 5 + element + 1
+
+
+def start_group_id(cls, variant):
+    return 200 + (cls - 1) * 3 + variant + 1
+
+
+def starter_item_id(cls, variant, part):
+    return 1000 + cls * 100 + variant * 10 + part
+
+
+DROP_GROUPS = {301: 1, 302: 2, 303: 3, 304: 4}  # drop group -> category of its items
+
+
+def item_tables():
+    items, exts, groups = [], [], []
+    ext_id = 0
+
+    def add_ext(group, item, rate):
+        nonlocal ext_id
+        ext_id += 1
+        exts.append({"iID": ext_id, "iGroupID": group, "iItemID": item, "iRate": rate})
+
+    # basic values of every option
+    groups.append({"iID": 9000, **indexed("fStat", [ITEM_BASIC] * 9)})
+
+    # starter gear: three looks per class, each of one element
+    for cls in CLASSES:
+        for variant in range(3):
+            group = start_group_id(cls, variant)
+            groups.append({
+                "iID": group,
+                "strName1": name(f"text_key_item_group_{group}", "견습 장비", "Recruit gear"),
+                "btCategoryID": 0,
+                "iClass": CLASS_CODE[cls],
+                "iElement": variant,
+                **indexed("fStat", [ITEM_BASIC] * 9),
+            })
+            for part in PARTS:
+                item = starter_item_id(cls, variant, part)
+                items.append(item_row(item, 0, cls, part, variant, 0, 0, False))
+                add_ext(group, item, 10)
+
+    # the item collection: category x class x element, two sets of ten parts each
+    for category in range(1, 5):
+        set_stats = CATEGORIES[category][1]
+        cat_ko, cat_en = CATEGORY_NAMES[category - 1]
+        for cls in CLASSES:
+            for element in ELEMENTS:
+                group = set_group_id(category, cls, element)
+                el_ko, el_en = ELEMENT_NAMES[element]
+                cls_ko, cls_en = CLASS_NAMES[cls]
+                group_key = name(
+                    f"text_key_item_group_{group}",
+                    f"{cat_ko}의 {el_ko} ({cls_ko})",
+                    f"{cat_en} {el_en} ({cls_en})",
+                )
+                set_key = name(f"text_key_item_set_{group}", f"{el_ko} {cat_ko} 세트", f"{el_en} {cat_en} set")
+                groups.append({
+                    "iID": group,
+                    "strIconSprite": f"icon_set_{category}_{element}",
+                    "strName1": group_key,
+                    "strName2": group_key,
+                    "strName3": set_key,
+                    "btCategoryID": category,
+                    "iClass": CLASS_CODE[cls],
+                    "btSetStat1": set_stats[0] + 1,
+                    "btSetStat2": set_stats[1] + 1,
+                    "iElement": element,
+                    "strCategoryKey": f"text_key_item_category_{category:02d}",
+                    "strGroupKey": group_key,
+                    "strSetKey1": "text_key_item_set_bonus_1",
+                    "strSetKey2": "text_key_item_set_bonus_2",
+                    "strSetElementKey1": "text_key_item_set_element_1",
+                    "strSetElementKey2": "text_key_item_set_element_2",
+                    **indexed("fStat", [ITEM_BASIC] * 9),
+                    "btIconType": (cls - 1) * 8,
+                })
+                for set_id in range(2):
+                    for part in PARTS:
+                        item = group * 100 + set_id * 10 + part
+                        items.append(item_row(item, category, cls, part, element, group, set_id, True))
+                        add_ext(group, item, 10)
+
+    # stage drops: set 0 of one category, every class and element; weapons rarer
+    for drop, category in DROP_GROUPS.items():
+        groups.append({
+            "iID": drop,
+            "strName1": name(f"text_key_item_group_{drop}", f"{CATEGORY_NAMES[category - 1][0]} 전리품",
+                             f"{CATEGORY_NAMES[category - 1][1]} spoils"),
+            "btCategoryID": 0,
+            "iClass": ALL_CLASSES,
+            "iElement": 0,
+        })
+        for cls in CLASSES:
+            for element in ELEMENTS:
+                for part in PARTS:
+                    item = set_group_id(category, cls, element) * 100 + part
+                    add_ext(drop, item, 5 if part == 0 else 10)
+    return items, exts, groups
+
+
+# option groups: stat, item kinds that take it
+OPTION_GROUPS = {
+    1: (AP, [0, 5, 7, 9]),
+    2: (DP, [1, 2, 3, 4, 6]),
+    3: (HP, [1, 2, 3, 4, 5, 6, 7, 8, 9]),
+    4: (AL, [0, 5, 8, 9]),
+    5: (DL, [1, 2, 4, 6]),
+    6: (CAL, [0, 5, 8]),
+    7: (CDL, [2, 3, 4]),
+    8: (CAP, [0, 7, 8, 9]),
+    9: (CDP, [1, 3]),
+    10: (PIERCE_AP, [0, 9]),
+    11: (PIERCE_DP, [1, 6]),
+    12: (BLOOD_AP, [0, 7]),
+    13: (PVE_AP, [0, 7, 8, 9]),
+    14: (PVE_DP, [1, 2, 3, 4, 5, 6]),
+}
+OPTION_STRENGTHS = [0.5, 0.75, 1.0, 1.25]
+
+
+def option_rows():
+    rows = []
+    for group, (stat, kinds) in OPTION_GROUPS.items():
+        for index, strength in enumerate(OPTION_STRENGTHS):
+            rows.append({
+                "iID": group * 10 + index + 1,
+                "btStatID": stat + 1,
+                "iGroupID": group,
+                "fRate": strength,
+                "iClassCode": ALL_CLASSES,
+                "iItemKindCode": sum(1 << k for k in kinds),
+            })
+    return rows
+
+
+def reinforce_rows():
+    rows = []
+    for level in range(1, 16):
+        rows.append({
+            "iID": level,
+            "iGoldCost": 500 * level * level,
+            "btTicket_P": 1 + level // 5,
+            "btTicket_B": 1 if level > 5 else 0,
+            "btTicket_C": 1,
+            "btRate": max(10, 100 - 6 * level),
+            "btMinGrade": level // 3,
+            "strErrorMsg": "text_key_reinforce_grade_low",
+            "btPremium": 1 if level > 12 else 0,
+            "btLevelInc": level,
+            "strReinforceFormat1": "text_key_reinforce_format",
+            "strReinforceFormat2": "text_key_reinforce_format_round",
+            "btColorIndex": (level - 1) // 5,
+        })
+    name("text_key_reinforce_grade_low", "등급이 부족해 강화할 수 없습니다.", "The grade is too low to reinforce.")
+    name("text_key_reinforce_format", "+{0}", "+{0}")
+    name("text_key_reinforce_format_round", "(+{0})", "(+{0})")
+    return rows
+
+
+def costume_price_rows():
+    rows = []
+    for upgrade in range(1, 6):
+        for grade in GRADES:
+            rows.append({
+                "iID": upgrade * 100 + grade,
+                "btGrade": grade,
+                "iUpLevel": upgrade,
+                "iPrice": 200 * (grade + 1) * upgrade,
+            })
+    return rows
+
+
+# --- Skills -----------------------------------------------------------------
+
+ANCIENT_PASSIVES = {  # skill id -> (group, stat, Korean, English)
+    1000001: (14, AP, "고대의 분노", "Ancient Wrath"),
+    1000002: (14, DP, "고대의 수호", "Ancient Ward"),
+    1000003: (14, HP, "고대의 생명", "Ancient Vigor"),
+    1000004: (14, CAP, "고대의 예리함", "Ancient Edge"),
+    1000005: (15, AP, "고대의 각성", "Ancient Awakening"),
+}
+
+
+def skill_key(skill_id, korean, english, explain_ko, explain_en):
+    name(f"text_key_skill_name_{skill_id}", korean, english)
+    name(f"text_key_skill_explain_{skill_id}", explain_ko, explain_en)
+    return {"strNameKey": f"text_key_skill_name_{skill_id}", "strExplain": f"text_key_skill_explain_{skill_id}"}
+
+
+def skill_row(skill_id, cls_code, group, skill_type, learned, learn_level, anim, reuse, blend_rate,
+              stat, stat_rate, core=1, next_id=0, blend=0, range_max=2.5, overforce=False):
+    row = {
+        "iID": skill_id,
+        "btTargetType": 1,
+        "btType": skill_type,
+        "fDirCosMIN": 0.5,
+        "fDirCosMAX": 1.0,
+        "fDirWeight": 1.0,
+        "iBlendCount": 1,
+        "iAnimID": anim,
+        "btImmortal": 0,
+        "btFixDIR": 0,
+        "fBlendRate0": blend_rate,
+        "iBlend0": blend,
+        "iStatCount": 1,
+        "btUseStat0": stat + 1,
+        "fReuseTime": reuse,
+        "fRangeMIN": 0.0,
+        "fRangeMAX": range_max,
+        "fCoreINC": 1.0,
+    }
+    if overforce:
+        row.update({"fOverForceTime": 5.0, "fOverForceChargingRate": 1.5, "fOverForceFinalRate": 2.0})
+    row.update({
+        "IsLearning": 1 if learned else 0,
+        "btGroupType": group,
+        "iCoreLevel": core,
+        "iClass": cls_code,
+        "iNextID": next_id,
+        "iRate": 10,
+        "iCanLearnLevel": learn_level,
+        "iUseGoldLearn": 200 * learn_level,
+        "fStat0": 100.0,
+        "fStatRate0": stat_rate,
+        "strIconSprite": f"icon_skill_{skill_id}",
+    })
+    return row
+
+
+def class_skills(cls):
+    """The skills of one class: (row, has level rows)."""
+    base = cls * 100000
+    code = CLASS_CODE[cls]
+    cls_ko, cls_en = CLASS_NAMES[cls]
+    out = []
+
+    def add(row, levels, korean, english, explain_ko, explain_en):
+        row.update(skill_key(row["iID"], korean, english, explain_ko, explain_en))
+        out.append((row, levels))
+
+    attack = "기본 공격", "Basic attack", "적을 연속으로 공격합니다.", "Strikes in a three-blow combo."
+    add(skill_row(base + 1, code, 0, 1, True, 1, 200, 0.4, 1.0, AP, 0.3, next_id=base + 2), True, *attack)
+    add(skill_row(base + 2, code, 0, 3, True, 1, 200, 0.0, 1.1, AP, 0.3, next_id=base + 3, blend=1), False,
+        *attack)
+    add(skill_row(base + 3, code, 0, 3, True, 1, 200, 0.0, 1.4, AP, 0.3, blend=2), False, *attack)
+    actives = [
+        (11, 1, 1, 8.0, 2.0, "내려찍기", "Crushing Blow", "적을 쓰러뜨립니다.", "Knocks the target down."),
+        (12, 2, 5, 10.0, 2.2, "올려치기", "Rising Strike", "적을 공중에 띄웁니다.", "Throws the target into the air."),
+        (13, 3, 10, 12.0, 2.5, "충격파", "Shockwave", "적을 기절시킵니다.", "Stuns the target."),
+        (21, 4, 15, 14.0, 2.8, "연계: 추락", "Link: Downfall", "쓰러진 적을 공격합니다.", "Strikes a fallen foe."),
+        (22, 5, 20, 16.0, 3.0, "연계: 낙하", "Link: Skyfall", "공중의 적을 공격합니다.", "Strikes a foe in the air."),
+        (23, 6, 25, 18.0, 3.2, "연계: 전율", "Link: Tremor", "기절한 적을 공격합니다.", "Strikes a stunned foe."),
+    ]
+    for offset, group, learn, reuse, rate, korean, english, explain_ko, explain_en in actives:
+        row = skill_row(base + offset, code, group, 1, learn == 1, learn, 220, reuse, rate, AP, 0.6,
+                        range_max=3.0, overforce=True)
+        add(row, True, korean, english, explain_ko, explain_en)
+    passives = [
+        (31, 11, 1, AP, "투지", "Fighting Spirit", "공격력이 오릅니다.", "Raises attack."),
+        (32, 12, 8, DP, "강철 피부", "Iron Skin", "방어력이 오릅니다.", "Raises defence."),
+        (33, 13, 12, CAP, "급소 찌르기", "Vital Point", "치명타 피해가 오릅니다.", "Raises critical damage."),
+    ]
+    for offset, group, learn, stat, korean, english, explain_ko, explain_en in passives:
+        row = skill_row(base + offset, code, group, 0, learn == 1, learn, -1, 0.0, 1.0, stat, 0.2)
+        add(row, True, korean, english, explain_ko, explain_en)
+    item = skill_row(item_skill_id(cls), code, 255, 2, True, 1, 220, 20.0, 3.0, AP, 0.8, range_max=4.0)
+    add(item, False, f"{cls_ko}의 비기", f"{cls_en}'s Secret", "무기에 깃든 기술입니다.",
+        "A technique held by the weapon.")
+    return out
+
+
+def skill_tables():
+    skills, levels = [], []
+    level_id = 0
+
+    def add_levels(row):
+        nonlocal level_id
+        learn = row["iCanLearnLevel"]
+        for lv in range(1, 11):
+            level_id += 1
+            levels.append({
+                "iID": level_id,
+                "iSkillID": row["iID"],
+                "iLevel": lv,
+                "iGoldCost": 100 * lv * lv,
+                "iZiroCost": lv,
+                "iNeedLevel": learn + 2 * lv,
+            })
+
+    for cls in CLASSES:
+        for row, has_levels in class_skills(cls):
+            skills.append(row)
+            if has_levels:
+                add_levels(row)
+
+    # the shared move and return skills: no class takes them
+    for skill_id, korean, english in [(10000000, "이동", "Move"), (11000000, "귀환", "Return")]:
+        row = skill_row(skill_id, 0, 255, 1, True, 1, 1, 0.0, 1.0, AP, 0.0, range_max=1.0)
+        row.update(skill_key(skill_id, korean, english, korean, english))
+        skills.append(row)
+
+    groups = []
+    for skill_id, (group, stat, korean, english) in ANCIENT_PASSIVES.items():
+        row = skill_row(skill_id, ALL_CLASSES, group, 0, False, 30, -1, 0.0, 1.0, stat, 0.3, core=5)
+        row.update(skill_key(skill_id, korean, english, "고대의 힘이 깃듭니다.", "Ancient power dwells within."))
+        skills.append(row)
+        add_levels(row)
+        groups.append({"iID": skill_id, "btCategoryID": min(skill_id - 1000000, 5), "btElement": 0})
+    for cls in CLASSES:
+        for element in ELEMENTS:
+            group = set_group_id(4, cls, element)
+            skill_id = group * 10
+            el_ko, el_en = ELEMENT_NAMES[element]
+            row = skill_row(skill_id, CLASS_CODE[cls], 10, 1, False, 30, 220, 30.0, 5.0, AP, 1.0, core=10,
+                            range_max=5.0, overforce=True)
+            row.update(skill_key(skill_id, f"고대 {el_ko}의 일격", f"Ancient {el_en} Strike",
+                                 "고대 세트를 모두 갖추면 쓸 수 있습니다.", "Usable with the full ancient set."))
+            skills.append(row)
+            groups.append({"iID": skill_id, "btCategoryID": 4, "btElement": element})
+    return skills, levels, groups
+
+
+def liberate_rows():
+    rows = []
+    ancient_groups = list(range(1, 6))
+    ancient_groups += [set_group_id(4, c, e) for c in CLASSES for e in ELEMENTS]
+    for group in ancient_groups:
+        rows.append({
+            "iID": group,
+            "iMaterialCount": 3,
+            **indexed("iMaterialID", [701, 702, 703]),
+            **indexed("lNeed", [10, 5, 1]),
+            "lLiberateCost": 50000,
+        })
+    return rows
+
+
+# --- Stages -----------------------------------------------------------------
+
+CHAPTERS = {
+    1: ("stage_plains", "field_ch1", ("바람 들판", "Windswept Plains")),
+    2: ("stage_coast", "field_ch2", ("잠긴 해안", "Sunken Coast")),
+    3: ("stage_peaks", "field_ch3", ("잿불 봉우리", "Cinder Peaks")),
+}
+MISSIONS_PER_CHAPTER = 12
+BOSS_SPAWN_ID = 7
+
+# other stage kinds: id, type, difficulty, chapter of its monsters, name, options
+SPECIAL_STAGES = [
+    (60101, 1, 0, 2, ("토벌: 해안 동굴", "Subjugation: Coast Caves"), {"btUseNET": 1}),
+    (60102, 1, 1, 2, ("토벌: 해안 동굴", "Subjugation: Coast Caves"), {"btUseNET": 1}),
+    (60103, 1, 2, 3, ("토벌: 해안 동굴", "Subjugation: Coast Caves"), {"btUseNET": 1}),
+    (70101, 2, 0, 2, ("전장: 붉은 협곡", "Battlefield: Red Canyon"), {"btUseNET": 1}),
+    (80101, 3, 0, 1, ("요일 던전: 황금 창고", "Daily Dungeon: Gold Vault"), {}),
+    (90101, 4, 0, 1, ("탑 1층", "Tower, Floor 1"), {}),
+    (90102, 4, 1, 2, ("탑 2층", "Tower, Floor 2"), {}),
+    (90103, 4, 2, 3, ("탑 3층", "Tower, Floor 3"), {}),
+    (100101, 5, 0, 3, ("레이드: 잿불 용", "Raid: Cinder Drake"), {"btUseNET": 1}),
+    (110101, 6, 0, 1, ("결투장", "Arena"), {}),
+    (120101, 7, 0, 2, ("영지전: 해안 요새", "Territory: Coast Fort"), {"btUseNET": 1}),
+    (130101, 8, 0, 2, ("약탈전: 해안 요새", "Plunder: Coast Fort"), {"btUseNET": 1}),
+    (140101, 9, 0, 1, ("대결", "Duel"), {"btUseNET": 1}),
+    (10030100, 10, 0, 1, ("실시간 대결", "Live Duel"), {"btUseNET": 1}),
+    (150101, 11, 0, 2, ("난투장", "Melee Ring"), {"btUseNET": 1}),
+    (160101, 12, 0, 3, ("실시간 레이드: 잿불 용", "Live Raid: Cinder Drake"), {"btUseNET": 1}),
+]
+
+
+def mission_id(chapter, mission):
+    return chapter * 10000 + mission * 100
+
+
+def stage_rows():
+    order = [mission_id(c, m) for c in CHAPTERS for m in range(1, MISSIONS_PER_CHAPTER + 1)]
+    rows = []
+    for index, stage in enumerate(order):
+        chapter, mission = stage // 10000, (stage % 10000) // 100
+        scene, chart, (area_ko, area_en) = CHAPTERS[chapter]
+        key = name(f"text_key_stage_name_{stage}", f"{area_ko} {mission}", f"{area_en} {mission}")
+        rows.append(stage_row(
+            stage, 0, 0, chapter, key, scene, chart,
+            required=order[index - 1] if index else 0,
+            prev=order[index - 1] if index else 0,
+            next_id=order[index + 1] if index + 1 < len(order) else 0,
+            core=1 + index, mission=mission, drop=300 + chapter, step=index,
+        ))
+    for stage, kind, difficulty, chapter, texts, extra in SPECIAL_STAGES:
+        scene, chart, _ = CHAPTERS[chapter]
+        key = name(f"text_key_stage_name_{stage}", *texts)
+        row = stage_row(stage, kind, difficulty, 0, key, scene, chart, required=0, prev=0, next_id=0,
+                        core=12 * chapter, mission=0, drop=300 + min(chapter + 1, 4), step=12 * chapter)
+        row.update(extra)
+        rows.append(row)
+    return rows
+
+
+def stage_row(stage, kind, difficulty, chapter, key, scene, chart, required, prev, next_id, core, mission,
+              drop, step):
+    return {
+        "iID": stage,
+        "fStartX": 0.0,
+        "fStartY": 0.0,
+        "fStartZ": -8.0,
+        "fRotX": 0.0,
+        "fRotY": 0.0,
+        "fRotZ": 0.0,
+        **indexed("fTime", [90.0, 180.0, 600.0]),
+        "lGoldinfo": 150 + 50 * step,
+        "lEXPinfo": 60 + 40 * step,
+        "lGold": 150 + 50 * step,
+        "lEXP": 60 + 40 * step,
+        "lUseAdventurePoint": 5 if kind == 0 else 0,
+        "iSpawnAnim": 100,
+        "iSpawnBlend": 0,
+        "iRequiredID": required,
+        "iPrevID": prev,
+        "iNextID": next_id,
+        "iLevelREV": 0,
+        "iCoreLevel": core,
+        "iCamCenter": 0,
+        "iDropGroup": drop,
+        "iDropMAX": 3,
+        "iDropGradeMIN": 0,
+        "iDropGradeMAX": min(2 + step // 6, 7),
+        "iChapter": chapter,
+        "iMission": mission,
+        "btDifficulty": difficulty,
+        "btType": kind,
+        "btCamType": 0,
+        "btUseNET": 0,
+        "fRevivalRemainSec": 10.0,
+        "iRevivalCost": 20,
+        "strScenePath": scene,
+        "strChartPath": chart,
+        "strNameKey": key,
+        "strStageImageNameKey": f"stage_image_{scene}",
+        "fRewardRate": 1.0,
+        "fCenterDIR": 0.0,
+        "fCamPitch": 35.0,
+        "fCamDIR": 0.0,
+        "btPotion": 3,
+        "fPotionTime": 30.0,
+        "btRevival": 2,
+        "iNpcCount": 0,
+        "iMsgNPCIndex": 255,
+        "iBossID1": BOSS_SPAWN_ID,
+    }
+
+
+# monsters of each chapter's field: (id, Korean, English, blows to kill it, blows for it to fell
+# the character, EXP, gold, drop rate, boss); the stats follow from the character that the
+# chapter expects
+MONSTERS = {
+    1: [(1001, "들개", "Wild Hound", 4, 30, 10, 20, 1500, False),
+        (1002, "가시 멧돼지", "Thorn Boar", 6, 25, 14, 25, 1500, False),
+        (1003, "바람 골렘", "Wind Golem", 30, 12, 80, 150, 10000, True)],
+    2: [(1001, "해안 게", "Shore Crab", 5, 28, 40, 50, 1500, False),
+        (1002, "물살 전사", "Tide Warrior", 7, 22, 50, 60, 1500, False),
+        (1003, "심연 거북", "Abyss Turtle", 35, 10, 300, 400, 10000, True)],
+    3: [(1001, "잿불 도마뱀", "Cinder Lizard", 6, 25, 120, 100, 1500, False),
+        (1002, "용암 정령", "Lava Spirit", 8, 20, 140, 120, 1500, False),
+        (1003, "잿불 용", "Cinder Drake", 40, 9, 900, 1000, 10000, True)],
+}
+# what each chapter expects: character core level, item core level and grade of its gear
+CHAPTER_CHARACTER = {1: (1, 1, 0), 2: (13, 5, 1), 3: (25, 12, 2)}
+MONSTER_DP_SHARE = 0.3  # of the expected character's attack
+
+
+def monster_stats(chapter, kill_blows, fall_blows):
+    """HP, AP and DP that make the expected character need the given numbers of blows."""
+    own = typical_character(1, *CHAPTER_CHARACTER[chapter])
+    dp = int(own[AP] * MONSTER_DP_SHARE)
+    hp = kill_blows * (own[AP] - dp)
+    ap = own[DP] + own[HP] // fall_blows
+    return hp, ap, dp
+
+
+def stage_file(chapter):
+    units, skills, ais = [], [], []
+    for unit_id, korean, english, kill_blows, fall_blows, exp, gold, rate, boss in MONSTERS[chapter]:
+        hp, ap, dp = monster_stats(chapter, kill_blows, fall_blows)
+        key = name(f"text_key_unit_name_{chapter}_{unit_id}", korean, english)
+        units.append({
+            "iID": unit_id,
+            "fRecoverDelay": 5.0,
+            "fRange": 12.0,
+            "fScale": 1.6 if boss else 1.0,
+            "strUIIcon": f"icon_unit_{chapter}_{unit_id}",
+            "strNameKey": key,
+            "strModel": f"Prefabs/Units/unit_{chapter}_{unit_id}",
+            "fSelectWeight": 2.0 if boss else 1.0,
+            "fReturn": 25.0,
+            "btCanAttack": 1,
+            "btCanPushed": 0 if boss else 1,
+            "lDropGold": gold,
+            "lDropEXP": exp,
+            "iDropGroup": 300 + chapter,
+            "iDropRate": rate,
+            "iDropMAX": 2 if boss else 1,
+            "iCriticalAP": ap // 5,
+            "iCriticalDP": 10,
+            "iCriticalAL": 100,
+            "iCriticalDL": 100,
+            "iRecoverHP": hp // 100,
+            "iHP": hp,
+            "iAP": ap,
+            "iDP": dp,
+            "iAL": 100,
+            "iDL": 100,
+            "btElementType": (chapter - 1) % 5,
+        })
+    # one plain blow for everyone, the boss adds a slam
+    skill_rows = [(1, 200, 1.0, 0), (2, 200, 1.0, 0), (3, 200, 1.0, 0), (4, 220, 1.8, chapter * 50)]
+    for skill_id, anim, blend, bonus in skill_rows:
+        skills.append({
+            "iID": skill_id,
+            "btTargetType": 1,
+            "btType": 1,
+            "fDirCosMIN": 0.5,
+            "fDirCosMAX": 1.0,
+            "fDirWeight": 1.0,
+            "iBlendCount": 1,
+            "iAnimID": anim,
+            "fBlendRate0": blend,
+            "iBlend0": 0,
+            "iStatCount": 1,
+            "btUseStat0": AP + 1,
+            "iStatValue0": bonus,
+        })
+    for ai_id, unit_id, skill_id, reuse, rate in [(1, 1001, 1, 2.0, 10), (2, 1002, 2, 2.5, 10),
+                                                  (3, 1003, 3, 2.0, 10), (4, 1003, 4, 9.0, 4)]:
+        ais.append({
+            "iID": ai_id,
+            "fReuseTime": reuse,
+            "fReviseMIN": 0.0,
+            "fReviseMAX": 0.5,
+            "fRangeMIN": 0.0,
+            "fRangeMAX": 3.0 if skill_id == 4 else 2.0,
+            "fDelay": 1.0,
+            "iParamCount": 0,
+            "iUnitID": unit_id,
+            "iNextID": 0,
+            "iSetID": 0,
+            "iSkill": skill_id,
+            "iRate": rate,
+        })
+    spawns = []
+    placements = [(1, 1001, -3, 4), (2, 1001, 3, 4), (3, 1002, 0, 7), (4, 1002, -4, 12), (5, 1002, 4, 12),
+                  (6, 1001, 0, 14)]
+    for spawn_id, unit_id, x, z in placements:
+        spawns.append(spawn_row(spawn_id, 1 if spawn_id <= 3 else 2, unit_id, x, z, 255))
+    spawns.append(spawn_row(BOSS_SPAWN_ID, 3, 1003, 0, 20, 100))
+    groups = [
+        {"iID": 1, "iCountMIN": 3, "iCountMAX": 3, "iRate": 10000},
+        {"iID": 2, "iCountMIN": 3, "iCountMAX": 3, "iRate": 10000},
+        {"iID": 3, "iCountMIN": 1, "iCountMAX": 1, "iRate": 10000},
+    ]
+    # start: wave 1; wave 1 wiped: wave 2; wave 2 wiped: the boss; the boss dies: the end
+    triggers = [
+        trigger_row(1, 0, 0, 0),
+        trigger_row(2, 9, 2, 1),
+        trigger_row(3, 9, 2, 2),
+        trigger_row(4, 8, 2, 3),
+    ]
+    actions = [
+        {"iID": 1, "btType": 5, "iTriggerID": 1, "iParamCount": 3, **indexed("iParam", [0, 0, 1])},
+        {"iID": 2, "btType": 5, "iTriggerID": 2, "iParamCount": 3, **indexed("iParam", [0, 0, 2])},
+        {"iID": 3, "btType": 5, "iTriggerID": 3, "iParamCount": 3, **indexed("iParam", [0, 0, 3])},
+        {"iID": 4, "btType": 3, "iTriggerID": 4, "iParamCount": 1, **indexed("iParam", [0])},
+    ]
+    file_name = CHAPTERS[chapter][1]
+    write_sheet(f"stage/{file_name}.JQ_TRIGGER_CHART.csv", triggers)
+    write_sheet(f"stage/{file_name}.JQ_ACTION_CHART.csv", actions)
+    write_sheet(f"stage/{file_name}.JQ_UNIT_CHART.csv", units)
+    write_sheet(f"stage/{file_name}.JQ_UNITSKILL_CHART.csv", skills)
+    write_sheet(f"stage/{file_name}.JQ_AI_CHART.csv", ais)
+    write_sheet(f"stage/{file_name}.JQ_SPAWN_CHART.csv", spawns)
+    write_sheet(f"stage/{file_name}.JQ_SPAWNGROUP_CHART.csv", groups)
+
+
+def spawn_row(spawn_id, group, unit_id, x, z, gauge):
+    row = {
+        "iID": spawn_id,
+        "btRelationType": 1,
+        "btPosType": 0,
+        "btType": 2,
+        "fPosX": float(x),
+        "fPosY": 0.0,
+        "fPosZ": float(z),
+        "fRotX": 0.0,
+        "fRotY": 180.0,
+        "fRotZ": 0.0,
+        "iSpawnAnim": 100,
+        "iSpawnBlend": 0,
+        "iGroupID": group,
+        "iUnitID": unit_id,
+        "iRate": 1,
+        "igaugeHP": gauge,
+        "fRadius": 1.0,
+    }
+    if gauge != 255:
+        row["btSquad"] = 1
+    return row
+
+
+def trigger_row(trigger_id, kind, trap_type, trap):
+    return {
+        "iID": trigger_id,
+        "iParamCount": 0,
+        "iTrapCount": 1,
+        "btIsLocalTrigger": 0,
+        "btTrapType": trap_type,
+        "btType": kind,
+        "iCount0": 1,
+        "iTrap0": trap,
+    }
+
+
+# --- Balance ----------------------------------------------------------------
+
+CLASS_STATS = {  # the nine basic stats of each class (AP DP HP AL DL AS CAL CDL MS)
+    1: [110, 110, 120, 100, 100, 100, 100, 100, 100],
+    2: [100, 90, 100, 110, 110, 100, 120, 100, 100],
+    3: [125, 80, 90, 100, 100, 100, 110, 100, 100],
+}
+
+
+def typical_character(cls, level_core, item_core, grade):
+    """Own stats at a core level plus a full set of one core level and grade, no options."""
+    totals = [0] * 40
+    for stat, (basic, char_rate, _, equip, _) in STAT_RULES.items():
+        totals[stat] += calc(CLASS_STATS[cls][basic], char_rate, level_core)
+    core = item_core + GRADE_CORE[grade]
+    for part in PARTS:
+        for stat in PART_STATS[part][:GRADE_STAT_COUNT[grade]]:
+            basic, _, _, equip, _ = STAT_RULES[stat]
+            totals[stat] += calc(ITEM_BASIC, equip[part], core)
+    return totals
+
+
+def report():
+    """Blows a class-1 character needs, and takes, against each chapter's monsters."""
+    cases = [(1, (1, 1, 0)), (1, (5, 5, 1)), (2, (13, 5, 1)), (2, (13, 12, 2)), (3, (25, 12, 2)),
+             (3, (25, 20, 3))]
+    for chapter, expect in cases:
+        own = typical_character(1, *expect)
+        print(f"chapter {chapter}, core {expect[0]}, gear core {expect[1]} grade {expect[2]}: "
+              f"AP {own[AP]} DP {own[DP]} HP {own[HP]}")
+        for unit_id, _, english, kill_blows, fall_blows, *_ in MONSTERS[chapter]:
+            hp, ap, dp = monster_stats(chapter, kill_blows, fall_blows)
+            dealt = max(1, own[AP] - dp)
+            taken = max(1, ap - own[DP])
+            print(f"  {english} (HP {hp} AP {ap} DP {dp}): "
+                  f"{math.ceil(hp / dealt)} blows to kill, {math.ceil(own[HP] / taken)} to fall")
+
+
+def write_localization():
+    with open(TEXTS, encoding="utf-8", newline="") as file:
+        rows = list(csv.reader(file))
+    header, body = rows[0], [r for r in rows[1:] if r and r[0] not in names]
+    body += [[key, korean, english] for key, (korean, english) in sorted(names.items())]
+    out = io.StringIO()
+    writer = csv.writer(out, lineterminator="\n")
+    writer.writerow(header)
+    writer.writerows(body)
+    with open(TEXTS, "w", encoding="utf-8", newline="") as file:
+        file.write(out.getvalue())
+
+
+def main():
+    if "--report" in sys.argv:
+        report()
+        return
+    write_sheet("jq_class_chart.JQ_FORMULA_CHART.csv", formula_rows())
+    write_sheet("jq_class_chart.JQ_LEVEL_CHART.csv", level_rows())
+    write_sheet("jq_class_chart.JQ_CORE_LEVEL_CHART.csv", core_level_rows())
+    items, exts, groups = item_tables()
+    write_sheet("jq_item_chart.JQ_ITEM_CHART.csv", items)
+    write_sheet("jq_item_chart.JQ_ITEM_EXT_CHART.csv", exts)
+    write_sheet("jq_item_chart.JQ_ITEM_GROUP_CHART.csv", groups)
+    write_sheet("jq_item_chart.JQ_ITEM_OPTION_CHART.csv", option_rows())
+    write_sheet("jq_item_chart.JQ_REINFORCE_CHART.csv", reinforce_rows())
+    write_sheet("jq_item_chart.JQ_COSTUME_PRICE_CHART.csv", costume_price_rows())
+    write_sheet("jq_item_chart.JQ_ANCIENT_SKILL_LIBERATE_CHART.csv", liberate_rows())
+    skills, levels, ancient_groups = skill_tables()
+    write_sheet("jq_skill_chart.JQ_CHARSKILL_CHART.csv", skills)
+    write_sheet("jq_skill_chart.JQ_CHARSKILL_LEVEL_CHART.csv", levels)
+    write_sheet("jq_skill_chart.JQ_ANCIENT_SKILLGROUP_CHART.csv", ancient_groups)
+    write_sheet("jq_stage_chart.JQ_STAGE_CHART.csv", stage_rows())
+    for chapter in CHAPTERS:
+        stage_file(chapter)
+    write_localization()
+
+
+if __name__ == "__main__":
+    main()
