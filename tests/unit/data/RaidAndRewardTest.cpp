@@ -5,7 +5,10 @@
 
 #include "engine/core/Sort.h"
 #include "game/data/charts/JQ_1vs1ArenaRewardData.h"
+#include "game/data/charts/JQ_CharSkillData.h"
 #include "game/data/charts/JQ_ChartType.h"
+#include "game/data/model/JQ_CharSkillBase.h"
+#include "game/data/model/JQ_GearItem.h"
 #include "game/data/model/JQ_ItemGradeType.h"
 #include "game/inventory/JQ_AutoSellData.h"
 #include "game/inventory/JQ_ChemiPackage.h"
@@ -149,6 +152,68 @@ TEST_F(RaidAndRewardTest, HelperRowsReadTheirGearAndDrawANameOfTheirClass)
     auto vOutside = m_vChartMGR->GetData<JQ_RaidHelperData>(JQ_ChartType::RaidHelper, 7);
     ASSERT_TRUE(vOutside);
     EXPECT_EQ(vOutside->a_strNickNameKEY(), "");
+}
+
+TEST_F(RaidAndRewardTest, HelpersLearnTheSkillLevelsTheirLevelAllowsAndWearTheirGear)
+{
+    // Levels: 100 experience each, so 150 is level 2.
+    const ChartRow vHelperRow = {{"iID", "2"},       {"lExp", "150"},    {"iPart0", "5001"},
+                                 {"btGrade0", "3"},  {"iPart1", "5002"}, {"iPart2", "9999"},
+                                 {"iPart6", "5003"}, {"btGrade6", "5"}};
+    const std::vector<ChartRow> vLevelRows = {
+        {{"iID", "1"}, {"lEXP", "100"}}, {{"iID", "2"}, {"lEXP", "100"}}, {{"iID", "3"}, {"lEXP", "100"}}};
+    WritePatched("jq_class_chart", {{"JQ_CLASS_CHART", {{{"iID", "2"}}}},
+                                    {"JQ_LEVEL_CHART", vLevelRows},
+                                    {"JQ_RAID_HELPER", {vHelperRow}}});
+    auto Skill = [](int iID, int iClassCode, bool bLearned, int iStatCount) {
+        ChartRow vRow = {{"iID", std::to_string(iID)},
+                         {"iClass", std::to_string(iClassCode)},
+                         {"IsLearning", bLearned ? "1" : "0"},
+                         {"btType", "0"},
+                         {"iStatCount", std::to_string(iStatCount)}};
+        for (int i = 0; i < iStatCount; ++i) {
+            vRow.emplace_back("btUseStat" + std::to_string(i), std::to_string(i + 1));
+        }
+        return vRow;
+    };
+    auto Level = [](int iSkillID, int iLevel, int iNeedLevel) {
+        return ChartRow{{"iID", std::to_string(iSkillID * 10 + iLevel)},
+                        {"iSkillID", std::to_string(iSkillID)},
+                        {"iLevel", std::to_string(iLevel)},
+                        {"iNeedLevel", std::to_string(iNeedLevel)}};
+    };
+    WritePatched("jq_skill_chart", {{"JQ_CHARSKILL_CHART",
+                                     {Skill(101, 2, true, 2), Skill(102, 2, false, 1), Skill(103, 4, true, 1),
+                                      Skill(104, 6, true, 1), Skill(105, 2, true, 1)}},
+                                    {"JQ_CHARSKILL_LEVEL_CHART",
+                                     {Level(101, 1, 1), Level(101, 2, 2), Level(101, 3, 5), Level(105, 4, 3),
+                                      Level(105, 5, 4)}}});
+    WritePatched("jq_item_chart", {{"JQ_ITEM_CHART",
+                                    {{{"iID", "5001"}, {"btType", "0"}},
+                                     {{"iID", "5002"}, {"btType", "1"}},
+                                     {{"iID", "5003"}, {"btType", "0"}}}}});
+    ASSERT_TRUE(LoadAll());
+
+    auto vHelper = m_vChartMGR->GetData<JQ_RaidHelperData>(JQ_ChartType::RaidHelper, 2);
+    ASSERT_TRUE(vHelper);
+    auto vSkills = vHelper->a_vSKILLs();
+    ASSERT_TRUE(vSkills.has_value());
+    std::vector<std::pair<int, std::vector<int>>> vLevels;
+    for (const auto& vSkill : *vSkills) {
+        vLevels.emplace_back(vSkill->a_vCharSkillData()->a_iID(), vSkill->a_iSkillLevel());
+    }
+    // 102 is not learned and 103 belongs to another class. Level 2 allows skill level 2
+    // of 101; 105 needs level 3 from its first row on, so it stays at 1; 104 has no
+    // level rows and keeps its levels as made.
+    const std::vector<std::pair<int, std::vector<int>>> vExpected = {{101, {2, 2}}, {104, {1}}, {105, {1}}};
+    EXPECT_EQ(vLevels, vExpected);
+
+    // Part 1 names no gear row and part 2 no row at all: two items of ten.
+    auto vItems = vHelper->a_vITEMs();
+    ASSERT_TRUE(vItems.has_value());
+    ASSERT_EQ(vItems->size(), 2u);
+    EXPECT_EQ((*vItems)[0]->a_eGrade(), JQ_ItemGradeType::hero);
+    EXPECT_EQ((*vItems)[1]->a_eGrade(), JQ_ItemGradeType::legend);
 }
 
 TEST_F(RaidAndRewardTest, ChemistryPackageAndAutoSellRowsLoadFromTheirSheets)
