@@ -60,6 +60,9 @@
 #include "game/pvp/JQ_RaidHelperData.h"
 #include "game/skills/JQ_AncientSkillGroupData.h"
 #include "game/skills/JQ_AncientSkillLiberateData.h"
+#include "game/stage/JQ_ActionData.h"
+#include "game/stage/JQ_TriggerData.h"
+#include "game/stage/JQ_TutorialData.h"
 #include "game/ui/JQ_WantResourceData.h"
 
 namespace {
@@ -140,6 +143,8 @@ Shared<JQ_ChartData> JQ_ChartData::CreateChartData(JQ_ChartType eChartType)
         return Make<JQ_ShowoffData>();
     case 33:
         return Make<JQ_1vs1ArenaRewardData>();
+    case 34:
+        return Make<JQ_TutorialData>();
     case 35:
         return Make<JQ_GuildBasicData>();
     case 36:
@@ -184,6 +189,10 @@ Shared<JQ_ChartData> JQ_ChartData::CreateChartData(JQ_ChartType eChartType)
         return Make<JQ_CostumeItemData>();
     case 56:
         return Make<JQ_CostumePriceData>();
+    case 58:
+        return Make<JQ_TriggerData>();
+    case 59:
+        return Make<JQ_ActionData>();
     case 60:
         return Make<JQ_UnitData>();
     case 61:

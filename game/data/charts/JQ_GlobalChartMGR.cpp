@@ -148,6 +148,8 @@ engine::Routine JQ_GlobalChartMGR::Load(Shared<Callback> OnFinish)
     ArrangeMessageData();
     ArrangeShowoffData();
     ArrangeWeeklyRewardData();
+    ArrangeTutorialData();
+    ArrangeGuildData();
     JQ_LevelData::ArrangeData();
     JQ_ItemChemiData::ArrangeData();
     ArrangeRaidHelperData();

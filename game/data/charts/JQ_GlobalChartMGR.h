@@ -51,6 +51,8 @@ public:
     virtual void ArrangeMessageData();
     virtual void ArrangeShowoffData();
     virtual void ArrangeWeeklyRewardData();
+    virtual void ArrangeTutorialData();
+    virtual void ArrangeGuildData();
     void ArrangeRaidHelperData();
 
     // Preloads the class models and the item icon template.

@@ -20,8 +20,12 @@
 #include "game/data/charts/JQ_StageData.h"
 #include "game/data/model/JQ_ItemKind.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/guild/JQ_GuildChartDataMgr.h"
+#include "game/guild/JQ_GuildRecruitCondition.h"
+#include "game/guild/JQ_GuildSymbolPartType.h"
 #include "game/inventory/JQ_ReinforceData.h"
 #include "game/pvp/JQ_RaidHelperData.h"
+#include "game/stage/JQ_TutorialData.h"
 
 namespace {
 
@@ -279,6 +283,55 @@ void JQ_GlobalChartMGR::ArrangeWeeklyRewardData()
         JQ_1vs1ArenaRewardData::EntryDATA(vReward);
     }
     JQ_1vs1ArenaRewardData::Sort();
+}
+
+void JQ_GlobalChartMGR::ArrangeTutorialData()
+{
+    auto vTutorialDB = GetChartDB(JQ_ChartType::Tutorial);
+    if (!vTutorialDB) {
+        return;
+    }
+    JQ_TutorialData::ClearTutorialGroup();
+    for (const auto& vTutorial : RowsOf<JQ_TutorialData>(vTutorialDB)) {
+        JQ_TutorialData::EntryTutorialGroup(vTutorial);
+    }
+    if (auto vResMGR = JQ_ResMGR::a_inst()) {
+        vResMGR->LoadTutorial();
+    }
+}
+
+void JQ_GlobalChartMGR::ArrangeGuildData()
+{
+    using Mgr = JQ_GuildChartDataMgr;
+    using Part = JQ_GuildSymbolPartType;
+    using Condition = JQ_GuildRecruitCondition;
+    static const JQ_GuildChartDataMgr::RowMap dicNone;
+    // A missing table arranges as an empty one.
+    const auto Rows = [this](JQ_ChartType eType) -> const JQ_GuildChartDataMgr::RowMap& {
+        auto vDB = GetChartDB(eType);
+        return vDB ? vDB->GetDIC() : dicNone;
+    };
+
+    Mgr::ClearGuildData();
+    Mgr::ArrangeBasicData(Rows(JQ_ChartType::GuildBasic));
+    // One colour table serves marks and frames.
+    Mgr::ArrangeSymbolData(Part::Mark, Rows(JQ_ChartType::GuildSymbolMark));
+    Mgr::ArrangeSymbolData(Part::Mark_color, Rows(JQ_ChartType::GuildSymbolColor));
+    Mgr::ArrangeSymbolData(Part::Frame, Rows(JQ_ChartType::GuildSymbolFrame));
+    Mgr::ArrangeSymbolData(Part::Frame_color, Rows(JQ_ChartType::GuildSymbolColor));
+    Mgr::ArrangeRecruitConditionData(Condition::Recruit_Region, Rows(JQ_ChartType::GuildRecruitRegion));
+    Mgr::ArrangeRecruitConditionData(Condition::Recruit_Level, Rows(JQ_ChartType::GuildRecruitLevel));
+    Mgr::ArrangeRecruitConditionData(Condition::Recruit_Type, Rows(JQ_ChartType::GuildRecruitType));
+    Mgr::ArrangeGradeData(Rows(JQ_ChartType::GuildGrade));
+    Mgr::ArrangePositionData(Rows(JQ_ChartType::GuildPosition));
+    Mgr::ArrangeTerritoryMapData(Rows(JQ_ChartType::GuildTerritoryMap));
+    Mgr::ArrageSkillData(Rows(JQ_ChartType::GuildSkill));
+    Mgr::ArrageRewardData(Rows(JQ_ChartType::GuildTerritoyReward));
+    Mgr::ArrageGetMethodData(Rows(JQ_ChartType::GuildExpMethod));
+    Mgr::ArrageTerritoryBaiscData(Rows(JQ_ChartType::GuildTerritoryBasic));
+    Mgr::ArrageTierData(GetChartDB(JQ_ChartType::GuildTier));
+    Mgr::ArrageBounsReinforceData(GetChartDB(JQ_ChartType::GuildBonusReinforce));
+    Mgr::ArrangePlunderRewardData(GetChartDB(JQ_ChartType::GuildPlunderReward));
 }
 
 void JQ_GlobalChartMGR::ArrangeRaidHelperData()

@@ -18,6 +18,10 @@
 #include "game/data/model/JQ_ItemKind.h"
 #include "game/foundation/JQ_Components.h"
 #include "game/foundation/JQ_Progress.h"
+#include "game/guild/JQ_GuildChartDataMgr.h"
+#include "game/guild/JQ_GuildRecruitCondition.h"
+#include "game/guild/JQ_GuildRecruitRegionData.h"
+#include "game/stage/JQ_TutorialData.h"
 #include "tests/unit/data/ChartFixture.h"
 
 using solvane::testing::ChartRow;
@@ -190,6 +194,44 @@ TEST_F(ChartLoadTest, SecondLoadDoublesNothingAndClearsTheOptionBundle)
     EXPECT_FALSE(JQ_ItemOptionData::a_dicOptionBundle().contains(JQ_ClassType::saber));
     EXPECT_FALSE(JQ_GlobalChartMGR::PickGroup(JQ_ClassType::saber, JQ_ItemKind::weapon));
     EXPECT_FALSE(JQ_GlobalChartMGR::PickOption(JQ_ClassType::saber, JQ_ItemKind::weapon, 4242));
+}
+
+TEST_F(ChartLoadTest, TutorialAndGuildTablesAreFiledAfterTheLoad)
+{
+    // Tutorial 0 is stored as done; 254 (going to the lobby) is never stored.
+    JQ_ResMGR::a_inst()->a_iTutorialFLAGs()[0] = 1;
+    WritePatched("jq_tutorial_chart", {{"JQ_TUTORIAL_CHART",
+                                        {{{"iID", "1"}, {"btTutorialType", "0"}},
+                                         {{"iID", "2"}, {"btTutorialType", "0"}},
+                                         {{"iID", "3"}, {"btTutorialType", "254"}}}}});
+    WritePatched("jq_guild_chart", {{"JQ_GUILD_RECRUIT_RESION_CHART",
+                                     {{{"iID", "5"}, {"strResionNameKey", "north"}},
+                                      {{"iID", "9"}, {"strResionNameKey", "south"}}}}});
+    ASSERT_TRUE(LoadAll());
+
+    const auto& dicTutorial = JQ_TutorialData::a_dicTutorial();
+    ASSERT_TRUE(dicTutorial.contains(JQ_TutorialTYPE(0)));
+    const auto& vSteps = dicTutorial.at(JQ_TutorialTYPE(0));
+    ASSERT_EQ(vSteps.size(), 2u);
+    EXPECT_TRUE(vSteps[0]->a_USE()) << "the stored flag marks the first step";
+    EXPECT_TRUE(vSteps[0]->a_UseSave());
+    ASSERT_TRUE(dicTutorial.contains(JQ_TutorialTYPE(254)));
+    EXPECT_FALSE(dicTutorial.at(JQ_TutorialTYPE(254))[0]->a_UseSave());
+
+    // Recruit values are list positions.
+    using Region = JQ_GuildRecruitRegionData;
+    auto vSecond =
+        JQ_GuildChartDataMgr::GetRecruiteConditionData<Region>(JQ_GuildRecruitCondition::Recruit_Region, 1);
+    ASSERT_TRUE(vSecond);
+    EXPECT_EQ(vSecond->a_iID(), 9);
+    EXPECT_FALSE(
+        JQ_GuildChartDataMgr::GetRecruiteConditionData<Region>(JQ_GuildRecruitCondition::Recruit_Region, 2));
+
+    ASSERT_TRUE(LoadAll());
+    EXPECT_EQ(JQ_TutorialData::a_dicTutorial().at(JQ_TutorialTYPE(0)).size(), 2u)
+        << "a second load files anew";
+    EXPECT_FALSE(
+        JQ_GuildChartDataMgr::GetRecruiteConditionData<Region>(JQ_GuildRecruitCondition::Recruit_Region, 2));
 }
 
 } // namespace
