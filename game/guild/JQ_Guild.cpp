@@ -5,7 +5,10 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "game/api/core/JQ_AccountCtrl.h"
+#include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_JSONCtrl.h"
+#include "game/guild/JQ_GuildPersonalInfomation.h"
 #include "game/guild/JQ_GuildSkill.h"
 
 void JQ_Guild::FromJSON(const engine::Json& vDATA)
@@ -63,8 +66,10 @@ int JQ_Guild::a_iMyGuildOrTeamNumber() const
     if (m_iTeam < m_iBronzeLeagueTeamCount) {
         return GetTeamNumber(m_iTeam);
     }
-    // The guild number lives in the account's personal guild information, which the
-    // account does not hand out yet.
-    NotBuilt();
-    return 0;
+    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
+    auto vAccount = vChartMGR ? vChartMGR->a_vAccountCtrl().TryLock() : nullptr;
+    if (!vAccount || !vAccount->a_vGuildPersonalInfo()) {
+        return 0;
+    }
+    return vAccount->a_vGuildPersonalInfo()->a_iGuildNo();
 }

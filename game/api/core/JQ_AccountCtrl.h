@@ -158,6 +158,26 @@ public:
     int a_iUsePotionCount() const { return m_iUsePotionCount; }
     int a_iLevelupMail() const { return m_iLevelupMail; }
 
+    // Held for the guild, territory and plunder calls, which replace them.
+    const engine::Shared<JQ_Guild>& a_vGuild() const { return m_vGuild; }
+    void a_vGuild(engine::Shared<JQ_Guild> vGuild) { m_vGuild = std::move(vGuild); }
+    const engine::Shared<JQ_GuildPersonalInfomation>& a_vGuildPersonalInfo() const
+    {
+        return m_vGuildPersonalInfo;
+    }
+    void a_vGuildPersonalInfo(engine::Shared<JQ_GuildPersonalInfomation> vInfo)
+    {
+        m_vGuildPersonalInfo = std::move(vInfo);
+    }
+    const std::vector<engine::Shared<JQ_GuildMember>>& a_vGuildMembers() const { return m_vGuildMembers; }
+    std::vector<engine::Shared<JQ_GuildMember>>& a_vGuildMembers() { return m_vGuildMembers; }
+    int a_iTerritoryWeeklyTime() const { return m_iTerritoryWeeklyTime; }
+    void a_iTerritoryWeeklyTime(int iValue) { m_iTerritoryWeeklyTime = iValue; }
+    std::uint8_t a_btSelectedTerritoryID() const { return m_btSelectedTerritoryID; }
+    void a_btSelectedTerritoryID(std::uint8_t btValue) { m_btSelectedTerritoryID = btValue; }
+    std::int64_t a_lPlunderGuildID() const { return m_lPlunderGuildID; }
+    void a_lPlunderGuildID(std::int64_t lValue) { m_lPlunderGuildID = lValue; }
+
     // Guild and raid states as the server last reported them.
     static JQ_BattleStatusType a_eBattleStatus() { return m_eBattleStatus; }
     static void a_eBattleStatus(JQ_BattleStatusType eValue) { m_eBattleStatus = eValue; }

@@ -8,6 +8,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
+#include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_ClassType.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/guild/JQ_Guild.h"
@@ -21,6 +22,7 @@
 #include "game/guild/JQ_GuildSkillData.h"
 #include "game/guild/JQ_GuildSkillKind.h"
 #include "game/guild/JQ_GuildUserDATA.h"
+#include "tests/unit/data/ChartFixture.h"
 
 namespace {
 
@@ -107,6 +109,21 @@ TEST(GuildRecordTest, BronzeTeamsStandAsTeamNumbers)
     JQ_Guild vGuild;
     vGuild.a_iTeam(42);
     EXPECT_EQ(vGuild.a_iMyGuildOrTeamNumber(), iMax - 42);
+}
+
+class GuildAccountTest : public solvane::testing::ChartTest {};
+
+TEST_F(GuildAccountTest, AMasterLeagueSideIsKnownByTheAccountsGuildNumber)
+{
+    auto vInfo = Shared<JQ_GuildPersonalInfomation>::Make();
+    vInfo->FromJSON(Row({{JQ_GuildPersonalInfomation::m_strGuildNOKEY, "7310"}}));
+    m_vChartMGR->a_vAccountCtrl()->a_vGuildPersonalInfo(vInfo);
+
+    JQ_Guild vGuild;
+    vGuild.a_iTeam(100);
+    EXPECT_EQ(vGuild.a_iMyGuildOrTeamNumber(), 7310);
+    vGuild.a_iTeam(3);
+    EXPECT_EQ(vGuild.a_iMyGuildOrTeamNumber(), std::numeric_limits<int>::max() - 3);
 }
 
 TEST(GuildRecordTest, PersonalInformationTakesTheReinforceBonusOfItsWeeklyRank)
