@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/costume/JQ_CostumeItem.h"
+#include "game/costume/JQ_CostumeItemData.h"
+#include "game/costume/JQ_CostumePart.h"
 #include "game/data/charts/JQ_CharSkillData.h"
 #include "game/data/charts/JQ_ClassData.h"
 #include "game/data/charts/JQ_CoreLevelData.h"
@@ -101,6 +104,7 @@ constexpr int iNoElementRingID = 1005;
 constexpr int iNoElementEarringID = 1006;
 constexpr int iOptionID = 5001;
 constexpr int iPassiveID = 2000001;
+constexpr int iCostumeID = 7001;
 
 using T = JQ_StatType;
 
@@ -131,7 +135,13 @@ protected:
                Formula(T::DP, T::DP, {{"fCharRate", "0.1"}, {"fEquipRate1", "0.2"}, {"fChemiRate", "0.5"}}),
                Formula(T::HP, T::HP, {{"fCharRate", "1"}, {"fEquipRate2", "0.2"}, {"fOptionRate0", "0.4"}}),
                Formula(T::ElementAP, T::AP, {{"fCharRate", "0.01"}, {"fChemiRate", "0.2"}}),
-               {{"iID", "128"}, {"iParamCount", "1"}, {"fParam0", "30"}}}},
+               {{"iID", "128"}, {"iParamCount", "1"}, {"fParam0", "30"}},
+               // Costume rate 0.5; at most one selected costume per gear set.
+               {{"iID", "140"},
+                {"iParamCount", "3"},
+                {"fParam0", "0.5"},
+                {"fParam1", "0"},
+                {"fParam2", "1"}}}},
              {"JQ_LEVEL_CHART", {Level(1, 100, 1), Level(2, 200, 2), Level(3, 300, 3)}},
              {"JQ_CORE_LEVEL_CHART",
               {CoreLevel(1, 50, 50, 500), CoreLevel(2, 100, 110, 600), CoreLevel(3, 150, 150, 700),
@@ -145,6 +155,12 @@ protected:
                Gear(iFireHelmetID, JQ_EquipPart::helmet, T::HP, 0, 600),
                Gear(iNoElementRingID, JQ_EquipPart::ring, T::HP, 255, 700),
                Gear(iNoElementEarringID, JQ_EquipPart::earring, T::HP, 255, 700)}},
+             {"JQ_COSTUME_CHART",
+              {{{"iID", std::to_string(iCostumeID)},
+                {"btEquipPartID", "0"},
+                {"btHide1", "1"},
+                {"iCoreLevel", "2"},
+                {"iSetGroup", "600"}}}},
              {"JQ_ITEM_GRADE_CHART",
               {{{"iID", "1"}, {"iCoreLevel", "0"}, {"iStatCount", "1"}},
                {{"iID", "8"}, {"iCoreLevel", "0"}, {"iStatCount", "1"}}}},
@@ -206,6 +222,19 @@ protected:
         vItem->CreateItemSkill();
         vItem->UpdateSTATs();
         return vItem;
+    }
+
+    // A body costume granting HP, selected for gear set 0.
+    Shared<JQ_CostumeItem> Costume(int iGUID)
+    {
+        auto vCostume = JQ_CostumeItem::CreateCostume(
+            m_vChartMGR->GetData<JQ_CostumeItemData>(JQ_ChartType::CostumeItem, iCostumeID));
+        EXPECT_TRUE(vCostume);
+        vCostume->Parse(Record(
+            {{"GUID", std::to_string(iGUID)}, {"Upgrade", "1"}, {"Selected1", "1"}, {"StatID1", "3"}}));
+        vCostume->a_iUseSTATs(1);
+        vCostume->UpdateSTATs();
+        return vCostume;
     }
 
     Shared<JQ_CharSkillBase> Skill(int iSkillID)
@@ -567,6 +596,58 @@ TEST_F(CharacterTest, InventorySkillsAndAncientForce)
     EXPECT_FALSE(vChar->GetAncientByGroupID(600));
     vChar->ClearAncient();
     EXPECT_FALSE(vChar->a_vAncientForce());
+}
+
+TEST_F(CharacterTest, OnlySelectedCostumesGiveStatsUpToTheMaximum)
+{
+    auto vChar = WorkedCharacter();
+    auto vFirst = Costume(900);
+    auto vSecond = Costume(901);
+    vChar->AddCOSTUME(vFirst, true);
+    vChar->AddCOSTUME(vSecond, false);
+    EXPECT_EQ(vChar->a_vCOSTUMEITEMs().size(), 2u);
+    EXPECT_FALSE(vChar->a_bNewItem());
+    const auto& dicSelect = vChar->a_dicSelectCOSTUMEs()[0];
+    ASSERT_EQ(dicSelect.size(), 1u);
+    EXPECT_TRUE(dicSelect.contains(900));
+    EXPECT_TRUE(vChar->a_dicSelectCOSTUMEs()[1].empty());
+
+    // Wearing changes the look, not the stats.
+    EXPECT_TRUE(vChar->canEquipCostume(vFirst));
+    vChar->EquipCOSTUME(vFirst);
+    EXPECT_FALSE(vChar->canEquipCostume(vFirst));
+    EXPECT_TRUE(vChar->IsCostumeEquipped(vFirst));
+    EXPECT_TRUE(vChar->CheckHideMesh(JQ_MeshPart::armor));
+    EXPECT_FALSE(vChar->CheckHideMesh(JQ_MeshPart::helmet));
+    EXPECT_EQ(vChar->GetCostumeSTAT(T::HP), 0);
+    // The selection gives HP: group 600 basic 100 x costume rate 0.5 x LC 2.
+    vChar->UpdateCostumeSTATs();
+    EXPECT_EQ(vChar->GetCostumeSTAT(T::HP), 100);
+    EXPECT_EQ(vChar->GetSTAT(T::HP), 840);
+    EXPECT_EQ(vChar->GetCostumeSTAT(T::HP, JQ_GearSetType::set_1), 0);
+
+    vChar->ReleaseCOSTUME(JQ_CostumePart::body);
+    EXPECT_FALSE(vChar->GetCostumeItem(JQ_CostumePart::body));
+    vChar->ClearCostume();
+    EXPECT_TRUE(vChar->a_vCOSTUMEITEMs().empty());
+    vChar->UpdateCostumeSTATs();
+    EXPECT_EQ(vChar->GetCostumeSTAT(T::HP), 0);
+}
+
+TEST_F(CharacterTest, TablesThatFailedToLoadGiveZeroNotACrash)
+{
+    // A class file without formulas, levels or core levels, as after a failed load.
+    WritePatched("jq_class_chart", {{"JQ_CLASS_CHART", {{{"iID", "1"}, {"fStat0", "100"}}}}});
+    ASSERT_TRUE(LoadAll());
+    auto vChar = NewCharacter();
+    EXPECT_EQ(vChar->GetInventoryMaxCount(), 0);
+    EXPECT_EQ(vChar->GetInventoryMaxCount(), 0);
+    vChar->EquipGEAR(Item(iWeaponID));
+    vChar->EquipGEAR(Item(iArmorID));
+    vChar->UpdateSTATs();
+    EXPECT_EQ(vChar->GetCharChemiSetSTAT(T::AP), 0);
+    EXPECT_EQ(vChar->GetSTAT(T::AP), 0);
+    EXPECT_FALSE(vChar->a_vAverageRating());
 }
 
 } // namespace
