@@ -124,6 +124,10 @@ void JQ_GuildChartDataMgr::ArrageSkillData(const RowMap& dicRows)
 {
     m_dicGuildSkillDATA.clear();
     for (const auto& [iID, vRow] : dicRows) {
+        // A kind is a byte; a wider id would land on another kind.
+        if (iID > 0xFF) {
+            continue;
+        }
         if (auto vSkill = vRow.As<JQ_GuildSkillData>()) {
             m_dicGuildSkillDATA.insert_or_assign(static_cast<JQ_GuildSkillKind>(iID), vSkill);
         }

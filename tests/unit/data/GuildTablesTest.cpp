@@ -81,7 +81,7 @@ std::vector<ChartSheet> GuildSheets()
                  {"fPerLevel", "0.5"},
                  {"iNeedPoint", "2"},
                  {"iMaxLevel", "10"}}),
-          Id(3, {{"btSkillType", "1"}})}},
+          Id(3, {{"btSkillType", "1"}}), Id(257, {{"btSkillType", "1"}})}},
         {"JQ_GUILD_TIER_CHART",
          {Id(1, {{"strTierKey", "text_key_tier_a"}, {"iLevel", "1"}, {"iNeedHonor", "100"}}),
           Id(2, {{"strTierKey", "text_key_tier_b"}, {"iLevel", "2"}, {"iNeedHonor", "200"}})}},
@@ -213,6 +213,8 @@ TEST_F(GuildTablesTest, RowsReadTheirKeysAndLandInTheirListsAndDictionaries)
     EXPECT_EQ(Mgr::m_dicGuildSkillDATA.at(JQ_GuildSkillKind::ArmorBuff)->a_eSkillType(),
               JQ_GuildSkillType::Manual);
     EXPECT_EQ(JQ_GuildSkillData().a_eSkillType(), JQ_GuildSkillType::Count);
+    // Id 257 is no skill kind; it must not stand in for kind 1.
+    EXPECT_EQ(Mgr::m_dicGuildSkillDATA.size(), 2u);
 
     ASSERT_EQ(Mgr::m_vGuildPlunderRewardData.size(), 1u);
     const auto& vReward = Mgr::m_vGuildPlunderRewardData[0];
