@@ -9,6 +9,11 @@ int JQ_SortMISSION::Compare(const engine::Shared<JQ_MissionBase>& a,
     if (!a || !b || !a->a_vMissionData() || !b->a_vMissionData()) {
         return 0;
     }
+    const int iA = a->a_vMissionData()->a_iID();
+    const int iB = b->a_vMissionData()->a_iID();
+    if (iA == iB) {
+        return 0;
+    }
     if (a->a_bRewarded() != b->a_bRewarded()) {
         return a->a_bRewarded() ? 1 : -1;
     }
@@ -18,7 +23,5 @@ int JQ_SortMISSION::Compare(const engine::Shared<JQ_MissionBase>& a,
     if (a->a_iProgressValue() != b->a_iProgressValue()) {
         return a->a_iProgressValue() > b->a_iProgressValue() ? -1 : 1;
     }
-    const int iA = a->a_vMissionData()->a_iID();
-    const int iB = b->a_vMissionData()->a_iID();
-    return iA < iB ? -1 : (iA > iB ? 1 : 0);
+    return iA < iB ? -1 : 1;
 }

@@ -5,7 +5,7 @@
 class JQ_MissionBase;
 
 // Order of the mission screen: not rewarded first, then complete, then the higher
-// progress, then the row id.
+// progress, then the row id. Two missions of one row are equal.
 class JQ_SortMISSION {
 public:
     // Below 0 when a comes first, above 0 when b does; 0 when either is missing.
