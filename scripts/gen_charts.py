@@ -398,6 +398,18 @@ def item_tables():
                         items.append(item_row(item, category, cls, part, element, group, set_id, True))
                         add_ext(group, item, 10)
 
+    # element lines of each class's chemistry take their basic values from these
+    for cls in CLASSES:
+        cls_ko, cls_en = CLASS_NAMES[cls]
+        groups.append({
+            "iID": 10000 + cls,
+            "strName1": name(f"text_key_item_group_{10000 + cls}", f"{cls_ko}의 공명", f"{cls_en} resonance"),
+            "btCategoryID": 0,
+            "iClass": CLASS_CODE[cls],
+            "iElement": 0,
+            **indexed("fStat", [ITEM_BASIC] * 9),
+        })
+
     # stage drops: set 0 of one category, every class and element; weapons rarer
     for drop, category in DROP_GROUPS.items():
         groups.append({
