@@ -1,5 +1,7 @@
 #include "game/data/charts/JQ_LevelData.h"
 
+#include <algorithm>
+
 #include "game/data/charts/JQ_ChartType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_JSONCtrl.h"
@@ -16,11 +18,22 @@ void JQ_LevelData::Load(const engine::Json& vNode)
 
 void JQ_LevelData::ArrangeData()
 {
-    if (m_iLevelMAX < 1) {
-        return;
-    }
     auto vChartMGR = JQ_GlobalChartMGR::a_inst();
     auto vLevelDB = vChartMGR ? vChartMGR->GetChartDB(JQ_ChartType::Level) : nullptr;
+    // A reload with fewer levels must not leave the array longer than the table, nor
+    // keep rows of the old load.
+    if (vLevelDB) {
+        m_iLevelMAX = 0;
+        for (const auto& [iID, vRow] : vLevelDB->GetDIC()) {
+            if (vRow.As<JQ_LevelData>()) {
+                m_iLevelMAX = std::max(m_iLevelMAX, iID);
+            }
+        }
+    }
+    if (m_iLevelMAX < 1) {
+        m_vLevelData.clear();
+        return;
+    }
     m_vLevelData.assign(static_cast<std::size_t>(m_iLevelMAX), nullptr);
     std::int64_t lTotal = 0;
     for (int iLevel = 1; iLevel <= m_iLevelMAX; ++iLevel) {

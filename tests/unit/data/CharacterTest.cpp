@@ -648,6 +648,26 @@ TEST_F(CharacterTest, TablesThatFailedToLoadGiveZeroNotACrash)
     EXPECT_EQ(vChar->GetCharChemiSetSTAT(T::AP), 0);
     EXPECT_EQ(vChar->GetSTAT(T::AP), 0);
     EXPECT_FALSE(vChar->a_vAverageRating());
+    EXPECT_FALSE(JQ_LevelData::ExpToLevelData(0));
+    EXPECT_EQ(vChar->a_iLevel(), 1);
+}
+
+TEST_F(CharacterTest, LevelTableWithAGapAndAShorterReload)
+{
+    WritePatched("jq_class_chart", {{"JQ_LEVEL_CHART", {Level(1, 100, 1), Level(3, 300, 3)}}});
+    ASSERT_TRUE(LoadAll());
+    EXPECT_EQ(JQ_LevelData::a_iLevelMAX(), 3);
+    EXPECT_EQ(JQ_LevelData::GetLevelData(2)->a_iLevel(), 3);
+    EXPECT_EQ(JQ_LevelData::GetLevelData(3)->a_lTotalEXP(), 400);
+    EXPECT_EQ(JQ_LevelData::ExpToLevelData(150)->a_iLevel(), 3);
+
+    // Two levels after three: the top is level 2, not an empty third entry.
+    WritePatched("jq_class_chart", {{"JQ_LEVEL_CHART", {Level(1, 100, 1), Level(2, 200, 2)}}});
+    ASSERT_TRUE(LoadAll());
+    EXPECT_EQ(JQ_LevelData::a_iLevelMAX(), 2);
+    auto vTop = JQ_LevelData::ExpToLevelData(5000);
+    ASSERT_TRUE(vTop);
+    EXPECT_EQ(vTop->a_iLevel(), 2);
 }
 
 } // namespace
