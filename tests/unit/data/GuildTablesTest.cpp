@@ -1,5 +1,5 @@
-// The guild tables: rows read from the guild chart file, arranged into lists and
-// dictionaries, and the grade, tier, bonus and recruit lookups.
+// The guild tables: rows read from the guild chart file and arranged into lists and
+// dictionaries by the chart load, and the grade, tier, bonus and recruit lookups.
 
 #include "engine/widgets/Localization.h"
 #include "game/data/charts/JQ_ChartDB.h"
@@ -116,47 +116,12 @@ protected:
         ChartTest::TearDown();
     }
 
-    Shared<JQ_ChartDB> Table(T eType) { return m_vChartMGR->GetChartDB(eType); }
-
-    const Mgr::RowMap& Rows(T eType)
-    {
-        static const Mgr::RowMap dicNone;
-        auto vTable = Table(eType);
-        return vTable ? vTable->GetDIC() : dicNone;
-    }
-
-    // The guild step of the global load, in its order.
-    void ArrangeGuild()
-    {
-        Mgr::ClearGuildData();
-        Mgr::ArrangeBasicData(Rows(T::GuildBasic));
-        Mgr::ArrangeSymbolData(JQ_GuildSymbolPartType::Mark, Rows(T::GuildSymbolMark));
-        Mgr::ArrangeSymbolData(JQ_GuildSymbolPartType::Mark_color, Rows(T::GuildSymbolColor));
-        Mgr::ArrangeSymbolData(JQ_GuildSymbolPartType::Frame, Rows(T::GuildSymbolFrame));
-        Mgr::ArrangeSymbolData(JQ_GuildSymbolPartType::Frame_color, Rows(T::GuildSymbolColor));
-        Mgr::ArrangeRecruitConditionData(JQ_GuildRecruitCondition::Recruit_Region,
-                                         Rows(T::GuildRecruitRegion));
-        Mgr::ArrangeRecruitConditionData(JQ_GuildRecruitCondition::Recruit_Level, Rows(T::GuildRecruitLevel));
-        Mgr::ArrangeRecruitConditionData(JQ_GuildRecruitCondition::Recruit_Type, Rows(T::GuildRecruitType));
-        Mgr::ArrangeGradeData(Rows(T::GuildGrade));
-        Mgr::ArrangePositionData(Rows(T::GuildPosition));
-        Mgr::ArrangeTerritoryMapData(Rows(T::GuildTerritoryMap));
-        Mgr::ArrageSkillData(Rows(T::GuildSkill));
-        Mgr::ArrageRewardData(Rows(T::GuildTerritoyReward));
-        Mgr::ArrageGetMethodData(Rows(T::GuildExpMethod));
-        Mgr::ArrageTerritoryBaiscData(Rows(T::GuildTerritoryBasic));
-        Mgr::ArrageTierData(Table(T::GuildTier));
-        Mgr::ArrageBounsReinforceData(Table(T::GuildBonusReinforce));
-        Mgr::ArrangePlunderRewardData(Table(T::GuildPlunderReward));
-    }
-
     void LoadGuildFile()
     {
         WritePatched("jq_guild_chart", GuildSheets());
         WritePatched("jq_weekly_reward_chart", {{"JQ_TERRITORY_REWARD_CHART",
                                                  {Id(1, {{"iValue", "1"}, {"fRewardFame", "9"}}), Id(2)}}});
         ASSERT_TRUE(LoadAll());
-        ArrangeGuild();
     }
 };
 
@@ -268,7 +233,6 @@ TEST_F(GuildTablesTest, ASecondLoadRefillsTheListsInsteadOfDoublingThem)
     LoadGuildFile();
     Mgr::m_eShowInnerFrame = static_cast<JQ_GuildInnerFrameKind>(102);
     ASSERT_TRUE(LoadAll());
-    ArrangeGuild();
 
     EXPECT_EQ(Mgr::m_dicSymbolDATA.at(JQ_GuildSymbolPartType::Mark_color).size(), 2u);
     EXPECT_EQ(Mgr::m_dicSymbolDATA.at(JQ_GuildSymbolPartType::Frame_color).size(), 2u);
@@ -307,7 +271,6 @@ TEST_F(GuildTablesTest, LookupsOverMissingTablesGiveTheirDefaults)
     // A grade list whose first row needs honor gives 0 below it.
     WritePatched("jq_guild_chart", {{"JQ_GUILD_GRADE_CHART", {Id(1, {{"iHonor", "10"}})}}});
     ASSERT_TRUE(LoadAll());
-    ArrangeGuild();
     EXPECT_EQ(Mgr::GetGrade(5), 0);
     EXPECT_EQ(Mgr::GetGrade(10), 1);
     // No tier rows: no text rather than a read past the list.
