@@ -109,6 +109,29 @@ STAT_ICONS = [
     "KnockDownDP", "DisorderDP", "StunDP", "pvpAP", "pvpDP", "pveAP", "pveDP",
 ]
 
+# names of the 40 stats, under the keys the game asks for
+STAT_NAMES = [
+    ("AP", "공격력", "Attack"), ("DP", "방어력", "Defence"), ("HP", "생명력", "Health"),
+    ("AR", "명중", "Accuracy"), ("DR", "회피", "Evasion"), ("AS", "공격 속도", "Attack speed"),
+    ("CriticalAR", "치명타 명중", "Critical accuracy"), ("CriticalDR", "치명타 회피", "Critical evasion"),
+    ("MS", "이동 속도", "Move speed"), ("CriticalAP", "치명타 피해", "Critical damage"),
+    ("CriticalDP", "치명타 저항", "Critical resistance"), ("ElementAP", "속성 공격력", "Element attack"),
+    ("ExtraAP", "추가 공격력", "Extra attack"), ("PierceAP", "관통력", "Pierce"), ("BloodAP", "흡혈", "Life drain"),
+    ("ElementDP", "속성 저항력", "Element resistance"), ("ExtraDP", "추가 방어력", "Extra defence"),
+    ("PierceDP", "관통 저항", "Pierce resistance"), ("BloodDP", "흡혈 저항", "Drain resistance"),
+    ("Recover", "생명력 회복", "Health regeneration"), ("ExtraHP", "추가 생명력", "Extra health"),
+    ("ExtraMS", "추가 이동 속도", "Extra move speed"), ("ExtraAS", "추가 공격 속도", "Extra attack speed"),
+    ("SS", "스킬 속도", "Skill speed"), ("SkillAP", "스킬 공격력", "Skill attack"),
+    ("SkillDP", "스킬 방어력", "Skill defence"), ("ReflectAP", "반사", "Reflect"),
+    ("ReflectDP", "반사 저항", "Reflect resistance"), ("KnockDownAP", "넘어뜨리기", "Knockdown"),
+    ("DisorderAP", "혼란", "Disorder"), ("StunAP", "기절", "Stun"),
+    ("KnockDownDP", "넘어짐 저항", "Knockdown resistance"), ("DisorderDP", "혼란 저항", "Disorder resistance"),
+    ("StunDP", "기절 저항", "Stun resistance"), ("pvpAP", "대인 공격력", "PvP attack"),
+    ("pvpDP", "대인 방어력", "PvP defence"), ("pveAP", "사냥 공격력", "PvE attack"),
+    ("pveDP", "사냥 방어력", "PvE defence"), ("maxLvup", "최대 레벨 증가", "Level cap up"),
+    ("cooldown", "재사용 시간 감소", "Cool-down cut"),
+]
+
 # Formula-only and constant rows: formula type -> parameters (row id = type + 1).
 CONSTANTS = {
     38: [2, 5, 10, 15],  # ancient category passive: upgrades, level cap, active caps
@@ -160,6 +183,8 @@ CONSTANTS = {
 
 
 def formula_rows():
+    for suffix, korean, english in STAT_NAMES:
+        name(f"text_key_status_{suffix}", korean, english)
     rows = []
     for stat in range(38):
         row = {"iID": stat + 1, "strIcon": "icon_stat_" + STAT_ICONS[stat]}

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
+#include "game/data/charts/JQ_1vs1ArenaRewardData.h"
 #include "game/data/charts/JQ_BoostData.h"
 #include "game/data/charts/JQ_ChapterData.h"
 #include "game/data/charts/JQ_CharSkillData.h"
@@ -19,7 +20,11 @@
 #include "game/data/charts/JQ_ItemGroupData.h"
 #include "game/data/charts/JQ_ItemOptionData.h"
 #include "game/data/charts/JQ_LevelData.h"
+#include "game/data/charts/JQ_MessageData.h"
+#include "game/data/charts/JQ_MissionConditionData.h"
+#include "game/data/charts/JQ_MissionData.h"
 #include "game/data/charts/JQ_ResourceData.h"
+#include "game/data/charts/JQ_ShowoffData.h"
 #include "game/data/charts/JQ_SpawnData.h"
 #include "game/data/charts/JQ_SpawnGroupData.h"
 #include "game/data/charts/JQ_StageData.h"
@@ -30,8 +35,15 @@
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/data/model/JQ_SkillBase.h"
 #include "game/data/model/JQ_StatType.h"
+#include "game/guild/JQ_GuildChartDataMgr.h"
+#include "game/guild/JQ_GuildRecruitCondition.h"
+#include "game/guild/JQ_GuildRecruitRegionData.h"
+#include "game/inventory/JQ_ChemiPackage.h"
+#include "game/net/packets/SHOW_KIND.h"
+#include "game/net/packets/SHOW_TYPE.h"
 #include "game/stage/JQ_GameMGR.h"
 #include "game/stage/JQ_TriggerData.h"
+#include "game/stage/JQ_TutorialData.h"
 #include "tests/unit/data/ChartFixture.h"
 
 namespace {
@@ -243,6 +255,34 @@ TEST_F(SampleContentTest, ArrangingLinksTheRows)
     auto vAdventure = JQ_ResourceData::GetData(JQ_ResourceType::adv_point);
     ASSERT_TRUE(vAdventure);
     EXPECT_GT(vAdventure->a_iChargeTime(), 0);
+}
+
+TEST_F(SampleContentTest, EachSmallFileFeedsItsRegistry)
+{
+    ASSERT_TRUE(LoadAll());
+    // Missions carry their goals; guide messages their steps.
+    const auto& dicMissions = JQ_MissionData::a_dicMissionData();
+    ASSERT_TRUE(dicMissions.contains(JQ_MissionType::daily));
+    for (const auto& vMission : dicMissions.at(JQ_MissionType::daily)) {
+        EXPECT_FALSE(vMission->a_vCondition().empty()) << vMission->a_iID();
+    }
+    ASSERT_TRUE(JQ_MessageData::a_dicMessageDATA().contains(1));
+    EXPECT_EQ(JQ_MessageData::a_dicMessageDATA().at(1).size(), 2u);
+
+    // Announcements, weekly rewards, tutorials, guild and shop rows.
+    auto vShowoff = JQ_ShowoffData::Find(SHOW_TYPE::Char, SHOW_KIND::Level, 20);
+    ASSERT_TRUE(vShowoff);
+    EXPECT_EQ(vShowoff->a_iValue(), 20);
+    const auto vBronze = JQ_1vs1ArenaRewardData::GetDATA(JQ_ArenaLeagueType::Bronze);
+    ASSERT_EQ(vBronze.size(), 2u);
+    EXPECT_LE(vBronze[0]->a_btGrade(), vBronze[1]->a_btGrade());
+    EXPECT_EQ(JQ_TutorialData::a_dicTutorial().size(), 28u);
+    EXPECT_FLOAT_EQ(JQ_GuildChartDataMgr::GetBounsReinforceValue(1), 0.1f);
+    EXPECT_TRUE(JQ_GuildChartDataMgr::GetRecruiteConditionData<JQ_GuildRecruitRegionData>(
+        JQ_GuildRecruitCondition::Recruit_Region, 0));
+    auto vPackage = m_vChartMGR->GetData<JQ_ChemiPackage>(JQ_ChartType::ChemiPackage, 1);
+    ASSERT_TRUE(vPackage);
+    EXPECT_TRUE(m_vChartMGR->GetData<JQ_ItemGroupData>(JQ_ChartType::ItemGroup, vPackage->a_iGroupID()));
 }
 
 TEST_F(SampleContentTest, StageFilesLoadAndLinkTheirScript)
