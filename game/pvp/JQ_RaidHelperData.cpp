@@ -1,5 +1,6 @@
 #include "game/pvp/JQ_RaidHelperData.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "game/data/charts/JQ_CharSkillData.h"
 #include "game/data/charts/JQ_CharSkillLevelData.h"
@@ -22,13 +23,12 @@ engine::Random& NameRandom()
     return vRandom;
 }
 
-std::vector<std::string> NameKeys(const char* strFormat, int iCount)
+// iCount keys of the pattern, numbered from 0.
+std::vector<std::string> NameKeys(const char* strPattern, int iCount)
 {
     std::vector<std::string> vKeys;
     for (int i = 0; i < iCount; ++i) {
-        char strKey[48];
-        std::snprintf(strKey, sizeof(strKey), strFormat, i);
-        vKeys.emplace_back(strKey);
+        vKeys.push_back(engine::Format(strPattern, i));
     }
     return vKeys;
 }
@@ -57,9 +57,9 @@ void SetSkillLevel(JQ_CharSkillBase& vSkill, const std::vector<Shared<JQ_CharSki
 
 JQ_RaidHelperData::JQ_RaidHelperData()
 {
-    const auto vEight = NameKeys("text_key_raid_bot_name_%02d", 8);
+    const auto vEight = NameKeys("text_key_raid_bot_name_{0:D2}", 8);
     m_strNameKEYs[1] = vEight;
-    m_strNameKEYs[2] = NameKeys("text_key_raid_bot_name_%03d", 4);
+    m_strNameKEYs[2] = NameKeys("text_key_raid_bot_name_{0:D3}", 4);
     m_strNameKEYs[3] = vEight;
 }
 
