@@ -77,8 +77,10 @@ int JQ_CostumeItem::GetCoreLevel(JQ_ItemGradeType eGrade, int iUpgrade, int iCor
     if (!vGrade) {
         return 1;
     }
-    const float fBase = static_cast<float>(iCoreLevel + vGrade->a_iCoreLevel());
-    const float fLevel = fBase + static_cast<float>(iUpgrade - 1) * vGrade->a_fCoreINC();
+    // Sums are taken wide: the upgrade comes from the server.
+    const float fBase = static_cast<float>(static_cast<std::int64_t>(iCoreLevel) + vGrade->a_iCoreLevel());
+    const float fSteps = static_cast<float>(static_cast<std::int64_t>(iUpgrade) - 1);
+    const float fLevel = fBase + fSteps * vGrade->a_fCoreINC();
     return engine::TruncToInt(fLevel);
 }
 
@@ -236,7 +238,7 @@ JQ_EquipType JQ_CostumeItem::IsEquip(const Shared<JQ_CharacterDB>& vCharacter) c
 
 int JQ_CostumeItem::GetMaxCoreStat(JQ_StatType eType)
 {
-    const int iCoreLevel = JQ_FormulaData::GetCostumeMaxCORE() + 2;
+    const int iCoreLevel = engine::WrapAdd(JQ_FormulaData::GetCostumeMaxCORE(), 2);
     const std::int64_t lValue = static_cast<std::int64_t>(JQ_FormulaDB::CalcSTAT(eType, iCoreLevel)) *
                                 JQ_FormulaData::GetCostumeMaxCOUNT();
     return static_cast<int>(

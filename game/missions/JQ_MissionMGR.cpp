@@ -16,12 +16,6 @@ void JQ_MissionMGR::CheckCompleteArchive()
     NotBuilt();
 }
 
-JQ_MissionMGR::MissionList* JQ_MissionMGR::GetMissionBase(JQ_MissionType eType)
-{
-    auto vFound = m_dicMission.find(eType);
-    return vFound == m_dicMission.end() || vFound->second.empty() ? nullptr : &vFound->second;
-}
-
 Shared<JQ_MissionBase> JQ_MissionMGR::GetMission(JQ_MissionType eType, int iID) const
 {
     auto vFound = m_dicMission.find(eType);

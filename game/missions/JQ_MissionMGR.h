@@ -21,8 +21,6 @@ public:
     static Ref<JQ_MissionMGR> a_inst();
     void CheckCompleteArchive();
 
-    // The type's list when it holds a mission; none otherwise.
-    MissionList* GetMissionBase(JQ_MissionType eType);
     // The first mission of the type on that row; none when none is held.
     Shared<JQ_MissionBase> GetMission(JQ_MissionType eType, int iID) const;
     // The first mission with that GUID in any type's list.

@@ -1,6 +1,8 @@
 // The costume record and rows: reading the server row and a peer's entry, stats worked
 // out by hand from the formula, core-level and item-group rows, price and wearing.
 
+#include <limits>
+
 #include "game/costume/JQ_CostumeItem.h"
 #include "game/costume/JQ_CostumeItemData.h"
 #include "game/costume/JQ_CostumeMaxStat.h"
@@ -200,6 +202,11 @@ TEST_F(CostumeTest, StatsFollowTheFormulaAtTheCostumesCoreLevel)
     EXPECT_FLOAT_EQ(JQ_CostumeItem().GetBASIC(JQ_StatType::AP), 100.0f) << "no item group";
     vCostume->a_iUpgrade(3);
     EXPECT_EQ(vCostume->a_Price(), 0) << "no row 302";
+    // An upgrade from a damaged reply neither wraps nor finds a row.
+    vCostume->a_iUpgrade(std::numeric_limits<int>::min());
+    EXPECT_LT(vCostume->GetCoreLevel(), 0);
+    vCostume->a_iUpgrade(std::numeric_limits<int>::max());
+    EXPECT_EQ(vCostume->a_Price(), 0);
 
     // Ceiling: AP at core level 8 + 2, times the maximum count 2.
     EXPECT_EQ(vCostume->GetMaxCoreStat(JQ_StatType::AP), 240);
