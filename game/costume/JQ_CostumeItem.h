@@ -113,13 +113,12 @@ public:
     const std::array<JQ_StatType, m_iCOSTUME_STAT_COUNT>& a_vUseSTATs() const { return m_vUseSTATs; }
     int a_iUseSTATs() const { return m_iUseSTATs; }
     void a_iUseSTATs(int iUseSTATs) { m_iUseSTATs = iUseSTATs; }
-    // Indexed by gear set: worn in that set.
+    // Indexed by gear set: worn in that set. The equip reply writes it.
     const SetFlags& a_bGearSet() const { return m_bGearSet; }
     void SetGearSet(JQ_GearSetType eSetID, bool bWorn);
-    // Writers the growth popups use on their working copies.
+    // Writers of the modify reply and of the growth popups' working copies.
     void SetUseSTAT(int iIndex, JQ_StatType eType);
     void SetApplyPart(int iIndex, JQ_EquipPart ePart);
-    void a_eElementType(JQ_ElementType eType) { m_eElementType = eType; }
 
 private:
     Shared<JQ_CostumeItemData> m_vCostumeItemData;
