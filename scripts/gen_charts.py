@@ -737,13 +737,15 @@ def stage_rows():
             required=order[index - 1] if index else 0,
             prev=order[index - 1] if index else 0,
             next_id=order[index + 1] if index + 1 < len(order) else 0,
-            core=1 + index, mission=mission, drop=300 + chapter, step=index,
+            core=CHAPTER_CHARACTER[chapter][0] + (mission - 1) // 2, mission=mission, drop=300 + chapter,
+            step=index,
         ))
     for stage, kind, difficulty, chapter, texts, extra in SPECIAL_STAGES:
         scene, chart, _ = CHAPTERS[chapter]
         key = name(f"text_key_stage_name_{stage}", *texts)
         row = stage_row(stage, kind, difficulty, 0, key, scene, chart, required=0, prev=0, next_id=0,
-                        core=12 * chapter, mission=0, drop=300 + min(chapter + 1, 4), step=12 * chapter)
+                        core=CHAPTER_CHARACTER[chapter][0] + 5, mission=0, drop=300 + min(chapter + 1, 4),
+                        step=12 * chapter)
         row.update(extra)
         rows.append(row)
     return rows
@@ -816,8 +818,10 @@ MONSTERS = {
         (1002, "용암 정령", "Lava Spirit", 8, 20, 140, 120, 1500, False),
         (1003, "잿불 용", "Cinder Drake", 40, 9, 900, 1000, 10000, True)],
 }
-# what each chapter expects: character core level, item core level and grade of its gear
-CHAPTER_CHARACTER = {1: (1, 1, 0), 2: (13, 5, 1), 3: (25, 12, 2)}
+# what each chapter expects of the character that arrives after one pass through the
+# chapters before it: its core level, and the core level and grade of its gear (the
+# previous chapter drops the sets of the next category)
+CHAPTER_CHARACTER = {1: (1, 1, 0), 2: (8, 5, 1), 3: (14, 12, 1)}
 MONSTER_DP_SHARE = 0.3  # of the expected character's attack
 
 
@@ -995,8 +999,8 @@ def typical_character(cls, level_core, item_core, grade):
 
 def report():
     """Blows a class-1 character needs, and takes, against each chapter's monsters."""
-    cases = [(1, (1, 1, 0)), (1, (5, 5, 1)), (2, (13, 5, 1)), (2, (13, 12, 2)), (3, (25, 12, 2)),
-             (3, (25, 20, 3))]
+    cases = [(1, (1, 1, 0)), (1, (5, 5, 1)), (2, (8, 5, 1)), (2, (13, 12, 2)), (3, (14, 12, 1)),
+             (3, (20, 20, 2))]
     for chapter, expect in cases:
         own = typical_character(1, *expect)
         print(f"chapter {chapter}, core {expect[0]}, gear core {expect[1]} grade {expect[2]}: "
