@@ -7,12 +7,19 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/widgets/Localization.h"
+#include "game/api/core/JQ_AccountCtrl.h"
+#include "game/costume/JQ_CostumeItem.h"
+#include "game/costume/JQ_CostumeItemData.h"
+#include "game/data/charts/JQ_CharSkillData.h"
 #include "game/data/charts/JQ_ChartType.h"
 #include "game/data/charts/JQ_ItemChemiData.h"
 #include "game/data/charts/JQ_ItemData.h"
 #include "game/data/charts/JQ_ItemGradeData.h"
 #include "game/data/charts/JQ_ItemGroupData.h"
 #include "game/data/charts/JQ_ItemOptionData.h"
+#include "game/data/model/JQ_ActiveSkill.h"
+#include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_GearItem.h"
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/data/model/JQ_ItemGradeType.h"
@@ -43,12 +50,16 @@ std::vector<ChartSheet> ClassChart()
                         {"fEquipRate1", "2"}, {"fOptionRate0", "0.5"}, {"fOptionRate1", "0.25"}};
     };
     return {
-        {"JQ_CLASS_CHART", {{{"iID", "1"}}, {{"iID", "2"}}, {{"iID", "3"}}}},
+        {"JQ_CLASS_CHART",
+         {{{"iID", "1"}, {"strNameKey", "name_burster"}},
+          {{"iID", "2"}, {"strNameKey", "name_saber"}},
+          {{"iID", "3"}, {"strNameKey", "name_blade"}}}},
         {"JQ_FORMULA_CHART",
          {Stat(JQ_StatType::AP),
           Stat(JQ_StatType::DP),
           Stat(JQ_StatType::HP),
           {{"iID", "125"}, {"iParamCount", "3"}, {"fParam0", "0.1"}, {"fParam1", "0.2"}, {"fParam2", "0.6"}},
+          {{"iID", "40"}, {"iParamCount", "1"}, {"fParam0", "5"}},
           {{"iID", "126"}, {"iParamCount", "2"}, {"fParam0", "0.3"}, {"fParam1", "0.9"}}}},
         {"JQ_CORE_LEVEL_CHART", vCoreLevels},
     };
@@ -95,7 +106,10 @@ std::vector<ChartSheet> ItemChart(std::vector<ChartRow> vOptions)
            {"btUseStat1", "3"},
            {"fStat2", "20"},
            {"iClass", "7"}},
-          {{"iID", "102"}, {"btKind", "0"}}}},
+          {{"iID", "102"}, {"btKind", "0"}},
+          {{"iID", "103"}, {"btType", "0"}, {"iClass", "3"}},
+          {{"iID", "104"}, {"btType", "0"}}}},
+        {"JQ_COSTUME_CHART", {{{"iID", "800"}}}},
         {"JQ_ITEM_GRADE_CHART",
          {{{"iID", "1"}, {"iCoreLevel", "1"}, {"fCoreINC", "0.5"}, {"iStatCount", "1"}},
           {{"iID", "5"}, {"iCoreLevel", "3"}, {"fCoreINC", "1"}, {"iStatCount", "2"}},
@@ -118,6 +132,7 @@ std::vector<ChartRow> PlainOptions()
     return {Option(201, "1", 1), Option(202, "3", 2), Option(203, "2", 3), Option(204, "", 4)};
 }
 
+// The item skill 5000, the ancient final passive and an active ancient skill.
 ChartSheet SkillSheet()
 {
     return {"JQ_CHARSKILL_CHART",
@@ -126,7 +141,13 @@ ChartSheet SkillSheet()
               {"iStatCount", "1"},
               {"btUseStat0", "1"},
               {"fStatRate0", "1"},
-              {"fStat0", "100"}}}};
+              {"fStat0", "100"}},
+             {{"iID", "1000005"}, {"iStatCount", "1"}, {"btUseStat0", "40"}},
+             {{"iID", "2000"},
+              {"btType", "1"},
+              {"btGroupType", "10"},
+              {"fReuseTime", "30"},
+              {"fOverForceTime", "30"}}}};
 }
 
 engine::Json Record(std::initializer_list<std::pair<const char*, const char*>> vValues)
@@ -447,6 +468,69 @@ TEST_F(ItemTest, ItemSkillComesFromGradeLegendOn)
     EXPECT_EQ(vItem->a_vItemSkill()->GetSTAT(JQ_StatType::AP), 800);
     EXPECT_EQ(vItem->GetSTAT(JQ_StatType::AP), 80);
     EXPECT_EQ(vItem->GetSTAT(JQ_StatType::HP), 160);
+}
+
+TEST_F(ItemTest, QuestionsAboutTheWearer)
+{
+    Load(PlainOptions());
+    auto vAccount = m_vChartMGR->a_vAccountCtrl();
+    ASSERT_TRUE(vAccount);
+    ASSERT_TRUE(vAccount->ResetSlotIndex(0));
+    auto vChar = vAccount->GetCharacterDB();
+    ASSERT_TRUE(vChar);
+
+    // Worn in sets 0 and 2 while 2 is current; then seen from set 1.
+    auto vWeapon = Weapon();
+    vChar->AddITEM(vWeapon, false);
+    vChar->EquipGEAR(vWeapon, JQ_GearSetType::set_0);
+    vChar->EquipGEAR(vWeapon, JQ_GearSetType::set_2);
+    vChar->a_eGearSetID(JQ_GearSetType::set_2);
+    EXPECT_EQ(vWeapon->IsEquipped(vChar), JQ_EquipType::currentslot);
+    vChar->a_eGearSetID(JQ_GearSetType::set_1);
+    EXPECT_EQ(vWeapon->a_bEquip(), JQ_EquipType::anotherslot);
+    EXPECT_EQ(Weapon()->IsEquipped(vChar), JQ_EquipType::none);
+    EXPECT_EQ(vWeapon->IsEquipped(nullptr), JQ_EquipType::none);
+
+    using engine::Localization;
+    EXPECT_EQ(vWeapon->GetWearableClass(), Localization::Get("name_burster"));
+    auto Wearers = [this](int iID) {
+        return JQ_ItemBase::CreateItem<JQ_ItemBase>(ItemRow(iID))->GetWearableClass();
+    };
+    EXPECT_EQ(Wearers(103), Localization::Get("name_burster") + "," + Localization::Get("name_saber"));
+    EXPECT_EQ(Wearers(101), Localization::Get("text_key_ui_allclass"));
+    EXPECT_EQ(Wearers(104), Localization::Get("text_key_ui_notclass"));
+
+    // A Poison costume for the weapon part, its element applied in set 0.
+    auto vCostume = JQ_CostumeItem::CreateCostume(
+        m_vChartMGR->GetData<JQ_CostumeItemData>(JQ_ChartType::CostumeItem, 800));
+    ASSERT_TRUE(vCostume);
+    vCostume->Parse(
+        Record({{"Element", "3"}, {"PartID1", "0"}, {"Gear SET0", "1"}, {"Equip Element1", "1"}}));
+    vChar->EquipElementCOSTUME(vCostume, JQ_GearSetType::set_0);
+    vChar->a_eGearSetID(JQ_GearSetType::set_0);
+    EXPECT_EQ(vWeapon->GetElementType(true, vChar), JQ_ElementType::Poison);
+    EXPECT_EQ(vWeapon->GetElementType(true, nullptr), JQ_ElementType::Poison);
+    EXPECT_EQ(vWeapon->GetElementType(false, vChar), JQ_ElementType::Ice);
+    // A gear set beyond the three (a damaged record) has no element costume.
+    vChar->a_eGearSetID(static_cast<JQ_GearSetType>(7));
+    EXPECT_EQ(vWeapon->GetElementType(true, vChar), JQ_ElementType::Ice);
+    vChar->a_eGearSetID(JQ_GearSetType::set_0);
+
+    // The learned ancient final passive at level 2 cuts 2 x 5 per cent off an active
+    // ancient skill: 30 + 2 x 5 x (30 / -100).
+    auto vAncient = JQ_CharSkillBase::CreateSkill<JQ_ActiveSkill>(
+        m_vChartMGR->GetData<JQ_CharSkillData>(JQ_ChartType::CharSkill, 2000));
+    ASSERT_TRUE(vAncient);
+    EXPECT_EQ(vAncient->GetReuseTime(), 30.0f);
+    auto vPassive = JQ_CharSkillBase::CreateSkill<JQ_CharSkillBase>(m_vChartMGR->GetData<JQ_CharSkillData>(
+        JQ_ChartType::CharSkill, JQ_CharSkillBase::m_iAncientFinalPassiveID));
+    ASSERT_TRUE(vPassive);
+    vPassive->FromJSON(Record({{"StatLevel0", "2"}, {"Learning", "0"}}));
+    vChar->AddSKILL(vPassive, true);
+    EXPECT_EQ(vAncient->GetReuseTime(), 30.0f);
+    vPassive->a_IsLearning(true);
+    EXPECT_FLOAT_EQ(vAncient->GetReuseTime(), 27.0f);
+    EXPECT_FLOAT_EQ(vAncient->GetOverforceChargingTime(), 27.0f);
 }
 
 } // namespace
