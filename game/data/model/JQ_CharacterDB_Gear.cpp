@@ -1,3 +1,4 @@
+#include "engine/core/NumberText.h"
 #include "game/costume/JQ_CostumeItem.h"
 #include "game/costume/JQ_CostumeItemData.h"
 #include "game/costume/JQ_CostumePart.h"
@@ -409,7 +410,9 @@ Shared<JQ_CharSkillBase> JQ_CharacterDB::AncientActiveCheck(const Shared<JQ_Char
     auto vWeapon = GetGearItem(JQ_EquipPart::weapon);
     const int iGroupID = vWeapon && vWeapon->a_vItemData() ? vWeapon->a_vItemData()->a_iSetGroup() : 0;
     auto vForce = vWeapon ? GetAncientByGroupID(iGroupID) : nullptr;
-    auto vSkill = vForce && vForce->a_bLiberate() ? FindSKILL(iGroupID * 10).As<JQ_CharSkillBase>() : nullptr;
+    auto vSkill = vForce && vForce->a_bLiberate()
+                      ? FindSKILL(engine::WrapMul(iGroupID, 10)).As<JQ_CharSkillBase>()
+                      : nullptr;
     if (vSkill && vSkill->a_IsLearning() && AncientForceItemCheck(vCharacterDB)) {
         EquipSkill(vSkill, JQ_SkillSLOT::ancient_Active);
         vSkill->UpdateSTATs();

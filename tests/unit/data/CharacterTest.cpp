@@ -511,7 +511,7 @@ TEST_F(CharacterTest, ExperienceLevelsAndTheTopLevel)
     EXPECT_NEAR(vChar->a_fEXP(), 0.2f, 1e-6f);
     EXPECT_FALSE(vChar->AddEXP(0.0f, 0.0f));
 
-    // With no event running the bonus is 0, and asking for it awards nothing.
+    // With no event running the bonus is 0; the question changes nothing.
     EXPECT_EQ(vChar->EventEXP(1000.0f), 0.0f);
     EXPECT_EQ(vChar->a_lEXP(), 101);
     EXPECT_EQ(vChar->a_lEventEXP(), 0);
@@ -576,6 +576,18 @@ TEST_F(CharacterTest, InventorySkillsAndAncientForce)
     EXPECT_FALSE(vChar->IsEquippedSkills(vPassive));
     EXPECT_FALSE(vChar->AddSKILL(Skill(iPassiveID), false));
     EXPECT_EQ(vChar->FindSKILL(iPassiveID), Shared<JQ_SkillBase>(vPassive));
+    // Learned at skill level 1 with no level rows: nothing to raise. Unlearned at level
+    // 3 with learn level 1: something to learn, opened by a rise from below 1 only; an
+    // unlearned passive gives no stats.
+    EXPECT_FALSE(vChar->CheckNewSkill());
+    vPassive->a_IsLearning(false);
+    EXPECT_TRUE(vChar->CheckNewSkill());
+    EXPECT_FALSE(vChar->CheckNewSkillAtOnce(3));
+    EXPECT_FALSE(vChar->CheckNewSkillAtOnce(2));
+    EXPECT_TRUE(vChar->CheckNewSkillAtOnce(0));
+    vChar->UpdateSTATs();
+    EXPECT_EQ(vChar->GetSTAT(T::HP), 640);
+
     vChar->EquipSkill(vPassive, JQ_SkillSLOT::basic_attack);
     vChar->a_eAutoType(JQ_AutoPlayType::onlybasic);
     EXPECT_EQ(vChar->GetAutoSKILLs().size(), 1u);
