@@ -291,9 +291,18 @@ CATEGORY_NAMES = [
     ("하늘 대장간", "Skyforge"), ("다섯 전설", "Fivefold Legend"),
 ]
 
-GRADE_CORE = [0, 3, 6, 10, 14, 19, 24, 30]
-GRADE_STAT_COUNT = [1, 1, 2, 2, 3, 3, 3, 3]
-GRADE_CORE_INC = 0.5
+
+
+def read_sheet(relpath):
+    """A hand-kept sheet, as rows of texts by key."""
+    with open(os.path.join(CHARTS, relpath), encoding="utf-8", newline="") as file:
+        return list(csv.DictReader(file))
+
+
+# core level and counted stats of each grade, from the hand-kept grade sheet (id = grade + 1)
+GRADE_ROWS = {int(r["iID"]) - 1: r for r in read_sheet("jq_item_chart.JQ_ITEM_GRADE_CHART.csv")}
+GRADE_CORE = [int(GRADE_ROWS[g]["iCoreLevel"]) for g in sorted(GRADE_ROWS)]
+GRADE_STAT_COUNT = [int(GRADE_ROWS[g]["iStatCount"]) for g in sorted(GRADE_ROWS)]
 
 ITEM_BASIC = 100.0
 
@@ -977,10 +986,10 @@ def trigger_row(trigger_id, kind, trap_type, trap):
 
 # --- Balance ----------------------------------------------------------------
 
-CLASS_STATS = {  # the nine basic stats of each class (AP DP HP AL DL AS CAL CDL MS)
-    1: [110, 110, 120, 100, 100, 100, 100, 100, 100],
-    2: [100, 90, 100, 110, 110, 100, 120, 100, 100],
-    3: [125, 80, 90, 100, 100, 100, 110, 100, 100],
+# the nine basic stats of each class (AP DP HP AL DL AS CAL CDL MS), from the class sheet
+CLASS_STATS = {
+    int(r["iID"]): [float(r[f"fStat{i}"]) for i in range(9)]
+    for r in read_sheet("jq_class_chart.JQ_CLASS_CHART.csv")
 }
 
 
