@@ -105,6 +105,18 @@ constexpr int iNoElementEarringID = 1006;
 constexpr int iOptionID = 5001;
 constexpr int iPassiveID = 2000001;
 constexpr int iCostumeID = 7001;
+constexpr int iSetPartID = 1100;
+constexpr int iAncientSkillID = 5000;
+
+// Chemistry grades for gear ratings 0 to 8, all computed at level 1.
+std::vector<ChartRow> ChemiGrades()
+{
+    std::vector<ChartRow> vRows;
+    for (int i = 1; i <= 9; ++i) {
+        vRows.push_back({{"iID", std::to_string(i)}, {"iPerformLevel", "1"}});
+    }
+    return vRows;
+}
 
 using T = JQ_StatType;
 
@@ -136,6 +148,8 @@ protected:
                Formula(T::HP, T::HP, {{"fCharRate", "1"}, {"fEquipRate2", "0.2"}, {"fOptionRate0", "0.4"}}),
                Formula(T::ElementAP, T::AP, {{"fCharRate", "0.01"}, {"fChemiRate", "0.2"}}),
                {{"iID", "128"}, {"iParamCount", "1"}, {"fParam0", "30"}},
+               // The ancient force raises chemistry by half.
+               {{"iID", "148"}, {"iParamCount", "2"}, {"fParam0", "0"}, {"fParam1", "0.5"}},
                // Costume rate 0.5; at most one selected costume per gear set.
                {{"iID", "140"},
                 {"iParamCount", "3"},
@@ -154,7 +168,16 @@ protected:
                Gear(iIceHelmetID, JQ_EquipPart::helmet, T::HP, 1, 600),
                Gear(iFireHelmetID, JQ_EquipPart::helmet, T::HP, 0, 600),
                Gear(iNoElementRingID, JQ_EquipPart::ring, T::HP, 255, 700),
-               Gear(iNoElementEarringID, JQ_EquipPart::earring, T::HP, 255, 700)}},
+               Gear(iNoElementEarringID, JQ_EquipPart::earring, T::HP, 255, 700),
+               // The rest of a full Fire set 500 for the ancient force.
+               Gear(iSetPartID + 2, JQ_EquipPart::helmet, T::HP, 0, 500),
+               Gear(iSetPartID + 3, JQ_EquipPart::shoulder, T::HP, 0, 500),
+               Gear(iSetPartID + 4, JQ_EquipPart::cape, T::HP, 0, 500),
+               Gear(iSetPartID + 5, JQ_EquipPart::gauntlet, T::HP, 0, 500),
+               Gear(iSetPartID + 6, JQ_EquipPart::shoes, T::HP, 0, 500),
+               Gear(iSetPartID + 7, JQ_EquipPart::amulet, T::HP, 0, 500),
+               Gear(iSetPartID + 8, JQ_EquipPart::earring, T::HP, 0, 500),
+               Gear(iSetPartID + 9, JQ_EquipPart::ring, T::HP, 0, 500)}},
              {"JQ_COSTUME_CHART",
               {{{"iID", std::to_string(iCostumeID)},
                 {"btEquipPartID", "0"},
@@ -184,7 +207,7 @@ protected:
               {{{"iID", "1"}, {"iPartOne", "0"}, {"iPartTwo", "1"}, {"fChemiRate", "1"}},
                {{"iID", "2"}, {"iPartOne", "1"}, {"iPartTwo", "2"}, {"fChemiRate", "2"}},
                {{"iID", "3"}, {"iPartOne", "8"}, {"iPartTwo", "9"}, {"fChemiRate", "1"}}}},
-             {"JQ_CHEMI_GRADE_CHART", {{{"iID", "1"}, {"iPerformLevel", "1"}}}},
+             {"JQ_CHEMI_GRADE_CHART", ChemiGrades()},
              {"JQ_BOOST_CHART", {{{"iID", "3"}, {"fRate", "1"}}}}});
         WritePatched("jq_skill_chart", {{"JQ_CHARSKILL_CHART",
                                          {{{"iID", std::to_string(iPassiveID)},
@@ -196,7 +219,11 @@ protected:
                                            {"fStatRate0", "0.5"},
                                            {"iCoreLevel", "2"},
                                            {"IsLearning", "1"},
-                                           {"iCanLearnLevel", "1"}}}}});
+                                           {"iCanLearnLevel", "1"}},
+                                          {{"iID", std::to_string(iAncientSkillID)},
+                                           {"btType", "1"},
+                                           {"btGroupType", "10"},
+                                           {"IsLearning", "1"}}}}});
         WritePatched("jq_stage_chart",
                      {{"JQ_CHAPTER_CHART", {{{"iID", "1"}}, {{"iID", "2"}}, {{"iID", "3"}}}},
                       {"JQ_STAGE_CHART",
@@ -680,6 +707,52 @@ TEST_F(CharacterTest, LevelTableWithAGapAndAShorterReload)
     auto vTop = JQ_LevelData::ExpToLevelData(5000);
     ASSERT_TRUE(vTop);
     EXPECT_EQ(vTop->a_iLevel(), 2);
+}
+
+TEST_F(CharacterTest, FullAncientSetRaisesChemistryAndSlotsTheAncientSkill)
+{
+    auto vChar = NewCharacter();
+    vChar->FromJSON(Record({{"Serial No", "77"}, {"EXP", "350"}}));
+    vChar->ParseAncientForceData(
+        Record({{"Serial No", "77"}, {"SetGroupID", "500"}, {"Applying", "1"}, {"Liberate", "1"}}));
+    ASSERT_TRUE(vChar->AddSKILL(Skill(iAncientSkillID), false));
+    const ChartRow vTop = {{"Grade", "7"}, {"Transcendence", "1"}};
+    std::vector<Shared<JQ_GearItem>> vSet = {Item(iWeaponID, vTop), Item(iArmorID, vTop)};
+    for (int p = 2; p <= 9; ++p) {
+        vSet.push_back(Item(iSetPartID + p, vTop));
+    }
+    for (const auto& vItem : vSet) {
+        vChar->EquipGEAR(vItem);
+    }
+    vChar->UpdateSTATs();
+
+    // Ten transcended imperishability items rate 8. Lines 0-1, 1-2 and 8-9 all in set
+    // 500: chemi row 3 (rate 1) gives 50 on AP and DP, raised by half to 75.
+    EXPECT_EQ(vChar->a_iItemRating(), 8);
+    EXPECT_EQ(vChar->a_vChemiLines()[0], 3);
+    EXPECT_TRUE(vChar->AncientForceCheck(vChar));
+    EXPECT_EQ(vChar->GetCharChemiSetSTAT(T::AP), 75);
+    EXPECT_EQ(vChar->GetSTAT(T::AP), 30 + 40 + 75);
+    EXPECT_EQ(vChar->GetSTAT(T::DP), 15 + 40 + 75);
+    // Element: own 3, line 10 and set 20 raised by half: 3 + 45.
+    EXPECT_EQ(vChar->GetElementAP(JQ_ElementType::Fire), 48);
+
+    auto vSkill = vChar->AncientActiveCheck(vChar);
+    ASSERT_TRUE(vSkill);
+    EXPECT_EQ(vSkill->a_iID(), iAncientSkillID);
+    EXPECT_EQ(vChar->GetSKILL(JQ_SkillSLOT::ancient_Active), Shared<JQ_SkillBase>(vSkill));
+
+    // One item of another grade: no ancient skill, the slot empties.
+    vSet[9]->a_eGrade(JQ_ItemGradeType::mythology);
+    EXPECT_FALSE(vChar->AncientForceItemCheck(vChar));
+    EXPECT_FALSE(vChar->AncientActiveCheck(vChar));
+    EXPECT_FALSE(vChar->GetSKILL(JQ_SkillSLOT::ancient_Active));
+
+    // Nine of ten: no boost. Lines 0-1 and 1-2: chemi row 2 (rate 2), 100 on AP.
+    vChar->ReleaseGEAR(JQ_EquipPart::ring);
+    EXPECT_FALSE(vChar->AncientForceCheck(vChar));
+    EXPECT_EQ(vChar->GetCharChemiSetSTAT(T::AP), 100);
+    EXPECT_EQ(vChar->GetSTAT(T::AP), 30 + 40 + 100);
 }
 
 } // namespace
