@@ -1,12 +1,26 @@
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/data/charts/JQ_CharSkillData.h"
 #include "game/data/charts/JQ_ClassData.h"
+#include "game/data/charts/JQ_EquipPart.h"
 #include "game/data/charts/JQ_ItemChemiData.h"
+#include "game/data/charts/JQ_ItemData.h"
+#include "game/data/charts/JQ_ItemExtData.h"
+#include "game/data/charts/JQ_ItemGroupData.h"
 #include "game/data/charts/JQ_ItemOptionData.h"
 #include "game/data/charts/JQ_LevelData.h"
+#include "game/data/model/JQ_CharSkillBase.h"
+#include "game/data/model/JQ_CharacterDB.h"
+#include "game/data/model/JQ_GearItem.h"
+#include "game/data/model/JQ_GearSetType.h"
+#include "game/data/model/JQ_ItemGradeType.h"
 #include "game/data/model/JQ_ItemKind.h"
+#include "game/data/model/JQ_LinkedSkillSLOT.h"
+#include "game/data/model/JQ_SkillGroup.h"
+#include "game/data/model/JQ_SkillSLOT.h"
 #include "game/foundation/JQ_Progress.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_Util.h"
@@ -229,14 +243,128 @@ engine::Routine JQ_GlobalChartMGR::WarmingUP(float fMIN, float fRANGE)
     }
 }
 
+namespace {
+
+// Creates a gear item of the row with the class's start grade, adds it and wears it
+// in the first gear set.
+void DressGear(JQ_CharacterDB& vCHAR, const Shared<JQ_ItemData>& vItemData, JQ_ItemGradeType eGrade)
+{
+    auto vGEAR = JQ_ItemBase::CreateItem<JQ_GearItem>(vItemData);
+    if (!vGEAR) {
+        return;
+    }
+    vGEAR->a_eGrade(eGrade);
+    vCHAR.AddITEM(vGEAR, false);
+    vCHAR.EquipGEAR(vGEAR, JQ_GearSetType::set_0);
+    vGEAR->UpdateSTATs();
+}
+
+// The start grade at a position of the class row; none outside its ten entries.
+JQ_ItemGradeType StartGrade(const JQ_ClassData& vClass, std::size_t iIndex)
+{
+    const auto& vGrades = vClass.a_vStartGrades();
+    return iIndex < vGrades.size() ? vGrades[iIndex] : JQ_ItemGradeType::none;
+}
+
+} // namespace
+
 void JQ_GlobalChartMGR::EquipStartPartsItem(Shared<JQ_CharacterDB> vCHAR)
 {
-    NotBuilt();
+    if (!vCHAR || !vCHAR->a_vClassData()) {
+        return;
+    }
+    const auto vClass = vCHAR->a_vClassData();
+    auto vGroup = vClass->PickStartItemGroupData();
+    if (!vGroup || vGroup->a_vItemExtData().empty()) {
+        return;
+    }
+    const auto& vExtRows = vGroup->a_vItemExtData();
+    for (std::size_t j = 0; j < vExtRows.size(); ++j) {
+        if (!vExtRows[j] || !vExtRows[j]->a_vItemData()) {
+            continue;
+        }
+        DressGear(*vCHAR, vExtRows[j]->a_vItemData(), StartGrade(*vClass, j));
+    }
+}
+
+void JQ_GlobalChartMGR::EquipItemForAncientforce(Shared<JQ_CharacterDB> vCHAR, int iAncientForceGroupID)
+{
+    if (!vCHAR || !vCHAR->a_vClassData() || vCHAR->a_vAncientForce()) {
+        return;
+    }
+    auto vGroupDB = GetChartDB(JQ_ChartType::ItemGroup);
+    auto vItemDB = GetChartDB(JQ_ChartType::Item);
+    if (!vGroupDB || !vGroupDB->GetDIC().contains(iAncientForceGroupID)) {
+        return;
+    }
+    // A preview only: the set is drawn without moving the shared sequence.
+    static engine::Random vPreviewRandom;
+    const auto btSetID = static_cast<std::uint8_t>(vPreviewRandom.Next(0, 2));
+    vCHAR->ClearInventory();
+    if (vItemDB) {
+        for (const auto& [iID, vRow] : vItemDB->GetDIC()) {
+            auto vItemData = vRow.As<JQ_ItemData>();
+            if (!vItemData || vItemData->a_iSetGroup() != iAncientForceGroupID || !vItemData->a_bBook() ||
+                vItemData->a_btSetID() != btSetID) {
+                continue;
+            }
+            const auto ePart = vItemData->a_eEquipPartID();
+            if (ePart == JQ_EquipPart::amulet || ePart == JQ_EquipPart::earring ||
+                ePart == JQ_EquipPart::ring) {
+                continue;
+            }
+            DressGear(*vCHAR, vItemData, StartGrade(*vCHAR->a_vClassData(), static_cast<std::size_t>(ePart)));
+        }
+    }
+    vCHAR->UpdateSTATs();
 }
 
 void JQ_GlobalChartMGR::AddAllSkill(Shared<JQ_CharacterDB> vCHAR)
 {
-    NotBuilt();
+    auto vSkillDB = GetChartDB(JQ_ChartType::CharSkill);
+    if (!vCHAR || !vCHAR->a_vClassData() || !vSkillDB) {
+        return;
+    }
+    for (const auto& [iID, vRow] : vSkillDB->GetDIC()) {
+        auto vSkillData = vRow.As<JQ_CharSkillData>();
+        if (!vSkillData || !vCHAR->CheckClassCode(vSkillData->a_iClassCode())) {
+            continue;
+        }
+        auto vSkill = JQ_CharSkillBase::CreateSkill<JQ_CharSkillBase>(vSkillData);
+        if (!vSkill || !vCHAR->AddSKILL(vSkill, false) || !vSkill->a_IsLearning()) {
+            continue;
+        }
+        switch (vSkillData->a_eGroup()) {
+        case JQ_SkillGroup::Basic:
+            vCHAR->EquipSkill(vSkill, JQ_SkillSLOT::basic_attack);
+            break;
+        case JQ_SkillGroup::TakeDown:
+            vCHAR->EquipSkill(vSkill, JQ_SkillSLOT::skill_TakeDown);
+            break;
+        case JQ_SkillGroup::AirBorne:
+            vCHAR->EquipSkill(vSkill, JQ_SkillSLOT::skill_AirBorne);
+            break;
+        case JQ_SkillGroup::Stun:
+            vCHAR->EquipSkill(vSkill, JQ_SkillSLOT::skill_Stun);
+            break;
+        case JQ_SkillGroup::Linked_TakeDown:
+            vCHAR->EquipLinkedSkill(vSkill, JQ_LinkedSkillSLOT::Linkedskill_Takedown);
+            break;
+        case JQ_SkillGroup::Linked_AirBorne:
+            vCHAR->EquipLinkedSkill(vSkill, JQ_LinkedSkillSLOT::Linkedskill_Airborne);
+            break;
+        case JQ_SkillGroup::Linked_Stun:
+            vCHAR->EquipLinkedSkill(vSkill, JQ_LinkedSkillSLOT::Linkedskill_Stun);
+            break;
+        default:
+            break;
+        }
+    }
+    for (const auto& [iID, vSkill] : vCHAR->a_dicSKILLs()) {
+        if (vSkill) {
+            vSkill->UpdateSTATs();
+        }
+    }
 }
 
 ENGINE_DESCRIBE(JQ_GlobalChartMGR)

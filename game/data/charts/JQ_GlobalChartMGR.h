@@ -65,7 +65,13 @@ public:
     // A random row of one option group; none when the group has none.
     static Shared<JQ_ItemOptionData> PickOption(JQ_ClassType eClass, JQ_ItemKind eKind, int iGroupID);
 
+    // Gives a new character record its start gear: one of the class's start groups,
+    // each item in the start grade of its position, worn in the first gear set.
     void EquipStartPartsItem(Shared<JQ_CharacterDB> vCHAR);
+    // Dresses a preview record without an ancient force in the book items of one set
+    // group (no accessories).
+    void EquipItemForAncientforce(Shared<JQ_CharacterDB> vCHAR, int iAncientForceGroupID);
+    // Gives the record every skill of its class and equips the learned ones.
     void AddAllSkill(Shared<JQ_CharacterDB> vCHAR);
 
     const std::vector<JQ_ChartFILE>& a_vFILEs() const { return m_vFILEs; }
