@@ -48,7 +48,7 @@
 
 namespace {
 
-// The chart types the sample game fills; the server-only spawn sheet has no row class.
+// Every chart type has a row class but the server-only spawn sheet, whose rows are dropped.
 bool HasRowClass(JQ_ChartType eType)
 {
     return eType != JQ_ChartType::MonSpawn;
@@ -327,9 +327,13 @@ TEST_F(SampleContentTest, StageFilesLoadAndLinkTheirScript)
 TEST_F(SampleContentTest, NewCharacterWinsTheFirstStageAndBetterGearHelps)
 {
     ASSERT_TRUE(LoadAll());
-    auto vGameMGR =
-        LoadStage(m_vChartMGR->GetData<JQ_StageData>(JQ_ChartType::Stage, 10100)->a_strChartPath());
+    auto vIntro = m_vChartMGR->GetData<JQ_StageData>(JQ_ChartType::Stage, 10100);
+    ASSERT_TRUE(vIntro);
+    auto vGameMGR = LoadStage(vIntro->a_strChartPath());
     ASSERT_TRUE(vGameMGR);
+    // The stage names its boss by spawn row.
+    auto vBossSpawn = vGameMGR->GetData<JQ_SpawnData>(JQ_ChartType::Spawn, vIntro->a_vBossID()[0]);
+    ASSERT_TRUE(vBossSpawn);
 
     for (const auto eClass : {JQ_ClassType::burster, JQ_ClassType::saber, JQ_ClassType::blade}) {
         SCOPED_TRACE(static_cast<int>(eClass));
@@ -342,8 +346,7 @@ TEST_F(SampleContentTest, NewCharacterWinsTheFirstStageAndBetterGearHelps)
         EXPECT_GT(vCHAR->GetItemSTAT(JQ_StatType::DP), 0);
 
         // Against every monster of the first field: a handful of blows fells a common
-        // monster, the character stands many more; the boss takes a long fight but
-        // falls before the character does when a potion or two is drunk.
+        // monster while the character stands many more; the boss is a longer fight.
         for (const auto& [iID, vRow] : vGameMGR->GetChartDB(JQ_ChartType::Unit)->GetDIC()) {
             auto vUnit = vRow.As<JQ_UnitData>();
             const int iDealt = iAP - vUnit->a_iDP();
@@ -352,18 +355,21 @@ TEST_F(SampleContentTest, NewCharacterWinsTheFirstStageAndBetterGearHelps)
             ASSERT_GT(iTaken, 0) << iID;
             const int iBlowsToKill = (vUnit->a_iHP() + iDealt - 1) / iDealt;
             const int iBlowsToFall = (iHP + iTaken - 1) / iTaken;
-            EXPECT_LE(iBlowsToKill, vUnit->a_vDropGroup() && vUnit->a_iDropRate() >= 10000 ? 60 : 10) << iID;
+            EXPECT_LE(iBlowsToKill, iID == vBossSpawn->a_iUnitID() ? 60 : 10) << iID;
             EXPECT_GE(iBlowsToFall, 8) << iID;
         }
 
-        // A rare piece of the first collection set beats the starter weapon.
+        // A rare weapon of the class's first collection set (fire, first look) beats the
+        // starter weapon, and wearing it raises the character's attack.
         auto vWeapon = vCHAR->GetGearItem(JQ_EquipPart::weapon);
         ASSERT_TRUE(vWeapon);
-        auto vBetter = JQ_ItemBase::CreateItem<JQ_GearItem>(m_vChartMGR->GetData<JQ_ItemData>(
-            JQ_ChartType::Item, (100 + 5 * (static_cast<int>(eClass) - 1) + 1) * 100));
+        const int iFirstSet = 100 + 5 * (static_cast<int>(eClass) - 1) + 1;
+        auto vBetter = JQ_ItemBase::CreateItem<JQ_GearItem>(
+            m_vChartMGR->GetData<JQ_ItemData>(JQ_ChartType::Item, iFirstSet * 100));
         ASSERT_TRUE(vBetter);
         vBetter->a_eGrade(JQ_ItemGradeType::rare);
         vBetter->UpdateSTATs();
+        EXPECT_GT(vBetter->GetSTAT(JQ_StatType::AP), vWeapon->GetSTAT(JQ_StatType::AP));
         vCHAR->AddITEM(vBetter, false);
         vCHAR->EquipGEAR(vBetter);
         vCHAR->UpdateSTATs();
