@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Object.h"
 #include "game/costume/JQ_CostumeItem.h"
 #include "game/costume/JQ_CostumeItemData.h"
 #include "game/costume/JQ_CostumePart.h"
@@ -25,9 +26,52 @@
 #include "game/data/model/JQ_SkillSLOT.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/ui/JQ_UIBase.h"
 #include "tests/unit/data/ChartFixture.h"
 
 using solvane::testing::ChartRow;
+
+namespace {
+
+// A screen that keeps the gains reported to it.
+class JQ_TestGainScreen : public JQ_UIBase {
+    ENGINE_CLASS(JQ_TestGainScreen, JQ_UIBase)
+public:
+    void OnAddGold(Shared<JQ_UnitBaseDB> vHostDB, std::int64_t lValue) override
+    {
+        Keep("AddGold", vHostDB, lValue);
+    }
+    void OnEventGold(Shared<JQ_UnitBaseDB> vHostDB, std::int64_t lValue) override
+    {
+        Keep("EventGold", vHostDB, lValue);
+    }
+    void OnAddEXP(Shared<JQ_UnitBaseDB> vHostDB, std::int64_t lValue) override
+    {
+        Keep("AddEXP", vHostDB, lValue);
+    }
+    void OnRewardEXP(Shared<JQ_UnitBaseDB> vHostDB, std::int64_t lValue) override
+    {
+        Keep("RewardEXP", vHostDB, lValue);
+    }
+    void OnAddDropITEM(Shared<JQ_UnitBaseDB> vHostDB, Shared<JQ_ItemBase> vITEM) override
+    {
+        Keep("AddDropITEM", vHostDB, vITEM ? 1 : 0);
+    }
+
+    std::vector<std::pair<std::string, std::int64_t>> m_vReports;
+    Shared<JQ_UnitBaseDB> m_vHost;
+
+private:
+    void Keep(const char* strName, const Shared<JQ_UnitBaseDB>& vHostDB, std::int64_t lValue)
+    {
+        m_vReports.emplace_back(strName, lValue);
+        m_vHost = vHostDB;
+    }
+};
+
+} // namespace
+
+ENGINE_DESCRIBE(JQ_TestGainScreen)
 
 namespace {
 
@@ -753,6 +797,31 @@ TEST_F(CharacterTest, FullAncientSetRaisesChemistryAndSlotsTheAncientSkill)
     EXPECT_FALSE(vChar->AncientForceCheck(vChar));
     EXPECT_EQ(vChar->GetCharChemiSetSTAT(T::AP), 100);
     EXPECT_EQ(vChar->GetSTAT(T::AP), 30 + 40 + 100);
+}
+
+TEST_F(CharacterTest, GainsCountOnTheRecordAndReportToTheCurrentScreen)
+{
+    auto vChar = WorkedCharacter();
+    vChar->ResetSTAGE(10101);
+    // Without a screen the counters still count.
+    vChar->AddGold(7);
+    EXPECT_EQ(vChar->a_lStageGold(), 7);
+
+    auto vScreen = engine::Object::Create("Screen")->AddComponent<JQ_TestGainScreen>();
+    ASSERT_TRUE(JQ_UIBase::a_vCurrentUI() == vScreen);
+    vChar->AddGold(5);
+    vChar->EventGold(40.0f);
+    EXPECT_FALSE(vChar->AddEXP(2.5f, 0.0f));
+    EXPECT_FALSE(vChar->RewardEXP(3));
+    vChar->AddDropITEM(Shared<JQ_ItemBase>(Item(iArmorID)), 0);
+    EXPECT_EQ(vScreen->m_vReports,
+              (std::vector<std::pair<std::string, std::int64_t>>{
+                  {"AddGold", 5}, {"EventGold", 0}, {"AddEXP", 2}, {"RewardEXP", 3}, {"AddDropITEM", 1}}));
+    EXPECT_EQ(vScreen->m_vHost, Shared<JQ_UnitBaseDB>(vChar));
+    EXPECT_EQ(vChar->a_lStageGold(), 12);
+    EXPECT_EQ(vChar->a_lStageEXP(), 2);
+    EXPECT_EQ(vChar->a_lRewardEXP(), 3);
+    EXPECT_EQ(vChar->a_lEXP(), 355);
 }
 
 } // namespace
