@@ -321,6 +321,14 @@ public:
     RepeatAmounts& a_vStageEventGOLDs() { return m_vStageEventGOLDs; }
     RepeatAmounts& a_vStageEventEXPs() { return m_vStageEventEXPs; }
     RepeatAmounts& a_vStageAutoSellCOSTs() { return m_vStageAutoSellCOSTs; }
+    const RepeatAmounts& a_vStageGOLDs() const { return m_vStageGOLDs; }
+    const RepeatAmounts& a_vStageEXPs() const { return m_vStageEXPs; }
+    const RepeatAmounts& a_vStageBoostGOLDs() const { return m_vStageBoostGOLDs; }
+    const RepeatAmounts& a_vStageBoostEXPs() const { return m_vStageBoostEXPs; }
+    const RepeatAmounts& a_vStageEventGOLDs() const { return m_vStageEventGOLDs; }
+    const RepeatAmounts& a_vStageEventEXPs() const { return m_vStageEventEXPs; }
+    const RepeatAmounts& a_vStageAutoSellCOSTs() const { return m_vStageAutoSellCOSTs; }
+    const std::array<SelectMap, 3>& a_dicSelectCOSTUMEs() const { return m_dicSelectCOSTUMEs; }
     const std::array<Shared<JQ_GearItem>, 30>& a_vGEARs() const { return m_vGEARs; }
     const std::array<Shared<JQ_CostumeItem>, 9>& a_vCOSTUMEs() const { return m_vCOSTUMEs; }
     const std::array<Shared<JQ_CostumeItem>, 3>& a_vEquipElementCOSTUMEs() const
@@ -356,8 +364,6 @@ private:
     Shared<JQ_CharacterDB> SelfChar() { return Self().As<JQ_CharacterDB>(); }
     // The stage counters, reset together.
     void ClearStageCounters();
-    // The gear set's selection map; none for a gear set above 2.
-    SelectMap* SelectMapOf(JQ_GearSetType eGearSetID);
 
     std::int64_t m_lEXP = 0;
     JQ_GearSetType m_eGearSetID = JQ_GearSetType::set_0;
