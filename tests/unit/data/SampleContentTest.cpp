@@ -33,6 +33,7 @@
 #include "game/data/model/JQ_GearItem.h"
 #include "game/data/model/JQ_GearSetType.h"
 #include "game/data/model/JQ_ItemBase.h"
+#include "game/data/model/JQ_ItemOptionBase.h"
 #include "game/data/model/JQ_SkillBase.h"
 #include "game/data/model/JQ_StatType.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
@@ -230,6 +231,24 @@ TEST_F(SampleContentTest, ArrangingLinksTheRows)
     EXPECT_EQ(iSets, 60);
     EXPECT_EQ(JQ_ItemData::a_vBookItemData().size(), 1200u);
     EXPECT_GT(JQ_ItemGroupData::a_vOptionBasicSTATs()[0], 0.0f);
+
+    // A dropped piece of every part of the first set gets two or three options of
+    // different stats, and each adds to the item.
+    const int iFirstSet = JQ_ItemGroupData::a_dicCategoryDATA()[JQ_InfluenceType(1)].front()->a_iID();
+    for (const auto& vData : JQ_ItemData::a_vBookItemData()) {
+        if (vData->a_iSetGroup() != iFirstSet || vData->a_btSetID() != 0) {
+            continue;
+        }
+        auto vITEM = JQ_ItemBase::CreateItem<JQ_GearItem>(vData);
+        ASSERT_TRUE(vITEM);
+        vITEM->CreateOption();
+        vITEM->UpdateSTATs();
+        EXPECT_GE(vITEM->a_dicItemOptions().size(), 2u) << vData->a_iID();
+        for (const auto& [eStat, vOption] : vITEM->a_dicItemOptions()) {
+            EXPECT_GT(vOption->GetSTAT(eStat), 0) << vData->a_iID();
+            EXPECT_GE(vITEM->GetSTAT(eStat), vOption->GetSTAT(eStat)) << vData->a_iID();
+        }
+    }
 
     // Skills carry their levels in order.
     auto vSkill = m_vChartMGR->GetData<JQ_CharSkillData>(T::CharSkill, 100011);
