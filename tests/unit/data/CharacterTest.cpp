@@ -23,6 +23,7 @@
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_GearItem.h"
 #include "game/data/model/JQ_ItemGradeType.h"
+#include "game/data/model/JQ_SkillGroup.h"
 #include "game/data/model/JQ_SkillSLOT.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/foundation/JQ_ResMGR.h"
@@ -264,6 +265,19 @@ protected:
                                            {"iCoreLevel", "2"},
                                            {"IsLearning", "1"},
                                            {"iCanLearnLevel", "1"}},
+                                          {{"iID", "3000001"},
+                                           {"btType", "1"},
+                                           {"btGroupType", "0"},
+                                           {"iNextID", "3000002"},
+                                           {"iRate", "1"},
+                                           {"IsLearning", "1"}},
+                                          {{"iID", "3000003"},
+                                           {"btType", "1"},
+                                           {"btGroupType", "1"},
+                                           {"iNextID", "3000002"},
+                                           {"iRate", "1"},
+                                           {"IsLearning", "1"}},
+                                          {{"iID", "3000002"}, {"btType", "3"}, {"btGroupType", "0"}},
                                           {{"iID", std::to_string(iAncientSkillID)},
                                            {"btType", "1"},
                                            {"btGroupType", "10"},
@@ -797,6 +811,33 @@ TEST_F(CharacterTest, FullAncientSetRaisesChemistryAndSlotsTheAncientSkill)
     EXPECT_FALSE(vChar->AncientForceCheck(vChar));
     EXPECT_EQ(vChar->GetCharChemiSetSTAT(T::AP), 100);
     EXPECT_EQ(vChar->GetSTAT(T::AP), 30 + 40 + 100);
+}
+
+TEST_F(CharacterTest, SkillsBringTheirSeriesAndFillTheirSlots)
+{
+    auto vChar = NewCharacter();
+    auto vBasic = Skill(3000001);
+    ASSERT_TRUE(vChar->AddSKILL(vBasic, false));
+    auto vSeries = vChar->FindSKILL(3000002);
+    ASSERT_TRUE(vSeries);
+    EXPECT_EQ(vSeries->a_iID(), 3000002);
+    EXPECT_FALSE(vChar->FindSKILL(999));
+
+    // Another host of the same series keeps the first unless it overwrites.
+    ASSERT_TRUE(vChar->AddSKILL(Skill(3000003), false));
+    EXPECT_EQ(vChar->FindSKILL(3000002), vSeries);
+    ASSERT_TRUE(vChar->AddSKILL(Skill(3000003), true));
+    EXPECT_NE(vChar->FindSKILL(3000002), vSeries);
+
+    // Groups pick the slots; the only ready skill with a rate is the one picked.
+    vChar->EquipSkill(vBasic);
+    vChar->EquipSkill(vChar->a_dicSKILLs().at(3000003));
+    EXPECT_EQ(vChar->GetSKILL(JQ_SkillSLOT::basic_attack), Shared<JQ_SkillBase>(vBasic));
+    EXPECT_TRUE(vChar->GetSKILL(JQ_SkillSLOT::skill_TakeDown));
+    EXPECT_EQ(vChar->GetBySkillGroups(JQ_SkillGroup::TakeDown).size(), 1u);
+    EXPECT_TRUE(vChar->IsEquippedSkills(vBasic));
+    vChar->EquipSkill(nullptr, JQ_SkillSLOT::skill_TakeDown);
+    EXPECT_EQ(vChar->PickSkill(), Shared<JQ_SkillBase>(vBasic));
 }
 
 TEST_F(CharacterTest, GainsCountOnTheRecordAndReportToTheCurrentScreen)
