@@ -31,10 +31,10 @@
 #include "game/data/charts/JQ_UnitData.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_GearItem.h"
-#include "game/data/model/JQ_GearSetType.h"
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/data/model/JQ_ItemOptionBase.h"
 #include "game/data/model/JQ_SkillBase.h"
+#include "game/data/model/JQ_SkillSLOT.h"
 #include "game/data/model/JQ_StatType.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
 #include "game/guild/JQ_GuildRecruitCondition.h"
@@ -79,25 +79,12 @@ protected:
         return vGameMGR;
     }
 
-    // A new character of a class in one of its start outfits, worn with the class's
-    // start grades, as a new slot gets it.
+    // A new character of a class as a new slot gets it: a start outfit and the class's skills.
     static Shared<JQ_CharacterDB> NewCharacter(JQ_ClassType eClass)
     {
-        auto vClass = JQ_ClassData::GetClassData(eClass);
-        auto vCHAR = JQ_UnitBaseDB::CreateUnitBaseDB<JQ_CharacterDB>(vClass);
-        auto vGroup = vClass->PickStartItemGroupData();
-        EXPECT_TRUE(vGroup);
-        if (vGroup) {
-            const auto& vExts = vGroup->a_vItemExtData();
-            for (std::size_t j = 0; j < vExts.size(); ++j) {
-                auto vITEM = JQ_ItemBase::CreateItem<JQ_GearItem>(vExts[j]->a_vItemData());
-                EXPECT_TRUE(vITEM);
-                vITEM->a_eGrade(vClass->a_vStartGrades()[j]);
-                vCHAR->AddITEM(vITEM, false);
-                vCHAR->EquipGEAR(vITEM, JQ_GearSetType::set_0);
-                vITEM->UpdateSTATs();
-            }
-        }
+        auto vCHAR = JQ_UnitBaseDB::CreateUnitBaseDB<JQ_CharacterDB>(JQ_ClassData::GetClassData(eClass));
+        JQ_GlobalChartMGR::a_inst()->EquipStartPartsItem(vCHAR);
+        JQ_GlobalChartMGR::a_inst()->AddAllSkill(vCHAR);
         vCHAR->UpdateSTATs();
         return vCHAR;
     }
@@ -360,9 +347,12 @@ TEST_F(SampleContentTest, NewCharacterWinsTheFirstStageAndBetterGearHelps)
         const int iAP = vCHAR->GetSTAT(JQ_StatType::AP);
         const int iDP = vCHAR->GetSTAT(JQ_StatType::DP);
         const int iHP = vCHAR->GetSTAT(JQ_StatType::HP);
-        // Its start gear counts.
+        // Its start gear and its learned passive count; its basic attack is ready.
+        EXPECT_EQ(vCHAR->a_vITEMs().size(), 10u);
         EXPECT_GT(vCHAR->GetItemSTAT(JQ_StatType::AP), 0);
         EXPECT_GT(vCHAR->GetItemSTAT(JQ_StatType::DP), 0);
+        EXPECT_GT(vCHAR->GetCharSkillSTAT(JQ_StatType::AP), 0);
+        EXPECT_TRUE(vCHAR->GetSKILL(JQ_SkillSLOT::basic_attack));
 
         // Against every monster of the first field: a handful of blows fells a common
         // monster while the character stands many more; the boss is a longer fight.
@@ -377,6 +367,12 @@ TEST_F(SampleContentTest, NewCharacterWinsTheFirstStageAndBetterGearHelps)
             EXPECT_LE(iBlowsToKill, iID == vBossSpawn->a_iUnitID() ? 60 : 10) << iID;
             EXPECT_GE(iBlowsToFall, 8) << iID;
         }
+
+        // The ancient preview of the class's first legend set wears its seven visible parts.
+        auto vPreview = JQ_UnitBaseDB::CreateUnitBaseDB<JQ_CharacterDB>(JQ_ClassData::GetClassData(eClass));
+        const int iLegendSet = 100 + 45 + 5 * (static_cast<int>(eClass) - 1) + 1;
+        m_vChartMGR->EquipItemForAncientforce(vPreview, iLegendSet);
+        EXPECT_EQ(vPreview->a_vITEMs().size(), 7u);
 
         // A rare weapon of the class's first collection set (fire, first look) beats the
         // starter weapon, and wearing it raises the character's attack.
