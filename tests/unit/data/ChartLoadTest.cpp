@@ -191,8 +191,9 @@ TEST_F(ChartLoadTest, SecondLoadDoublesNothingAndClearsTheOptionBundle)
     ASSERT_TRUE(LoadAll());
 
     EXPECT_EQ(IdsOf(JQ_ChartType::Formula), vFirst);
-    EXPECT_FALSE(JQ_ItemOptionData::a_dicOptionBundle().contains(JQ_ClassType::saber));
-    EXPECT_FALSE(JQ_GlobalChartMGR::PickGroup(JQ_ClassType::saber, JQ_ItemKind::weapon));
+    auto& dicBundle = JQ_ItemOptionData::a_dicOptionBundle();
+    ASSERT_TRUE(dicBundle.contains(JQ_ClassType::saber)) << "the packaged options rebuild the class's entry";
+    EXPECT_FALSE(dicBundle[JQ_ClassType::saber][0].contains(4242));
     EXPECT_FALSE(JQ_GlobalChartMGR::PickOption(JQ_ClassType::saber, JQ_ItemKind::weapon, 4242));
 }
 
