@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "game/api/core/JQ_AccountCtrl.h"
 #include "game/costume/JQ_CostumeItem.h"
 #include "game/costume/JQ_CostumeItemData.h"
 #include "game/costume/JQ_CostumePart.h"
@@ -636,10 +637,27 @@ TEST_F(CharacterTest, DropsTakeGrantedGradesAndStageResetsKeepWhatTheyShould)
     EXPECT_EQ(vChar->a_vStageITEMs().at(1)[0]->a_eGrade(), JQ_ItemGradeType::imperishability);
     EXPECT_EQ(vChar->a_vStageITEMs().at(1)[1]->a_eGrade(), JQ_ItemGradeType::normal);
 
+    // A repeat bought with an item boost (rate 1) copies each drop once; each pair
+    // shares the granted grade of its position.
+    auto vAccount = m_vChartMGR->a_vAccountCtrl().TryLock();
+    ASSERT_TRUE(vAccount);
+    vAccount->a_iUsedBoostItem(3);
+    vChar->a_vStageItemRates()[2] = {static_cast<std::uint8_t>(JQ_ItemGradeType::hero),
+                                     static_cast<std::uint8_t>(JQ_ItemGradeType::legend)};
+    vChar->AddDropITEM(Shared<JQ_ItemBase>(Item(iArmorID)), 2);
+    vChar->AddDropITEM(Shared<JQ_ItemBase>(Item(iArmorID)), 2);
+    const auto& vBoosted = vChar->a_vStageITEMs().at(2);
+    ASSERT_EQ(vBoosted.size(), 4u);
+    EXPECT_EQ(vBoosted[0]->a_eGrade(), JQ_ItemGradeType::hero);
+    EXPECT_EQ(vBoosted[1]->a_eGrade(), JQ_ItemGradeType::hero);
+    EXPECT_EQ(vBoosted[2]->a_eGrade(), JQ_ItemGradeType::legend);
+    EXPECT_EQ(vBoosted[3]->a_eGrade(), JQ_ItemGradeType::legend);
+    vAccount->a_iUsedBoostItem(0);
+
     // A raid keeps the drops of the previous play; a mission starts empty.
     vChar->ResetSTAGE(50101);
     EXPECT_EQ(vChar->a_lStageGold(), 0);
-    EXPECT_EQ(vChar->a_vStageITEMs().size(), 2u);
+    EXPECT_EQ(vChar->a_vStageITEMs().size(), 3u);
     vChar->ResetSTAGE(10102);
     EXPECT_TRUE(vChar->a_vStageITEMs().empty());
     // A stage without a row changes nothing.
