@@ -305,30 +305,40 @@ void JQ_GlobalChartMGR::ArrangeGuildData()
     using Mgr = JQ_GuildChartDataMgr;
     using Part = JQ_GuildSymbolPartType;
     using Condition = JQ_GuildRecruitCondition;
-    static const JQ_GuildChartDataMgr::RowMap dicNone;
-    // A missing table arranges as an empty one.
-    const auto Rows = [this](JQ_ChartType eType) -> const JQ_GuildChartDataMgr::RowMap& {
+    // A table without rows is skipped, so a symbol part or recruit condition with no
+    // rows gets no list at all.
+    const auto Arrange = [this](JQ_ChartType eType, const auto& fArrange) {
         auto vDB = GetChartDB(eType);
-        return vDB ? vDB->GetDIC() : dicNone;
+        if (vDB && !vDB->GetDIC().empty()) {
+            fArrange(vDB->GetDIC());
+        }
+    };
+    const auto Symbol = [](Part ePart) {
+        return [ePart](const Mgr::RowMap& dicRows) { Mgr::ArrangeSymbolData(ePart, dicRows); };
+    };
+    const auto Recruit = [](Condition eCondition) {
+        return [eCondition](const Mgr::RowMap& dicRows) {
+            Mgr::ArrangeRecruitConditionData(eCondition, dicRows);
+        };
     };
 
     Mgr::ClearGuildData();
-    Mgr::ArrangeBasicData(Rows(JQ_ChartType::GuildBasic));
+    Arrange(JQ_ChartType::GuildBasic, Mgr::ArrangeBasicData);
     // One colour table serves marks and frames.
-    Mgr::ArrangeSymbolData(Part::Mark, Rows(JQ_ChartType::GuildSymbolMark));
-    Mgr::ArrangeSymbolData(Part::Mark_color, Rows(JQ_ChartType::GuildSymbolColor));
-    Mgr::ArrangeSymbolData(Part::Frame, Rows(JQ_ChartType::GuildSymbolFrame));
-    Mgr::ArrangeSymbolData(Part::Frame_color, Rows(JQ_ChartType::GuildSymbolColor));
-    Mgr::ArrangeRecruitConditionData(Condition::Recruit_Region, Rows(JQ_ChartType::GuildRecruitRegion));
-    Mgr::ArrangeRecruitConditionData(Condition::Recruit_Level, Rows(JQ_ChartType::GuildRecruitLevel));
-    Mgr::ArrangeRecruitConditionData(Condition::Recruit_Type, Rows(JQ_ChartType::GuildRecruitType));
-    Mgr::ArrangeGradeData(Rows(JQ_ChartType::GuildGrade));
-    Mgr::ArrangePositionData(Rows(JQ_ChartType::GuildPosition));
-    Mgr::ArrangeTerritoryMapData(Rows(JQ_ChartType::GuildTerritoryMap));
-    Mgr::ArrageSkillData(Rows(JQ_ChartType::GuildSkill));
-    Mgr::ArrageRewardData(Rows(JQ_ChartType::GuildTerritoyReward));
-    Mgr::ArrageGetMethodData(Rows(JQ_ChartType::GuildExpMethod));
-    Mgr::ArrageTerritoryBaiscData(Rows(JQ_ChartType::GuildTerritoryBasic));
+    Arrange(JQ_ChartType::GuildSymbolMark, Symbol(Part::Mark));
+    Arrange(JQ_ChartType::GuildSymbolColor, Symbol(Part::Mark_color));
+    Arrange(JQ_ChartType::GuildSymbolFrame, Symbol(Part::Frame));
+    Arrange(JQ_ChartType::GuildSymbolColor, Symbol(Part::Frame_color));
+    Arrange(JQ_ChartType::GuildRecruitRegion, Recruit(Condition::Recruit_Region));
+    Arrange(JQ_ChartType::GuildRecruitLevel, Recruit(Condition::Recruit_Level));
+    Arrange(JQ_ChartType::GuildRecruitType, Recruit(Condition::Recruit_Type));
+    Arrange(JQ_ChartType::GuildGrade, Mgr::ArrangeGradeData);
+    Arrange(JQ_ChartType::GuildPosition, Mgr::ArrangePositionData);
+    Arrange(JQ_ChartType::GuildTerritoryMap, Mgr::ArrangeTerritoryMapData);
+    Arrange(JQ_ChartType::GuildSkill, Mgr::ArrageSkillData);
+    Arrange(JQ_ChartType::GuildTerritoyReward, Mgr::ArrageRewardData);
+    Arrange(JQ_ChartType::GuildExpMethod, Mgr::ArrageGetMethodData);
+    Arrange(JQ_ChartType::GuildTerritoryBasic, Mgr::ArrageTerritoryBaiscData);
     Mgr::ArrageTierData(GetChartDB(JQ_ChartType::GuildTier));
     Mgr::ArrageBounsReinforceData(GetChartDB(JQ_ChartType::GuildBonusReinforce));
     Mgr::ArrangePlunderRewardData(GetChartDB(JQ_ChartType::GuildPlunderReward));

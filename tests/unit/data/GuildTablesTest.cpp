@@ -279,6 +279,10 @@ TEST_F(GuildTablesTest, LookupsOverMissingTablesGiveTheirDefaults)
     EXPECT_FLOAT_EQ(Mgr::GetBounsReinforceValue(1), 0.0f);
     EXPECT_TRUE(Mgr::m_dicBasicDATA.empty());
     EXPECT_TRUE(Mgr::m_dicGuildPositionDATA.empty());
+    // Tables without rows are not arranged: their part or condition has no list.
+    EXPECT_FALSE(Mgr::m_dicSymbolDATA.contains(JQ_GuildSymbolPartType::Mark));
+    EXPECT_FALSE(Mgr::m_dicSymbolDATA.contains(JQ_GuildSymbolPartType::Frame_color));
+    EXPECT_FALSE(Mgr::m_dicRecruitConditionDATA.contains(JQ_GuildRecruitCondition::Recruit_Type));
 
     Mgr::ClearGuildData();
     EXPECT_EQ(Mgr::GetGrade(1000), 0);
