@@ -1,5 +1,6 @@
 #include "game/data/charts/JQ_AIData.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/data/charts/JQ_UnitSkillData.h"
@@ -22,6 +23,9 @@ void JQ_AIData::Load(const engine::Json& vNode)
     m_iRate = JQ_JSONCtrl::GetINT(vNode, "iRate", m_iRate);
     m_bNeedLastHIT = JQ_JSONCtrl::GetBYTE(vNode, "btNeedLastHIT", 0) != 0;
     m_bReTarget = JQ_JSONCtrl::GetBYTE(vNode, "btReTarget", 0) != 0;
+    // A row cannot hold more parameters than it has keys; a larger count is damage and
+    // would stall the load.
+    m_iParamCount = std::min(m_iParamCount, static_cast<int>(vNode.Count()));
     m_vParam.clear();
     for (int i = 0; i < m_iParamCount; ++i) {
         m_vParam.push_back(JQ_JSONCtrl::GetINT(vNode, "iParam" + std::to_string(i), 0));

@@ -1,5 +1,6 @@
 #include "game/data/charts/JQ_UnitSkillData.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/foundation/JQ_JSONCtrl.h"
@@ -7,7 +8,8 @@
 void JQ_UnitSkillData::Load(const engine::Json& vNode)
 {
     JQ_SkillBaseData::Load(vNode);
-    const int iCount = JQ_JSONCtrl::GetINT(vNode, "iStatCount", 0);
+    // The base has read the row's stat count; a count beyond the row's keys is damage.
+    const int iCount = std::min(a_iUseStatCount(), static_cast<int>(vNode.Count()));
     m_iUseSTATVALUEs.clear();
     for (int i = 0; i < iCount; ++i) {
         m_iUseSTATVALUEs.push_back(JQ_JSONCtrl::GetINT(vNode, "iStatValue" + std::to_string(i), 0));

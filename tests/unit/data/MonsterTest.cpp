@@ -36,46 +36,55 @@ protected:
     void SetUp() override
     {
         ChartTest::SetUp();
-        WritePatched(
-            "stage/test_monsters",
-            {{"JQ_UNIT_CHART",
-              {{{"iID", "501"},
-                {"iAP", "120"},
-                {"iHP", "900"},
-                {"iRecoverHP", "4"},
-                {"iCriticalAP", "7"},
-                {"iBloodDP", "3"},
-                {"btElementType", "0"},
-                {"iElementAP", "25"},
-                {"iElementDP", "15"},
-                {"btCanAttack", "1"},
-                {"btCanPushed", "1"},
-                {"lDropGold", "40"},
-                {"fSelectWeight", "2"},
-                {"strModel", "mon_wolf"}},
-               {{"iID", "502"}, {"iAP", "5"}}}},
-             {"JQ_UNITSKILL_CHART",
-              {{{"iID", "9001"},
-                {"btType", "1"},
-                {"iStatCount", "1"},
-                {"btUseStat0", "1"},
-                {"iStatValue0", "40"}},
-               {{"iID", "9002"}, {"btType", "0"}},
-               {{"iID", "9003"}, {"btType", "3"}},
-               // The first stat column names no stat, so one stat is listed for a count of two.
-               {{"iID", "9005"},
-                {"btType", "1"},
-                {"iStatCount", "2"},
-                {"btUseStat0", "0"},
-                {"btUseStat1", "1"},
-                {"iStatValue0", "11"},
-                {"iStatValue1", "22"},
-                {"iBlendCount", "2"},
-                {"iBlend0", "1"},
-                {"iBlend1", "2"}}}},
-             {"JQ_AI_CHART",
-              {AI(1, 9001, 0, 2), AI(2, 9003, 0, 1), AI(3, 9002, 0, 0), AI(4, 9002, 1, 0), AI(5, 9004, 1, 0),
-               AI(6, 9005, 2, 6), AI(7, 9001, 3, 8), AI(8, 9003, 3, 9), AI(9, 9003, 3, 8)}}});
+        WritePatched("stage/test_monsters",
+                     {{"JQ_UNIT_CHART",
+                       {{{"iID", "501"},
+                         {"iAP", "120"},
+                         {"iHP", "900"},
+                         {"iRecoverHP", "4"},
+                         {"iCriticalAP", "7"},
+                         {"iBloodDP", "3"},
+                         {"btElementType", "0"},
+                         {"iElementAP", "25"},
+                         {"iElementDP", "15"},
+                         {"btCanAttack", "1"},
+                         {"btCanPushed", "1"},
+                         {"lDropGold", "40"},
+                         {"fSelectWeight", "2"},
+                         {"strModel", "mon_wolf"}},
+                        {{"iID", "502"}, {"iAP", "5"}}}},
+                      {"JQ_UNITSKILL_CHART",
+                       {{{"iID", "9001"},
+                         {"btType", "1"},
+                         {"iStatCount", "1"},
+                         {"btUseStat0", "1"},
+                         {"iStatValue0", "40"}},
+                        {{"iID", "9002"}, {"btType", "0"}},
+                        {{"iID", "9003"}, {"btType", "3"}},
+                        // The first stat column names no stat, so one stat is listed for a count of two.
+                        {{"iID", "9005"},
+                         {"btType", "1"},
+                         {"iStatCount", "2"},
+                         {"btUseStat0", "0"},
+                         {"btUseStat1", "1"},
+                         {"iStatValue0", "11"},
+                         {"iStatValue1", "22"},
+                         {"iBlendCount", "2"},
+                         {"iBlend0", "1"},
+                         {"iBlend1", "2"}}}},
+                      {"JQ_AI_CHART",
+                       {AI(1, 9001, 0, 2),
+                        AI(2, 9003, 0, 1),
+                        AI(3, 9002, 0, 0),
+                        AI(4, 9002, 1, 0),
+                        AI(5, 9004, 1, 0),
+                        AI(6, 9005, 2, 6),
+                        AI(7, 9001, 3, 8),
+                        AI(8, 9003, 3, 9),
+                        AI(9, 9003, 3, 8),
+                        {{"iID", "10"}, {"iParamCount", "2"}, {"iParam0", "7"}, {"iParam1", "-3"}},
+                        // A damaged count far beyond the row's keys.
+                        {{"iID", "11"}, {"iParamCount", "2000000000"}, {"iParam0", "5"}}}}});
         m_vGameMGR = JQ_GameMGR::a_inst();
         ASSERT_TRUE(m_vGameMGR);
         auto vHandle =
@@ -232,6 +241,20 @@ TEST_F(MonsterTest, UnitSkillWithoutARuleOrWithASeriesRowIsNotMade)
     ASSERT_TRUE(vSkill);
     EXPECT_EQ(vSkill->a_vUnitSkillData()->a_iID(), 9002);
     EXPECT_EQ(vSkill->a_iID(), 3);
+}
+
+TEST_F(MonsterTest, AIRuleParametersAreKeptAsReadAndADamagedCountStaysWithinTheRow)
+{
+    auto vRule = m_vGameMGR->GetData<JQ_AIData>(JQ_ChartType::AI, 10);
+    ASSERT_TRUE(vRule);
+    EXPECT_EQ(vRule->a_vParam(), (std::vector<int>{7, -3}));
+    EXPECT_TRUE(m_vGameMGR->GetData<JQ_AIData>(JQ_ChartType::AI, 1)->a_vParam().empty());
+
+    auto vDamaged = m_vGameMGR->GetData<JQ_AIData>(JQ_ChartType::AI, 11);
+    ASSERT_TRUE(vDamaged);
+    ASSERT_FALSE(vDamaged->a_vParam().empty());
+    EXPECT_LE(vDamaged->a_vParam().size(), 3u);
+    EXPECT_EQ(vDamaged->a_vParam()[0], 5);
 }
 
 } // namespace
