@@ -11,6 +11,7 @@
 #include "game/data/charts/JQ_UnitSkillData.h"
 #include "game/data/model/JQ_SkillType.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/hub/JQ_SubjugateBossAppear.h"
 #include "game/stage/JQ_ActionData.h"
 #include "game/stage/JQ_PlayUI.h"
 #include "game/stage/JQ_TrapType.h"
@@ -18,6 +19,7 @@
 #include "game/stage/JQ_TriggerType.h"
 
 const std::string JQ_GameMGR::m_strLocalPath = "stage/";
+Shared<JQ_SubjugateBossAppear> JQ_GameMGR::m_vSubjugateBossAppear = Shared<JQ_SubjugateBossAppear>::Make();
 
 namespace {
 

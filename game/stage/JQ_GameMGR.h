@@ -72,7 +72,8 @@ public:
     // A time kept across the scene change into a real-time raid.
     static float a_fRealTimeRaidStartOldTime() { return m_fRealTimeRaidStartOldTime; }
     static void a_fRealTimeRaidStartOldTime(float fTime) { m_fRealTimeRaidStartOldTime = fTime; }
-    // The subjugation field boss present now, one for the whole client.
+    // The subjugation field boss present now, one for the whole client; an empty record
+    // (no boss) until the first notice.
     static Shared<JQ_SubjugateBossAppear> a_vSubjugateBossAppear() { return m_vSubjugateBossAppear; }
     static void a_vSubjugateBossAppear(Shared<JQ_SubjugateBossAppear> vBoss)
     {
@@ -90,7 +91,7 @@ private:
     static inline bool m_bConsecutivelyFlag = false;
     static inline std::string m_strFindTargetName;
     static inline float m_fRealTimeRaidStartOldTime = 0.0f;
-    static inline Shared<JQ_SubjugateBossAppear> m_vSubjugateBossAppear;
+    static Shared<JQ_SubjugateBossAppear> m_vSubjugateBossAppear;
 
     Ref<JQ_PlayUI> m_vHostUI;
     bool m_bDestroyOnLoad = true;

@@ -332,6 +332,8 @@ TEST(TutorialDataTest, StepsAreFiledByTypeInOrderAndAMissingRequirementIsTheFirs
     auto vLobby = LoadRow<JQ_TutorialData>({{"iID", "3"}, {"btTutorialType", "254"}});
     EXPECT_FALSE(vLobby->a_UseSave()) << "the go-to-lobby steps are never stored";
 
+    // The table is class-wide; start from an empty one.
+    JQ_TutorialData::ClearTutorialGroup();
     JQ_TutorialData::EntryTutorialGroup(vFirst);
     JQ_TutorialData::EntryTutorialGroup(vLobby);
     JQ_TutorialData::EntryTutorialGroup(vSecond);

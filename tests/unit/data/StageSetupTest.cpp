@@ -14,6 +14,7 @@
 #include "game/data/charts/JQ_UnitData.h"
 #include "game/data/charts/JQ_UnitSkillData.h"
 #include "game/foundation/JQ_Components.h"
+#include "game/hub/JQ_SubjugateBossAppear.h"
 #include "game/stage/JQ_ActionData.h"
 #include "game/stage/JQ_GameMGR.h"
 #include "game/stage/JQ_PlayUI.h"
@@ -184,6 +185,107 @@ TEST_F(StageSetupTest, StageFileLinksUnitsSkillsAndSpawnsAndSkipsWhatIsMissing)
     EXPECT_FALSE(Row<JQ_SpawnData>(JQ_ChartType::Spawn, 3)->a_vSpawnGroup()) << "its group has no row";
 }
 
+TEST_F(StageSetupTest, StageFileTriggersAndActionsAreReadAndHungOnTheirTraps)
+{
+    WritePatched(
+        "stage/script_field",
+        {{"JQ_TRIGGER_CHART",
+          {
+              {{"iID", "1"},
+               {"btTrapType", "0"},
+               {"btType", "0"},
+               {"iTrapCount", "1"},
+               {"iTrap0", "0"},
+               {"iCount0", "3"}},
+              {{"iID", "2"},
+               {"btTrapType", "2"},
+               {"btType", "6"},
+               {"btIsLocalTrigger", "1"},
+               {"iParamCount", "3"},
+               {"iParam0", "0"},
+               {"iParam1", "1"},
+               {"iParam2", "30"},
+               {"iTrapCount", "2"},
+               {"iTrap0", "7"},
+               {"iCount0", "1"},
+               {"iTrap1", "8"},
+               {"iCount1", "2"}},
+              {{"iID", "3"},
+               {"btTrapType", "1"},
+               {"btType", "12"},
+               {"iTrapCount", "1"},
+               {"iTrap0", "11"},
+               {"iCount0", "1"}},
+          }},
+         {"JQ_ACTION_CHART",
+          {
+              {{"iID", "11"},
+               {"btType", "5"},
+               {"iTriggerID", "1"},
+               {"fLoopDelay", "2"},
+               {"btAutoLoop", "1"},
+               {"iParamCount", "3"},
+               {"iParam0", "0"},
+               {"iParam1", "0"},
+               {"iParam2", "7"}},
+              {{"iID", "12"}, {"btType", "3"}, {"iTriggerID", "2"}},
+              {{"iID", "13"}, {"btType", "2"}, {"iTriggerID", "3"}, {"iParamCount", "1"}, {"iParam0", "150"}},
+          }},
+         {"JQ_SPAWN_CHART", {{{"iID", "1"}, {"iGroupID", "7"}}, {{"iID", "2"}, {"iGroupID", "8"}}}},
+         {"JQ_SPAWNGROUP_CHART", {{{"iID", "7"}}, {{"iID", "8"}}}}});
+    ASSERT_TRUE(LoadStage("script_field"));
+
+    auto vStart = Row<JQ_TriggerData>(JQ_ChartType::Trigger, 1);
+    auto vHP = Row<JQ_TriggerData>(JQ_ChartType::Trigger, 2);
+    auto vChain = Row<JQ_TriggerData>(JQ_ChartType::Trigger, 3);
+    ASSERT_TRUE(vStart && vHP && vChain) << "the trigger sheet makes trigger rows";
+    EXPECT_EQ(vHP->a_eType(), JQ_TriggerType::hp);
+    EXPECT_EQ(vHP->a_vParam(), (std::vector<int>{0, 1, 30}));
+    EXPECT_EQ(vHP->a_vTrap(), (std::vector<int>{7, 8}));
+    EXPECT_EQ(vHP->a_vCount(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(vHP->a_bIsLocalTrigger());
+
+    auto vSpawn = Row<JQ_ActionData>(JQ_ChartType::Action, 11);
+    auto vExit = Row<JQ_ActionData>(JQ_ChartType::Action, 12);
+    auto vRate = Row<JQ_ActionData>(JQ_ChartType::Action, 13);
+    ASSERT_TRUE(vSpawn && vExit && vRate) << "the action sheet makes action rows";
+    EXPECT_EQ(vSpawn->a_eType(), JQ_ActionType::unit);
+    EXPECT_EQ(vSpawn->a_vParam(), (std::vector<int>{0, 0, 7}));
+    EXPECT_EQ(vSpawn->a_fLoopDelay(), 2.0f);
+    EXPECT_TRUE(vSpawn->a_bAutoLoop());
+    EXPECT_EQ(vRate->a_vParam(), (std::vector<int>{150}));
+
+    EXPECT_EQ(vStart->a_vActions(), (std::vector<Shared<JQ_ActionData>>{vSpawn}));
+    EXPECT_EQ(vHP->a_vActions(), (std::vector<Shared<JQ_ActionData>>{vExit}));
+    EXPECT_EQ(vChain->a_vActions(), (std::vector<Shared<JQ_ActionData>>{vRate}));
+
+    ASSERT_EQ(m_vGameMGR->a_vTriggers().size(), 17u);
+    EXPECT_EQ(m_vGameMGR->a_vTriggers()[0], (JQ_GameMGR::TriggerList{vStart}));
+    // One row with two traps hangs on both spawn groups.
+    for (int iGroup : {7, 8}) {
+        auto vGroup = Row<JQ_SpawnGroupData>(JQ_ChartType::SpawnGroup, iGroup);
+        ASSERT_TRUE(vGroup);
+        EXPECT_EQ(vGroup->GetTriggers(JQ_TriggerType::hp), (JQ_GameMGR::TriggerList{vHP})) << iGroup;
+        EXPECT_EQ(vGroup->a_vSpawnData().size(), 1u) << iGroup;
+    }
+    // Doing the spawn action fires the chained row at the action's id.
+    EXPECT_EQ(vSpawn->GetTriggers(JQ_TriggerType::action), (JQ_GameMGR::TriggerList{vChain}));
+    EXPECT_TRUE(vExit->a_vTriggers().empty());
+
+    // The loaded rows reach the play scene: the local row its host, the others the scene.
+    auto vPlay = engine::Object::Create("play")->AddComponent<JQ_PlayProbe>();
+    auto vUnit = engine::Object::Create("unit")->AddComponent<JQ_TriggerProbe>();
+    m_vGameMGR->a_vHostUI(vPlay);
+    m_vGameMGR->DoTRIGGER(JQ_TriggerType::none, nullptr);
+    m_vGameMGR->DoTRIGGER(
+        Row<JQ_SpawnGroupData>(JQ_ChartType::SpawnGroup, 8)->GetTriggers(JQ_TriggerType::hp), vUnit, 8);
+    ASSERT_EQ(vPlay->m_vCalls.size(), 1u);
+    EXPECT_EQ(vPlay->m_vCalls[0].vData, vStart);
+    ASSERT_EQ(vUnit->m_vCalls.size(), 1u);
+    EXPECT_EQ(vUnit->m_vCalls[0].vData, vHP);
+    EXPECT_EQ(vUnit->m_vCalls[0].iTrap, 8);
+}
+
 TEST_F(StageSetupTest, MissingStageFileLeavesEmptyTablesAndEnds)
 {
     ASSERT_TRUE(LoadStage("no_such_stage"));
@@ -195,6 +297,12 @@ TEST_F(StageSetupTest, MissingStageFileLeavesEmptyTablesAndEnds)
 
 TEST_F(StageSetupTest, ManagerLivesThroughAStageLoadAndDiesAtTheNextScene)
 {
+    // Before any notice the boss record exists and tells of no boss.
+    const auto vBoss = JQ_GameMGR::a_vSubjugateBossAppear();
+    ASSERT_TRUE(vBoss);
+    EXPECT_EQ(vBoss->m_btAction, 0);
+    EXPECT_TRUE(vBoss->m_strMapNameKey.empty());
+
     m_vGameMGR->a_bDestroyOnLoad(false);
     engine::World::ReplaceScene(std::make_shared<engine::Scene>("loading"));
     EXPECT_TRUE(JQ_GameMGR::a_inst() == m_vGameMGR) << "kept while a stage loads";
@@ -210,6 +318,7 @@ TEST_F(StageSetupTest, ManagerLivesThroughAStageLoadAndDiesAtTheNextScene)
     EXPECT_TRUE(vNext->a_bDestroyOnLoad()) << "made outside a stage load, it dies at the next one";
     EXPECT_TRUE(JQ_GameMGR::a_bConsecutivelyFlag()) << "the shared values outlive the manager";
     EXPECT_EQ(JQ_GameMGR::a_strFindTargetName(), "Mira");
+    EXPECT_EQ(JQ_GameMGR::a_vSubjugateBossAppear(), vBoss);
 }
 
 TEST_F(StageSetupTest, TriggerRowsReadTheirListsFromIndexZero)
