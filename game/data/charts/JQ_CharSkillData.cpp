@@ -1,5 +1,6 @@
 #include "game/data/charts/JQ_CharSkillData.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/data/charts/JQ_CharSkillLevelData.h"
@@ -33,13 +34,15 @@ void JQ_CharSkillData::Load(const engine::Json& vNode)
     for (std::size_t i = 0; i < m_vSTATs.size(); ++i) {
         m_vSTATs[i] = JQ_JSONCtrl::GetFLOAT(vNode, "fStat" + std::to_string(i), m_vSTATs[i]);
     }
-    // One rate per stat column, by column position, as the stat count reads them.
+    // One rate per stat column, by column position, as the stat count reads them. The
+    // counts are bounded by the row's keys, as the base row bounds them.
+    const int iKeyCount = static_cast<int>(vNode.Count());
     m_fSTATRates.clear();
-    for (int i = 0; i < a_iUseStatCount(); ++i) {
+    for (int i = 0; i < std::min(a_iUseStatCount(), iKeyCount); ++i) {
         m_fSTATRates.push_back(JQ_JSONCtrl::GetFLOAT(vNode, "fStatRate" + std::to_string(i), 0.0f));
     }
     m_vParam.clear();
-    for (int i = 0; i < m_iParamCount; ++i) {
+    for (int i = 0; i < std::min(m_iParamCount, iKeyCount); ++i) {
         m_vParam.push_back(JQ_JSONCtrl::GetINT(vNode, "iParam" + std::to_string(i), 0));
     }
     m_strIconSprite = JQ_JSONCtrl::GetData(vNode, "strIconSprite").value_or(std::string());

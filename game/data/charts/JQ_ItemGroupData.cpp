@@ -39,8 +39,10 @@ void JQ_ItemGroupData::Load(const engine::Json& vNode)
     m_iClassCode = JQ_JSONCtrl::GetINT(vNode, "iClass", m_iClassCode);
     m_eSetStat1 = ReadStat(vNode, "btSetStat1", m_eSetStat1);
     m_eSetStat2 = ReadStat(vNode, "btSetStat2", m_eSetStat2);
-    // Fire, not the constructor's None, when the column is missing.
-    m_eElement = static_cast<JQ_ElementType>(JQ_JSONCtrl::GetINT(vNode, "iElement", 0));
+    // Fire, not the constructor's None, when the column is missing. The int column
+    // keeps its low byte, the enum's own width.
+    m_eElement =
+        static_cast<JQ_ElementType>(static_cast<std::uint8_t>(JQ_JSONCtrl::GetINT(vNode, "iElement", 0)));
     m_strCategoryKey = Text(vNode, "strCategoryKey");
     m_strGroupKey = Text(vNode, "strGroupKey");
     m_strSetKey1 = Text(vNode, "strSetKey1");

@@ -1,5 +1,6 @@
 #include "game/data/charts/JQ_SkillBaseData.h"
 
+#include <algorithm>
 #include <string>
 
 #include "game/foundation/JQ_JSONCtrl.h"
@@ -21,9 +22,12 @@ void JQ_SkillBaseData::Load(const engine::Json& vNode)
     m_dicGrabBlends = m_iGrabCount >= 1 ? Shared<engine::OrderedMap<int, int>>::Make() : nullptr;
     m_bFixDIR = JQ_JSONCtrl::GetBYTE(vNode, "btFixDIR", 0) != 0;
 
+    // A row cannot hold more columns than it has keys: a larger count is damage, and
+    // would only make the load crawl through keys that are not there.
+    const int iKeyCount = static_cast<int>(vNode.Count());
     m_vBlendRates.clear();
     m_vBlends.clear();
-    for (int k = 0; k < m_iBlendCount; ++k) {
+    for (int k = 0; k < std::min(m_iBlendCount, iKeyCount); ++k) {
         const auto strIndex = std::to_string(k);
         m_vBlendRates.push_back(JQ_JSONCtrl::GetFLOAT(vNode, "fBlendRate" + strIndex, 0.0f));
         m_vBlends.push_back(JQ_JSONCtrl::GetINT(vNode, "iBlend" + strIndex, 0));
@@ -36,7 +40,7 @@ void JQ_SkillBaseData::Load(const engine::Json& vNode)
 
     m_iUseStatCount = JQ_JSONCtrl::GetINT(vNode, "iStatCount", m_iUseStatCount);
     m_eUseSTATs.clear();
-    for (int i = 0; i < m_iUseStatCount; ++i) {
+    for (int i = 0; i < std::min(m_iUseStatCount, iKeyCount); ++i) {
         const auto btStat = JQ_JSONCtrl::GetBYTE(vNode, "btUseStat" + std::to_string(i), 0);
         if (btStat != 0) {
             m_eUseSTATs.push_back(static_cast<JQ_StatType>(btStat - 1));

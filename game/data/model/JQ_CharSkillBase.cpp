@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/NumberText.h"
@@ -97,8 +98,10 @@ int JQ_CharSkillBase::GetCoreLevel(JQ_StatType eTYPE)
         }
         // A level list set shorter than the stats counts the missing levels as 1.
         const int iLevel = i < m_iSkillLevel.size() ? m_iSkillLevel[i] : 1;
+        // The levels come from the server record: the sums wrap rather than overflow.
         const int iStep = engine::TruncToInt(m_vCharSkillData->a_fCoreINC());
-        return m_vCharSkillData->a_iCoreLevel() + iStep * (iLevel - 1);
+        const int iGain = engine::WrapMul(iStep, engine::WrapSub(iLevel, 1));
+        return engine::WrapAdd(m_vCharSkillData->a_iCoreLevel(), iGain);
     }
     return 0;
 }
@@ -209,8 +212,11 @@ float JQ_CharSkillBase::GetOverforceRate()
     auto vMinimum = JQ_FormulaData::GetFormulaData(JQ_StatType::OverForceMinimumDB);
     const float fMinimum = vMinimum && !vMinimum->a_vParam().empty() ? vMinimum->a_vParam().front() : 0.0f;
     const float fChargingTime = GetOverforceChargingTime();
-    // A charging time of 0 would divide by zero; such a skill counts as fully charged.
-    const float fCharged = fChargingTime > 0.0f ? 1.0f - m_fOverforceCoolTime / fChargingTime : 1.0f;
+    // Charge left against no charging time (the cut of the ancient passive took all
+    // of it meanwhile) counts as nothing charged, as the quotient gives for 0; a cut
+    // that overshoots by rounding must not make a huge rate.
+    const float fCharged = fChargingTime > 0.0f ? 1.0f - m_fOverforceCoolTime / fChargingTime
+                                                : -std::numeric_limits<float>::infinity();
     const float fChargingRate = m_vCharSkillData->a_fOverforceChargingRate();
     if (fMinimum > fCharged) {
         m_fOverforceRate = 1.0f;

@@ -71,7 +71,7 @@ int JQ_ItemBase::GetCoreLevel(JQ_ItemGradeType eGrade, int iUpgrade, int iCoreLe
     auto vReinforce = JQ_ReinforceData::GetData(iReinforce);
     const float fLevelInc = vReinforce ? static_cast<float>(vReinforce->a_btLevelInc()) : 0.0f;
     const float fBase = static_cast<float>(iCoreLevel) + static_cast<float>(vGrade->a_iCoreLevel());
-    const float fUpgrade = static_cast<float>(iUpgrade - 1) * vGrade->a_fCoreINC();
+    const float fUpgrade = static_cast<float>(engine::WrapSub(iUpgrade, 1)) * vGrade->a_fCoreINC();
     return engine::TruncToInt(fBase + fUpgrade + fLevelInc);
 }
 

@@ -207,13 +207,14 @@ void JQ_SkillBase::AncinetFirstReuseTime()
 
 void JQ_SkillBase::UpdateTime()
 {
-    if (m_fReuseTime <= 0.0f) {
-        return;
+    const bool bRunning = m_fReuseTime > 0.0f;
+    if (bRunning) {
+        m_fReuseTime -= GameDelta();
     }
-    m_fReuseTime -= GameDelta();
-    // A cool-down that lands exactly on 0, as fixed steps often make it, ends as well:
-    // the overforce starts charging on that frame.
-    if (m_fReuseTime <= 0.0f) {
+    // A running cool-down that lands exactly on 0, as fixed steps often make it, ends
+    // as well; a negative one (a reuse time cut below 0) ends on the next frame. The
+    // overforce starts charging then.
+    if (m_fReuseTime < 0.0f || (bRunning && m_fReuseTime <= 0.0f)) {
         m_fReuseTime = 0.0f;
         m_fOverforceCoolTime = GetOverforceChargingTime();
     }

@@ -531,6 +531,23 @@ TEST_F(ItemTest, QuestionsAboutTheWearer)
     vPassive->a_IsLearning(true);
     EXPECT_FLOAT_EQ(vAncient->GetReuseTime(), 27.0f);
     EXPECT_FLOAT_EQ(vAncient->GetOverforceChargingTime(), 27.0f);
+
+    // Charge left while the cut takes the whole charging time (20 levels x 5 per
+    // cent): nothing counts as charged, so the rate is 1.
+    vAncient->ResetOverforceCoolTime();
+    vPassive->a_iSkillLevel({20});
+    EXPECT_NEAR(vAncient->GetOverforceChargingTime(), 0.0f, 1e-5f);
+    EXPECT_EQ(vAncient->GetOverforceRate(), 1.0f);
+
+    // A cut past the whole reuse time leaves a negative cool-down, which ends on the
+    // next frame.
+    vPassive->a_iSkillLevel({30});
+    vAncient->Invoke();
+    EXPECT_FLOAT_EQ(vAncient->a_fReuseTime(), -15.0f);
+    EXPECT_TRUE(vAncient->IsReady());
+    Frames(1, 0.5f);
+    vAncient->Update();
+    EXPECT_EQ(vAncient->a_fReuseTime(), 0.0f);
 }
 
 } // namespace

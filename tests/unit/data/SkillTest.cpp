@@ -66,6 +66,11 @@ std::vector<ChartRow> SkillRows()
          {"iBlend2", "6"},
          {"btImmortal", "2"}},
         {{"iID", "10000000"}, {"btImmortal", "1"}},
+        // Damaged counts: far more columns than the row has keys.
+        {{"iID", "1050"},
+         {"iBlendCount", "2000000000"},
+         {"iStatCount", "2000000000"},
+         {"iParamCount", "2000000000"}},
     };
 }
 
@@ -282,6 +287,14 @@ TEST_F(SkillTest, SeriesChainsStopWhereTheyComeBackAndBlendsStepInOrder)
     EXPECT_EQ(vGrab->GetGrabBlends()->at(6), 1);
     EXPECT_FALSE(vGrab->a_bImmortal());
     EXPECT_FALSE(vHead->GetGrabBlends());
+
+    // A row whose counts run past its keys loads at once and reads no more than it has.
+    auto vDamaged = Row(1050);
+    ASSERT_TRUE(vDamaged);
+    EXPECT_LE(vDamaged->a_vBlends().size(), 4u);
+    EXPECT_LE(vDamaged->a_fSTATRates().size(), 4u);
+    EXPECT_LE(vDamaged->a_vParam().size(), 4u);
+    EXPECT_TRUE(vDamaged->a_eUseSTATs().empty());
 }
 
 TEST_F(SkillTest, DirectionsCommonSkillsAndNeutralAnswers)
