@@ -130,26 +130,24 @@ void JQ_CostumeItem::Parse(const engine::Json& vNode)
     }
 }
 
-void JQ_CostumeItem::CreateCostume(const CC_COSTUME& vEntry, const Shared<JQ_CharacterDB>& vCharacter)
+bool JQ_CostumeItem::CreateCostume(const CC_COSTUME& vEntry, const Shared<JQ_CharacterDB>& vCharacter)
 {
+    if (vEntry.m_iSTATs.size() < m_iCOSTUME_STAT_COUNT || vEntry.m_iPARTs.size() < m_iCOSTUME_STAT_COUNT) {
+        return false;
+    }
     m_lGUID = vEntry.m_lGUID;
     m_iUpgrade = vEntry.m_iUpgrade;
     m_eGrade = JQ_ItemGradeType{vEntry.m_btGrade};
     m_eElementType = JQ_ElementType{vEntry.m_btElementType};
-    // A peer that sends shorter lists leaves those entries as they were.
-    if (vEntry.m_iSTATs.size() >= m_iCOSTUME_STAT_COUNT) {
-        for (std::size_t i = 0; i < m_iCOSTUME_STAT_COUNT; ++i) {
-            m_vUseSTATs[i] = static_cast<JQ_StatType>(vEntry.m_iSTATs[i]);
-            UpdateSTAT(m_vUseSTATs[i]);
-        }
+    for (std::size_t i = 0; i < m_iCOSTUME_STAT_COUNT; ++i) {
+        m_vUseSTATs[i] = static_cast<JQ_StatType>(vEntry.m_iSTATs[i]);
+        UpdateSTAT(m_vUseSTATs[i]);
     }
-    if (vEntry.m_iPARTs.size() >= m_iCOSTUME_STAT_COUNT) {
-        for (std::size_t i = 0; i < m_iCOSTUME_STAT_COUNT; ++i) {
-            m_ePartID[i] = static_cast<JQ_EquipPart>(vEntry.m_iPARTs[i]);
-        }
+    for (std::size_t i = 0; i < m_iCOSTUME_STAT_COUNT; ++i) {
+        m_ePartID[i] = static_cast<JQ_EquipPart>(vEntry.m_iPARTs[i]);
     }
     if (!vCharacter) {
-        return;
+        return true;
     }
     const auto eSetID = vCharacter->a_eGearSetID();
     SetSelect(eSetID, vEntry.useSTAT);
@@ -162,6 +160,7 @@ void JQ_CostumeItem::CreateCostume(const CC_COSTUME& vEntry, const Shared<JQ_Cha
     if (GetElementEquipState(eSetID)) {
         vCharacter->EquipElementCOSTUME(vSelf);
     }
+    return true;
 }
 
 void JQ_CostumeItem::CopyBase(const JQ_CostumeItem& vOther)

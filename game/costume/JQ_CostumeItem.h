@@ -76,8 +76,10 @@ public:
 
     // Fills the record from a server costume row; stats are left to UpdateSTATs.
     void Parse(const engine::Json& vNode);
-    // Fills the record from a peer's entry and hands it to the peer's character.
-    void CreateCostume(const CC_COSTUME& vEntry, const Shared<JQ_CharacterDB>& vCharacter);
+    // Fills the record from a peer's entry and hands it to the peer's character. False,
+    // changing nothing, for an entry without three stats and three parts: the caller
+    // skips it.
+    bool CreateCostume(const CC_COSTUME& vEntry, const Shared<JQ_CharacterDB>& vCharacter);
     // Takes element, grade, upgrade and applied parts; the rest stays.
     void CopyBase(const JQ_CostumeItem& vOther);
 

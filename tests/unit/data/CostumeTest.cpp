@@ -252,7 +252,7 @@ TEST_F(CostumeTest, PeerEntryFillsTheCostumeAndHandsItToTheCharacter)
     vEntry.useSTAT = true;
 
     auto vCostume = JQ_CostumeItem::CreateCostume(m_vRow);
-    vCostume->CreateCostume(vEntry, vCharacter);
+    EXPECT_TRUE(vCostume->CreateCostume(vEntry, vCharacter));
     EXPECT_EQ(vCostume->a_lGUID(), 77);
     EXPECT_EQ(vCostume->GetSTAT(JQ_StatType::AP), 60);
     EXPECT_EQ(vCostume->GetSTAT(JQ_StatType::DP), 180);
@@ -267,17 +267,22 @@ TEST_F(CostumeTest, PeerEntryFillsTheCostumeAndHandsItToTheCharacter)
     EXPECT_EQ(vCharacter->GetCostumeItem(JQ_CostumePart::body), nullptr);
     EXPECT_EQ(vCostume->IsEquip(vCharacter), JQ_EquipType::none);
 
-    // A worn entry whose lists are short keeps the costume's own stats and parts.
-    CC_COSTUME vShort;
-    vShort.m_lGUID = 78;
-    vShort.m_iSTATs = {1};
-    vShort.isEquip = true;
-    auto vWorn = JQ_CostumeItem::CreateCostume(m_vRow);
-    vWorn->CreateCostume(vShort, vCharacter);
-    EXPECT_EQ(vWorn->a_vUseSTATs()[0], JQ_StatType::AP);
-    EXPECT_EQ(vWorn->GetSTAT(JQ_StatType::DP), 0);
-    EXPECT_EQ(vWorn->a_eApplyParts()[0], JQ_EquipPart::weapon);
-    EXPECT_EQ(vCharacter->GetCostumeItem(JQ_CostumePart::body), vWorn);
+    // A worn entry is skipped whole when either list is short of three.
+    for (const auto& [vSTATs, vPARTs] : {std::pair<std::vector<int>, std::vector<int>>{{1}, {0, 1, 2}},
+                                         std::pair<std::vector<int>, std::vector<int>>{{0, 1, 2}, {}}}) {
+        CC_COSTUME vShort = vEntry;
+        vShort.m_lGUID = 78;
+        vShort.m_iSTATs = vSTATs;
+        vShort.m_iPARTs = vPARTs;
+        vShort.isEquip = true;
+        auto vSkipped = JQ_CostumeItem::CreateCostume(m_vRow);
+        EXPECT_FALSE(vSkipped->CreateCostume(vShort, vCharacter));
+        EXPECT_EQ(vSkipped->a_lGUID(), 0);
+        EXPECT_EQ(vSkipped->GetSTAT(JQ_StatType::AP), 0);
+        EXPECT_FALSE(vSkipped->GetSelect(JQ_GearSetType::set_1));
+    }
+    EXPECT_EQ(vCharacter->a_vCOSTUMEITEMs().size(), 1u);
+    EXPECT_EQ(vCharacter->GetCostumeItem(JQ_CostumePart::body), nullptr);
     EXPECT_EQ(vCharacter->a_vEquipElementCOSTUMEs()[1], vCostume);
 }
 
