@@ -113,7 +113,8 @@ protected:
 TEST_F(NoticeTest, BossNoticesOfAnUnknownActionOrRepeatedAreDropped)
 {
     m_vScreen->OnCS_BOSSSPAWN_ACK(Boss(2, 30100, 7));
-    EXPECT_FALSE(JQ_GameMGR::a_vSubjugateBossAppear()) << "an action that names no notice";
+    ASSERT_TRUE(JQ_GameMGR::a_vSubjugateBossAppear()) << "the stage manager starts with an empty record";
+    EXPECT_EQ(JQ_GameMGR::a_vSubjugateBossAppear()->m_btAction, 0) << "an action that names no notice";
 
     m_vScreen->OnCS_BOSSSPAWN_ACK(Boss(1, 30100, 200003));
     auto vBoss = JQ_GameMGR::a_vSubjugateBossAppear();
