@@ -13,6 +13,7 @@
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_ResourceType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/data/charts/JQ_ResourceData.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/social/JQ_ChatInfo.h"
 #include "game/social/JQ_ChattingMGR.h"
@@ -22,6 +23,7 @@
 #include "game/social/JQ_MailMGR.h"
 #include "game/social/JQ_WhisperRoom.h"
 #include "tests/support/WorldTest.h"
+#include "tests/unit/data/ChartFixture.h"
 
 namespace {
 
@@ -390,6 +392,42 @@ TEST_F(MailTest, TheRewardTextHasALineForEachReceivedResourceAndTheTakenMailsGo)
     dicResult.clear();
     m_vMailMGR->ResetGetRewardApiResult();
     EXPECT_EQ(m_vMailMGR->a_strResultMSG(), "") << "the text starts over";
+}
+
+// With resource rows loaded: a mail finds the row of what it carries, and a received
+// resource of another type takes the item line with the row's localized name.
+class MailResourceTest : public solvane::testing::ChartTest {};
+
+TEST_F(MailResourceTest, AResourceWithARowGetsTheItemLineWithItsName)
+{
+    WritePatched("jq_item_chart", {{"JQ_RESOURCE_ITEM_CHART",
+                                    {{{"iID", "3"}, {"iType", "101"}, {"strNameKey", "text_key_fire"}},
+                                     {{"iID", "9"}, {"iType", "501"}, {"strNameKey", "text_key_box"}}}}});
+    ASSERT_TRUE(LoadAll());
+    ASSERT_TRUE(engine::Localization::Load("KEY,English\n"
+                                           "text_key_fire,Fire Stone\n"
+                                           "text_key_box,Box Key\n"
+                                           "text_key_ui_format_accpet_gold,Gold {0}\n"
+                                           "text_key_ui_format_accpet_item,{0} x{1}\n")
+                    .Ok());
+
+    JQ_Mail vMail;
+    vMail.FromJSON(Row({{"GUID", "1"}, {"Resource ID", "101"}, {"Count", "4"}}));
+    ASSERT_TRUE(vMail.GetResourceData());
+    EXPECT_EQ(vMail.GetResourceData()->a_iID(), 3);
+    vMail.FromJSON(Row({{"GUID", "1"}, {"Resource ID", "102"}}));
+    EXPECT_FALSE(vMail.GetResourceData()) << "a type without a row";
+
+    auto vMailMGR = JQ_MailMGR::a_inst();
+    ASSERT_TRUE(vMailMGR);
+    auto& dicResult = vMailMGR->a_dicResultResources();
+    dicResult.insert_or_assign(JQ_ResourceType::fire_halcon, 4);
+    dicResult.insert_or_assign(JQ_ResourceType::ice_halcon, 7);
+    dicResult.insert_or_assign(JQ_ResourceType::gold, 2500000000);
+    dicResult.insert_or_assign(JQ_ResourceType::mysterybox_key, 2);
+    vMailMGR->ResetGetRewardApiResult();
+    EXPECT_EQ(vMailMGR->a_strResultMSG(), "\nFire Stone x4\nGold 2500000000\nBox Key x2")
+        << "map order, plain decimal, no line for a type without a row";
 }
 
 } // namespace
