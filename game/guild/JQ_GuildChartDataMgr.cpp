@@ -125,7 +125,7 @@ void JQ_GuildChartDataMgr::ArrageSkillData(const RowMap& dicRows)
     m_dicGuildSkillDATA.clear();
     for (const auto& [iID, vRow] : dicRows) {
         // A kind is a byte; a wider id would land on another kind.
-        if (iID > 0xFF) {
+        if (iID < 0 || iID > 0xFF) {
             continue;
         }
         if (auto vSkill = vRow.As<JQ_GuildSkillData>()) {
