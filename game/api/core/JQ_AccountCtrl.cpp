@@ -15,7 +15,7 @@
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/guild/JQ_GuildPersonalInfomation.h"
 
-ENGINE_DESCRIBE(JQ_AccountCtrl)
+ENGINE_DESCRIBE(JQ_AccountCtrl, Self::DescribeRoad(info))
 
 namespace {
 
@@ -49,6 +49,25 @@ engine::Routine JQ_AccountCtrl::Save(engine::Shared<engine::Callback> onFinish)
 }
 
 engine::Routine JQ_AccountCtrl::DoAPI_LOAD_MAIL(engine::Shared<engine::Callback> vDelegate)
+{
+    NotBuilt();
+    co_return;
+}
+
+engine::Routine JQ_AccountCtrl::DoAPI_MISSIONS_UPDATE(engine::Shared<engine::Callback> vDelegate)
+{
+    NotBuilt();
+    co_return;
+}
+
+engine::Routine JQ_AccountCtrl::Load(engine::Shared<engine::Callback> onFinish)
+{
+    NotBuilt();
+    co_return;
+}
+
+engine::Routine JQ_AccountCtrl::UpdateToAPI(STEP eSTEP, engine::Shared<engine::Callback> onFinish,
+                                            ValueList vPARAMs)
 {
     NotBuilt();
     co_return;

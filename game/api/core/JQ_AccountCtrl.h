@@ -9,6 +9,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/Value.h"
 #include "game/api/core/JQ_AccountType.h"
 #include "game/api/core/JQ_InventoryIconType.h"
 #include "game/api/core/JQ_ResourceType.h"
@@ -18,12 +19,19 @@
 #include "game/missions/JQ_MissionCategoryType.h"
 #include "game/pvp/JQ_RealTimeRaidState.h"
 
+namespace engine {
+class ClassInfo;
+class Json;
+class Object;
+} // namespace engine
+
 class JQ_CharacterDB;
 class JQ_Guild;
 class JQ_GuildPersonalInfomation;
 class JQ_GuildMember;
 
 enum class JQ_ElementType : std::uint8_t;
+enum class JQ_MBType : std::uint8_t;
 
 // The player's account on the client: who the player is, the server clock, the
 // account-wide resources with their charge times and the three character slots. Every
@@ -57,12 +65,257 @@ public:
     static constexpr const char* m_strIsEquipSkill = "IsEquip";
     static constexpr const char* m_strSlotIndex = "Slot Index";
 
+    // The steps of every call road: one per server call the roads make, then the
+    // markers. `Wait`: held until a box button moves the step; `Next`: the call
+    // succeeded and the road goes on; `Completed`: the road is over; `Count`: no road
+    // has run yet.
+    enum class STEP : std::int32_t {
+        API_LOGIN = 0,
+        API_LOAD_NICKNAME = 1,
+        API_SAVE_NICKNAME = 2,
+        API_LOAD_ACCOUNT = 3,
+        API_CHANGE_DEVICE = 4,
+        API_LOAD_DATA = 5,
+        API_BEGIN_SAVE = 6,
+        API_STEAL_DEVICE_FOR_BS = 7,
+        API_SAVE_ACCOUNT = 8,
+        API_SAVE_RESOURCEs = 9,
+        API_SAVE_CHARs = 10,
+        API_SAVE_ITEMs = 11,
+        API_SAVE_STAGEs = 12,
+        API_SAVE_SKILLs = 13,
+        API_COMMIT_SAVE = 14,
+        API_COMMIT_UPDATE_MISSION = 15,
+        API_STEAL_DEVICE_FOR_CS = 16,
+        API_RELOAD_DATA = 17,
+        API_BEGIN_UPDATE = 18,
+        API_STEAL_DEVICE_FOR_BU = 19,
+        API_ITEM_GROW = 20,
+        API_ITEM_MIX = 21,
+        API_ITEM_ADVANCE = 22,
+        API_ITEM_TRANS = 23,
+        API_ITEM_SELL = 24,
+        API_ITEM_EQUIP = 25,
+        API_MISSIONS_UPDATE = 26,
+        API_MISSION_GETREWARD = 27,
+        API_SKILL_EQUIP = 28,
+        API_SKILL_LEARN = 29,
+        API_SKILL_STATUP = 30,
+        API_LOAD_SHOP = 31,
+        API_SHOP_PURCHASE = 32,
+        API_CHARACTER_SELECT = 33,
+        API_STAGE_START = 34,
+        API_STAGE_RESULT = 35,
+        API_PVE_STAGE_START = 36,
+        API_PVE_STAGE_RESULT = 37,
+        API_STAGE_RESULT_ITEM = 38,
+        API_STAGE_RESULT_ITEM_COMMIT = 39,
+        API_LOAD_FRIEND_GAME = 40,
+        API_LOAD_FRIEND_INVITE = 41,
+        API_FRIENDINVITE_GAME = 42,
+        API_FRIEND = 43,
+        API_FRIENDFIND = 44,
+        API_FRIENDCHARLIST = 45,
+        API_FRIENDDETAILINFO = 46,
+        API_FRIENDRAID = 47,
+        API_INVEN_LEVELUP = 48,
+        API_ARENA_LOAD_CHARBASE = 49,
+        API_ARENA_LOAD_CHARPOWERINFO = 50,
+        API_1VS1ARENA_INFO = 51,
+        API_1VS1ARENA_CHECK_FEE = 52,
+        API_1VS1ARENA_START_PAYMENT = 53,
+        API_1VS1ARENA_WAITING = 54,
+        API_1VS1ARENA_BOT = 55,
+        API_1VS1ARENA_CANCEL = 56,
+        API_1VS1ARENA_RESULT = 57,
+        API_1VS1ARENA_WIN_MAINTAIN = 58,
+        API_LOAD_MAIL = 59,
+        API_BOT_RIVIVAL = 60,
+        API_CHARACTER_REVIVAL = 61,
+        API_MAIL_GETREWARD = 62,
+        API_SHOP_PURCHASE_PLATFORM = 63,
+        API_LOAD_BANNER = 64,
+        API_LOAD_BUTTON_IMG = 65,
+        API_USE_ZIRO = 66,
+        API_CHANGE_ACCID = 67,
+        API_RANKING_CHARACTER = 68,
+        API_RANKING_EQUIPMENT = 69,
+        API_ITEM_LOCK = 70,
+        API_GUILD_LOAD = 71,
+        API_GUILD_RECOMMEND = 72,
+        API_GUILD_SEARCH = 73,
+        API_GUILD_LOAD_INVITE = 74,
+        API_GUILD_SAVE_INVITE = 75,
+        API_GUILD_CREATE = 76,
+        API_GUILD_LOAD_MEMBER = 77,
+        API_GUILD_SAVE_MEMBER = 78,
+        API_GUILD_LOAD_CHARINFO = 79,
+        API_GUILD_LOAD_RANK = 80,
+        API_GUILD_LOAD_ASK = 81,
+        API_GUILD_LOAD_USERINFO = 82,
+        API_GUILD_LOAD_INVITE_FRIEND = 83,
+        API_GUILD_LOAD_INVITE_FRIENDINFO = 84,
+        API_GUILD_LOAD_REQUESTUSERINFO = 85,
+        API_GUILD_LOAD_TERRITORYINFO = 86,
+        API_GUILD_LOAD_TERRITORYRANK = 87,
+        API_GUILD_LOAD_TERRIMEMBERRANK = 88,
+        API_GUILD_LOAD_PLUNDERRESULT = 89,
+        API_GUILD_SAVE_INFORMATION = 90,
+        API_GUILD_TERRITORY_JOIN = 91,
+        API_GUILD_TERRITORY_RESULT = 92,
+        API_SAVE_STAGERESOURCE = 93,
+        API_GUILD_PLUNDER_START = 94,
+        API_GUILD_PLUNDER_RESULT = 95,
+        API_GUILD_LOAD_SKILL = 96,
+        API_LOAD_SENDGOLD_TARGETS = 97,
+        API_LOAD_SENDGOLD_TARGET_INFO = 98,
+        API_LOAD_SENDGOLD_TARGET_SEARCH = 99,
+        API_LOAD_BUFF = 100,
+        API_SAVE_BUFF = 101,
+        API_SEND_GOLD = 102,
+        API_LOAD_CHAT_GROUP = 103,
+        API_LOAD_CHAT_MESSAGE = 104,
+        API_LOAD_ARENA_CHAMPION = 105,
+        API_LOAD_ARENA_CHAMPION_INFO = 106,
+        API_ITEM_INFO = 107,
+        API_SAVE_SCULPTURE_BUFF = 108,
+        API_MYSTERY_LOAD_REWARD = 109,
+        API_GUILD_SAVE_RECOMMANDTERRITORY = 110,
+        API_DELETE_ACCOUNT = 111,
+        API_SAVE_GUILD_NOTICE = 112,
+        API_LOAD_GUILD_NOTICE = 113,
+        API_CHEMI_PACKAGE = 114,
+        API_LOAD_HALL_OF_HONOR = 115,
+        API_HALL_OF_HONOR_DETAILINFO = 116,
+        API_DAILY_PLUNDER_RANK = 117,
+        API_PLUNDERPOINT_EXCHANGE = 118,
+        API_OPTION_TRANS = 119,
+        API_GEARSET_CHANGE = 120,
+        API_LOAD_COSTUME = 121,
+        API_COSTUME_EQUIP = 122,
+        API_COSTUME_SELECT = 123,
+        API_COSTUME_GROW = 124,
+        API_COSTUME_MIX = 125,
+        API_COSTUME_ADVANCE = 126,
+        API_COSTUME_SELL = 127,
+        API_COSTUME_PURCHASE = 128,
+        API_COSTUME_PURCHASE_PLATFORM = 129,
+        API_COSTUME_LOCK = 130,
+        API_COSTUME_MODIFY = 131,
+        API_COSTUME_MODIFY_ROLLBACK = 132,
+        API_REINFORCE = 133,
+        API_SAVE_CHAR_ANCIENT = 134,
+        API_SAVE_ITEM_ANCIENT = 135,
+        API_SAVE_RESOURCES_ANCIENT = 136,
+        API_SAVE_LIBERATE_ANCIENT = 137,
+        API_SAVE_PASSIVE_ANCIENT = 138,
+        API_PLUNDER_DAILY_RANK = 139,
+        API_PLUNDER_DAILY_TEAM_INFO = 140,
+        API_PLUNDER_BATTLE_INFO = 141,
+        API_CREATE_CHAR = 142,
+        API_BEFOREHAND_LOAD_FRIEND = 143,
+        API_CREATE_CHAR_LOAD_DATA = 144,
+        API_ITEM_GROW_NEW = 145,
+        Wait = 146,
+        Next = 147,
+        Completed = 148,
+        Count = 149,
+    };
+
+    // The step's own name ("API_ITEM_GROW"); empty for a value outside the enumeration.
+    static std::string_view GetStepName(STEP eSTEP);
+
+    using ValueList = std::vector<engine::Value>;
+    using CallbackList = std::vector<engine::Shared<engine::Callback>>;
+
     JQ_AccountCtrl();
     ~JQ_AccountCtrl() override;
 
+    // The update road: every call that changes the account. A starter runs it on the
+    // account controller and waits for it; the road outlives the screen that started
+    // it. Afterwards the call succeeded exactly when a_bDBSync() is true and
+    // a_bAPIResultFail() is false, which is when onFinish ran. A call that waits behind
+    // another road, or is refused before sending, leaves the running road's outcome
+    // alone and writes its own only once no road runs.
+    virtual engine::Routine APIUpdate(STEP eSTEP, engine::Shared<engine::Callback> onFinish,
+                                      ValueList vPARAMs);
+    // The begin-update call and then the road's own call; onFinish is not used.
+    virtual engine::Routine BeginUpdate(STEP eSTEP, engine::Shared<engine::Callback> onFinish,
+                                        ValueList vPARAMs);
+    // Sends the call of the road's step and lets its handler move the step, until the
+    // road is over or held; onFinish is not used.
+    virtual engine::Routine UpdateToAPI(STEP eSTEP, engine::Shared<engine::Callback> onFinish,
+                                        ValueList vPARAMs);
+    virtual void OnAPI_BEGIN_UPDATE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    // The take-over step's handler: the save road's reply check, retrying the same step.
+    virtual void OnAPI_STEAL_DEVICE_FOR_BU(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                           std::string strERROR);
+    // The two checks every update handler runs first, in this order; on failure each
+    // holds the road in the retry box and answers false.
+    bool OnAPI_UPATE_WWWRESULT_CHECK(const engine::Shared<engine::Json>& vRESULT, bool bERROR,
+                                     const std::string& strERROR);
+    bool OnAPI_UPATE_RESULT_CHECK(const engine::Shared<engine::Json>& vRESULT, bool bERROR,
+                                  const std::string& strERROR);
+    // Holds the road and shows the retry box: retry moves to eSTEP, ignore ends the
+    // road (then runs vCancelDelegate). strMSG is already localized.
+    void RetryUPDATE(const std::string& strMSG, STEP eSTEP, engine::Shared<engine::Callback> vCancelDelegate);
+    // Button actions of the roads' boxes.
+    void ResetSTEP(STEP eSTEP);
+    void ResetStepSkip();
+    // The usual completion callback of starters: tells the current screen.
+    virtual void OnAPIUpdateComplete(STEP eSTEP, engine::Shared<engine::Callback> vResponseDelegate);
+    bool IsSyncAPI() const;
+    void PopupSyncAPI();
+    void OnSyncAPI();
+    bool IsFullInventory(STEP eSTEP);
+    void PopupFullInventory();
+    void OnOpenInventory();
+    void OnOpenConsecutivelyResult();
+
+    // A box that holds the running road: input is switched on, the box opens on the
+    // current screen and the step becomes `Wait`. Its buttons should be made with
+    // RoadSTEP and RoadSkip; when it goes any other way (back key, scene change) while
+    // the road still waits on it, the road ends as failed. None without a screen, and
+    // then the road ends as failed at once.
+    engine::Ref<engine::Object> HoldRoad(JQ_MBType eType, const std::string& strMSG,
+                                         std::vector<std::string> vKEYs,
+                                         std::vector<CallbackList> vDelegates);
+    // Box buttons bound to the road running now: they move its step only while that
+    // road is still held, so a box outliving its road just closes.
+    engine::Shared<engine::Callback> RoadSTEP(STEP eSTEP);
+    engine::Shared<engine::Callback> RoadSkip();
+    void ResetRoadSTEP(int iRoadID, STEP eSTEP);
+    void ResetRoadStepSkip(int iRoadID);
+    // Switches the current screen's input on; every box a road opens comes after it.
+    static void EnableScreenInput();
+
+    // Road state.
+    STEP a_eSTEP() const { return m_eSTEP; }
+    void a_eSTEP(STEP eSTEP) { m_eSTEP = eSTEP; }
+    bool a_bDBSync() const { return m_bDBSync; }
+    void a_bDBSync(bool bValue) { m_bDBSync = bValue; }
+    bool a_bAPIProcess() const { return m_bAPIProcess; }
+    void a_bAPIProcess(bool bValue) { m_bAPIProcess = bValue; }
+    bool a_bAPIResultFail() const { return m_bAPIResultFail; }
+    void a_bAPIResultFail(bool bValue) { m_bAPIResultFail = bValue; }
+    // Counts the roads that took the gate; the id of the one running now.
+    int a_iRoadID() const { return m_iRoadID; }
+    bool a_bAPI_STAGE_RESULT_MISSION() const { return m_bAPI_STAGE_RESULT_MISSION; }
+    void a_bAPI_STAGE_RESULT_MISSION(bool bValue) { m_bAPI_STAGE_RESULT_MISSION = bValue; }
+    bool a_bAPI_PVE_STAGE_RESULT() const { return m_bAPI_PVE_STAGE_RESULT; }
+    void a_bAPI_PVE_STAGE_RESULT(bool bValue) { m_bAPI_PVE_STAGE_RESULT = bValue; }
+    bool a_bAPI_STAGE_RESULT() const { return m_bAPI_STAGE_RESULT; }
+    void a_bAPI_STAGE_RESULT(bool bValue) { m_bAPI_STAGE_RESULT = bValue; }
+    std::int64_t a_lVerFILE() const { return m_lVerFILE; }
+    std::int64_t a_lVerAPI() const { return m_lVerAPI; }
+
     // Roads of other parts, called by the screens.
+    // The full account load; sets a_bDBSync() at its end.
+    virtual engine::Routine Load(engine::Shared<engine::Callback> onFinish);
     engine::Routine Save(engine::Shared<engine::Callback> onFinish);
     engine::Routine DoAPI_LOAD_MAIL(engine::Shared<engine::Callback> vDelegate);
+    // Reports the missions' progress through the update road.
+    virtual engine::Routine DoAPI_MISSIONS_UPDATE(engine::Shared<engine::Callback> vDelegate);
     engine::Routine DoAPI_DELETE_ACCOUNT();
     // Saves a stage's unsaved gold and experience through the update road; onFinish
     // runs only when the call succeeds.
@@ -192,7 +445,18 @@ protected:
     void OnCreate() override;
 
 private:
+    // Registers the road's methods with the class registry.
+    static void DescribeRoad(engine::ClassInfo& info);
     std::int64_t Low32(JQ_ResourceType eType) const;
+    // Waits until no road runs, then takes the gate for a new road.
+    engine::Routine TakeRoad();
+    // A call that never took the gate: waits until no road runs, then leaves its own
+    // failed outcome for its starter.
+    engine::Routine RefuseRoad();
+    // The held road's box went without a button: the road ends as failed.
+    bool IsRoadBoxDismissed() const;
+    // After the take-over box: waits until the player has left this screen.
+    engine::Routine HoldTakenOver();
 
     static inline bool m_IsNewbie = false;
     static inline int m_iNewbieElapsedDays = 0;
@@ -233,4 +497,19 @@ private:
     std::uint8_t m_btSelectedTerritoryID = 0;
     std::int64_t m_lPlunderGuildID = 0;
     int m_iLevelupMail = 0;
+
+    // Road state.
+    STEP m_eSTEP = STEP::Count;
+    bool m_bDBSync = true;
+    bool m_bAPIProcess = false;
+    bool m_bAPIResultFail = false;
+    bool m_bAPI_STAGE_RESULT_MISSION = false;
+    bool m_bAPI_PVE_STAGE_RESULT = false;
+    bool m_bAPI_STAGE_RESULT = false;
+    int m_iRoadID = 0;
+    // The box the running road waits on, and whether it has had one.
+    engine::Ref<engine::Object> m_vRoadBox;
+    bool m_bRoadBoxOpen = false;
+    // Set while the begin-update routine has handed the road to the take-over box.
+    bool m_bTakenOver = false;
 };

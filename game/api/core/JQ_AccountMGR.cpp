@@ -16,6 +16,11 @@ Shared<JQ_ContinuityReward> JQ_AccountMGR::a_vContinuityReward() const
     return nullptr;
 }
 
+void JQ_AccountMGR::a_vContinuityReward(Shared<JQ_ContinuityReward> vReward)
+{
+    NotBuilt();
+}
+
 void JQ_AccountMGR::GoToLogin()
 {
     NotBuilt();

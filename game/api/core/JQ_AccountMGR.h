@@ -10,6 +10,7 @@ class JQ_AccountMGR : public JQ_SimpleMGR {
 public:
     static Ref<JQ_AccountMGR> a_inst();
     Shared<JQ_ContinuityReward> a_vContinuityReward() const;
+    void a_vContinuityReward(Shared<JQ_ContinuityReward> vReward);
     void GoToLogin();
     // Signs the account out of the identity service.
     void SignoutFirebase();
