@@ -245,25 +245,22 @@ engine::Routine JQ_GlobalChartMGR::WarmingUP(float fMIN, float fRANGE)
 
 namespace {
 
-// Creates a gear item of the row with the class's start grade, adds it and wears it
-// in the first gear set.
-void DressGear(JQ_CharacterDB& vCHAR, const Shared<JQ_ItemData>& vItemData, JQ_ItemGradeType eGrade)
+// Creates a gear item of the row with the class's start grade at a position, adds it
+// and wears it in the first gear set. A position past the class's ten start grades
+// (a longer start group) keeps the item's own grade.
+void DressGear(JQ_CharacterDB& vCHAR, const Shared<JQ_ItemData>& vItemData, std::size_t iGradeIndex)
 {
     auto vGEAR = JQ_ItemBase::CreateItem<JQ_GearItem>(vItemData);
     if (!vGEAR) {
         return;
     }
-    vGEAR->a_eGrade(eGrade);
+    const auto& vGrades = vCHAR.a_vClassData()->a_vStartGrades();
+    if (iGradeIndex < vGrades.size()) {
+        vGEAR->a_eGrade(vGrades[iGradeIndex]);
+    }
     vCHAR.AddITEM(vGEAR, false);
     vCHAR.EquipGEAR(vGEAR, JQ_GearSetType::set_0);
     vGEAR->UpdateSTATs();
-}
-
-// The start grade at a position of the class row; none outside its ten entries.
-JQ_ItemGradeType StartGrade(const JQ_ClassData& vClass, std::size_t iIndex)
-{
-    const auto& vGrades = vClass.a_vStartGrades();
-    return iIndex < vGrades.size() ? vGrades[iIndex] : JQ_ItemGradeType::none;
 }
 
 } // namespace
@@ -283,7 +280,7 @@ void JQ_GlobalChartMGR::EquipStartPartsItem(Shared<JQ_CharacterDB> vCHAR)
         if (!vExtRows[j] || !vExtRows[j]->a_vItemData()) {
             continue;
         }
-        DressGear(*vCHAR, vExtRows[j]->a_vItemData(), StartGrade(*vClass, j));
+        DressGear(*vCHAR, vExtRows[j]->a_vItemData(), j);
     }
 }
 
@@ -300,7 +297,10 @@ void JQ_GlobalChartMGR::EquipItemForAncientforce(Shared<JQ_CharacterDB> vCHAR, i
     // A preview only: the set is drawn without moving the shared sequence.
     static engine::Random vPreviewRandom;
     const auto btSetID = static_cast<std::uint8_t>(vPreviewRandom.Next(0, 2));
-    vCHAR->ClearInventory();
+    // Only the owned list is emptied: what is worn stays until a new item takes its part.
+    for (const auto& vITEM : JQ_CharacterDB::ItemList(vCHAR->a_vITEMs())) {
+        vCHAR->RemoveITEM(vITEM);
+    }
     if (vItemDB) {
         for (const auto& [iID, vRow] : vItemDB->GetDIC()) {
             auto vItemData = vRow.As<JQ_ItemData>();
@@ -313,7 +313,7 @@ void JQ_GlobalChartMGR::EquipItemForAncientforce(Shared<JQ_CharacterDB> vCHAR, i
                 ePart == JQ_EquipPart::ring) {
                 continue;
             }
-            DressGear(*vCHAR, vItemData, StartGrade(*vCHAR->a_vClassData(), static_cast<std::size_t>(ePart)));
+            DressGear(*vCHAR, vItemData, static_cast<std::size_t>(ePart));
         }
     }
     vCHAR->UpdateSTATs();

@@ -883,4 +883,69 @@ TEST_F(CharacterTest, GainsCountOnTheRecordAndReportToTheCurrentScreen)
     EXPECT_EQ(vChar->a_lEXP(), 355);
 }
 
+TEST_F(CharacterTest, ChartManagerDressesNewCharactersAndPreviews)
+{
+    // Start group 900 has eleven members, one more than the class has start grades; set
+    // group 800 has book weapons and helmets in both looks, and book rings.
+    ChartRow vClass = {{"iID", "1"}, {"iGroup0", "900"}, {"iGroup1", "900"}, {"iGroup2", "900"}};
+    for (int i = 0; i < 10; ++i) {
+        vClass.emplace_back("btGrade" + std::to_string(i), i == 2 ? "5" : "3");
+    }
+    std::vector<ChartRow> vExtRows;
+    for (int i = 1; i <= 11; ++i) {
+        vExtRows.push_back({{"iID", std::to_string(i)}, {"iGroupID", "900"}, {"iItemID", "2020"}});
+    }
+    auto Book = [](int iID, JQ_EquipPart ePart, int iSetID) {
+        ChartRow vRow = Gear(iID, ePart, T::HP, 0, 800);
+        vRow.insert(vRow.end(), {{"btBook", "1"}, {"btSetID", std::to_string(iSetID)}});
+        return vRow;
+    };
+    WritePatched("jq_class_chart", {{"JQ_CLASS_CHART", {vClass}}});
+    WritePatched("jq_item_chart", {{"JQ_ITEM_CHART",
+                                    {Book(2001, JQ_EquipPart::weapon, 0), Book(2002, JQ_EquipPart::helmet, 0),
+                                     Book(2003, JQ_EquipPart::ring, 0), Book(2011, JQ_EquipPart::weapon, 1),
+                                     Book(2012, JQ_EquipPart::helmet, 1), Book(2013, JQ_EquipPart::ring, 1),
+                                     Gear(2020, JQ_EquipPart::ring, T::HP, 0, 0)}},
+                                   {"JQ_ITEM_GROUP_CHART", {Group(800, {}), Group(900, {})}},
+                                   {"JQ_ITEM_EXT_CHART", vExtRows}});
+    ASSERT_TRUE(LoadAll());
+
+    // Each start item takes the grade of its position; the eleventh keeps its own.
+    auto vNew = NewCharacter();
+    m_vChartMGR->EquipStartPartsItem(vNew);
+    const auto& vStart = vNew->a_vITEMs();
+    ASSERT_EQ(vStart.size(), 11u);
+    EXPECT_EQ(vStart[0]->a_eGrade(), JQ_ItemGradeType::hero);
+    EXPECT_EQ(vStart[2]->a_eGrade(), JQ_ItemGradeType::legend);
+    EXPECT_EQ(vStart[9]->a_eGrade(), JQ_ItemGradeType::hero);
+    EXPECT_EQ(vStart[10]->a_eGrade(), JQ_ItemGradeType::normal);
+    EXPECT_EQ(vNew->GetGearItem(JQ_EquipPart::ring, JQ_GearSetType::set_0), vStart[10]);
+
+    // The preview owns only the drawn look's weapon and helmet, graded by their parts;
+    // the ring it wore before stays worn, no book ring is made.
+    auto vPreview = NewCharacter();
+    auto vRing =
+        JQ_ItemBase::CreateItem<JQ_GearItem>(m_vChartMGR->GetData<JQ_ItemData>(JQ_ChartType::Item, 2020));
+    vPreview->AddITEM(vRing, false);
+    vPreview->EquipGEAR(vRing);
+    m_vChartMGR->EquipItemForAncientforce(vPreview, 800);
+    const auto& vBook = vPreview->a_vITEMs();
+    ASSERT_EQ(vBook.size(), 2u);
+    EXPECT_EQ(vBook[0]->a_vItemData()->a_eEquipPartID(), JQ_EquipPart::weapon);
+    EXPECT_EQ(vBook[0]->a_eGrade(), JQ_ItemGradeType::hero);
+    EXPECT_EQ(vBook[1]->a_vItemData()->a_eEquipPartID(), JQ_EquipPart::helmet);
+    EXPECT_EQ(vBook[1]->a_eGrade(), JQ_ItemGradeType::legend);
+    EXPECT_EQ(vBook[0]->a_vItemData()->a_btSetID(), vBook[1]->a_vItemData()->a_btSetID());
+    EXPECT_EQ(vPreview->GetGearItem(JQ_EquipPart::ring), vRing);
+    EXPECT_EQ(vPreview->GetGearItem(JQ_EquipPart::helmet), vBook[1]);
+
+    // A record with an applied ancient force, or an unknown group, is left alone.
+    vPreview->ParseAncientForceData(Record({{"Serial No", "0"}, {"SetGroupID", "800"}, {"Applying", "1"}}));
+    m_vChartMGR->EquipItemForAncientforce(vPreview, 800);
+    EXPECT_EQ(vPreview->a_vITEMs().size(), 2u);
+    auto vOther = NewCharacter();
+    m_vChartMGR->EquipItemForAncientforce(vOther, 801);
+    EXPECT_TRUE(vOther->a_vITEMs().empty());
+}
+
 } // namespace
