@@ -279,6 +279,24 @@ protected:
                                            {"iRate", "1"},
                                            {"IsLearning", "1"}},
                                           {{"iID", "3000002"}, {"btType", "3"}, {"btGroupType", "0"}},
+                                          {{"iID", "3000004"},
+                                           {"btType", "1"},
+                                           {"btGroupType", "1"},
+                                           {"fReuseTime", "5"},
+                                           {"iRate", "1"},
+                                           {"IsLearning", "1"}},
+                                          {{"iID", "3000005"},
+                                           {"btType", "1"},
+                                           {"btGroupType", "2"},
+                                           {"fReuseTime", "2"},
+                                           {"iRate", "1"},
+                                           {"IsLearning", "1"}},
+                                          {{"iID", "3000006"},
+                                           {"btType", "1"},
+                                           {"btGroupType", "3"},
+                                           {"fReuseTime", "2"},
+                                           {"iRate", "1"},
+                                           {"IsLearning", "1"}},
                                           {{"iID", std::to_string(iAncientSkillID)},
                                            {"btType", "1"},
                                            {"btGroupType", "10"},
@@ -856,6 +874,22 @@ TEST_F(CharacterTest, SkillsBringTheirSeriesAndFillTheirSlots)
     EXPECT_TRUE(vChar->IsEquippedSkills(vBasic));
     vChar->EquipSkill(nullptr, JQ_SkillSLOT::skill_TakeDown);
     EXPECT_EQ(vChar->PickSkill(), Shared<JQ_SkillBase>(vBasic));
+}
+
+TEST_F(CharacterTest, WithNoSkillReadyThePickIsTheShortestCoolDown)
+{
+    auto vChar = NewCharacter();
+    std::vector<Shared<JQ_CharSkillBase>> vSkills = {Skill(3000004), Skill(3000005), Skill(3000006)};
+    for (const auto& vSkill : vSkills) {
+        vChar->EquipSkill(vSkill);
+        vSkill->Invoke();
+        EXPECT_FALSE(vSkill->IsReady());
+    }
+    // Cool-downs 5, 2 and 2: the first of the two shortest.
+    EXPECT_EQ(vChar->PickSkill(), Shared<JQ_SkillBase>(vSkills[1]));
+    // Basic attacks only, and no basic attack slotted: nothing to use.
+    vChar->a_eAutoType(JQ_AutoPlayType::onlybasic);
+    EXPECT_FALSE(vChar->PickSkill());
 }
 
 TEST_F(CharacterTest, GainsCountOnTheRecordAndReportToTheCurrentScreen)
