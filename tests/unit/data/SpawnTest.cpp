@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Random.h"
+#include "engine/widgets/Localization.h"
 #include "game/data/charts/JQ_BattleFieldDefine.h"
 #include "game/data/charts/JQ_ChartType.h"
 #include "game/data/charts/JQ_SpawnData.h"
 #include "game/data/charts/JQ_SpawnGroupData.h"
 #include "game/foundation/JQ_JSONCtrl.h"
+#include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_Util.h"
 
 namespace {
@@ -230,6 +232,18 @@ TEST(SpawnTest, BattlefieldRampAndJoiningBands)
     EXPECT_TRUE(vDefine->InspectionGradeLevel(G::rare, 5));
     EXPECT_FALSE(vDefine->InspectionGradeLevel(G::hero, 8));
     EXPECT_FALSE(vDefine->InspectionGradeLevel(G::advanced, 5));
+
+    // The band as the preparation screen shows it: both bounds, or only the lower on hard.
+    ASSERT_TRUE(engine::Localization::Load("KEY,English\n"
+                                           "text_key_rarity3,Rare\n"
+                                           "text_key_rarity5,Ancient\n"
+                                           "text_key_ui_grade_upper,{0} and up\n")
+                    .Ok());
+    const auto strLower = "[" + JQ_ResMGR::GetRatingColorHex(G::rare) + "]Rare-3[-]";
+    const auto strUpper = "[" + JQ_ResMGR::GetRatingColorHex(G::ancient) + "]Ancient-7[-]";
+    EXPECT_EQ(vDefine->ToString(D::easy), strLower + " ~ " + strUpper);
+    EXPECT_EQ(vDefine->ToString(D::hard), strLower + " and up");
+    engine::Localization::Clear();
 }
 
 } // namespace
