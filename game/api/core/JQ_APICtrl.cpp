@@ -1,5 +1,7 @@
 #include "game/api/core/JQ_APICtrl.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -18,7 +20,7 @@
 namespace {
 
 // The text a value is sent as: integers in decimal, text as it stands (callers escape
-// it), flags as 1 or 0.
+// it), flags as 1 or 0, floats with seven significant digits and a "." point.
 std::string QueryText(const engine::Value& vValue)
 {
     switch (vValue.GetKind()) {
@@ -27,7 +29,7 @@ std::string QueryText(const engine::Value& vValue)
     case engine::Value::Kind::Int:
         return engine::ToText(vValue.AsInt());
     case engine::Value::Kind::Float:
-        return engine::ToText(vValue.AsFloat());
+        return engine::ToText(static_cast<float>(vValue.AsFloat()));
     case engine::Value::Kind::Text:
         return vValue.AsText();
     default:
@@ -63,10 +65,9 @@ std::string JQ_APICtrl::MakeURL(JQ_API eAPI, const std::vector<engine::Value>& v
     return strURL;
 }
 
-void JQ_APICtrl::AdvanceSerial()
+std::int32_t JQ_APICtrl::NextSerial(std::int32_t iSerial)
 {
-    // Never 0 or negative: after the largest value the count starts again at 1.
-    m_iSerialAPI = m_iSerialAPI == std::numeric_limits<std::int32_t>::max() ? 1 : m_iSerialAPI + 1;
+    return iSerial == std::numeric_limits<std::int32_t>::max() ? 1 : iSerial + 1;
 }
 
 engine::Routine JQ_APICtrl::ExecAPI(JQ_API eAPI, engine::Shared<engine::Callback> onFinish,
@@ -114,7 +115,7 @@ engine::Routine JQ_APICtrl::ExecAPI(JQ_API eAPI, engine::Shared<engine::Callback
             co_await engine::NextFrame();
         }
         if (vRow.bCheckSerial && !vFlight.vWWW->a_bERROR()) {
-            AdvanceSerial();
+            m_iSerialAPI = NextSerial(m_iSerialAPI);
         }
         if (auto vHost = JQ_ResMGR::a_inst(); vHost && vAliveFN) {
             vHost->StopRoutine(vAliveFN);

@@ -54,10 +54,11 @@ public:
     static const std::string& a_strURL() { return m_strURL; }
     // The finished address of a call: base, name, ".html" and the query.
     static std::string MakeURL(JQ_API eAPI, const std::vector<engine::Value>& vPARAMs);
+    // The sequence number after iSerial: one more, and 1 after the largest value, so it
+    // is never 0 or negative.
+    static std::int32_t NextSerial(std::int32_t iSerial);
 
 private:
-    static void AdvanceSerial();
-
     static inline engine::OrderedMap<std::string, std::string> m_dicHEADER;
     static inline JQ_API m_eAPI = JQ_API::count;
     static inline std::int32_t m_iSerialAPI = 1;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "game/ui/JQ_UIBase.h"
+#include "tests/support/WorldTest.h"
+#include "tests/unit/api/LoopbackServer.h"
+
+namespace solvane::testing {
+
+// Base64 of a number's text, the form of every value of a reply.
+std::string B64(long long lValue);
+// A reply with "result" and a "table0" whose first row holds "Result"; more text of
+// further tables may follow (",\"table1\": [...]").
+std::string ReplyBody(int iResult, int iRowResult, const std::string& strMore = {});
+
+// A stand-in game server on loopback. Each call word ("jq_item_lock") has a queue of
+// answers; the last one stays for later requests. An answer is a reply body, or one
+// of the words below.
+class ScriptedServer {
+public:
+    // Closes the connection without replying.
+    static constexpr const char* kDrop = "<drop>";
+    // Holds the reply until the test releases it, then closes without replying.
+    static constexpr const char* kHold = "<hold>";
+
+    ScriptedServer();
+    // The base address of the calls, ending in "/".
+    std::string BaseURL() const;
+    void Answer(const std::string& strCall, std::vector<std::string> vBodies);
+    void Release() { m_vServer->Release(); }
+    // The calls received so far, by word, in order.
+    std::vector<std::string> Calls() const;
+    std::vector<ReceivedRequest> Requests() const;
+
+private:
+    std::string Next(const std::string& strCall);
+
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::deque<std::string>> m_answers;
+    std::vector<ReceivedRequest> m_requests;
+    std::unique_ptr<LoopbackServer> m_vServer;
+};
+
+// The word of a request target: "jq_login" of "/function/jq_login.html?...".
+std::string CallWord(const std::string& strTarget);
+
+// A world with the message box, wait popup and screen templates, a current screen
+// with an input camera, and the API caller pointed at a scripted server.
+class ApiTest : public WorldTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Ref<engine::Object> SpawnScreen();
+    // Runs frames until the condition holds, letting the request thread work.
+    bool RunUntil(const std::function<bool()>& fDone, int iMaxFrames = 600, float fSeconds = 1.0f / 60.0f);
+    // The message boxes open on the current screen.
+    std::vector<Ref<engine::Object>> OpenBoxes() const;
+    // Presses button k (1-based) of a two-button box.
+    static void PressTwo(const Ref<engine::Object>& vBox, int iButton);
+
+    std::unique_ptr<ScriptedServer> m_vServer;
+    Ref<JQ_UIBase> m_vScreen;
+};
+
+} // namespace solvane::testing

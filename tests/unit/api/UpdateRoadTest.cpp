@@ -1,0 +1,339 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Json.h"
+#include "engine/device/Reachability.h"
+#include "engine/scene/Callback.h"
+#include "engine/scene/Object.h"
+#include "engine/widgets/InputCamera.h"
+#include "game/api/core/JQ_APICtrl.h"
+#include "game/api/core/JQ_AccountCtrl.h"
+#include "game/foundation/JQ_Components.h"
+#include "tests/unit/api/ApiTestSupport.h"
+
+namespace {
+
+using STEP = JQ_AccountCtrl::STEP;
+
+// An account whose dispatch knows one call, the item lock, as the dispatch table has
+// it: the handler runs both checks and moves to Next.
+class JQ_TestAccount : public JQ_AccountCtrl {
+    ENGINE_CLASS(JQ_TestAccount, JQ_AccountCtrl)
+public:
+    engine::Routine UpdateToAPI(STEP eSTEP, Shared<Callback> onFinish, ValueList vPARAMs) override
+    {
+        a_eSTEP(eSTEP);
+        while (true) {
+            switch (a_eSTEP()) {
+            case STEP::Completed:
+            case STEP::Wait:
+                co_return;
+            case STEP::Next:
+                a_bAPIResultFail(false);
+                a_eSTEP(STEP::Completed);
+                break;
+            default:
+                co_await JQ_APICtrl::ExecAPI(
+                    JQ_API::jq_item_lock,
+                    ENGINE_CALLBACK(SelfAs<JQ_TestAccount>(), JQ_TestAccount, OnAPI_ITEM_LOCK), vPARAMs);
+                break;
+            }
+        }
+    }
+
+    void OnAPI_ITEM_LOCK(Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
+    {
+        if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
+            !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
+            return;
+        }
+        ++m_iApplied;
+        a_eSTEP(STEP::Next);
+    }
+
+    int m_iApplied = 0;
+};
+
+// Starts a call as a screen's starter does and keeps the outcome it reads afterwards.
+class JQ_TestStarter : public JQ_SimpleComp {
+    ENGINE_CLASS(JQ_TestStarter, JQ_SimpleComp)
+public:
+    engine::Routine Start(Ref<JQ_TestAccount> vAccount, Shared<Callback> onFinish)
+    {
+        co_await vAccount->StartRoutine(vAccount->APIUpdate(
+            STEP::API_ITEM_LOCK, std::move(onFinish), {"07", "dev", std::int64_t{11}, std::int64_t{55}}));
+        m_iOutcome = vAccount->a_bDBSync() && !vAccount->a_bAPIResultFail() ? 1 : 0;
+    }
+    int m_iOutcome = -1;
+};
+
+class JQ_TestDone : public JQ_SimpleComp {
+    ENGINE_CLASS(JQ_TestDone, JQ_SimpleComp)
+public:
+    void Done(std::string strTag) { m_vDone.push_back(std::move(strTag)); }
+    std::vector<std::string> m_vDone;
+};
+
+} // namespace
+
+ENGINE_DESCRIBE(JQ_TestAccount, METHOD(OnAPI_ITEM_LOCK))
+ENGINE_DESCRIBE(JQ_TestStarter)
+ENGINE_DESCRIBE(JQ_TestDone, METHOD(Done))
+
+namespace {
+
+using solvane::testing::B64;
+using solvane::testing::ReplyBody;
+using solvane::testing::ScriptedServer;
+
+const std::string kVersions =
+    R"(, "table1": [{"File Version": ")" + B64(77) + R"(", "API Version": ")" + B64(88) + R"("}])";
+
+class UpdateRoadTest : public solvane::testing::ApiTest {
+protected:
+    void SetUp() override
+    {
+        ApiTest::SetUp();
+        m_vAccount = engine::Object::Create("Account")->AddComponent<JQ_TestAccount>();
+        m_vDone = engine::Object::Create("Listener")->AddComponent<JQ_TestDone>();
+        m_vServer->Answer("jq_begin_update", {ReplyBody(0, 0, kVersions)});
+        m_vServer->Answer("jq_item_lock", {ReplyBody(0, 0)});
+    }
+
+    // A starter on the current screen (or on vHost), which may go before the road ends.
+    Ref<JQ_TestStarter> Start(const std::string& strTag, Ref<engine::Object> vHost = nullptr)
+    {
+        auto vStarter = (vHost ? vHost : m_vScreen->GetObject())->AddComponent<JQ_TestStarter>();
+        vStarter->StartRoutine(
+            vStarter->Start(m_vAccount, ENGINE_CALLBACK(m_vDone, JQ_TestDone, Done, strTag)));
+        return vStarter;
+    }
+
+    bool RunUntilBox()
+    {
+        return RunUntil([&] { return OpenBoxes().size() == 1; });
+    }
+    bool RunUntilIdle()
+    {
+        return RunUntil(
+            [&] { return !m_vAccount->a_bAPIProcess() && JQ_APICtrl::a_eAPI() == JQ_API::count; });
+    }
+    bool InputOn() const { return m_vScreen->a_vUICamera()->IsEnabled(); }
+
+    Ref<JQ_TestAccount> m_vAccount;
+    Ref<JQ_TestDone> m_vDone;
+};
+
+TEST_F(UpdateRoadTest, TheCallFollowsItsBeginUpdateAndRunsTheCallback)
+{
+    // Any begin-update result but -1 and -2 lets the call go.
+    for (const int iResult : {0, -3, 4}) {
+        SCOPED_TRACE(iResult);
+        m_vDone->m_vDone.clear();
+        m_vServer->Answer("jq_begin_update", {ReplyBody(0, iResult, kVersions)});
+        const auto iBefore = m_vServer->Calls().size();
+        auto vStarter = Start("done");
+        ASSERT_TRUE(RunUntil([&] { return vStarter->m_iOutcome != -1; }));
+        EXPECT_EQ(vStarter->m_iOutcome, 1);
+        EXPECT_EQ(m_vDone->m_vDone, std::vector<std::string>{"done"});
+        const auto vCalls = m_vServer->Calls();
+        ASSERT_EQ(vCalls.size(), iBefore + 2);
+        EXPECT_EQ(vCalls[iBefore], "jq_begin_update");
+        EXPECT_EQ(vCalls[iBefore + 1], "jq_item_lock");
+        EXPECT_FALSE(m_vAccount->a_bAPIProcess());
+        EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Completed);
+    }
+    EXPECT_EQ(m_vAccount->a_lVerFILE(), 77);
+    EXPECT_EQ(m_vAccount->a_lVerAPI(), 88);
+    EXPECT_EQ(m_vAccount->m_iApplied, 3);
+    const auto vRequests = m_vServer->Requests();
+    EXPECT_NE(vRequests[0].target.find("&btUpdateType=0"), std::string::npos) << vRequests[0].target;
+    EXPECT_EQ(vRequests[1].target,
+              "/function/jq_item_lock.html?TOKEN=07&strDeviceID=dev&lAccNo=11&lSerialNo=55");
+    Frames(1);
+    EXPECT_TRUE(OpenBoxes().empty());
+    EXPECT_TRUE(m_vScreen->a_vPopupUIs()->Children().empty()) << "the wait popup is closed";
+}
+
+TEST_F(UpdateRoadTest, AFailedStepHoldsTheRoadUntilRetryOrIgnore)
+{
+    struct Case {
+        const char* strName;
+        std::string strBeginUpdate;
+        std::string strCall;
+    };
+    const std::vector<Case> vCases = {
+        {"begin-update with only a result", R"({"result": ")" + B64(0) + R"("})", ReplyBody(0, 0)},
+        {"begin-update refused", ReplyBody(0, -1), ReplyBody(0, 0)},
+        {"begin-update not JSON", "oops", ReplyBody(0, 0)},
+        {"begin-update dropped", ScriptedServer::kDrop, ReplyBody(0, 0)},
+        {"call refused", ReplyBody(0, 0), ReplyBody(0, 5)},
+        {"call failed", ReplyBody(0, 0), ReplyBody(-1, 0)},
+        {"call without table0", ReplyBody(0, 0), R"({"result": ")" + B64(0) + R"("})"},
+    };
+    for (const bool bRetry : {true, false}) {
+        for (const auto& vCase : vCases) {
+            SCOPED_TRACE(std::string(vCase.strName) + (bRetry ? ", retried" : ", ignored"));
+            m_vDone->m_vDone.clear();
+            m_vServer->Answer("jq_begin_update", {vCase.strBeginUpdate, ReplyBody(0, 0)});
+            m_vServer->Answer("jq_item_lock", {vCase.strCall, ReplyBody(0, 0)});
+            const auto iApplied = m_vAccount->m_iApplied;
+            m_vScreen->OnDisableUICamera();
+            auto vStarter = Start("done");
+            ASSERT_TRUE(RunUntilBox());
+            EXPECT_TRUE(InputOn()) << "input is on before the box";
+            EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Wait);
+            Frames(20);
+            EXPECT_EQ(vStarter->m_iOutcome, -1) << "the road is held";
+
+            const auto iCalls = m_vServer->Calls().size();
+            PressTwo(OpenBoxes()[0], bRetry ? 1 : 2);
+            ASSERT_TRUE(RunUntil([&] { return vStarter->m_iOutcome != -1; }));
+            if (bRetry) {
+                EXPECT_EQ(vStarter->m_iOutcome, 1);
+                EXPECT_EQ(m_vDone->m_vDone.size(), 1u);
+                const auto vCalls = m_vServer->Calls();
+                ASSERT_EQ(vCalls.size(), iCalls + 2);
+                EXPECT_EQ(vCalls[iCalls], "jq_begin_update") << "a retry starts again from the begin-update";
+                EXPECT_EQ(m_vAccount->m_iApplied, iApplied + 1);
+            } else {
+                EXPECT_EQ(vStarter->m_iOutcome, 0);
+                EXPECT_TRUE(m_vDone->m_vDone.empty());
+                EXPECT_EQ(m_vServer->Calls().size(), iCalls);
+                EXPECT_TRUE(m_vAccount->a_bDBSync()) << "ignoring keeps the account in step";
+            }
+            ASSERT_TRUE(RunUntilIdle());
+            Frames(1);
+            EXPECT_TRUE(OpenBoxes().empty());
+        }
+    }
+    // After all that, a plain call goes through.
+    auto vStarter = Start("last");
+    ASSERT_TRUE(RunUntil([&] { return vStarter->m_iOutcome != -1; }));
+    EXPECT_EQ(vStarter->m_iOutcome, 1);
+}
+
+TEST_F(UpdateRoadTest, ABoxClosedAnotherWayEndsItsRoadAsFailed)
+{
+    for (const bool bSceneChange : {true, false}) {
+        SCOPED_TRACE(bSceneChange ? "scene change" : "box destroyed");
+        m_vDone->m_vDone.clear();
+        m_vServer->Answer("jq_begin_update", {ReplyBody(0, -1), ReplyBody(0, 0)});
+        Start("done");
+        ASSERT_TRUE(RunUntilBox());
+        if (bSceneChange) {
+            // The starter goes with its screen; the road stays on the account.
+            engine::Object::Destroy(m_vScreen->GetObject());
+        } else {
+            engine::Object::Destroy(OpenBoxes()[0]);
+        }
+        ASSERT_TRUE(RunUntilIdle());
+        EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Completed);
+        EXPECT_TRUE(m_vAccount->a_bAPIResultFail());
+        EXPECT_TRUE(m_vDone->m_vDone.empty());
+        if (bSceneChange) {
+            SpawnScreen();
+        }
+    }
+    auto vStarter = Start("after");
+    ASSERT_TRUE(RunUntil([&] { return vStarter->m_iOutcome != -1; }));
+    EXPECT_EQ(vStarter->m_iOutcome, 1);
+    EXPECT_EQ(m_vDone->m_vDone, std::vector<std::string>{"after"});
+}
+
+TEST_F(UpdateRoadTest, AWaitingCallLeavesTheHeldRoadsOutcomeAlone)
+{
+    m_vServer->Answer("jq_begin_update", {ReplyBody(0, -1), ReplyBody(0, 0)});
+    auto vFirst = Start("first");
+    ASSERT_TRUE(RunUntilBox());
+    const int iFirstRoad = m_vAccount->a_iRoadID();
+    auto vSecond = Start("second");
+    Frames(10);
+    EXPECT_TRUE(m_vAccount->a_bAPIResultFail()) << "the waiting call did not clear the held road's flag";
+    EXPECT_EQ(vSecond->m_iOutcome, -1);
+
+    PressTwo(OpenBoxes()[0], 2);
+    ASSERT_TRUE(RunUntil([&] { return vFirst->m_iOutcome != -1 && vSecond->m_iOutcome != -1; }));
+    EXPECT_EQ(vFirst->m_iOutcome, 0);
+    EXPECT_EQ(vSecond->m_iOutcome, 1);
+    EXPECT_EQ(m_vDone->m_vDone, std::vector<std::string>{"second"});
+
+    // A button of the first road's box, pressed late, moves nothing.
+    m_vAccount->ResetRoadSTEP(iFirstRoad, STEP::API_BEGIN_UPDATE);
+    m_vAccount->ResetRoadStepSkip(iFirstRoad);
+    EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Completed);
+}
+
+TEST_F(UpdateRoadTest, OutOfStepAccountsAskToReloadWhenOnline)
+{
+    struct Case {
+        engine::NetworkReach eReach;
+        bool bSent;
+    };
+    for (const auto& vCase :
+         {Case{engine::NetworkReach::LocalNetwork, false}, Case{engine::NetworkReach::None, true}}) {
+        SCOPED_TRACE(static_cast<int>(vCase.eReach));
+        engine::Reachability::Install(std::make_unique<engine::DesktopReachability>(vCase.eReach));
+        m_vAccount->a_bDBSync(false);
+        m_vScreen->OnDisableUICamera();
+        const auto iCalls = m_vServer->Calls().size();
+        auto vStarter = Start("done");
+        ASSERT_TRUE(RunUntil([&] { return vStarter->m_iOutcome != -1; }));
+        EXPECT_EQ(vStarter->m_iOutcome, 0) << "out of step, the call never counts as a success";
+        EXPECT_EQ(m_vServer->Calls().size(), iCalls + (vCase.bSent ? 2 : 0));
+        EXPECT_EQ(OpenBoxes().size(), vCase.bSent ? 0u : 1u);
+        EXPECT_TRUE(m_vDone->m_vDone.empty());
+        if (!vCase.bSent) {
+            EXPECT_TRUE(InputOn());
+            engine::Object::Destroy(OpenBoxes()[0]);
+            Frames(1);
+        }
+    }
+}
+
+TEST_F(UpdateRoadTest, TakeOverFreesTheGateAndEndsTheRoadWhenThePlayerLeaves)
+{
+    m_vServer->Answer("jq_begin_update", {ReplyBody(0, -2)});
+    m_vAccount->a_bAPI_STAGE_RESULT(true);
+    m_vAccount->a_bAPI_PVE_STAGE_RESULT(true);
+    m_vAccount->a_bAPI_STAGE_RESULT_MISSION(true);
+    m_vScreen->OnDisableUICamera();
+    auto vHeld = Start("done", engine::Object::Create("Keeper"));
+    ASSERT_TRUE(RunUntilBox());
+    EXPECT_TRUE(InputOn());
+    EXPECT_FALSE(m_vAccount->a_bAPIProcess()) << "the login may take the gate";
+    EXPECT_FALSE(m_vAccount->a_bAPI_STAGE_RESULT());
+    EXPECT_FALSE(m_vAccount->a_bAPI_PVE_STAGE_RESULT());
+    EXPECT_FALSE(m_vAccount->a_bAPI_STAGE_RESULT_MISSION());
+
+    // Another road moves the shared step; the held road neither sends nor finishes.
+    const auto iCalls = m_vServer->Calls().size();
+    m_vAccount->a_eSTEP(STEP::Next);
+    Frames(10);
+    m_vAccount->a_eSTEP(STEP::Completed);
+    Frames(10);
+    EXPECT_EQ(m_vServer->Calls().size(), iCalls);
+    EXPECT_TRUE(m_vDone->m_vDone.empty());
+    EXPECT_EQ(m_vAccount->m_iApplied, 0);
+    EXPECT_EQ(vHeld->m_iOutcome, -1);
+
+    // Leaving for the login ends it as failed, without its callback.
+    engine::Object::Destroy(m_vScreen->GetObject());
+    Frames(1);
+    SpawnScreen();
+    ASSERT_TRUE(RunUntil([&] { return vHeld->m_iOutcome != -1; }));
+    EXPECT_EQ(vHeld->m_iOutcome, 0);
+    EXPECT_TRUE(m_vDone->m_vDone.empty());
+    auto vStarter = m_vScreen->GetObject()->AddComponent<JQ_TestStarter>();
+    m_vServer->Answer("jq_begin_update", {ReplyBody(0, 0)});
+    vStarter->StartRoutine(vStarter->Start(m_vAccount, ENGINE_CALLBACK(m_vDone, JQ_TestDone, Done, "next")));
+    ASSERT_TRUE(RunUntil([&] { return vStarter->m_iOutcome != -1; }));
+    EXPECT_EQ(vStarter->m_iOutcome, 1);
+    EXPECT_EQ(m_vDone->m_vDone, std::vector<std::string>{"next"});
+    EXPECT_EQ(m_vAccount->m_iApplied, 1);
+}
+
+} // namespace
