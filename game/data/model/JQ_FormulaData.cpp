@@ -1,5 +1,6 @@
 #include "game/data/model/JQ_FormulaData.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/NumberText.h"
@@ -112,7 +113,9 @@ void JQ_FormulaData::Load(const engine::Json& vNode)
     for (std::size_t i = 0; i < m_vOptionRate.size(); ++i) {
         m_vOptionRate[i] = JQ_JSONCtrl::GetFLOAT(vNode, "fOptionRate" + std::to_string(i), 0.0f);
     }
-    const int iCount = JQ_JSONCtrl::GetINT(vNode, "iParamCount", 0);
+    // A row cannot hold more parameters than it has keys; a larger count is damage.
+    const int iCount =
+        std::min(JQ_JSONCtrl::GetINT(vNode, "iParamCount", 0), static_cast<int>(vNode.Count()));
     m_vParam.clear();
     for (int i = 0; i < iCount; ++i) {
         m_vParam.push_back(JQ_JSONCtrl::GetFLOAT(vNode, "fParam" + std::to_string(i), 0.0f));

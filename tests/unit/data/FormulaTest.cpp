@@ -137,6 +137,18 @@ TEST_F(FormulaTest, ConstantGettersTestTheirParameterCounts)
     EXPECT_EQ(JQ_FormulaData::GetStatIcon(JQ_StatType::AP), "");
 }
 
+TEST_F(FormulaTest, ADamagedParameterCountReadsNoMoreThanTheRowHolds)
+{
+    LoadFormulas({Row(JQ_StatType::AP, {"3", "4"}, {{"iParamCount", "2000000000"}})});
+    auto vRow =
+        m_vChartMGR->GetChartDB(JQ_ChartType::Formula)->GetDIC().at(static_cast<int>(JQ_StatType::AP) + 1);
+    const auto& vParams = vRow.As<JQ_FormulaData>()->a_vParam();
+    ASSERT_GE(vParams.size(), 2u);
+    EXPECT_LE(vParams.size(), 6u) << "bounded by the row's keys";
+    EXPECT_FLOAT_EQ(vParams[0], 3.0f);
+    EXPECT_FLOAT_EQ(vParams[1], 4.0f);
+}
+
 TEST_F(FormulaTest, OptionRatingsFollowTheLimitRow)
 {
     EXPECT_EQ(JQ_FormulaData::GetOptionRATEtoSTR(0.99f), "C");
