@@ -15,3 +15,13 @@ Ref<JQ_ShiftItemCtrl> JQ_ShiftItemMGR::a_vCtrl() const
     NotBuilt();
     return nullptr;
 }
+
+void JQ_ShiftItemMGR::ClearCache()
+{
+    NotBuilt();
+}
+
+void JQ_ShiftItemMGR::AddShiftITEM(const Shared<JQ_GearItem>& vITEM)
+{
+    NotBuilt();
+}

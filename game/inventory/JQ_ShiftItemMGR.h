@@ -2,6 +2,7 @@
 
 #include "game/foundation/JQ_Managers.h"
 
+class JQ_GearItem;
 class JQ_ShiftItemCtrl;
 
 // Keeps the open gear-set shift flow.
@@ -10,4 +11,8 @@ class JQ_ShiftItemMGR : public JQ_SimpleMGR {
 public:
     static Ref<JQ_ShiftItemMGR> a_inst();
     Ref<JQ_ShiftItemCtrl> a_vCtrl() const;
+    // Empties the better-item candidate of every equip part.
+    void ClearCache();
+    // Keeps the item as its part's candidate when it is better than the one kept.
+    void AddShiftITEM(const Shared<JQ_GearItem>& vITEM);
 };

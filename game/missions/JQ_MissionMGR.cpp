@@ -57,3 +57,29 @@ Shared<JQ_MissionBase> JQ_MissionMGR::GetMission(JQ_MissionType eType, int iSlot
     }
     return nullptr;
 }
+
+void JQ_MissionMGR::AddMissionValue(JQ_MissionConditionType eType, int iValue)
+{
+    NotBuilt();
+}
+
+void JQ_MissionMGR::AddMissionValue(const engine::OrderedMap<JQ_MissionConditionType, int>& vValues)
+{
+    NotBuilt();
+}
+
+void JQ_MissionMGR::AddMissionValue(const Shared<JQ_ItemBase>& vItem)
+{
+    NotBuilt();
+}
+
+void JQ_MissionMGR::ProgressMission()
+{
+    NotBuilt();
+}
+
+bool JQ_MissionMGR::LoadMISSIONs(const engine::Json& vDATA)
+{
+    NotBuilt();
+    return !vDATA.IsEmpty();
+}

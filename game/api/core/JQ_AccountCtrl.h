@@ -32,6 +32,9 @@ class JQ_GuildMember;
 
 enum class JQ_ElementType : std::uint8_t;
 enum class JQ_MBType : std::uint8_t;
+// Account tables and item rows.
+class JQ_ItemBase;
+enum class JQ_TableType : std::uint8_t;
 
 // The player's account on the client: who the player is, the server clock, the
 // account-wide resources with their charge times and the three character slots. Every
@@ -512,4 +515,61 @@ private:
     bool m_bRoadBoxOpen = false;
     // Set while the begin-update routine has handed the road to the take-over box.
     bool m_bTakenOver = false;
+
+    // ---- Account tables, resource rows and item rows (JQ_AccountCtrl_Tables.cpp,
+    // JQ_AccountCtrl_Resources.cpp, calls/JQ_AccountCtrl_ItemRows.cpp) ----
+public:
+    // The local account file: the data folder followed by "/Data.vorp".
+    static std::string a_strDataPath();
+    // Table readers: false for a missing table or a row that cannot be applied, after
+    // the rows before it are applied.
+    virtual bool LoadFromJSON(JQ_TableType eType, const engine::Json& vDATA);
+    virtual bool LoadAccount(const engine::Json& vDATA);
+    virtual bool LoadRESOURCEs(const engine::Json& vDATA);
+    virtual bool LoadCHARs(const engine::Json& vDATA);
+    virtual bool LoadITEMs(const engine::Json& vDATA);
+    virtual bool LoadSTAGEs(const engine::Json& vDATA);
+    virtual bool LoadSKILLs(const engine::Json& vDATA);
+    virtual bool LoadMISSIONs(const engine::Json& vDATA);
+    virtual bool LoadAncient(const engine::Json& vDATA);
+    // A local file root: "table0", "table1" ... until one is missing or refused.
+    virtual void LoadFromJSON(const engine::Json& vDATA);
+    virtual void LoadFromFILE();
+    // The local file is never written.
+    virtual void SaveToFILE(std::int64_t lNewVersion);
+    // Resource rows: replaces (or adds to) the amounts and charge times, then feeds
+    // the gains of gold and halcon to the missions. A value that is not Base64 throws
+    // before anything is applied.
+    void OnAPI_RESOURCE_UPDATE(const engine::Json& vRESULT, bool bERROR, const std::string& strERROR,
+                               bool bAddResource);
+    // Item rows; false when the update road's retry box has been opened.
+    bool OnAPI_ITEM_UPDATE(const engine::Json& vRESULT, bool bERROR, const std::string& strERROR,
+                           bool bAllRelease, std::int64_t lReleaseGUID);
+    bool OnAPI_ITEM_ADD(const engine::Json& vRESULT, bool bERROR, const std::string& strERROR);
+    bool OnAPI_ITEM_DELETE(const engine::Json& vRESULT, bool bERROR, const std::string& strERROR);
+    // The shared handler of grow, mix, advance, transcend and equip, by the road step.
+    void OnAPI_ITEM_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_ITEM_GROW(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_ITEM_MIX(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_ITEM_ADVANCE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_ITEM_TRANS(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_ITEM_EQUIP(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    // The selected character's item with that serial number; none without one.
+    engine::Shared<JQ_ItemBase> GetItem(std::int64_t lGUID) const;
+    void DeleteItem(std::int64_t lGUID);
+    // Registers the item handlers with the class registry.
+    static void DescribeItemRows(engine::ClassInfo& info);
+
+private:
+    // The character of a row's "Slot Index"; none for a slot out of range or empty.
+    engine::Shared<JQ_CharacterDB> RowCharacter(const engine::Json& vRow) const;
+    // Empties both resource maps once the login names another account or world.
+    void ForgetOtherAccountResources();
+    void RetryItemRows();
+    void ReportItemRow(const engine::Shared<JQ_ItemBase>& vITEM, bool bLastRow);
+
+    std::int64_t m_lResourceSerialNO = 0;
+    std::string m_strResourceGameDB;
+    int m_iResourceWorldID = 0;
+    // ---- end of account tables and rows ----
 };

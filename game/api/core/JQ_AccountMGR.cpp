@@ -30,3 +30,8 @@ void JQ_AccountMGR::SignoutFirebase()
 {
     NotBuilt();
 }
+
+void JQ_AccountMGR::CalcClearStage(const Shared<JQ_CharacterDB>& vCharDB)
+{
+    NotBuilt();
+}

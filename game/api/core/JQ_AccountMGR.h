@@ -2,6 +2,7 @@
 
 #include "game/foundation/JQ_Managers.h"
 
+class JQ_CharacterDB;
 class JQ_ContinuityReward;
 
 // Sign-in glue and the settings that the server hands out.
@@ -14,4 +15,6 @@ public:
     void GoToLogin();
     // Signs the account out of the identity service.
     void SignoutFirebase();
+    // Sets the character's current chapter from its cleared story stages.
+    void CalcClearStage(const Shared<JQ_CharacterDB>& vCharDB);
 };

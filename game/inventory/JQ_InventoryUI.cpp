@@ -1,0 +1,10 @@
+#include "game/inventory/JQ_InventoryUI.h"
+
+#include "engine/core/Log.h"
+
+ENGINE_DESCRIBE(JQ_InventoryUI)
+
+void JQ_InventoryUI::RemoveSellItemList(std::int64_t lGUID)
+{
+    NotBuilt();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/ui/JQ_UIBase.h"
+
+// The inventory screen.
+class JQ_InventoryUI : public JQ_UIBase {
+    ENGINE_CLASS(JQ_InventoryUI, JQ_UIBase)
+public:
+    // Takes that serial number out of the sell-all tab's list, when the tab exists.
+    virtual void RemoveSellItemList(std::int64_t lGUID);
+};
