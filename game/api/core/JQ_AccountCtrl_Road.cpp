@@ -624,8 +624,8 @@ bool JQ_AccountCtrl::IsFullInventory(STEP eSTEP)
         kFullInventoryExempt.end()) {
         return false;
     }
-    // A slot without a record yet holds no items.
-    auto vCHAR = GetCharDB(a_btSlotIndex());
+    // The selected character, made on first use; without one nothing is held.
+    auto vCHAR = GetCharacterDB(a_btSlotIndex());
     return vCHAR && vCHAR->IsFullInventory();
 }
 

@@ -83,16 +83,17 @@ protected:
         WritePatched("jq_class_chart",
                      {{"JQ_CLASS_CHART", {{{"iID", "1"}}, {{"iID", "2"}}, {{"iID", "3"}}}},
                       {"JQ_LEVEL_CHART", {{{"iID", "1"}, {"lEXP", "100"}, {"iCoreLevel", "1"}}}}});
-        WritePatched("jq_item_chart",
-                     {{"JQ_ITEM_CHART",
-                       {Gear(iWeaponID, 0, 0), Gear(iSubWeaponID, 3, 1), Gear(iHelmetID, 2, 2),
-                        {{"iID", std::to_string(iPotionID)}, {"btType", "1"}}}}});
-        WritePatched("jq_skill_chart", {{"JQ_CHARSKILL_CHART", {Skill(iActiveSkillID), Skill(iSecondSkillID)}}});
-        WritePatched("jq_stage_chart",
-                     {{"JQ_CHAPTER_CHART", {{{"iID", "1"}}}},
-                      {"JQ_STAGE_CHART",
-                       {{{"iID", "10101"}, {"btType", "0"}, {"iChapter", "1"}},
-                        {{"iID", "10102"}, {"btType", "0"}, {"iChapter", "1"}}}}});
+        WritePatched("jq_item_chart", {{"JQ_ITEM_CHART",
+                                        {Gear(iWeaponID, 0, 0),
+                                         Gear(iSubWeaponID, 3, 1),
+                                         Gear(iHelmetID, 2, 2),
+                                         {{"iID", std::to_string(iPotionID)}, {"btType", "1"}}}}});
+        WritePatched("jq_skill_chart",
+                     {{"JQ_CHARSKILL_CHART", {Skill(iActiveSkillID), Skill(iSecondSkillID)}}});
+        WritePatched("jq_stage_chart", {{"JQ_CHAPTER_CHART", {{{"iID", "1"}}}},
+                                        {"JQ_STAGE_CHART",
+                                         {{{"iID", "10101"}, {"btType", "0"}, {"iChapter", "1"}},
+                                          {{"iID", "10102"}, {"btType", "0"}, {"iChapter", "1"}}}}});
         ASSERT_TRUE(LoadAll());
         m_vAccount = m_vChartMGR->a_vAccountCtrl();
         ASSERT_TRUE(m_vAccount);
@@ -118,8 +119,9 @@ protected:
     // Characters in slots 0 and 1 from a character table; slot 0 selected.
     void LoadTwoCharacters()
     {
-        ASSERT_TRUE(m_vAccount->LoadCHARs(Rows({{{"Slot Index", "0"}, {"Class ID", "1"}, {"Serial No", "11"}},
-                                                {{"Slot Index", "1"}, {"Class ID", "2"}, {"Serial No", "12"}}})));
+        ASSERT_TRUE(
+            m_vAccount->LoadCHARs(Rows({{{"Slot Index", "0"}, {"Class ID", "1"}, {"Serial No", "11"}},
+                                        {{"Slot Index", "1"}, {"Class ID", "2"}, {"Serial No", "12"}}})));
         ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
     }
 

@@ -37,13 +37,15 @@ Fields ItemRow(int iSlot, int iItemID, long long lGUID, Fields vMore = {})
 TEST_F(AccountTablesTest, AccountTableTakesTheFirstApiVersionAndRefusesAnother)
 {
     ASSERT_EQ(m_vAccount->a_lVerAPI(), 0);
-    EXPECT_TRUE(m_vAccount->LoadAccount(Row({{"API Version", "7"}, {"Slot Index", "1"}, {"File Version", "40"}})));
+    EXPECT_TRUE(
+        m_vAccount->LoadAccount(Row({{"API Version", "7"}, {"Slot Index", "1"}, {"File Version", "40"}})));
     EXPECT_EQ(m_vAccount->a_lVerAPI(), 7);
     EXPECT_EQ(m_vAccount->a_btSlotIndex(), 1);
     EXPECT_EQ(m_vAccount->a_lVerFILE(), 40);
 
     // Another version changes nothing.
-    EXPECT_FALSE(m_vAccount->LoadAccount(Row({{"API Version", "9"}, {"Slot Index", "2"}, {"File Version", "41"}})));
+    EXPECT_FALSE(
+        m_vAccount->LoadAccount(Row({{"API Version", "9"}, {"Slot Index", "2"}, {"File Version", "41"}})));
     EXPECT_EQ(m_vAccount->a_lVerAPI(), 7);
     EXPECT_EQ(m_vAccount->a_btSlotIndex(), 1);
     EXPECT_EQ(m_vAccount->a_lVerFILE(), 40);
@@ -97,11 +99,11 @@ TEST_F(AccountTablesTest, CharacterRowsWithoutASlotOrClassFailTheTableAfterTheRo
 {
     const Fields vGood = {{"Slot Index", "0"}, {"Class ID", "1"}};
     const std::vector<Fields> vBadRows = {
-        {{"Class ID", "1"}},                     // no slot: 3
+        {{"Class ID", "1"}},                        // no slot: 3
         {{"Slot Index", "256"}, {"Class ID", "1"}}, // would wrap to slot 0 as a byte
         {{"Slot Index", "-1"}, {"Class ID", "1"}},
-        {{"Slot Index", "1"}},                   // class 0
-        {{"Slot Index", "1"}, {"Class ID", "9"}}, // no class row
+        {{"Slot Index", "1"}},                      // class 0
+        {{"Slot Index", "1"}, {"Class ID", "9"}},   // no class row
         {{"Slot Index", "1"}, {"Class ID", "@@@"}}, // not Base64
     };
     for (std::size_t i = 0; i < vBadRows.size(); ++i) {
@@ -121,7 +123,8 @@ TEST_F(AccountTablesTest, ItemTableWearsItemsInTheGearSetsWhoseKeyReadsOne)
 {
     LoadTwoCharacters();
     ASSERT_TRUE(m_vAccount->LoadITEMs(
-        Rows({ItemRow(0, iWeaponID, 501, {{"Gear SET0", "1"}, {"Gear SET1", "0"}, {"Gear SET2", "1"}, {"Upgrade", "4"}}),
+        Rows({ItemRow(0, iWeaponID, 501,
+                      {{"Gear SET0", "1"}, {"Gear SET1", "0"}, {"Gear SET2", "1"}, {"Upgrade", "4"}}),
               ItemRow(0, iHelmetID, 502, {{"Gear SET0", "2"}, {"Gear SET1", "1"}}),
               ItemRow(0, 999, 503, {{"Gear SET0", "1"}}), // no chart row: skipped
               ItemRow(1, iSubWeaponID, 504)})));
@@ -154,7 +157,8 @@ TEST_F(AccountTablesTest, ItemTableWearsItemsInTheGearSetsWhoseKeyReadsOne)
 TEST_F(AccountTablesTest, RowsOfStageSkillAndItemTablesForAnEmptySlotFail)
 {
     LoadTwoCharacters();
-    const std::vector<Fields> vSlots = {{{"Slot Index", "2"}}, {}, {{"Slot Index", "-2"}}, {{"Slot Index", "258"}}};
+    const std::vector<Fields> vSlots = {
+        {{"Slot Index", "2"}}, {}, {{"Slot Index", "-2"}}, {{"Slot Index", "258"}}};
     for (const auto& vSlot : vSlots) {
         Fields vItem = {{"Item ID", std::to_string(iWeaponID)}};
         Fields vStage = {{"Stage ID", "10101"}};
@@ -173,10 +177,11 @@ TEST_F(AccountTablesTest, RowsOfStageSkillAndItemTablesForAnEmptySlotFail)
 TEST_F(AccountTablesTest, StageTableKeysRecordsByStageAndSkipsUnknownStages)
 {
     LoadTwoCharacters();
-    ASSERT_TRUE(m_vAccount->LoadSTAGEs(Rows({{{"Slot Index", "0"}, {"Stage ID", "10101"}, {"Failed", "1"}},
-                                             {{"Slot Index", "0"}, {"Stage ID", "77777"}},
-                                             {{"Slot Index", "1"}, {"Stage ID", "10102"}},
-                                             {{"Slot Index", "0"}, {"Stage ID", "10101"}, {"Failed", "4"}}})));
+    ASSERT_TRUE(
+        m_vAccount->LoadSTAGEs(Rows({{{"Slot Index", "0"}, {"Stage ID", "10101"}, {"Failed", "1"}},
+                                     {{"Slot Index", "0"}, {"Stage ID", "77777"}},
+                                     {{"Slot Index", "1"}, {"Stage ID", "10102"}},
+                                     {{"Slot Index", "0"}, {"Stage ID", "10101"}, {"Failed", "4"}}})));
     const auto& vStages = Char(0)->a_dicSTAGEs();
     ASSERT_EQ(vStages.Keys(), std::vector<int>{10101});
     // The later row of a stage wins.
@@ -190,9 +195,10 @@ TEST_F(AccountTablesTest, StageTableKeysRecordsByStageAndSkipsUnknownStages)
 TEST_F(AccountTablesTest, SkillTableSlotsOnlySkillsWhoseEquipFlagIsOne)
 {
     LoadTwoCharacters();
-    ASSERT_TRUE(m_vAccount->LoadSKILLs(Rows({{{"Slot Index", "0"}, {"Skill ID", std::to_string(iActiveSkillID)}, {"IsEquip", "1"}},
-                                             {{"Slot Index", "0"}, {"Skill ID", std::to_string(iSecondSkillID)}, {"IsEquip", "2"}},
-                                             {{"Slot Index", "0"}, {"Skill ID", "42"}, {"IsEquip", "1"}}})));
+    ASSERT_TRUE(m_vAccount->LoadSKILLs(
+        Rows({{{"Slot Index", "0"}, {"Skill ID", std::to_string(iActiveSkillID)}, {"IsEquip", "1"}},
+              {{"Slot Index", "0"}, {"Skill ID", std::to_string(iSecondSkillID)}, {"IsEquip", "2"}},
+              {{"Slot Index", "0"}, {"Skill ID", "42"}, {"IsEquip", "1"}}})));
     auto vCHAR = Char(0);
     EXPECT_EQ(vCHAR->a_dicSKILLs().Keys(), (std::vector<int>{iActiveSkillID, iSecondSkillID}));
     const auto& vSlot = vCHAR->a_vSkillSLOTs()[static_cast<std::size_t>(JQ_SkillSLOT::skill_TakeDown)];
@@ -224,8 +230,9 @@ TEST_F(AccountTablesTest, AncientRowsReachOnlyTheCharacterOfAValidSlotWithItsSer
 TEST_F(AccountTablesTest, ResourceTableKeepsUnlistedAmountsOfTheSameAccountOnly)
 {
     m_vAccount->a_lSerialNO(100);
-    ASSERT_TRUE(m_vAccount->LoadRESOURCEs(
-        Rows({{{"Type", "1"}, {"Count", "500"}, {"MaxTime", "2026-01-02 03:04:05"}}, {{"Type", "303"}, {"Count", "4"}}})));
+    ASSERT_TRUE(
+        m_vAccount->LoadRESOURCEs(Rows({{{"Type", "1"}, {"Count", "500"}, {"MaxTime", "2026-01-02 03:04:05"}},
+                                        {{"Type", "303"}, {"Count", "4"}}})));
     EXPECT_EQ(m_vAccount->a_lGold(), 500);
     EXPECT_EQ(m_vAccount->GetResourceChargeTime(JQ_ResourceType::gold).Year(), 2026);
     EXPECT_EQ(m_vAccount->GetResourceChargeTime(JQ_ResourceType::daily_key), engine::DateTime::MinValue());

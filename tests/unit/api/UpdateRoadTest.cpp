@@ -11,18 +11,34 @@
 #include "engine/widgets/InputCamera.h"
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/data/model/JQ_CharacterDB.h"
 #include "game/foundation/JQ_Components.h"
+#include "game/stage/JQ_GameMGR.h"
 #include "tests/unit/api/ApiTestSupport.h"
 
 namespace {
 
 using STEP = JQ_AccountCtrl::STEP;
 
-// An account whose dispatch knows one call, the item lock, as the dispatch table has
-// it: the handler runs both checks and moves to Next.
+// A character whose inventory the test fills or empties.
+class JQ_TestCharacter : public JQ_CharacterDB {
+public:
+    bool IsFullInventory() override { return m_bFull; }
+    bool m_bFull = false;
+};
+
+// An account whose dispatch sends one call, the item lock, for any step, as the
+// dispatch table has it: the handler runs both checks and moves to Next. Its slots
+// hold test characters.
 class JQ_TestAccount : public JQ_AccountCtrl {
     ENGINE_CLASS(JQ_TestAccount, JQ_AccountCtrl)
 public:
+    using JQ_AccountCtrl::GetCharacterDB;
+    Shared<JQ_CharacterDB> GetCharacterDB(std::uint8_t btSlotIndex) override
+    {
+        return IsValidSLOT(btSlotIndex) ? m_vCharacter : nullptr;
+    }
+
     engine::Routine UpdateToAPI(STEP eSTEP, Shared<Callback> onFinish, ValueList vPARAMs) override
     {
         a_eSTEP(eSTEP);
@@ -55,16 +71,17 @@ public:
     }
 
     int m_iApplied = 0;
+    Shared<JQ_TestCharacter> m_vCharacter = Shared<JQ_TestCharacter>::Make();
 };
 
 // Starts a call as a screen's starter does and keeps the outcome it reads afterwards.
 class JQ_TestStarter : public JQ_SimpleComp {
     ENGINE_CLASS(JQ_TestStarter, JQ_SimpleComp)
 public:
-    engine::Routine Start(Ref<JQ_TestAccount> vAccount, Shared<Callback> onFinish)
+    engine::Routine Start(Ref<JQ_TestAccount> vAccount, Shared<Callback> onFinish, STEP eSTEP)
     {
         co_await vAccount->StartRoutine(vAccount->APIUpdate(
-            STEP::API_ITEM_LOCK, std::move(onFinish), {"07", "dev", std::int64_t{11}, std::int64_t{55}}));
+            eSTEP, std::move(onFinish), {"07", "dev", std::int64_t{11}, std::int64_t{55}}));
         m_iOutcome = vAccount->a_bDBSync() && !vAccount->a_bAPIResultFail() ? 1 : 0;
     }
     int m_iOutcome = -1;
@@ -104,11 +121,12 @@ protected:
     }
 
     // A starter on the current screen (or on vHost), which may go before the road ends.
-    Ref<JQ_TestStarter> Start(const std::string& strTag, Ref<engine::Object> vHost = nullptr)
+    Ref<JQ_TestStarter> Start(const std::string& strTag, Ref<engine::Object> vHost = nullptr,
+                              STEP eSTEP = STEP::API_ITEM_LOCK)
     {
         auto vStarter = (vHost ? vHost : m_vScreen->GetObject())->AddComponent<JQ_TestStarter>();
         vStarter->StartRoutine(
-            vStarter->Start(m_vAccount, ENGINE_CALLBACK(m_vDone, JQ_TestDone, Done, strTag)));
+            vStarter->Start(m_vAccount, ENGINE_CALLBACK(m_vDone, JQ_TestDone, Done, strTag), eSTEP));
         return vStarter;
     }
 
@@ -294,6 +312,43 @@ TEST_F(UpdateRoadTest, OutOfStepAccountsAskToReloadWhenOnline)
     }
 }
 
+TEST_F(UpdateRoadTest, AFullInventoryRefusesAllButTheExemptCalls)
+{
+    m_vAccount->m_vCharacter->m_bFull = true;
+    ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
+    struct Case {
+        STEP eSTEP;
+        bool bSent;
+    };
+    for (const auto& vCase :
+         {Case{STEP::API_ITEM_LOCK, false}, Case{STEP::API_STAGE_RESULT, false},
+          Case{STEP::API_CREATE_CHAR, false}, Case{STEP::API_ITEM_SELL, true},
+          Case{STEP::API_SHOP_PURCHASE_PLATFORM, true}, Case{STEP::API_ITEM_GROW_NEW, true}}) {
+        SCOPED_TRACE(std::string(JQ_AccountCtrl::GetStepName(vCase.eSTEP)));
+        m_vDone->m_vDone.clear();
+        JQ_GameMGR::a_bConsecutivelyFlag(true);
+        m_vScreen->OnDisableUICamera();
+        const auto iCalls = m_vServer->Calls().size();
+        auto vStarter = Start("done", nullptr, vCase.eSTEP);
+        ASSERT_TRUE(RunUntil([&] { return vStarter->m_iOutcome != -1; }));
+        EXPECT_EQ(vStarter->m_iOutcome, vCase.bSent ? 1 : 0);
+        EXPECT_EQ(m_vServer->Calls().size(), iCalls + (vCase.bSent ? 2 : 0));
+        EXPECT_EQ(m_vDone->m_vDone.size(), vCase.bSent ? 1u : 0u);
+        if (!vCase.bSent) {
+            EXPECT_TRUE(InputOn());
+            EXPECT_FALSE(JQ_GameMGR::a_bConsecutivelyFlag()) << "the prompt stops repeated play";
+            ASSERT_EQ(OpenBoxes().size(), 1u);
+            engine::Object::Destroy(OpenBoxes()[0]);
+            Frames(1);
+        }
+    }
+    // No selected slot: nothing counts as full.
+    m_vAccount->m_vCharacter->m_bFull = true;
+    auto vOther = engine::Object::Create("Other")->AddComponent<JQ_TestAccount>();
+    vOther->m_vCharacter->m_bFull = true;
+    EXPECT_FALSE(vOther->IsFullInventory(STEP::API_ITEM_LOCK));
+}
+
 TEST_F(UpdateRoadTest, TakeOverFreesTheGateAndEndsTheRoadWhenThePlayerLeaves)
 {
     m_vServer->Answer("jq_begin_update", {ReplyBody(0, -2)});
@@ -329,7 +384,8 @@ TEST_F(UpdateRoadTest, TakeOverFreesTheGateAndEndsTheRoadWhenThePlayerLeaves)
     EXPECT_TRUE(m_vDone->m_vDone.empty());
     auto vStarter = m_vScreen->GetObject()->AddComponent<JQ_TestStarter>();
     m_vServer->Answer("jq_begin_update", {ReplyBody(0, 0)});
-    vStarter->StartRoutine(vStarter->Start(m_vAccount, ENGINE_CALLBACK(m_vDone, JQ_TestDone, Done, "next")));
+    vStarter->StartRoutine(vStarter->Start(m_vAccount, ENGINE_CALLBACK(m_vDone, JQ_TestDone, Done, "next"),
+                                           STEP::API_ITEM_LOCK));
     ASSERT_TRUE(RunUntil([&] { return vStarter->m_iOutcome != -1; }));
     EXPECT_EQ(vStarter->m_iOutcome, 1);
     EXPECT_EQ(m_vDone->m_vDone, std::vector<std::string>{"next"});
