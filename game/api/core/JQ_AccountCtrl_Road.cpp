@@ -276,6 +276,7 @@ void JQ_AccountCtrl::DescribeRoad(engine::ClassInfo& info)
     METHOD(ResetRoadStepSkip);
     METHOD(OnAPIUpdateComplete);
     METHOD(OnSyncAPI);
+    METHOD(CancelSyncAPI);
     METHOD(OnOpenInventory);
     METHOD(OnOpenConsecutivelyResult);
 }
@@ -605,8 +606,15 @@ void JQ_AccountCtrl::PopupSyncAPI()
     vScreen->MessageBox(JQ_MBType::TwoButton, engine::Localization::Get("text_key_error_dbsync"),
                         {"text_key_ui_continue", "text_key_ui_cancel"},
                         {{ENGINE_CALLBACK(SelfAs<JQ_AccountCtrl>(), JQ_AccountCtrl, OnSyncAPI)},
-                         {ENGINE_CALLBACK(vScreen, JQ_UIBase, OnSyncAPICancel)}},
+                         {ENGINE_CALLBACK(SelfAs<JQ_AccountCtrl>(), JQ_AccountCtrl, CancelSyncAPI)}},
                         false);
+}
+
+void JQ_AccountCtrl::CancelSyncAPI()
+{
+    if (auto vScreen = JQ_UIBase::a_vCurrentUI()) {
+        vScreen->OnSyncAPICancel();
+    }
 }
 
 void JQ_AccountCtrl::OnSyncAPI()

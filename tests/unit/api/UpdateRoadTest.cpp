@@ -306,8 +306,10 @@ TEST_F(UpdateRoadTest, OutOfStepAccountsAskToReloadWhenOnline)
         EXPECT_TRUE(m_vDone->m_vDone.empty());
         if (!vCase.bSent) {
             EXPECT_TRUE(InputOn());
-            engine::Object::Destroy(OpenBoxes()[0]);
+            // Cancel asks the screen to undo.
+            PressTwo(OpenBoxes()[0], 2);
             Frames(1);
+            EXPECT_TRUE(OpenBoxes().empty());
         }
     }
 }
@@ -338,8 +340,9 @@ TEST_F(UpdateRoadTest, AFullInventoryRefusesAllButTheExemptCalls)
             EXPECT_TRUE(InputOn());
             EXPECT_FALSE(JQ_GameMGR::a_bConsecutivelyFlag()) << "the prompt stops repeated play";
             ASSERT_EQ(OpenBoxes().size(), 1u);
-            engine::Object::Destroy(OpenBoxes()[0]);
+            PressTwo(OpenBoxes()[0], 2);
             Frames(1);
+            EXPECT_TRUE(OpenBoxes().empty());
         }
     }
     // No selected slot: nothing counts as full.
