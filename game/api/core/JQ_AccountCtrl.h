@@ -270,6 +270,8 @@ public:
     bool IsSyncAPI() const;
     void PopupSyncAPI();
     void OnSyncAPI();
+    // The sync box's cancel: the current screen undoes its pending change.
+    void CancelSyncAPI();
     bool IsFullInventory(STEP eSTEP);
     void PopupFullInventory();
     void OnOpenInventory();
@@ -447,15 +449,18 @@ public:
 protected:
     void OnCreate() override;
 
-private:
-    // Registers the road's methods with the class registry.
-    static void DescribeRoad(engine::ClassInfo& info);
-    std::int64_t Low32(JQ_ResourceType eType) const;
-    // Waits until no road runs, then takes the gate for a new road.
+    // The gate of the call roads: waits until no road runs, then takes it for a new
+    // road (a new road id, a cleared outcome). Every road takes it before it moves the
+    // step, so that no road ends or moves another.
     engine::Routine TakeRoad();
     // A call that never took the gate: waits until no road runs, then leaves its own
     // failed outcome for its starter.
     engine::Routine RefuseRoad();
+
+private:
+    // Registers the road's methods with the class registry.
+    static void DescribeRoad(engine::ClassInfo& info);
+    std::int64_t Low32(JQ_ResourceType eType) const;
     // The held road's box went without a button: the road ends as failed.
     bool IsRoadBoxDismissed() const;
     // After the take-over box: waits until the player has left this screen.
@@ -513,8 +518,6 @@ private:
     // The box the running road waits on, and whether it has had one.
     engine::Ref<engine::Object> m_vRoadBox;
     bool m_bRoadBoxOpen = false;
-    // Set while the begin-update routine has handed the road to the take-over box.
-    bool m_bTakenOver = false;
 
     // ---- Account tables, resource rows and item rows (JQ_AccountCtrl_Tables.cpp,
     // JQ_AccountCtrl_Resources.cpp, calls/JQ_AccountCtrl_ItemRows.cpp) ----
