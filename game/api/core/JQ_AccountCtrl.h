@@ -562,6 +562,8 @@ public:
     void DeleteItem(std::int64_t lGUID);
     // Registers the item handlers with the class registry.
     static void DescribeItemRows(engine::ClassInfo& info);
+    // The "Type" of a resource row: read whole, its low 32 bits.
+    static JQ_ResourceType ReadResourceType(const engine::Json& vRow);
 
 private:
     // The character of a row's "Slot Index"; none for a slot out of range or empty.

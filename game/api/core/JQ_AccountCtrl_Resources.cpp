@@ -39,8 +39,7 @@ std::vector<ResourceRow> ReadResourceRows(const engine::Json& vRESULT)
 {
     std::vector<ResourceRow> vRows;
     for (const auto& vRow : vRESULT.Items()) {
-        ResourceRow vRead{JQ_ResourceType{JQ_JSONCtrl::GetINT(vRow, JQ_AccountCtrl::m_strResourceTypeKEY, 0)},
-                          std::nullopt,
+        ResourceRow vRead{JQ_AccountCtrl::ReadResourceType(vRow), std::nullopt,
                           JQ_JSONCtrl::GetDateTime(vRow, JQ_AccountCtrl::m_strResourceTimeKEY, false)};
         // A count that is missing or not a number leaves the amount to the mode.
         if (const auto strCount = JQ_JSONCtrl::GetData(vRow, JQ_AccountCtrl::m_strResourceCountKEY)) {
@@ -52,6 +51,12 @@ std::vector<ResourceRow> ReadResourceRows(const engine::Json& vRESULT)
 }
 
 } // namespace
+
+JQ_ResourceType JQ_AccountCtrl::ReadResourceType(const engine::Json& vRow)
+{
+    const std::int64_t lType = JQ_JSONCtrl::GetLONG(vRow, m_strResourceTypeKEY, 0);
+    return JQ_ResourceType{static_cast<std::int32_t>(static_cast<std::uint32_t>(lType))};
+}
 
 void JQ_AccountCtrl::OnAPI_RESOURCE_UPDATE(const engine::Json& vRESULT, bool bERROR,
                                            const std::string& strERROR, bool bAddResource)

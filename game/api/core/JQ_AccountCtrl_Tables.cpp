@@ -158,7 +158,7 @@ bool JQ_AccountCtrl::LoadRESOURCEs(const engine::Json& vDATA)
     ForgetOtherAccountResources();
     return ReadRows(*this, "resource", [&] {
         for (const auto& vRow : vDATA.Items()) {
-            const auto eType = JQ_ResourceType{JQ_JSONCtrl::GetINT(vRow, m_strResourceTypeKEY, 0)};
+            const auto eType = ReadResourceType(vRow);
             const std::int64_t lCount =
                 JQ_JSONCtrl::GetLONG(vRow, m_strResourceCountKEY, GetResources(eType));
             const auto dtCharge = JQ_JSONCtrl::GetDateTime(vRow, m_strResourceTimeKEY, false);
@@ -174,7 +174,7 @@ bool JQ_AccountCtrl::LoadCHARs(const engine::Json& vDATA)
     if (vDATA.IsEmpty()) {
         return false;
     }
-    if (vDATA.Count() > 0 && !IsValidSLOT(m_btSlotIndex)) {
+    if (!vDATA.Items().empty() && !IsValidSLOT(m_btSlotIndex)) {
         ResetSlotIndex(0);
     }
     // The characters go with their items, costumes, stages and skills; costumes come

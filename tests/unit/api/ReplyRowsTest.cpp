@@ -80,6 +80,10 @@ TEST_F(ReplyRowsTest, ResourceRowsDefaultTheirCountAndChargeTime)
     m_vAccount->OnAPI_RESOURCE_UPDATE(Rows({Resource(304, 4), Resource(306, 6)}), false, {}, true);
     EXPECT_EQ(m_vAccount->GetResources(JQ_ResourceType::arena_key), 7);
     EXPECT_EQ(m_vAccount->GetResources(JQ_ResourceType::kaya_key), 6);
+
+    // The type is the low 32 bits of the number: 2^32 + 1 is gold.
+    m_vAccount->OnAPI_RESOURCE_UPDATE(Rows({{{"Type", "4294967297"}, {"Count", "12"}}}), false, {}, false);
+    EXPECT_EQ(m_vAccount->a_lGold(), 12);
 }
 
 TEST_F(ReplyRowsTest, ResourceRowsWithAValueThatIsNotBase64ChangeNothing)
