@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/core/Result.h"
+
+namespace devserver {
+
+// The account tables a data load returns, by their table-type number, in reply order.
+inline constexpr int kAccountTableTypes[] = {2, 3, 4, 5, 6, 7, 8};
+
+// One account of one world. Table rows are kept with plain texts.
+struct Account {
+    int world = 1;
+    std::string id;
+    int type = 0;
+    std::int64_t serial = 0;
+    std::string nickname;
+    // The device that holds the account; empty until its first account load.
+    std::string device;
+    int slot = 3;
+    std::int64_t createdTicks = 0;
+    std::int64_t apiVersion = 1;
+    std::int64_t fileVersion = 0;
+    // Table-type number as text to an array of rows.
+    engine::Json tables = engine::Json::Object();
+
+    const engine::Json& TableOf(int tableType) const;
+};
+
+// Every account, kept in one file of the state folder and written whole after each change.
+class AccountStore {
+public:
+    explicit AccountStore(std::filesystem::path file);
+
+    // A missing file is an empty store.
+    engine::Status Load();
+    engine::Status Save() const;
+
+    Account* Find(int world, const std::string& id, int type);
+    Account* FindSerial(std::int64_t serial);
+    Account& Create(int world, const std::string& id, int type, std::int64_t nowTicks);
+    // Another account of the world already carries this nickname.
+    bool NicknameTaken(int world, const std::string& nickname, std::int64_t exceptSerial) const;
+    // Adds or replaces an account described in plain JSON (see the README).
+    engine::Result<std::int64_t> Prepare(const engine::Json& description, std::int64_t nowTicks);
+
+private:
+    std::filesystem::path m_file;
+    std::int64_t m_nextSerial = 1000001;
+    std::vector<std::unique_ptr<Account>> m_accounts;
+};
+
+} // namespace devserver

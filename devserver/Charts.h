@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/core/Json.h"
+#include "engine/core/Result.h"
+#include "engine/io/ByteVector.h"
+
+namespace devserver {
+
+// The packed charts of the package, the same files the client reads: each file's
+// root maps sheet names to their rows.
+class Charts {
+public:
+    // Reads every ".vorp" file under folder (stage tables included, by their path
+    // under folder without the extension, such as "stage/field_ch1").
+    engine::Status Load(const std::filesystem::path& folder, engine::ByteSpan salt);
+
+    std::size_t FileCount() const { return m_files.size(); }
+    // The rows of a sheet from any file; an empty node when no file has it.
+    const engine::Json& Sheet(const std::string& name) const;
+    // The first row of the sheet whose "iID" reads id; an empty node when there is none.
+    const engine::Json& Row(const std::string& sheet, int id) const;
+    // A chart value is the Base64 of its text; this gives the text, "" when missing or not Base64.
+    static std::string Text(const engine::Json& row, const std::string& key);
+
+private:
+    std::map<std::string, engine::Json> m_files;
+};
+
+} // namespace devserver

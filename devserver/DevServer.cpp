@@ -1,0 +1,283 @@
+#include "devserver/DevServer.h"
+
+#include <chrono>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/device/Settings.h"
+#include "engine/io/Files.h"
+
+namespace devserver {
+namespace {
+
+HttpResponse JsonAnswer(int status, const engine::Json& tree)
+{
+    return {status, "application/json", tree.ToText(), false};
+}
+
+HttpResponse ControlError(const std::string& error)
+{
+    auto tree = engine::Json::Object();
+    tree.Set("error", error);
+    return JsonAnswer(400, tree);
+}
+
+HttpResponse ControlDone()
+{
+    auto tree = engine::Json::Object();
+    tree.Set("ok", "1");
+    return JsonAnswer(200, tree);
+}
+
+// A reply cut short: what a broken proxy or a half-written answer gives.
+constexpr const char* kGarbled = "{\"result\":\"MA==\",\"table0\":[{\"Resu";
+
+int ParamInt(const HttpRequest& request, const std::string& name, int fallback)
+{
+    const auto* text = request.Param(name);
+    return text ? engine::TryParseInt(*text).value_or(fallback) : fallback;
+}
+
+} // namespace
+
+DevServer::DevServer(ServerOptions options)
+    : m_options(std::move(options)), m_http([this](const HttpRequest& request) { return Handle(request); })
+{
+}
+
+DevServer::~DevServer()
+{
+    Stop();
+}
+
+engine::Status DevServer::Start()
+{
+    if (auto made = engine::CreateDirectories(m_options.state); !made) {
+        return made;
+    }
+    if (auto listening = m_http.Listen(m_options.httpPort); !listening) {
+        return engine::Failure("http " + listening.Error());
+    }
+    if (auto listening = m_socket.Listen(m_options.socketPort); !listening) {
+        return engine::Failure("socket " + listening.Error());
+    }
+    Rules::Setup setup;
+    setup.state = m_options.state;
+    setup.package = m_options.package;
+    setup.salt = engine::Settings::DataFileSalt();
+    setup.baseAddress = "http://127.0.0.1:" + std::to_string(m_http.Port());
+    setup.socketPort = m_socket.Port();
+    if (auto loaded = m_rules.Load(std::move(setup)); !loaded) {
+        return loaded;
+    }
+    if (!m_options.account.empty()) {
+        auto bytes = engine::ReadFile(m_options.account);
+        if (!bytes) {
+            return engine::Failure(bytes.Error());
+        }
+        const auto& content = bytes.Value();
+        auto parsed = engine::Json::Parse(
+            std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
+        if (!parsed.Ok()) {
+            return engine::Failure(m_options.account.string() + ": " + parsed.error);
+        }
+        if (auto prepared = m_rules.PrepareAccount(parsed.tree); !prepared) {
+            return engine::Failure(m_options.account.string() + ": " + prepared.Error());
+        }
+    }
+    m_http.Start();
+    return {};
+}
+
+void DevServer::Stop()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    m_http.Stop();
+}
+
+HttpResponse DevServer::Handle(const HttpRequest& request)
+{
+    const std::string& path = request.path;
+    if (path.starts_with("/control/")) {
+        return Control(request, path.substr(9));
+    }
+    if (path.starts_with("/patch/")) {
+        return PatchFile(path.substr(7));
+    }
+    if (path.starts_with("/web/")) {
+        return WebFile(path.substr(5));
+    }
+    const auto slash = path.rfind('/');
+    const std::string leaf = path.substr(slash + 1);
+    if (slash > 0 && leaf.ends_with(".html")) {
+        return Call(request, path.substr(1, slash - 1), leaf.substr(0, leaf.size() - 5));
+    }
+    return {404, "text/plain", "nothing here", false};
+}
+
+HttpResponse DevServer::Call(const HttpRequest& request, const std::string& folder, const std::string& call)
+{
+    int world = 0;
+    if (folder.starts_with("world")) {
+        world = engine::TryParseInt(folder.substr(5)).value_or(-1);
+        if (!m_rules.HasWorld(world)) {
+            engine::Log::Warning("devserver", "call to a world that is not listed: " + request.path);
+            return JsonAnswer(404, Reply(-1).Tree());
+        }
+    } else if (folder != "function") {
+        return {404, "text/plain", "nothing here", false};
+    }
+    Record(world, call);
+    const auto handler = Rules::Find(call);
+    if (handler == nullptr) {
+        engine::Log::Warning("devserver", "unknown call " + call);
+        return JsonAnswer(404, Reply(-1).Tree());
+    }
+    std::optional<Fault> fault = m_faults.Take(call);
+    HttpResponse response;
+    if (!ApplyFault(call, fault, response)) {
+        return response;
+    }
+    if (fault && fault->kind == FaultKind::Refuse) {
+        return JsonAnswer(200, Reply().ResultRow(fault->result).Tree());
+    }
+    return JsonAnswer(200, m_rules.Run(handler, CallContext{request, call, world}).Tree());
+}
+
+bool DevServer::ApplyFault(const std::string& target, std::optional<Fault>& fault, HttpResponse& response)
+{
+    if (!fault) {
+        return true;
+    }
+    switch (fault->kind) {
+    case FaultKind::Delay:
+        Sleep(fault->milliseconds);
+        return true;
+    case FaultKind::Drop:
+        engine::Log::Trace("devserver", "dropped " + target);
+        response.drop = true;
+        return false;
+    case FaultKind::Garble:
+        response = {200, "application/json", kGarbled, false};
+        return false;
+    case FaultKind::Refuse:
+        return true;
+    }
+    return true;
+}
+
+HttpResponse DevServer::PatchFile(const std::string& rest)
+{
+    // The client puts its content root folder, then the path tail (empty here), before the file's path.
+    const auto slash = rest.find('/');
+    const std::string path = slash == std::string::npos ? rest : rest.substr(slash + 1);
+    const auto* file = m_rules.PatchFileAt(path);
+    if (file == nullptr) {
+        return {404, "text/plain", "no such content file", false};
+    }
+    std::optional<Fault> fault = m_faults.Take(path);
+    HttpResponse response;
+    if (!ApplyFault(path, fault, response)) {
+        return response;
+    }
+    return {200, "application/octet-stream", std::string(file->gzipped.begin(), file->gzipped.end()), false};
+}
+
+HttpResponse DevServer::WebFile(const std::string& name)
+{
+    auto path = engine::JoinInside(m_options.state / "web", name);
+    if (!path || !engine::FileExists(path.Value())) {
+        return {404, "text/plain", "no such picture", false};
+    }
+    std::optional<Fault> fault = m_faults.Take("web/" + name);
+    HttpResponse response;
+    if (!ApplyFault("web/" + name, fault, response)) {
+        return response;
+    }
+    auto bytes = engine::ReadFile(path.Value());
+    if (!bytes) {
+        return {500, "text/plain", bytes.Error(), false};
+    }
+    return {200, "application/octet-stream", std::string(bytes.Value().begin(), bytes.Value().end()), false};
+}
+
+HttpResponse DevServer::Control(const HttpRequest& request, const std::string& verb)
+{
+    if (verb == "fault") {
+        const auto* target = request.Param("target");
+        const auto* kind = request.Param("kind");
+        if (target == nullptr || target->empty() || kind == nullptr) {
+            return ControlError("a fault needs target and kind");
+        }
+        auto parsed = ParseFaultKind(*kind);
+        if (!parsed) {
+            return ControlError(parsed.Error());
+        }
+        Fault fault;
+        fault.kind = parsed.Value();
+        fault.milliseconds = ParamInt(request, "ms", 0);
+        fault.result = ParamInt(request, "result", -1);
+        fault.times = ParamInt(request, "times", 1);
+        m_faults.Set(*target, fault);
+        return ControlDone();
+    }
+    if (verb == "clear") {
+        m_faults.Clear();
+        return ControlDone();
+    }
+    if (verb == "clock") {
+        const auto* now = request.Param("now");
+        const auto parsed = now ? engine::DateTime::TryParse(*now) : std::nullopt;
+        if (!parsed) {
+            return ControlError("clock needs now=yyyy-MM-dd HH:mm:ss");
+        }
+        m_rules.SetClock(parsed->Ticks());
+        return ControlDone();
+    }
+    if (verb == "worlds") {
+        if (auto set = m_rules.SetWorldCount(ParamInt(request, "count", 0)); !set) {
+            return ControlError(set.Error());
+        }
+        return ControlDone();
+    }
+    if (verb == "account") {
+        auto parsed = engine::Json::Parse(request.body);
+        if (!parsed.Ok()) {
+            return ControlError("the account is not JSON: " + parsed.error);
+        }
+        auto serial = m_rules.PrepareAccount(parsed.tree);
+        if (!serial) {
+            return ControlError(serial.Error());
+        }
+        auto tree = engine::Json::Object();
+        tree.Set("serial", engine::ToText(serial.Value()));
+        return JsonAnswer(200, tree);
+    }
+    if (verb == "calls") {
+        const std::lock_guard lock(m_mutex);
+        return JsonAnswer(200, m_calls);
+    }
+    return ControlError("unknown control " + verb);
+}
+
+void DevServer::Sleep(int milliseconds)
+{
+    std::unique_lock lock(m_mutex);
+    m_wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_stopping; });
+}
+
+void DevServer::Record(int world, const std::string& call)
+{
+    auto entry = engine::Json::Object();
+    entry.Set("world", engine::ToText(world));
+    entry.Set("call", call);
+    const std::lock_guard lock(m_mutex);
+    m_calls.Add(std::move(entry));
+}
+
+} // namespace devserver

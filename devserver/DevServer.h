@@ -1,0 +1,61 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include "devserver/Faults.h"
+#include "devserver/HttpServer.h"
+#include "devserver/Rules.h"
+#include "engine/core/Json.h"
+#include "engine/core/Result.h"
+
+namespace devserver {
+
+struct ServerOptions {
+    std::filesystem::path state;
+    std::filesystem::path package;
+    int httpPort = 0;
+    int socketPort = 0;
+    // A prepared account to add before the first call (the form of /control/account).
+    std::filesystem::path account;
+};
+
+// The stand-in server: routes API calls to the rules, serves patch files and web
+// pictures, and answers the test controls under "/control/".
+class DevServer {
+public:
+    explicit DevServer(ServerOptions options);
+    ~DevServer();
+
+    engine::Status Start();
+    void Stop();
+    int HttpPort() const { return m_http.Port(); }
+    int SocketPort() const { return m_socket.Port(); }
+
+private:
+    HttpResponse Handle(const HttpRequest& request);
+    HttpResponse Call(const HttpRequest& request, const std::string& folder, const std::string& call);
+    HttpResponse Control(const HttpRequest& request, const std::string& verb);
+    HttpResponse PatchFile(const std::string& rest);
+    HttpResponse WebFile(const std::string& name);
+    // Applies a delay, drop or garble switched on for target; false when the request
+    // must not be answered normally (response then holds what to send).
+    bool ApplyFault(const std::string& target, std::optional<Fault>& fault, HttpResponse& response);
+    // Waits, waking early when the server stops.
+    void Sleep(int milliseconds);
+    void Record(int world, const std::string& call);
+
+    ServerOptions m_options;
+    Rules m_rules;
+    FaultSwitches m_faults;
+    HttpServer m_http;
+    PlainListener m_socket;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopping = false;
+    engine::Json m_calls = engine::Json::Array();
+};
+
+} // namespace devserver
