@@ -85,9 +85,9 @@ Status Settings::LoadFrom(const std::filesystem::path& path)
     if (!tree.IsObject()) {
         return Failure(where + ": expected an object of settings");
     }
-    const auto& address = tree["apiAddress"];
+    const auto& address = tree["apiUrl"];
     if (!address.IsText() || address.Text().empty()) {
-        return Failure(where + ": \"apiAddress\" is missing");
+        return Failure(where + ": \"apiUrl\" is missing");
     }
     auto salt = ParseHex(tree["dataFileSalt"].Text());
     if (!salt || salt->size() != kSaltSize) {
@@ -97,7 +97,9 @@ Status Settings::LoadFrom(const std::filesystem::path& path)
     auto& state = State();
     state.loaded = true;
     state.path = path;
-    state.apiAddress = address.Text();
+    // A stand-in server started on a free port hands its own address to the client.
+    const auto overridden = FromEnvironment("SOLVANE_API_URL");
+    state.apiAddress = overridden.empty() ? address.Text() : overridden.string();
     state.salt = std::move(*salt);
     state.document = tree;
     return {};

@@ -22,7 +22,8 @@ public:
     static bool IsLoaded();
 
     static std::filesystem::path DeploymentPath();
-    // The API base address ("https://127.0.0.1:8083/function/").
+    // The API base address, "apiUrl" ("http://127.0.0.1:8083/function/"); SOLVANE_API_URL
+    // replaces it when set.
     static const std::string& ApiAddress();
     // The 15-byte salt of every data file.
     static const ByteVector& DataFileSalt();

@@ -25,7 +25,7 @@ class PackTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Write("deployment.json", R"({"apiAddress": "https://127.0.0.1:8083/function/",
+        Write("deployment.json", R"({"apiUrl": "https://127.0.0.1:8083/function/",
                                      "dataFileSalt": "0102030405060708090a0b0c0d0e0f"})");
         Write("content/bundles.yaml", R"(bundles:
   - name: resources
@@ -166,7 +166,7 @@ TEST_F(PackTest, OpenShowsADataFileAsStoredOrSaysWhyNot)
 
     // The name is the pass phrase: a copy under another name does not open.
     ASSERT_TRUE(WriteFileAtomic(m_folder / "Renamed.vorp", ReadFile(map).Value()).Ok());
-    Write("other.json", R"({"apiAddress": "x", "dataFileSalt": "0f0e0d0c0b0a090807060504030201"})");
+    Write("other.json", R"({"apiUrl": "x", "dataFileSalt": "0f0e0d0c0b0a090807060504030201"})");
     const std::tuple<std::filesystem::path, std::filesystem::path, const char*> refusals[] = {
         {m_folder / "Renamed.vorp", m_options.deployment, "not a data file of this name"},
         {m_folder / "missing.vorp", m_options.deployment, "missing.vorp"},

@@ -183,7 +183,7 @@ TEST_F(SceneLoadTest, ASceneBringsItsNavigationMesh)
     auto write = [&](const std::string& name, std::string_view text) {
         ASSERT_TRUE(WriteFileAtomic(folder / name, text).Ok()) << name;
     };
-    write("deployment.json", R"({"apiAddress": "x", "dataFileSalt": "0102030405060708090a0b0c0d0e0f"})");
+    write("deployment.json", R"({"apiUrl": "x", "dataFileSalt": "0102030405060708090a0b0c0d0e0f"})");
     write("content/bundles.yaml", R"(bundles:
   - name: resources
   - name: stage

@@ -17,20 +17,29 @@ TEST(Settings, TheBuildInstallsTheDeploymentBesideTheProgram)
     EXPECT_EQ(Settings::DeploymentPath(), Settings::InstallFolder() / "deployment.json");
     const auto loaded = Settings::Load();
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
-    EXPECT_EQ(Settings::ApiAddress().rfind("https://127.0.0.1:", 0), 0u) << Settings::ApiAddress();
+    EXPECT_EQ(Settings::ApiAddress().rfind("http://127.0.0.1:", 0), 0u) << Settings::ApiAddress();
     EXPECT_EQ(Settings::DataFileSalt().size(), 15u);
     EXPECT_TRUE(Settings::Document()["scramblingTables"].IsObject());
+}
+
+TEST(Settings, TheEnvironmentPointsTheClientAtAStartedServer)
+{
+    ::setenv("SOLVANE_API_URL", "http://127.0.0.1:40123/function/", 1);
+    const auto loaded = Settings::Load();
+    ::unsetenv("SOLVANE_API_URL");
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    EXPECT_EQ(Settings::ApiAddress(), "http://127.0.0.1:40123/function/");
 }
 
 TEST(Settings, ABadFileIsOneLineNamingIt)
 {
     TestFolder folder;
     const std::pair<const char*, const char*> cases[] = {
-        {"{\"apiAddress\": \"x\",", "not JSON"},
+        {"{\"apiUrl\": \"x\",", "not JSON"},
         {"[1, 2]", "expected an object of settings"},
-        {R"({"dataFileSalt": "000102030405060708090a0b0c0d0e"})", "\"apiAddress\" is missing"},
-        {R"({"apiAddress": "x", "dataFileSalt": "0001"})", "\"dataFileSalt\" must be 15 bytes"},
-        {R"({"apiAddress": "x", "dataFileSalt": "zz0102030405060708090a0b0c0d0e"})", "\"dataFileSalt\""},
+        {R"({"dataFileSalt": "000102030405060708090a0b0c0d0e"})", "\"apiUrl\" is missing"},
+        {R"({"apiUrl": "x", "dataFileSalt": "0001"})", "\"dataFileSalt\" must be 15 bytes"},
+        {R"({"apiUrl": "x", "dataFileSalt": "zz0102030405060708090a0b0c0d0e"})", "\"dataFileSalt\""},
     };
     for (const auto& [text, error] : cases) {
         const auto path = folder / "deployment.json";

@@ -15,7 +15,7 @@ inline void LoadTestDeployment()
     const auto status = engine::WriteFileAtomic(
         path,
         std::string(
-            R"({"apiAddress": "http://127.0.0.1:1/", "dataFileSalt": "000102030405060708090a0b0c0d0e"})"));
+            R"({"apiUrl": "http://127.0.0.1:1/", "dataFileSalt": "000102030405060708090a0b0c0d0e"})"));
     if (status) {
         (void)engine::Settings::LoadFrom(path);
     }
