@@ -536,7 +536,7 @@ void JQ_PatchUI::OnTouchBackButton()
         DestroyUI(m_vQuitMsgUI);
         CloseQuitMsgUI();
     }
-    if (m_eSTEP != STEP::DownloadPatch || !engine::Input::BackPressed()) {
+    if (!bDownloading || !engine::Input::BackPressed()) {
         return;
     }
     if (m_vQuitMsgUI) {
