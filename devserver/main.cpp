@@ -9,6 +9,7 @@
 #include "devserver/DevServer.h"
 #include "engine/core/NumberText.h"
 #include "engine/device/Settings.h"
+#include "engine/scene/Resources.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ bool ParseArguments(int argc, char** argv, devserver::ServerOptions& options)
 int main(int argc, char** argv)
 {
     devserver::ServerOptions options;
-    options.package = engine::Settings::InstallFolder() / "package";
+    // The same package the client reads (SOLVANE_PACKAGE, else the one beside bin/).
+    options.package = engine::Resources::PackageFolder();
     if (!ParseArguments(argc, argv, options)) {
         std::fputs(kUsage, stderr);
         return 2;

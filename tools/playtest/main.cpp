@@ -16,12 +16,14 @@
 #include "tools/playtest/ClientHost.h"
 #include "tools/playtest/Journey.h"
 #include "tools/playtest/JourneyRunner.h"
+#include "tools/playtest/ServerProcess.h"
 
 namespace {
 
 using solvane::playtest::ClientHost;
 using solvane::playtest::JourneyRunner;
 using solvane::playtest::JourneyStep;
+using solvane::playtest::ServerProcess;
 
 struct Arguments {
     std::string journey;
@@ -124,6 +126,15 @@ int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
     const auto shots = arguments.shots.empty() ? std::filesystem::path(arguments.dataFolder) / "shots"
                                                : std::filesystem::path(arguments.shots);
 
+    // The server's accounts sit beside the client's data folder, out of the client's reach,
+    // and outlive a restart as they would for a player.
+    const std::string serverState = arguments.dataFolder + "-server";
+    ServerProcess server;
+    if (auto started = server.Start(serverState); !started) {
+        std::printf("%s: %s\n", arguments.journey.c_str(), started.Error().c_str());
+        return 1;
+    }
+
     JourneyRunner runner(std::filesystem::path(arguments.journey).stem().string(), shots);
     if (auto started = ClientHost::Start(); !started) {
         std::printf("%s: the client did not start: %s\n", arguments.journey.c_str(), started.Error().c_str());
@@ -144,10 +155,12 @@ int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
         PrintFailure(arguments, nullptr, "logged error while quitting: " + errors.front(), runner);
         return 1;
     }
+    server.Stop();
     if (outcome.kind == JourneyRunner::Outcome::Kind::Restart) {
         return Restart(arguments, outcome.step);
     }
     (void)engine::RemoveAll(arguments.dataFolder);
+    (void)engine::RemoveAll(serverState);
     std::printf("%s: passed\n", arguments.journey.c_str());
     return 0;
 }
