@@ -47,7 +47,7 @@ public:
     Account& Create(int world, const std::string& id, int type, std::int64_t nowTicks);
     // Another account of the world already carries this nickname.
     bool NicknameTaken(int world, const std::string& nickname, std::int64_t exceptSerial) const;
-    // Adds or replaces an account described in plain JSON (see the README).
+    // Adds or replaces an account described in plain JSON (the account control of DevServer.h).
     engine::Result<std::int64_t> Prepare(const engine::Json& description, std::int64_t nowTicks);
 
 private:

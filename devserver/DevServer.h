@@ -24,6 +24,22 @@ struct ServerOptions {
 
 // The stand-in server: routes API calls to the rules, serves patch files and web
 // pictures, and answers the test controls under "/control/".
+//
+// Addresses: "/function/<call>.html" (service status, patch list, server list,
+// version check), "/world<ID>/<call>.html" (every call of that world),
+// "/patch/<content root>/<path>" (a content file, gzipped), "/web/<name>" (a
+// picture from the state folder's "web" folder).
+//
+// Controls, each answered {"ok"} or {"error"} (400):
+//   fault?target=T&kind=delay|drop|refuse|garble[&ms=N][&result=N][&times=N]
+//       T is a call name or a content path; times 0 hits until cleared (default 1)
+//   clear                      every fault off
+//   clock?now=yyyy-MM-dd HH:mm:ss
+//   worlds?count=N             the server list holds worlds 1 to N
+//   account (body)             adds or replaces an account: {"world", "id", "type",
+//                              "nickname", "device", "slot", "tables": {"2": [rows], ...}}
+//                              with plain values; answers {"serial"}
+//   calls                      [{"world", "call"}] of every call so far
 class DevServer {
 public:
     explicit DevServer(ServerOptions options);

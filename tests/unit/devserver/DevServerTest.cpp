@@ -220,6 +220,38 @@ TEST_F(DevServerTest, RefusesUnknownCallsAndCallsOutsideAWorld)
     EXPECT_EQ(engine::Base64DecodeText(outside["result"].Text()).value_or(""), "-1");
     EXPECT_FALSE(outside.Contains("table0"));
     EXPECT_EQ(server->Get("/world2/jq_login.html?strAccID=a&btAccType=0").status, 404);
+
+    // Whole tables travel in one query.
+    const std::string longQuery =
+        "/function/jq_service_status.html?iTrialNO=11&DATA=" + std::string(300 * 1024, 'x');
+    auto answer = server->Get(longQuery);
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(Field(engine::Json::Parse(answer.body).tree, 0, 0, "Result"), "2");
+}
+
+TEST_F(DevServerTest, AnswersRequestsOneAfterAnotherOnOneConnection)
+{
+    auto server = Start();
+    const int descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(server->HttpPort()));
+    ASSERT_EQ(::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string one = "GET /function/jq_service_status.html?iTrialNO=11 HTTP/1.1\r\nHost: x\r\n\r\n";
+    const std::string last = "GET /function/jq_check_app_version.html HTTP/1.1\r\nConnection: close\r\n\r\n";
+    const std::string both = one + last;
+    ASSERT_EQ(::send(descriptor, both.data(), both.size(), 0), static_cast<ssize_t>(both.size()));
+    std::string data;
+    char buffer[4096];
+    ssize_t count;
+    while ((count = ::recv(descriptor, buffer, sizeof buffer, 0)) > 0) {
+        data.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(descriptor);
+    EXPECT_EQ(data.find("HTTP/1.1 200"), 0u);
+    EXPECT_NE(data.find("HTTP/1.1 200", 1), std::string::npos) << data;
+    EXPECT_NE(data.find("Connection: close"), std::string::npos);
 }
 
 TEST_F(DevServerTest, KeepsAccountsAndContentVersionsAcrossARestart)
@@ -265,6 +297,12 @@ TEST_F(DevServerTest, FaultSwitchesHitTheNamedCallTheAskedNumberOfTimes)
     auto garbled = server->Get("/function/jq_service_status.html?iTrialNO=11");
     EXPECT_EQ(garbled.status, 200);
     EXPECT_FALSE(engine::Json::Parse(garbled.body).Ok());
+
+    ASSERT_TRUE(engine::WriteFileAtomic(m_state / "web/banner.png", std::string_view("picture")).Ok());
+    EXPECT_EQ(server->Get("/web/banner.png").body, "picture");
+    EXPECT_EQ(server->Get("/web/../accounts.json").status, 404);
+    ASSERT_EQ(ask("target=web/banner.png&kind=drop"), 200);
+    EXPECT_EQ(server->Get("/web/banner.png").status, 0);
 
     ASSERT_EQ(ask("target=Assets/base&kind=delay&ms=600"), 200);
     const auto before = std::chrono::steady_clock::now();
