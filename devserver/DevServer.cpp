@@ -107,10 +107,10 @@ HttpResponse DevServer::Handle(const HttpRequest& request)
         return Control(request, path.substr(9));
     }
     if (path.starts_with("/patch/")) {
-        return PatchFile(path.substr(7));
+        return ServePatchFile(path.substr(7));
     }
     if (path.starts_with("/web/")) {
-        return WebFile(path.substr(5));
+        return ServeWebFile(path.substr(5));
     }
     const auto slash = path.rfind('/');
     const std::string leaf = path.substr(slash + 1);
@@ -171,12 +171,17 @@ bool DevServer::ApplyFault(const std::string& target, std::optional<Fault>& faul
     return true;
 }
 
-HttpResponse DevServer::PatchFile(const std::string& rest)
+HttpResponse DevServer::ServePatchFile(const std::string& rest)
 {
-    // The client puts its content root folder, then the path tail (empty here), before the file's path.
-    const auto slash = rest.find('/');
-    const std::string path = slash == std::string::npos ? rest : rest.substr(slash + 1);
-    const auto* file = m_rules.PatchFileAt(path);
+    // The client puts its content root folder (one or more folders, or none), then the
+    // path tail (empty here), before the file's path.
+    std::string path = rest;
+    const PatchFile* file = m_rules.PatchFileAt(path);
+    for (auto slash = rest.find('/'); file == nullptr && slash != std::string::npos;
+         slash = rest.find('/', slash + 1)) {
+        path = rest.substr(slash + 1);
+        file = m_rules.PatchFileAt(path);
+    }
     if (file == nullptr) {
         return {404, "text/plain", "no such content file", false};
     }
@@ -188,7 +193,7 @@ HttpResponse DevServer::PatchFile(const std::string& rest)
     return {200, "application/octet-stream", std::string(file->gzipped.begin(), file->gzipped.end()), false};
 }
 
-HttpResponse DevServer::WebFile(const std::string& name)
+HttpResponse DevServer::ServeWebFile(const std::string& name)
 {
     auto path = engine::JoinInside(m_options.state / "web", name);
     if (!path || !engine::FileExists(path.Value())) {
@@ -228,6 +233,7 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
     }
     if (verb == "clear") {
         m_faults.Clear();
+        m_rules.ClearPatchEntries();
         return ControlDone();
     }
     if (verb == "clock") {
@@ -237,6 +243,15 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
             return ControlError("clock needs now=yyyy-MM-dd HH:mm:ss");
         }
         m_rules.SetClock(parsed->Ticks());
+        return ControlDone();
+    }
+    if (verb == "patch-entry") {
+        const auto* remote = request.Param("remote");
+        const auto* local = request.Param("local");
+        if (remote == nullptr || local == nullptr) {
+            return ControlError("a patch entry needs remote and local");
+        }
+        m_rules.AddPatchEntry(*remote, *local);
         return ControlDone();
     }
     if (verb == "worlds") {

@@ -33,7 +33,9 @@ struct ServerOptions {
 // Controls, each answered {"ok"} or {"error"} (400):
 //   fault?target=T&kind=delay|drop|refuse|garble[&ms=N][&result=N][&times=N]
 //       T is a call name or a content path; times 0 hits until cleared (default 1)
-//   clear                      every fault off
+//   patch-entry?remote=R&local=L  one more row in every patch list, as a server
+//                              with a broken list would send (the file R need not exist)
+//   clear                      every fault and added patch row off
 //   clock?now=yyyy-MM-dd HH:mm:ss
 //   worlds?count=N             the server list holds worlds 1 to N
 //   account (body)             adds or replaces an account: {"world", "id", "type",
@@ -54,8 +56,8 @@ private:
     HttpResponse Handle(const HttpRequest& request);
     HttpResponse Call(const HttpRequest& request, const std::string& folder, const std::string& call);
     HttpResponse Control(const HttpRequest& request, const std::string& verb);
-    HttpResponse PatchFile(const std::string& rest);
-    HttpResponse WebFile(const std::string& name);
+    HttpResponse ServePatchFile(const std::string& rest);
+    HttpResponse ServeWebFile(const std::string& name);
     // Applies a delay, drop or garble switched on for target; false when the request
     // must not be answered normally (response then holds what to send).
     bool ApplyFault(const std::string& target, std::optional<Fault>& fault, HttpResponse& response);

@@ -119,6 +119,18 @@ bool Rules::HasWorld(int id)
     return false;
 }
 
+void Rules::AddPatchEntry(const std::string& remote, const std::string& local)
+{
+    const std::lock_guard lock(m_mutex);
+    m_extraPatchRows.emplace_back(remote, local);
+}
+
+void Rules::ClearPatchEntries()
+{
+    const std::lock_guard lock(m_mutex);
+    m_extraPatchRows.clear();
+}
+
 const PatchFile* Rules::PatchFileAt(const std::string& path) const
 {
     // The patch set does not change after Load.

@@ -62,6 +62,8 @@ public:
     void SetClock(std::int64_t ticks);
     engine::Status SetWorldCount(int count);
     bool HasWorld(int id);
+    void AddPatchEntry(const std::string& remote, const std::string& local);
+    void ClearPatchEntries();
 
     // A content file for the patch, none when the path is not one.
     const PatchFile* PatchFileAt(const std::string& path) const;
@@ -91,6 +93,8 @@ private:
     Charts m_charts;
     PatchSet m_patch;
     std::vector<World> m_worlds{World{}};
+    // Rows a test added to the patch list: remote and local path.
+    std::vector<std::pair<std::string, std::string>> m_extraPatchRows;
     std::int64_t m_clockOffset = 0;
 };
 

@@ -61,6 +61,10 @@ Reply Rules::PatchList(const CallContext& context)
                             {"strLocalPath", file->path},
                             {"iVersion", TextOf(file->version)}}));
     }
+    for (const auto& [remote, local] : m_extraPatchRows) {
+        rows.push_back(Row(
+            {{"strRemotePath", remote}, {"strLocalPath", local}, {"iVersion", TextOf(m_patch.Version())}}));
+    }
     reply.Table(rows);
     return reply;
 }

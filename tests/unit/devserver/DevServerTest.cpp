@@ -116,6 +116,8 @@ TEST_F(DevServerTest, AnswersTheStartUpCallsOfANewGuest)
     ASSERT_TRUE(unpacked.Ok());
     EXPECT_EQ(std::string(unpacked.Value().begin(), unpacked.Value().end()), "base bundle");
     EXPECT_EQ(server->Get("/patch/root/../state/accounts.json").status, 404);
+    EXPECT_EQ(server->Get("/patch/deep/root/Assets/base").body, file.body);
+    EXPECT_EQ(server->Get("/patch//Assets/base").body, file.body);
     auto current = server->Call("function", "jq_get_patch_list",
                                 {{"iVersion", "1"}, {"iMainVersion", "1"}, {"iSubVersion", "0"}});
     EXPECT_EQ(current["table1"].Count(), 0u);
@@ -319,6 +321,15 @@ TEST_F(DevServerTest, FaultSwitchesHitTheNamedCallTheAskedNumberOfTimes)
     ASSERT_EQ(server->Get("/control/clear").status, 200);
     EXPECT_EQ(Field(server->Call("world1", "jq_service_status", status), 0, 0, "Result"), "2");
     EXPECT_EQ(Login(*server, "g"), "1000001");
+
+    // A broken list: a row whose local path leaves the data folder, listed until cleared.
+    ASSERT_EQ(server->Get("/control/patch-entry?remote=Assets/base&local=../outside").status, 200);
+    const Query patchQuery = {{"iVersion", "1"}, {"iMainVersion", "1"}, {"iSubVersion", "0"}};
+    auto broken = server->Call("function", "jq_get_patch_list", patchQuery);
+    ASSERT_EQ(broken["table1"].Count(), 1u);
+    EXPECT_EQ(Field(broken, 1, 0, "strLocalPath"), "../outside");
+    ASSERT_EQ(server->Get("/control/clear").status, 200);
+    EXPECT_EQ(server->Call("function", "jq_get_patch_list", patchQuery)["table1"].Count(), 0u);
 
     EXPECT_EQ(ask("target=jq_login&kind=explode"), 400);
     EXPECT_EQ(ask("kind=drop"), 400);
