@@ -90,6 +90,15 @@ TEST_F(DevServerTest, PrintsItsPortsAndListensOnBoth)
     EXPECT_EQ(server->Stop(), 0);
 }
 
+TEST_F(DevServerTest, DoesNotStartOnChartsItCannotRead)
+{
+    WritePackageFile("Charts/jq_item_chart.vorp", "not a data file");
+    ServerProcess server(m_state, m_package);
+    EXPECT_EQ(server.HttpPort(), 0);
+    EXPECT_NE(server.ErrorOutput().find("jq_item_chart.vorp"), std::string::npos) << server.ErrorOutput();
+    EXPECT_EQ(server.Stop(), 1);
+}
+
 TEST_F(DevServerTest, AnswersTheStartUpCallsOfANewGuest)
 {
     auto server = Start();
