@@ -21,6 +21,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_AccountMGR.h"
 #include "game/api/core/JQ_ServerItem.h"
 #include "game/api/core/JQ_ServerItemCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
@@ -489,14 +490,17 @@ void JQ_LoginUI::RetryOrQuitBox(const std::string& strKEY, Shared<Callback> vRet
 
 void JQ_LoginUI::StartSignIn()
 {
-    // The sign-in manager's start runs OnFinishFireBaseLogin once the account's id and
-    // type are set.
-    NotBuilt();
+    // The sign-in manager sets the account's id and type, then runs the callback.
+    if (auto vAccountMGR = JQ_AccountMGR::a_inst()) {
+        vAccountMGR->InitMGR(ENGINE_CALLBACK(SelfAs<JQ_LoginUI>(), JQ_LoginUI, OnFinishFireBaseLogin));
+    }
 }
 
 void JQ_LoginUI::RegisterPushToken()
 {
-    NotBuilt();
+    if (auto vChartMGR = JQ_GlobalChartMGR::a_inst()) {
+        vChartMGR->InitFCM();
+    }
 }
 
 engine::Routine JQ_LoginUI::CreateMissionArchive()

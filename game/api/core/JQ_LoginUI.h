@@ -81,11 +81,10 @@ private:
     // under the screen given this scene loader and the intro stage.
     void StartIntroStage(const Ref<JQ_SceneLoader>& vSceneLoader);
 
-    // Members of other parts that these helpers call once they exist: the sign-in
-    // manager's start, the push registration, the mission archive, the intro flag and
-    // a stage control's loader and stage.
     void StartSignIn();
     void RegisterPushToken();
+    // Members of other parts that these helpers call once they exist: the mission
+    // archive, the intro flag and a stage control's loader and stage.
     engine::Routine CreateMissionArchive();
     bool IsIntroCleared();
     void PrepareIntroStageCtrl(const Ref<JQ_StageCtrl>& vStageCtrl, const Ref<JQ_SceneLoader>& vSceneLoader);

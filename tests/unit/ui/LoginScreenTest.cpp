@@ -76,6 +76,7 @@ protected:
         auto vParsed = engine::Json::Parse(R"({"result": )" + B64("0") + R"(, "table0": [{"Result": )" +
                                            B64("0") + R"(}], "table1": [)" + strRows + "]}");
         ASSERT_TRUE(vParsed.Ok()) << vParsed.error;
+        m_iBoxesBefore = OpenBoxes();
         m_vScreen->OnFinishServerList(Shared<engine::Json>::Make(vParsed.tree), false, {});
     }
 
@@ -101,6 +102,8 @@ protected:
     }
 
     Ref<JQ_LoginUI> m_vScreen;
+    // Boxes the sign-in had opened before the list arrived.
+    int m_iBoxesBefore = 0;
 };
 
 TEST_F(LoginScreenTest, ASingleListedServerIsEnteredAtOnceAtItsAddress)
@@ -177,7 +180,7 @@ TEST_F(LoginScreenTest, AListWithNoUsableServerEndsInTheConnectBox)
     };
     for (const auto& vServers : vCases) {
         Open(0, vServers);
-        EXPECT_EQ(OpenBoxes(), 1);
+        EXPECT_EQ(OpenBoxes(), m_iBoxesBefore + 1);
         EXPECT_FALSE(m_vScreen->a_bServerListShown());
         EXPECT_FALSE(Entered());
         engine::Object::Destroy(m_vScreen->GetObject());
