@@ -61,6 +61,13 @@ void LoginShowcase::OnStart()
     if (!vScreen) {
         return;
     }
+    // This scene stands in for the sign-in: the box the sign-in opened gives way to the
+    // server list.
+    if (const auto& vPopups = vScreen->a_vPopupUIs()) {
+        for (const auto& vPopup : vPopups->Children()) {
+            vScreen->DestroyUI(vPopup);
+        }
+    }
     const std::string strRows =
         Row(1, "text_key_server_name_1", "text_key_server_condition_busy", "F0B040", 2, false, false) + ", " +
         Row(2, "text_key_server_name_2", "text_key_server_condition_smooth", "60D060", 1, true, true) + ", " +

@@ -17,7 +17,8 @@ protected:
     void OnStart() override;
 };
 
-// Hands the login screen a list of three servers, as the server-list reply would.
+// Hands the login screen a list of three servers, as the server-list reply would,
+// in place of the sign-in.
 class LoginShowcase : public engine::Component {
     ENGINE_CLASS(LoginShowcase, engine::Component)
 

@@ -56,10 +56,11 @@ bool IsTransportOK(const Shared<engine::Json>& vRESULT, bool bERROR)
     return vRESULT && !bERROR && JQ_JSONCtrl::GetINT(*vRESULT, "result", -1) == 0;
 }
 
-// "Result" of the first row of "table0"; none when the reply failed or is damaged.
+// "Result" of the first row of "table0"; none when the reply failed, has no such row
+// or is damaged.
 std::optional<int> ReadResult(const Shared<engine::Json>& vRESULT, bool bERROR)
 {
-    if (!IsTransportOK(vRESULT, bERROR)) {
+    if (!IsTransportOK(vRESULT, bERROR) || (*vRESULT)["table0"].Count() == 0) {
         return std::nullopt;
     }
     try {

@@ -54,9 +54,12 @@ bool IsTransportOK(const Shared<engine::Json>& vRESULT, bool bERROR)
     return vRESULT && !bERROR && JQ_JSONCtrl::GetINT(*vRESULT, "result", -1) == 0;
 }
 
-// None when a value of the reply is damaged (not Base64).
+// None when the reply has no "table0" row or a value is damaged (not Base64).
 std::optional<PatchList> ReadPatchList(const engine::Json& vRESULT)
 {
+    if (vRESULT["table0"].Count() == 0) {
+        return std::nullopt;
+    }
     try {
         const auto& vRow = vRESULT["table0"][0];
         PatchList vList;
@@ -193,7 +196,7 @@ void JQ_PatchUI::OnFinishCheckService(Shared<engine::Json> vRESULT, bool bERROR,
 {
     std::optional<int> iResult;
     std::string strURL;
-    if (IsTransportOK(vRESULT, bERROR)) {
+    if (IsTransportOK(vRESULT, bERROR) && (*vRESULT)["table0"].Count() > 0) {
         try {
             const auto& vRow = (*vRESULT)["table0"][0];
             iResult = JQ_JSONCtrl::GetINT(vRow, "Result", 0);

@@ -218,3 +218,27 @@ TEST_F(PatchScreenTest, QuittingAfterAFailedPassRecordsAVersionThatRefetchesTheU
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PatchScreenTest, AFailedOrDamagedPatchListOpensTheConnectBoxAndStartsNothing)
+{
+    const std::vector<std::string> vReplies = {
+        R"({"result": "MA=="})",                                                       // no "table0"
+        R"({"result": "MA==", "table0": [{"Result": "MA==", "URL": "not base64!"}]})", // damaged value
+        R"({"result": "MQ==", "table0": [{"Result": "MA=="}]})",                       // "result" 1
+    };
+    int iBoxes = 0;
+    for (const auto& strReply : vReplies) {
+        auto vParsed = engine::Json::Parse(strReply);
+        ASSERT_TRUE(vParsed.Ok()) << strReply;
+        m_vScreen->OnPatchList(Shared<engine::Json>::Make(vParsed.tree), false, {});
+        EXPECT_EQ(OpenBoxes(), ++iBoxes) << strReply;
+        EXPECT_NE(m_vScreen->a_eSTEP(), JQ_PatchUI::STEP::DownloadPatch);
+        EXPECT_TRUE(m_vScreen->a_dicPatchFiles().empty());
+    }
+    m_vScreen->OnPatchList(nullptr, true, "refused");
+    EXPECT_EQ(OpenBoxes(), ++iBoxes);
+}
+
+} // namespace
