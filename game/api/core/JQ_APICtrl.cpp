@@ -37,6 +37,18 @@ std::string QueryText(const engine::Value& vValue)
     }
 }
 
+// The reply as a tree; none when it is not JSON. The warning names the call only, as
+// the address may hold tokens and receipts.
+engine::Shared<engine::Json> ParseReply(const JQ_APIRow& vRow, const JQ_WWW& vWWW)
+{
+    auto vParsed = engine::Json::Parse(vWWW.a_strData());
+    if (!vParsed.Ok()) {
+        engine::Log::Warning("JQ_APICtrl", std::string(vRow.strName) + ": the reply is not JSON");
+        return nullptr;
+    }
+    return engine::Shared<engine::Json>::Make(std::move(vParsed.tree));
+}
+
 } // namespace
 
 void JQ_APICtrl::InitURL()
@@ -121,7 +133,9 @@ engine::Routine JQ_APICtrl::ExecAPI(JQ_API eAPI, engine::Shared<engine::Callback
             vHost->StopRoutine(vAliveFN);
         }
     } else {
-        engine::Log::Error("JQ_APICtrl", "not sent, the call or its values are missing: " + strURL);
+        // The query may hold tokens and receipts: only the call is named.
+        engine::Log::Error("JQ_APICtrl", "not sent, the call or its values are missing: " +
+                                             std::string(vRow.strName.empty() ? "none" : vRow.strName));
     }
 
     if (!onFinish) {
@@ -132,7 +146,7 @@ engine::Routine JQ_APICtrl::ExecAPI(JQ_API eAPI, engine::Shared<engine::Callback
     }
     // An unsendable call answers as a failed transport, so that its road can end.
     const bool bERROR = !vFlight.vWWW || vFlight.vWWW->a_bERROR();
-    onFinish->SetSlot(0, bERROR ? engine::Shared<engine::Json>() : vFlight.vWWW->GetJSON());
+    onFinish->SetSlot(0, bERROR ? engine::Shared<engine::Json>() : ParseReply(vRow, *vFlight.vWWW));
     onFinish->SetSlot(1, bERROR);
     onFinish->SetSlot(2, vFlight.vWWW ? vFlight.vWWW->a_strError() : std::string());
     onFinish->Invoke();

@@ -461,6 +461,8 @@ private:
     // Registers the road's methods with the class registry.
     static void DescribeRoad(engine::ClassInfo& info);
     std::int64_t Low32(JQ_ResourceType eType) const;
+    // The update road itself, always run on the account controller.
+    engine::Routine UpdateRoad(STEP eSTEP, engine::Shared<engine::Callback> onFinish, ValueList vPARAMs);
     // The held road's box went without a button: the road ends as failed.
     bool IsRoadBoxDismissed() const;
     // After the take-over box: waits until the player has left this screen.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <iterator>
 
 #include "engine/core/Json.h"
@@ -233,10 +234,16 @@ bool IsScreen(const Ref<JQ_UIBase>& vScreen, std::string_view strClass)
     return vScreen && vClass && vScreen->GetClass().IsA(*vClass);
 }
 
-// Runs a method of the screen by name; the screens that answer are built elsewhere.
+// Runs a method of the screen by name: the screen's class is known only now. A screen
+// that does not answer it yet is noted and skipped.
 void CallScreen(const Ref<JQ_UIBase>& vScreen, std::string_view strMethod,
                 std::vector<engine::Value> vArgs = {})
 {
+    if (vScreen->GetClass().FindMethods(strMethod).empty()) {
+        engine::Log::Warning("JQ_AccountCtrl",
+                             vScreen->GetClass().Name() + " has no " + std::string(strMethod));
+        return;
+    }
     if (auto vCall = engine::Callback::Make(vScreen, std::string(strMethod), std::move(vArgs))) {
         vCall->Invoke();
     }
@@ -248,9 +255,21 @@ const engine::Json& FirstRow(const engine::Shared<engine::Json>& vRESULT, const 
     return vRESULT ? (*vRESULT)[strTable][0] : engine::Json::None();
 }
 
+// A number of a reply; the default also for a damaged value (not Base64), which is
+// then a failed check, never a half-read reply.
+int ReadINT(const engine::Json& vData, const char* strKey, int iDefault)
+{
+    try {
+        return JQ_JSONCtrl::GetINT(vData, strKey, iDefault);
+    } catch (const std::exception& vError) {
+        engine::Log::Warning("JQ_AccountCtrl", vError.what());
+        return iDefault;
+    }
+}
+
 bool PassesTransport(const engine::Shared<engine::Json>& vRESULT, bool bERROR)
 {
-    return vRESULT && !bERROR && JQ_JSONCtrl::GetINT(*vRESULT, kResultKEY, -1) == 0;
+    return vRESULT && !bERROR && ReadINT(*vRESULT, kResultKEY, -1) == 0;
 }
 
 void CloseWaitUI(UIObject& vWaitUI)
@@ -313,6 +332,14 @@ engine::Routine JQ_AccountCtrl::RefuseRoad()
 
 engine::Routine JQ_AccountCtrl::APIUpdate(STEP eSTEP, engine::Shared<engine::Callback> onFinish,
                                           ValueList vPARAMs)
+{
+    // Started here, the road belongs to the account controller even when a screen's
+    // routine waits for it directly, and goes on if that screen goes.
+    co_await StartRoutine(UpdateRoad(eSTEP, std::move(onFinish), std::move(vPARAMs)));
+}
+
+engine::Routine JQ_AccountCtrl::UpdateRoad(STEP eSTEP, engine::Shared<engine::Callback> onFinish,
+                                           ValueList vPARAMs)
 {
     if (IsFullInventory(eSTEP)) {
         PopupFullInventory();
@@ -435,27 +462,26 @@ void JQ_AccountCtrl::OnAPI_BEGIN_UPDATE(engine::Shared<engine::Json> vRESULT, bo
                                         std::string strERROR)
 {
     const bool bGood = PassesTransport(vRESULT, bERROR) && vRESULT->Count() > 1;
-    const int iResult = bGood ? JQ_JSONCtrl::GetINT(FirstRow(vRESULT), kRowResultKEY, -1) : -1;
+    const int iResult = bGood ? ReadINT(FirstRow(vRESULT), kRowResultKEY, -1) : -1;
     if (bGood && iResult == -2) {
         m_eSTEP = STEP::API_STEAL_DEVICE_FOR_BU;
         return;
     }
     if (bGood && iResult != -1) {
         const auto& vVersions = FirstRow(vRESULT, "table1");
-        m_lVerFILE = JQ_JSONCtrl::GetLONG(vVersions, m_strVerFILE, m_lVerFILE);
-        m_lVerAPI = JQ_JSONCtrl::GetLONG(vVersions, m_strVerAPI, m_lVerAPI);
-        m_eSTEP = STEP::Next;
-        return;
+        try {
+            // Both versions are read before either is kept.
+            const auto lVerFILE = JQ_JSONCtrl::GetLONG(vVersions, m_strVerFILE, m_lVerFILE);
+            const auto lVerAPI = JQ_JSONCtrl::GetLONG(vVersions, m_strVerAPI, m_lVerAPI);
+            m_lVerFILE = lVerFILE;
+            m_lVerAPI = lVerAPI;
+            m_eSTEP = STEP::Next;
+            return;
+        } catch (const std::exception& vError) {
+            engine::Log::Warning("JQ_AccountCtrl", vError.what());
+        }
     }
     RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
-}
-
-void JQ_AccountCtrl::OnAPI_STEAL_DEVICE_FOR_BU(engine::Shared<engine::Json> vRESULT, bool bERROR,
-                                               std::string strERROR)
-{
-    // Takes the save road's reply check, which is built with the save road; the step
-    // sends nothing, so no reply reaches this.
-    NotBuilt();
 }
 
 bool JQ_AccountCtrl::OnAPI_UPATE_WWWRESULT_CHECK(const engine::Shared<engine::Json>& vRESULT, bool bERROR,
@@ -472,7 +498,7 @@ bool JQ_AccountCtrl::OnAPI_UPATE_RESULT_CHECK(const engine::Shared<engine::Json>
                                               const std::string& strERROR)
 {
     const auto& vTable = vRESULT ? (*vRESULT)["table0"] : engine::Json::None();
-    if (vTable.Count() > 0 && JQ_JSONCtrl::GetINT(vTable[0], kRowResultKEY, -1) == 0) {
+    if (vTable.Count() > 0 && ReadINT(vTable[0], kRowResultKEY, -1) == 0) {
         return true;
     }
     RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);

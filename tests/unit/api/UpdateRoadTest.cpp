@@ -13,6 +13,7 @@
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/foundation/JQ_Components.h"
+#include "game/skills/JQ_SkillUI.h"
 #include "game/stage/JQ_GameMGR.h"
 #include "tests/unit/api/ApiTestSupport.h"
 
@@ -70,7 +71,14 @@ public:
         a_eSTEP(STEP::Next);
     }
 
+    engine::Routine DoAPI_MISSIONS_UPDATE(Shared<Callback> vDelegate) override
+    {
+        ++m_iMissionUpdates;
+        co_return;
+    }
+
     int m_iApplied = 0;
+    int m_iMissionUpdates = 0;
     Shared<JQ_TestCharacter> m_vCharacter = Shared<JQ_TestCharacter>::Make();
 };
 
@@ -80,11 +88,20 @@ class JQ_TestStarter : public JQ_SimpleComp {
 public:
     engine::Routine Start(Ref<JQ_TestAccount> vAccount, Shared<Callback> onFinish, STEP eSTEP)
     {
-        co_await vAccount->StartRoutine(vAccount->APIUpdate(
-            eSTEP, std::move(onFinish), {"07", "dev", std::int64_t{11}, std::int64_t{55}}));
+        // Waited for directly from the starter's own routine.
+        co_await vAccount->APIUpdate(eSTEP, std::move(onFinish),
+                                     {"07", "dev", std::int64_t{11}, std::int64_t{55}});
         m_iOutcome = vAccount->a_bDBSync() && !vAccount->a_bAPIResultFail() ? 1 : 0;
     }
     int m_iOutcome = -1;
+};
+
+// A skill screen that answers one completion.
+class JQ_TestSkillScreen : public JQ_SkillUI {
+    ENGINE_CLASS(JQ_TestSkillScreen, JQ_SkillUI)
+public:
+    void OnAPI_SKILL_EQUIP_COMPLETE() { ++m_iEquipped; }
+    int m_iEquipped = 0;
 };
 
 class JQ_TestDone : public JQ_SimpleComp {
@@ -98,6 +115,7 @@ public:
 
 ENGINE_DESCRIBE(JQ_TestAccount, METHOD(OnAPI_ITEM_LOCK))
 ENGINE_DESCRIBE(JQ_TestStarter)
+ENGINE_DESCRIBE(JQ_TestSkillScreen, METHOD(OnAPI_SKILL_EQUIP_COMPLETE))
 ENGINE_DESCRIBE(JQ_TestDone, METHOD(Done))
 
 namespace {
@@ -187,10 +205,15 @@ TEST_F(UpdateRoadTest, AFailedStepHoldsTheRoadUntilRetryOrIgnore)
         {"begin-update with only a result", R"({"result": ")" + B64(0) + R"("})", ReplyBody(0, 0)},
         {"begin-update refused", ReplyBody(0, -1), ReplyBody(0, 0)},
         {"begin-update not JSON", "oops", ReplyBody(0, 0)},
+        {"begin-update result not Base64", R"({"result": "0!", "table0": [{"Result": ")" + B64(0) + R"("}]})",
+         ReplyBody(0, 0)},
         {"begin-update dropped", ScriptedServer::kDrop, ReplyBody(0, 0)},
         {"call refused", ReplyBody(0, 0), ReplyBody(0, 5)},
         {"call failed", ReplyBody(0, 0), ReplyBody(-1, 0)},
         {"call without table0", ReplyBody(0, 0), R"({"result": ")" + B64(0) + R"("})"},
+        {"call result not Base64", ReplyBody(0, 0),
+         R"({"result": ")" + B64(0) + R"(", "table0": [{"Result": "@"}]})"},
+        {"versions not Base64", ReplyBody(0, 0, R"(, "table1": [{"File Version": "@"}])"), ReplyBody(0, 0)},
     };
     for (const bool bRetry : {true, false}) {
         for (const auto& vCase : vCases) {
@@ -393,6 +416,22 @@ TEST_F(UpdateRoadTest, TakeOverFreesTheGateAndEndsTheRoadWhenThePlayerLeaves)
     EXPECT_EQ(vStarter->m_iOutcome, 1);
     EXPECT_EQ(m_vDone->m_vDone, std::vector<std::string>{"next"});
     EXPECT_EQ(m_vAccount->m_iApplied, 1);
+}
+
+TEST_F(UpdateRoadTest, CompletionTellsTheScreenOfItsKind)
+{
+    auto vSkillScreen = engine::Object::Create("SkillScreen")->AddComponent<JQ_TestSkillScreen>();
+    ASSERT_TRUE(JQ_UIBase::a_vCurrentUI() == vSkillScreen);
+    m_vAccount->OnAPIUpdateComplete(STEP::API_SKILL_EQUIP, nullptr);
+    m_vAccount->OnAPIUpdateComplete(STEP::API_ITEM_SELL, nullptr);
+    // A screen that cannot answer yet is skipped.
+    m_vAccount->OnAPIUpdateComplete(STEP::API_SKILL_LEARN, nullptr);
+    EXPECT_EQ(vSkillScreen->m_iEquipped, 1);
+    EXPECT_EQ(m_vAccount->m_iMissionUpdates, 0);
+
+    // A purchase reports the missions whatever the screen.
+    m_vAccount->OnAPIUpdateComplete(STEP::API_SHOP_PURCHASE, nullptr);
+    EXPECT_EQ(m_vAccount->m_iMissionUpdates, 1);
 }
 
 } // namespace
