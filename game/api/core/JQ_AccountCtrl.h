@@ -234,9 +234,9 @@ public:
     JQ_AccountCtrl();
     ~JQ_AccountCtrl() override;
 
-    // The update road: every call that changes the account. A starter runs it on the
-    // account controller and waits for it; the road outlives the screen that started
-    // it. Afterwards the call succeeded exactly when a_bDBSync() is true and
+    // The update road: every call that changes the account. A starter waits for it;
+    // the road itself runs on the account controller and outlives the screen that
+    // started it. Afterwards the call succeeded exactly when a_bDBSync() is true and
     // a_bAPIResultFail() is false, which is when onFinish ran. A call that waits behind
     // another road, or is refused before sending, leaves the running road's outcome
     // alone and writes its own only once no road runs.

@@ -294,6 +294,7 @@ TEST_F(UpdateRoadTest, AWaitingCallLeavesTheHeldRoadsOutcomeAlone)
     auto vSecond = Start("second");
     Frames(10);
     EXPECT_TRUE(m_vAccount->a_bAPIResultFail()) << "the waiting call did not clear the held road's flag";
+    EXPECT_FALSE(m_vAccount->IsSyncAPI()) << "a road runs";
     EXPECT_EQ(vSecond->m_iOutcome, -1);
 
     PressTwo(OpenBoxes()[0], 2);
