@@ -13,6 +13,7 @@
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/foundation/JQ_Components.h"
+#include "game/foundation/JQ_ResMGR.h"
 #include "game/skills/JQ_SkillUI.h"
 #include "game/stage/JQ_GameMGR.h"
 #include "tests/unit/api/ApiTestSupport.h"
@@ -433,6 +434,17 @@ TEST_F(UpdateRoadTest, CompletionTellsTheScreenOfItsKind)
     // A purchase reports the missions whatever the screen.
     m_vAccount->OnAPIUpdateComplete(STEP::API_SHOP_PURCHASE, nullptr);
     EXPECT_EQ(m_vAccount->m_iMissionUpdates, 1);
+}
+
+TEST_F(UpdateRoadTest, OfflineTheRoadSendsNothingAndStillCompletes)
+{
+    JQ_ResMGR::a_inst()->a_bOFFLINE(true);
+    auto vStarter = Start("offline");
+    ASSERT_TRUE(RunUntil([&] { return vStarter->m_iOutcome != -1; }));
+    EXPECT_EQ(vStarter->m_iOutcome, 1);
+    EXPECT_EQ(m_vDone->m_vDone, std::vector<std::string>{"offline"});
+    EXPECT_TRUE(m_vServer->Calls().empty());
+    EXPECT_FALSE(m_vAccount->a_bAPIProcess());
 }
 
 } // namespace
