@@ -1,10 +1,17 @@
 #include "game/inventory/JQ_ItemAtlasUI.h"
 
 #include "engine/core/Log.h"
+#include "game/inventory/JQ_ChemiPackgeData.h"
 
 ENGINE_DESCRIBE(JQ_ItemAtlasUI)
 
 void JQ_ItemAtlasUI::a_eAtlasType(JQ_ItemAtlasType eType)
 {
     NotBuilt();
+}
+
+Shared<JQ_ChemiPackgeData> JQ_ItemAtlasUI::a_vChemiPackageDATA() const
+{
+    NotBuilt();
+    return nullptr;
 }

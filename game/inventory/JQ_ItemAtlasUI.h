@@ -4,6 +4,8 @@
 
 #include "game/ui/JQ_UIBaseEx.h"
 
+class JQ_ChemiPackgeData;
+
 enum class JQ_ItemAtlasType : std::uint8_t;
 
 // The item collection screen.
@@ -11,4 +13,6 @@ class JQ_ItemAtlasUI : public JQ_UIBaseEx {
     ENGINE_CLASS(JQ_ItemAtlasUI, JQ_UIBaseEx)
 public:
     static void a_eAtlasType(JQ_ItemAtlasType eType);
+    // The chemistry package on show, which a store purchase of the screen buys.
+    Shared<JQ_ChemiPackgeData> a_vChemiPackageDATA() const;
 };

@@ -579,4 +579,20 @@ private:
     std::string m_strResourceGameDB;
     int m_iResourceWorldID = 0;
     // ---- end of account tables and rows ----
+
+    // ---- Store purchase forwarding (calls/JQ_AccountCtrl_StorePurchase.cpp) ----
+public:
+    // Forward a paid store purchase with the values of its pending entry; the entry
+    // leaves the pending-purchase file only when the server has answered for it.
+    // vFinishResponse runs only when the shop-row purchase was granted.
+    virtual engine::Routine DoAPI_SHOP_PURCHASE_PLATFORM(std::string strGameDB, std::int64_t lSerialNo,
+                                                         std::int64_t lCharNo, int iClassCode, int iShopID,
+                                                         int iGroupID, std::string strSKU,
+                                                         std::string strAppID, std::string strTXID,
+                                                         std::string strReceipt,
+                                                         engine::Shared<engine::Callback> vFinishResponse);
+    virtual engine::Routine DoAPI_SETITEM(std::string strGameDB, std::int64_t lCharNo, int iShopID,
+                                          int iSetGroup, std::uint8_t btSetID, std::string strSKU,
+                                          std::string strTXID, std::string strReceipt);
+    // ---- end of store purchase forwarding ----
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -84,4 +85,18 @@ private:
 
     std::vector<JQ_ChartFILE> m_vFILEs;
     Ref<JQ_AccountCtrl> m_vAccountCtrl;
+
+    // ---- Push-token registration (api/core/JQ_GlobalChartMGR_Push.cpp) ----
+public:
+    // Subscribes OnTokenReceived to the push service's token once the service's
+    // dependencies are ready; nothing more when they cannot be repaired.
+    void InitFCM();
+    // Registers the token with the game server; every token delivered, a renewed one
+    // too, is registered again.
+    void OnTokenReceived(std::string strToken);
+
+private:
+    // The subscription made by the last InitFCM; 0 for none.
+    int m_iTokenSubscription = 0;
+    // ---- end of push-token registration ----
 };

@@ -1,0 +1,3 @@
+#include "game/shop/JQ_ShopItemCtrl.h"
+
+ENGINE_DESCRIBE(JQ_ShopItemCtrl)
