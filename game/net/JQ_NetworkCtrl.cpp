@@ -42,3 +42,8 @@ void JQ_NetworkCtrl::ReConnect(GROUP_TYPE eType)
 {
     NotBuilt();
 }
+
+void JQ_NetworkCtrl::SetConnectionInfo(GROUP_TYPE eType, std::string strIP, int iPort)
+{
+    NotBuilt();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Routine.h"
 #include "game/foundation/JQ_Components.h"
 #include "game/net/GROUP_TYPE.h"
@@ -17,4 +19,7 @@ public:
     Shared<JQ_Session> GetHost(GROUP_TYPE eType);
     bool IsReady();
     void ReConnect(GROUP_TYPE eType);
+    // Gives the session of the group the address and port to connect to; nothing when
+    // the group has none.
+    void SetConnectionInfo(GROUP_TYPE eType, std::string strIP, int iPort);
 };

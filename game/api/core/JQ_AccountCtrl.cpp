@@ -15,7 +15,7 @@
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/guild/JQ_GuildPersonalInfomation.h"
 
-ENGINE_DESCRIBE(JQ_AccountCtrl, Self::DescribeRoad(info))
+ENGINE_DESCRIBE(JQ_AccountCtrl, Self::DescribeRoad(info), Self::DescribeLoad(info))
 
 namespace {
 
@@ -60,12 +60,6 @@ engine::Routine JQ_AccountCtrl::DoAPI_MISSIONS_UPDATE(engine::Shared<engine::Cal
     co_return;
 }
 
-engine::Routine JQ_AccountCtrl::Load(engine::Shared<engine::Callback> onFinish)
-{
-    NotBuilt();
-    co_return;
-}
-
 engine::Routine JQ_AccountCtrl::UpdateToAPI(STEP eSTEP, engine::Shared<engine::Callback> onFinish,
                                             ValueList vPARAMs)
 {
@@ -76,12 +70,6 @@ engine::Routine JQ_AccountCtrl::UpdateToAPI(STEP eSTEP, engine::Shared<engine::C
 engine::Routine JQ_AccountCtrl::DoAPI_STAGE_RESULT_MISSION(int iStageID, int iSecond, std::int64_t lExp,
                                                            std::int64_t lGold,
                                                            engine::Shared<engine::Callback> onFinish)
-{
-    NotBuilt();
-    co_return;
-}
-
-engine::Routine JQ_AccountCtrl::DoAPI_DELETE_ACCOUNT()
 {
     NotBuilt();
     co_return;

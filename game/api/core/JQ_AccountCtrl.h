@@ -580,19 +580,81 @@ private:
     int m_iResourceWorldID = 0;
     // ---- end of account tables and rows ----
 
-    // ---- Store purchase forwarding (calls/JQ_AccountCtrl_StorePurchase.cpp) ----
+    // ---- Load road, login sequence, account deletion and id change (JQ_AccountCtrl_Load.cpp,
+    // JQ_AccountCtrl_Login.cpp, JQ_AccountCtrl_Account.cpp, calls/JQ_AccountCtrl_Chat.cpp) ----
 public:
-    // Forward a paid store purchase with the values of its pending entry; the entry
-    // leaves the pending-purchase file only when the server has answered for it.
-    // vFinishResponse runs only when the shop-row purchase was granted.
-    virtual engine::Routine DoAPI_SHOP_PURCHASE_PLATFORM(std::string strGameDB, std::int64_t lSerialNo,
-                                                         std::int64_t lCharNo, int iClassCode, int iShopID,
-                                                         int iGroupID, std::string strSKU,
-                                                         std::string strAppID, std::string strTXID,
-                                                         std::string strReceipt,
-                                                         engine::Shared<engine::Callback> vFinishResponse);
-    virtual engine::Routine DoAPI_SETITEM(std::string strGameDB, std::int64_t lCharNo, int iShopID,
-                                          int iSetGroup, std::uint8_t btSetID, std::string strSKU,
-                                          std::string strTXID, std::string strReceipt);
-    // ---- end of store purchase forwarding ----
+    // The load road's engine: sends the call of the current step and lets its handler
+    // move the step, until the step is Completed. Entered from outside any road it waits
+    // for the gate and holds it for its run, so it never moves another road's step; a
+    // road that holds the gate runs it through RunInRoad (the save road's reload step
+    // hands its gate over by itself, and a road that has handed it over may do so again
+    // between its runs). Nothing happens offline.
+    virtual engine::Routine LoadFromAPI(STEP eSTEP, engine::Ref<engine::Object> vWaitUI, ValueList vPARAMs);
+    // The guarded entry of one load-road call: waits while another road runs (hiding
+    // vWaitUI while the last call is marked failed), then runs the engine holding the gate.
+    virtual engine::Routine LoadStepFromAPI(STEP eSTEP, engine::Ref<engine::Object> vWaitUI,
+                                            ValueList vPARAMs);
+    // Starts a routine of the road that holds the gate now, on the account: a load-road
+    // engine that it enters at once runs inside that road instead of waiting for it.
+    engine::RoutineHandle RunInRoad(engine::Routine vRoutine);
+    // The load road's retry boxes (strMSG already localized). Both mark the call failed
+    // until it is sent again; retry resends eSTEP, quit quits, ignore ends the call.
+    void RetryLOAD(const std::string& strMSG, STEP eSTEP);
+    void RetryLOAD_UI(const std::string& strMSG, STEP eSTEP);
+    // The nickname prompt; its OK hands the prompt's input label to ResetNICKNAME, which
+    // sends the name while the road still waits on that prompt.
+    void RetryNICKNAME(const std::string& strMSG);
+    void OnFilterNICKNAME(const std::string& strMSG);
+    void ResetNICKNAME(engine::Ref<engine::Component> vINPUT);
+    // Reloads the account data and the costumes after a character was created, then
+    // runs vResponse when the data were read.
+    virtual engine::Routine DoAPI_CREATE_CHAR_LOAD_DATA(engine::Shared<engine::Callback> vResponse);
+    // The shop data load and the store set-up that the login runs.
+    virtual engine::Routine LoadShopDataFromAPI(engine::Ref<engine::Object> vWaitUI);
+    virtual engine::Routine InitIAP();
+    // The chat groups, through the engine; onFinish runs afterwards when given.
+    engine::Routine DoAPI_LOAD_CHAT_GROUP(engine::Shared<engine::Callback> onFinish);
+    // Handlers of the login sequence.
+    virtual void OnAPI_LOGIN(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_LOAD_NICKNAME(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_SAVE_NICKNAME(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_LOAD_ACCOUNT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_CHANGE_DEVICE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_LOAD_DATA(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_CREATE_CHAR_LOAD_DATA(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                             std::string strERROR,
+                                             engine::Shared<engine::Callback> vResponse);
+    // Account deletion's handler, run by the update road.
+    virtual void OnAPI_DELETE_ACCOUNT(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                      std::string strERROR);
+    // Binds the guest account to a sign-in provider's id; the server's answer becomes
+    // the identity, and the sign-in manager goes on once it has answered.
+    engine::Routine DoAPI_CHANGE_ACCID(std::string strNewID, JQ_AccountType eNewType);
+    void OnAPI_CHANGE_ACCID(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+
+private:
+    // Frees the gate a road took when its routine is unwound before it ends.
+    class RoadGate;
+    // Registers the load road's and the account calls' methods with the class registry.
+    static void DescribeLoad(engine::ClassInfo& info);
+    // Sends the call of one load-road step and runs its handler; a step whose handler
+    // is not there, or does not move the step, ends as failed.
+    engine::Routine SendLoadStep(STEP eSTEP, ValueList vPARAMs);
+    // The data reply's table pairs, read in order; false at the first refused pair.
+    bool LoadTablePairs(const engine::Json& vRESULT);
+    // Holds the road on a box that is not a message box of its own (maintenance box,
+    // nickname prompt): the road ends as failed when vBox goes without an answer.
+    void HoldRoadOn(engine::Ref<engine::Object> vBox);
+    void OpenNicknamePrompt(const std::string& strMSG);
+
+    // Set by RunInRoad for the engine run it starts at once.
+    bool m_bLendRoad = false;
+    // The road that last handed its gate to an engine run; it may hand it again
+    // between its runs.
+    int m_iLoadRoadID = 0;
+    // The last load-road run ended because its box went without an answer.
+    bool m_bLoadAbandoned = false;
+    // The response of the creation reload, kept once its data were read.
+    engine::Shared<engine::Callback> m_vReloadResponse;
+    // ---- end of load road and account calls ----
 };
