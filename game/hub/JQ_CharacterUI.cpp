@@ -1,0 +1,3 @@
+#include "game/hub/JQ_CharacterUI.h"
+
+ENGINE_DESCRIBE(JQ_CharacterUI)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/ui/JQ_UIBase.h"
+
+// The character select and create screen.
+class JQ_CharacterUI : public JQ_UIBase {
+    ENGINE_CLASS(JQ_CharacterUI, JQ_UIBase)
+public:
+    // While set, the back key does nothing on this screen.
+    bool a_bBackBtnCheck() const { return m_bBackBtnCheck; }
+    void a_bBackBtnCheck(bool bValue) { m_bBackBtnCheck = bValue; }
+
+private:
+    bool m_bBackBtnCheck = false;
+};
