@@ -15,7 +15,8 @@
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/guild/JQ_GuildPersonalInfomation.h"
 
-ENGINE_DESCRIBE(JQ_AccountCtrl, Self::DescribeRoad(info), Self::DescribeLoad(info))
+ENGINE_DESCRIBE(JQ_AccountCtrl, Self::DescribeRoad(info), Self::DescribeSaveAndDispatch(info),
+                Self::DescribeLoad(info))
 
 namespace {
 
@@ -42,12 +43,6 @@ void JQ_AccountCtrl::OnCreate()
     JQ_SimpleComp::OnCreate();
 }
 
-engine::Routine JQ_AccountCtrl::Save(engine::Shared<engine::Callback> onFinish)
-{
-    NotBuilt();
-    co_return;
-}
-
 engine::Routine JQ_AccountCtrl::DoAPI_LOAD_MAIL(engine::Shared<engine::Callback> vDelegate)
 {
     NotBuilt();
@@ -55,13 +50,6 @@ engine::Routine JQ_AccountCtrl::DoAPI_LOAD_MAIL(engine::Shared<engine::Callback>
 }
 
 engine::Routine JQ_AccountCtrl::DoAPI_MISSIONS_UPDATE(engine::Shared<engine::Callback> vDelegate)
-{
-    NotBuilt();
-    co_return;
-}
-
-engine::Routine JQ_AccountCtrl::UpdateToAPI(STEP eSTEP, engine::Shared<engine::Callback> onFinish,
-                                            ValueList vPARAMs)
 {
     NotBuilt();
     co_return;

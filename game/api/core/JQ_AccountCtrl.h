@@ -580,6 +580,60 @@ private:
     int m_iResourceWorldID = 0;
     // ---- end of account tables and rows ----
 
+    // ---- Save road and update road dispatch (JQ_AccountCtrl_Save.cpp,
+    // JQ_AccountCtrl_Dispatch.cpp) ----
+public:
+    // Walks the save's steps; only Save calls it. Sends nothing while offline.
+    virtual engine::Routine SaveToAPI(std::int64_t lNewVersion);
+    // One table upload each, built once and resent as it stands; SaveToAPI calls them.
+    virtual engine::Routine DoAPI_SAVE_RESOURCEs();
+    virtual engine::Routine DoAPI_SAVE_CHARs();
+    virtual engine::Routine DoAPI_SAVE_ITEMs();
+    virtual engine::Routine DoAPI_SAVE_STAGEs();
+    virtual engine::Routine DoAPI_SAVE_SKILLs();
+    // Hands the server clock to the local-file hook; sends nothing.
+    void SaveToLocal();
+    virtual void OnAPI_BEGIN_SAVE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_COMMIT_SAVE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_STEAL_DEVICE_FOR_BS(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                           std::string strERROR);
+    virtual void OnAPI_STEAL_DEVICE_FOR_CS(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                           std::string strERROR);
+    virtual void OnAPI_SAVE_ACCOUNT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_SAVE_RESOURCEs(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                      std::string strERROR);
+    virtual void OnAPI_SAVE_CHARs(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_SAVE_ITEMs(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_SAVE_STAGEs(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_SAVE_SKILLs(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    // The save road's check of one reply (an empty node is a missing one): false when it
+    // passed and the step is eNEXT, true when the save retry box holds the road at eRetry.
+    bool OnAPI_SAVE(const engine::Json& vRESULT, bool bERROR, const std::string& strERROR, STEP eRetry,
+                    STEP eNEXT);
+    // The same for every reply under "DATA" of a table reply, up to the first failure.
+    void OnAPI_SAVE_JSON(const engine::Json& vRESULT, bool bERROR, const std::string& strERROR, STEP eRetry,
+                         STEP eNEXT);
+    // Holds the road in the save retry box (strMSG already localized): retry moves to
+    // eSTEP, ignore ends the road and marks the account out of step.
+    void RetrySAVE(const std::string& strMSG, STEP eSTEP);
+    // Costume mix and costume store purchase: both reply checks, then the road goes on.
+    void OnAPI_COSTUME_MIX(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_COSTUME_PURCHASE_PLATFORM(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                         std::string strERROR);
+
+private:
+    // Registers the save road's and the dispatch's handlers with the class registry.
+    static void DescribeSaveAndDispatch(engine::ClassInfo& info);
+    // Save past its clock reading, run on the account so it outlives its starter.
+    engine::Routine SaveRoad(std::int64_t lNewVersion, engine::Shared<engine::Callback> onFinish);
+    engine::Routine SaveTable(STEP eSTEP, engine::Shared<engine::Callback> vHandler, engine::Json vROWs);
+    // The device box of begin save and commit save; continue moves to eSTEAL.
+    void PopupSaveDevice(STEP eSTEAL);
+    // Forgets a box that no longer holds the road; ends the save when its box went
+    // without a button.
+    void CheckSaveHold();
+    // ---- end of save road and dispatch ----
+
     // ---- Load road, login sequence, account deletion and id change (JQ_AccountCtrl_Load.cpp,
     // JQ_AccountCtrl_Login.cpp, JQ_AccountCtrl_Account.cpp, calls/JQ_AccountCtrl_Chat.cpp) ----
 public:
