@@ -711,4 +711,20 @@ private:
     // The response of the creation reload, kept once its data were read.
     engine::Shared<engine::Callback> m_vReloadResponse;
     // ---- end of load road and account calls ----
+
+    // ---- Store purchase forwarding (calls/JQ_AccountCtrl_StorePurchase.cpp) ----
+public:
+    // Forward a paid store purchase with the values of its pending entry; the entry
+    // leaves the pending-purchase file only when the server has answered for it.
+    // vFinishResponse runs only when the shop-row purchase was granted.
+    virtual engine::Routine DoAPI_SHOP_PURCHASE_PLATFORM(std::string strGameDB, std::int64_t lSerialNo,
+                                                         std::int64_t lCharNo, int iClassCode, int iShopID,
+                                                         int iGroupID, std::string strSKU,
+                                                         std::string strAppID, std::string strTXID,
+                                                         std::string strReceipt,
+                                                         engine::Shared<engine::Callback> vFinishResponse);
+    virtual engine::Routine DoAPI_SETITEM(std::string strGameDB, std::int64_t lCharNo, int iShopID,
+                                          int iSetGroup, std::uint8_t btSetID, std::string strSKU,
+                                          std::string strTXID, std::string strReceipt);
+    // ---- end of store purchase forwarding ----
 };
