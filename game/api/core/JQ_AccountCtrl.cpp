@@ -16,7 +16,7 @@
 #include "game/guild/JQ_GuildPersonalInfomation.h"
 
 ENGINE_DESCRIBE(JQ_AccountCtrl, Self::DescribeRoad(info), Self::DescribeSaveAndDispatch(info),
-                Self::DescribeLoad(info))
+                Self::DescribeLoad(info), Self::DescribeItemRows(info))
 
 namespace {
 
