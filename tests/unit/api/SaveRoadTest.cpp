@@ -8,6 +8,7 @@
 #include "engine/device/DeviceId.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TemplateReader.h"
 #include "engine/widgets/InputCamera.h"
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
@@ -17,6 +18,7 @@
 #include "game/data/model/JQ_StageDB.h"
 #include "game/foundation/JQ_Components.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/hub/JQ_CharacterUI.h"
 #include "tests/unit/api/AccountRoadFixture.h"
 
 namespace {
@@ -404,6 +406,39 @@ TEST_F(SaveRoadTest, TheSaveOutlivesTheScreenThatStartedIt)
     ASSERT_TRUE(RunUntil([&] { return !m_vAccount->a_bAPIProcess(); }));
     EXPECT_EQ(m_vServer->Calls().back(), "jq_commit_save");
     EXPECT_EQ(m_vAccount->m_vReloads.size(), 2u);
+}
+
+TEST_F(SaveRoadTest, ATransferFailureOnTheCharacterScreenReleasesItsBackButton)
+{
+    auto vData = engine::Json::Parse(R"({"name": "Screen", "components": [{"class": "JQ_CharacterUI",
+        "fields": {"m_vRootUI": "#Root", "m_vPopupUIs": "#Popups", "m_vUICamera": "#Root:InputCamera"}}],
+        "children": [{"name": "Root", "components": [{"class": "InputCamera"}]}, {"name": "Popups"}]})");
+    ASSERT_TRUE(vData.Ok()) << vData.error;
+    engine::TemplateReader vReader(nullptr);
+    auto vTemplate = vReader.ReadTemplate(vData.tree, "Screen");
+    ASSERT_TRUE(vTemplate.Ok()) << vTemplate.Error();
+    engine::Object::Destroy(m_vScreen->GetObject());
+    Frames(1);
+    auto vCharacterUI =
+        engine::Object::Instantiate(Ref<engine::Object>(vTemplate.Value()))->GetComponent<JQ_CharacterUI>();
+    ASSERT_EQ(JQ_UIBase::a_vCurrentUI(), vCharacterUI.As<JQ_UIBase>());
+    m_vScreen = vCharacterUI.As<JQ_UIBase>();
+
+    struct Case {
+        std::string strFailure;
+        bool bReleased;
+    };
+    int iDone = 0;
+    for (const auto& vCase : {Case{ScriptedServer::kDrop, true}, Case{ReplyBody(0, -1), false}}) {
+        SCOPED_TRACE(vCase.strFailure);
+        m_vServer->Answer("jq_save_acc", {vCase.strFailure});
+        vCharacterUI->a_bBackBtnCheck(true);
+        StartSave();
+        ASSERT_TRUE(RunUntil([&] { return OpenBoxes().size() == 1; }));
+        EXPECT_EQ(vCharacterUI->a_bBackBtnCheck(), !vCase.bReleased);
+        PressTwo(OpenBoxes()[0], 2);
+        ASSERT_TRUE(RunUntilDone(++iDone));
+    }
 }
 
 } // namespace
