@@ -32,6 +32,7 @@
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/foundation/JQ_Util.h"
 #include "game/hub/JQ_StageCtrl.h"
+#include "game/missions/JQ_MissionMGR.h"
 #include "game/net/JQ_NetworkCtrl.h"
 #include "game/ui/JQ_MBType.h"
 
@@ -404,7 +405,9 @@ engine::Routine JQ_LoginUI::LoadAccountDATA()
         co_await vAccountCtrl->StartRoutine(vAccountCtrl->Load(nullptr));
     }
     RegisterPushToken();
-    co_await StartRoutine(CreateMissionArchive());
+    if (auto vMissionMGR = JQ_MissionMGR::a_inst()) {
+        co_await StartRoutine(vMissionMGR->CreateArchive());
+    }
 }
 
 void JQ_LoginUI::StartIntroStage(const Ref<JQ_SceneLoader>& vSceneLoader)
@@ -502,12 +505,6 @@ void JQ_LoginUI::RegisterPushToken()
     if (auto vChartMGR = JQ_GlobalChartMGR::a_inst()) {
         vChartMGR->InitFCM();
     }
-}
-
-engine::Routine JQ_LoginUI::CreateMissionArchive()
-{
-    NotBuilt();
-    co_return;
 }
 
 bool JQ_LoginUI::IsIntroCleared()

@@ -83,9 +83,8 @@ private:
 
     void StartSignIn();
     void RegisterPushToken();
-    // Members of other parts that these helpers call once they exist: the mission
-    // archive, the intro flag and a stage control's loader and stage.
-    engine::Routine CreateMissionArchive();
+    // Members of other parts that these helpers call once they exist: the intro flag
+    // and a stage control's loader and stage.
     bool IsIntroCleared();
     void PrepareIntroStageCtrl(const Ref<JQ_StageCtrl>& vStageCtrl, const Ref<JQ_SceneLoader>& vSceneLoader);
 
