@@ -10,7 +10,6 @@
 #include "engine/core/Text.h"
 #include "engine/device/DeviceId.h"
 #include "engine/scene/ClassInfo.h"
-#include "engine/scene/Object.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_APICtrl.h"
