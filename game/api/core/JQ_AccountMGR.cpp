@@ -62,10 +62,10 @@ void JQ_AccountMGR::OnCreate()
     JQ_SimpleMGR::OnCreate();
     const auto& vAppID = engine::Settings::Document()[m_strAppIDSetting];
     m_strAppID = vAppID.IsText() ? vAppID.Text() : std::string();
-    if (!m_bPlugin) {
-        engine::SignInPlugin::Instance().SetListener(GetObject());
-        m_bPlugin = true;
-    }
+    // The plug-in answers the manager's object by name; a new manager (after a restart
+    // of the client) takes the answers over.
+    engine::SignInPlugin::Instance().SetListener(GetObject());
+    m_bPlugin = true;
 }
 
 void JQ_AccountMGR::OnQuit()
