@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// The kinds of server events: free boosts, hot times and the advance stone.
+// The kinds of server events: free boosts, hot times and the advance stone. A packet
+// may carry other values, which stay held but apply by the general rule.
 enum class JQ_EventType : std::uint8_t {
     goldboost_free = 1,
     expboost_free = 2,
