@@ -7,13 +7,14 @@
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/shop/JQ_IAPPurchaseMGR.h"
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
 
 ENGINE_DESCRIBE(JQ_SettingCtrl, FIELD(m_vTabTweens), FIELD(m_vTabButtons), FIELD(m_vTabPages),
                 METHOD(OnGameSetupTab), METHOD(OnLanguageSetupTab), METHOD(OnGeneralSetupTab),
                 METHOD(OnCloseSetting), METHOD(Save), METHOD(LeaveGame), METHOD(DeleteAccount),
-                METHOD(CopyAccountID))
+                METHOD(CopyAccountID), METHOD(OnProcessReceipt))
 
 namespace {
 
@@ -154,5 +155,13 @@ void JQ_SettingCtrl::CopyAccountID()
 {
     if (auto vAccount = AccountCtrl()) {
         engine::Clipboard::Instance().SetText(vAccount->a_strAccountID());
+    }
+}
+
+void JQ_SettingCtrl::OnProcessReceipt()
+{
+    auto vPurchaseMGR = JQ_IAPPurchaseMGR::a_inst();
+    if (vPurchaseMGR && JQ_UIBase::a_vCurrentUI()) {
+        vPurchaseMGR->LoadLocalReceipt(true);
     }
 }

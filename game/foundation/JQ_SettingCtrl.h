@@ -27,6 +27,9 @@ public:
     void LeaveGame();
     void DeleteAccount();
     void CopyAccountID();
+    // The receipt button: offers the current player's pending store purchase again, or
+    // tells that there is none.
+    void OnProcessReceipt();
 
     // Bit t for each tab t; nothing for values past the tabs.
     static int GetTabCode(const std::vector<JQ_UseOption>& vOptions);

@@ -18,6 +18,7 @@
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/foundation/JQ_SettingCtrl.h"
 #include "game/shop/JQ_IAPPurchaseMGR.h"
 #include "game/shop/JQ_ReceiptFile.h"
 #include "game/shop/JQ_ShopItemCtrl.h"
@@ -380,6 +381,13 @@ TEST_F(StorePurchaseTest, ResendingOffersTheCurrentPlayersLastEntryAndDropsInval
     EXPECT_TRUE(OpenBoxes().empty());
     EXPECT_EQ(Bytes(File().a_strPath()), strBefore);
     EXPECT_FALSE(m_vMGR->LoadLocalReceipt(true));
+    EXPECT_EQ(BoxText(), "text_key_ui_retry_process_receipt_button_no");
+}
+
+TEST_F(StorePurchaseTest, TheSettingsReceiptButtonTellsWhenNothingIsPending)
+{
+    auto vSetting = engine::Object::Create("Setting")->AddComponent<JQ_SettingCtrl>();
+    vSetting->OnProcessReceipt();
     EXPECT_EQ(BoxText(), "text_key_ui_retry_process_receipt_button_no");
 }
 
