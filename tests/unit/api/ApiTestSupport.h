@@ -10,7 +10,7 @@
 #include "engine/core/Handle.h"
 #include "game/ui/JQ_UIBase.h"
 #include "tests/support/WorldTest.h"
-#include "tests/unit/api/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace solvane::testing {
 

@@ -2,8 +2,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/RequestPump.h"
 
-#include "LoopbackServer.h"
 #include "TestFolder.h"
+#include "tests/support/LoopbackServer.h"
 
 #include <arpa/inet.h>
 #include <chrono>
