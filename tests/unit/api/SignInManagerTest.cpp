@@ -32,10 +32,18 @@ public:
     int m_iDone = 0;
 };
 
-// An identity service whose sign-in ends as the test says.
+// An identity service whose sign-in ends as the test says, or whose dependencies
+// cannot be repaired.
 class ScriptedIdentity : public engine::DesktopIdentityService {
 public:
-    explicit ScriptedIdentity(engine::IdentitySignIn vResult) : m_vResult(std::move(vResult)) {}
+    explicit ScriptedIdentity(engine::IdentitySignIn vResult, bool bBroken = false)
+        : m_vResult(std::move(vResult)), m_bBroken(bBroken)
+    {
+    }
+    engine::DependencyStatus CheckDependencies() override
+    {
+        return m_bBroken ? engine::DependencyStatus::Unavailable : engine::DependencyStatus::Available;
+    }
     void SignInWithIdToken(const std::string& strIDToken,
                            std::function<void(const engine::IdentitySignIn&)> done) override
     {
@@ -44,6 +52,7 @@ public:
 
 private:
     engine::IdentitySignIn m_vResult;
+    bool m_bBroken = false;
 };
 
 } // namespace
@@ -187,6 +196,14 @@ TEST_F(SignInManagerTest, FailuresShowTheirBoxWithTheDescriptionAppended)
              vMGR->onSigninSuccess("token");
          },
          "text_key_ui_login_faultedexpired"},
+        {"dependencies not repaired",
+         [&](auto& vMGR) {
+             engine::IdentityService::Install(
+                 std::make_unique<ScriptedIdentity>(engine::IdentitySignIn{}, true));
+             vMGR->InitMGR(nullptr);
+             Frames(2);
+         },
+         "text_key_ui_login_error"},
         {"sign-out failed", [](auto& vMGR) { vMGR->onSignoutFailed(""); }, "text_key_ui_logout_error"},
         {"revoke failed", [](auto& vMGR) { vMGR->onRevokeFailed("busy"); },
          "text_key_ui_accountbreak_faultedbusy"},
