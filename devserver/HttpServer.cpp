@@ -1,12 +1,21 @@
 #include "devserver/HttpServer.h"
 
-#include <arpa/inet.h>
-#include <cerrno>
-#include <cstring>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <atomic>
+#include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <exception>
+#include <optional>
+#include <string_view>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -14,108 +23,219 @@
 namespace devserver {
 namespace {
 
-// Whole tables travel in one query, so the head may be long.
-constexpr std::size_t kHeadLimit = std::size_t{32} * 1024 * 1024;
-constexpr std::size_t kBodyLimit = std::size_t{32} * 1024 * 1024;
-constexpr int kPollMilliseconds = 50;
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using tcp = asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
 
-const char* ReasonOf(int status)
+// Whole tables travel in one query, so the head may be long.
+constexpr std::uint32_t kHeadLimit = std::uint32_t{32} * 1024 * 1024;
+constexpr std::uint64_t kBodyLimit = std::uint64_t{32} * 1024 * 1024;
+
+constexpr auto kAwaitResult = asio::as_tuple(asio::use_awaitable);
+
+std::string_view View(boost::beast::string_view text)
 {
-    switch (status) {
-    case 200:
-        return "OK";
-    case 400:
-        return "Bad Request";
-    case 404:
-        return "Not Found";
-    case 413:
-        return "Content Too Large";
-    case 500:
-        return "Internal Server Error";
-    default:
-        return "Status";
-    }
+    return {text.data(), text.size()};
 }
 
-engine::Status BindLoopback(int& descriptor, int& port, int wanted)
+engine::Status BindLoopback(tcp::acceptor& acceptor, int& port, int wanted)
 {
-    descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (descriptor < 0) {
-        return engine::Failure(std::string("socket: ") + std::strerror(errno));
+    const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(wanted));
+    ErrorCode error;
+    acceptor.open(endpoint.protocol(), error);
+    if (!error) {
+        acceptor.set_option(tcp::acceptor::reuse_address(true), error);
     }
-    const int yes = 1;
-    ::setsockopt(descriptor, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<std::uint16_t>(wanted));
-    if (::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(descriptor, 64) != 0) {
-        const std::string error = std::strerror(errno);
-        ::close(descriptor);
-        descriptor = -1;
-        return engine::Failure("port " + std::to_string(wanted) + ": " + error);
+    if (!error) {
+        acceptor.bind(endpoint, error);
     }
-    socklen_t size = sizeof address;
-    ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size);
-    port = ntohs(address.sin_port);
+    if (!error) {
+        acceptor.listen(64, error);
+    }
+    if (error) {
+        ErrorCode ignored;
+        acceptor.close(ignored);
+        return engine::Failure("port " + std::to_string(wanted) + ": " + error.message());
+    }
+    port = acceptor.local_endpoint(error).port();
     return {};
 }
 
-bool SendAll(int descriptor, std::string_view bytes)
+// What a failed read earns before the connection closes; nothing when the peer
+// went away or the socket was closed under us.
+std::optional<HttpResponse> RefusalOf(const ErrorCode& error)
 {
-    while (!bytes.empty()) {
-        const ssize_t count = ::send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (count <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(count));
+    if (error == http::error::header_limit) {
+        return HttpResponse{413, "text/plain", "request head too long", false};
     }
-    return true;
+    if (error == http::error::body_limit || error == http::error::bad_content_length) {
+        return HttpResponse{413, "text/plain", "bad body length", false};
+    }
+    const bool fromParser = error.category() == http::make_error_code(http::error::end_of_stream).category();
+    if (!fromParser || error == http::error::end_of_stream || error == http::error::partial_message) {
+        return std::nullopt;
+    }
+    return HttpResponse{400, "text/plain", "malformed request", false};
 }
 
-std::string HeadValue(const std::map<std::string, std::string>& headers, const std::string& name)
+// Fills request from a parsed message; false when the target is not a path.
+bool ToRequest(const http::request<http::string_body>& message, HttpRequest& request)
 {
-    const auto found = headers.find(name);
-    return found == headers.end() ? std::string() : found->second;
-}
-
-// Parses the head (request line and headers) into request; false for a malformed head.
-bool ParseHead(std::string_view head, HttpRequest& request, std::string& version)
-{
-    auto lines = engine::Split(head, "\r\n");
-    const auto words = engine::Split(lines.front(), ' ');
-    if (words.size() != 3 || words[1].empty() || words[1][0] != '/') {
+    const std::string_view target = View(message.target());
+    if (target.empty() || target.front() != '/') {
         return false;
     }
-    request.method = words[0];
-    version = words[2];
-    const auto question = words[1].find('?');
-    const std::string rawPath = words[1].substr(0, question);
+    request.method = std::string(View(message.method_string()));
+    const auto question = target.find('?');
+    const std::string rawPath(target.substr(0, question));
     request.path = engine::UrlDecode(rawPath).value_or(rawPath);
-    if (question != std::string::npos) {
-        request.query = ParseQuery(words[1].substr(question + 1));
+    if (question != std::string_view::npos) {
+        request.query = ParseQuery(std::string(target.substr(question + 1)));
     }
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const auto colon = lines[i].find(':');
-        if (colon == std::string::npos) {
-            return false;
-        }
-        const std::string name = engine::ToLowerAscii(engine::Trim(lines[i].substr(0, colon)));
-        request.headers[name] = std::string(engine::Trim(lines[i].substr(colon + 1)));
+    for (const auto& field : message) {
+        request.headers[engine::ToLowerAscii(View(field.name_string()))] = std::string(View(field.value()));
     }
+    request.body = message.body();
     return true;
 }
 
-std::string Serialize(const HttpResponse& response, bool keepAlive)
+HttpResponse Answer(const HttpServer::Handler& handler, const HttpRequest& request)
 {
-    std::string text =
-        "HTTP/1.1 " + std::to_string(response.status) + " " + ReasonOf(response.status) + "\r\n";
-    text += "Content-Type: " + response.contentType + "\r\n";
-    text += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
-    text += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-    text += response.body;
-    return text;
+    try {
+        return handler(request);
+    } catch (const std::exception& error) {
+        engine::Log::Error("devserver",
+                           std::string("handler failed on ") + request.path + ": " + error.what());
+        return {500, "text/plain", "server error", false};
+    }
+}
+
+asio::awaitable<ErrorCode> Send(tcp::socket& socket, const HttpResponse& response, bool keepAlive)
+{
+    http::response<http::string_body> message(static_cast<http::status>(response.status), 11);
+    message.set(http::field::content_type, response.contentType);
+    message.set(http::field::connection, keepAlive ? "keep-alive" : "close");
+    message.content_length(response.body.size());
+    message.body() = response.body;
+    const auto [error, written] = co_await http::async_write(socket, message, kAwaitResult);
+    co_return error;
+}
+
+} // namespace
+
+struct HttpServerState {
+    // One accepted socket with its own loop and thread, so a slow handler holds up
+    // only its own connection, and Stop can close the socket on the loop that uses it.
+    struct Connection {
+        asio::io_context context{1};
+        tcp::socket socket{context};
+        std::thread thread;
+        std::atomic<bool> done = false;
+    };
+
+    explicit HttpServerState(HttpServer::Handler served) : handler(std::move(served)) {}
+
+    HttpServer::Handler handler;
+    asio::io_context context{1};
+    tcp::acceptor acceptor{context};
+    std::thread acceptorThread;
+    std::atomic<bool> stopping = false;
+    // Touched only on the acceptor's thread, or once that thread has ended.
+    std::vector<std::unique_ptr<Connection>> connections;
+};
+
+struct PlainListener::Socket {
+    asio::io_context context{1};
+    tcp::acceptor acceptor{context};
+};
+
+namespace {
+
+// Answers requests on one connection until it closes, fails or the server stops.
+asio::awaitable<void> Serve(HttpServerState& state, tcp::socket& socket)
+{
+    boost::beast::flat_buffer buffer;
+    while (!state.stopping) {
+        http::request_parser<http::string_body> parser;
+        parser.header_limit(kHeadLimit);
+        parser.body_limit(kBodyLimit);
+        auto [error, headSize] = co_await http::async_read_header(socket, buffer, parser, kAwaitResult);
+        if (!error && parser.get().count(http::field::transfer_encoding) != 0) {
+            co_await Send(socket, {400, "text/plain", "only Content-Length bodies", false}, false);
+            break;
+        }
+        if (!error) {
+            error = std::get<0>(co_await http::async_read(socket, buffer, parser, kAwaitResult));
+        }
+        if (error) {
+            if (const auto refusal = RefusalOf(error)) {
+                co_await Send(socket, *refusal, false);
+            }
+            break;
+        }
+        HttpRequest request;
+        if (!ToRequest(parser.get(), request)) {
+            co_await Send(socket, {400, "text/plain", "malformed request", false}, false);
+            break;
+        }
+        const bool keepAlive = parser.get().keep_alive();
+        const HttpResponse response = Answer(state.handler, request);
+        if (response.drop) {
+            break;
+        }
+        if (const auto failed = co_await Send(socket, response, keepAlive); failed || !keepAlive) {
+            break;
+        }
+    }
+    ErrorCode ignored;
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
+}
+
+void RunConnection(HttpServerState& state, HttpServerState::Connection& connection)
+{
+    asio::co_spawn(connection.context, Serve(state, connection.socket), [](std::exception_ptr failure) {
+        try {
+            if (failure) {
+                std::rethrow_exception(failure);
+            }
+        } catch (const std::exception& error) {
+            engine::Log::Error("devserver", std::string("connection failed: ") + error.what());
+        }
+    });
+    connection.context.run();
+    connection.done = true;
+}
+
+void ReapFinished(HttpServerState& state)
+{
+    std::erase_if(state.connections, [](const std::unique_ptr<HttpServerState::Connection>& connection) {
+        if (!connection->done) {
+            return false;
+        }
+        connection->thread.join();
+        return true;
+    });
+}
+
+void AcceptNext(HttpServerState& state)
+{
+    auto connection = std::make_unique<HttpServerState::Connection>();
+    tcp::socket& peer = connection->socket;
+    state.acceptor.async_accept(
+        peer, [&state, connection = std::move(connection)](const ErrorCode& error) mutable {
+            if (state.stopping || error == asio::error::operation_aborted) {
+                return;
+            }
+            ReapFinished(state);
+            if (!error) {
+                HttpServerState::Connection& served = *connection;
+                served.thread = std::thread([&state, &served] { RunConnection(state, served); });
+                state.connections.push_back(std::move(connection));
+            }
+            AcceptNext(state);
+        });
 }
 
 } // namespace
@@ -145,7 +265,7 @@ std::vector<std::pair<std::string, std::string>> ParseQuery(const std::string& q
     return pairs;
 }
 
-HttpServer::HttpServer(Handler handler) : m_handler(std::move(handler)) {}
+HttpServer::HttpServer(Handler handler) : m_state(std::make_unique<HttpServerState>(std::move(handler))) {}
 
 HttpServer::~HttpServer()
 {
@@ -154,154 +274,50 @@ HttpServer::~HttpServer()
 
 engine::Status HttpServer::Listen(int port)
 {
-    return BindLoopback(m_listener, m_port, port);
+    return BindLoopback(m_state->acceptor, m_port, port);
 }
 
 void HttpServer::Start()
 {
-    m_acceptor = std::thread([this] { AcceptLoop(); });
+    AcceptNext(*m_state);
+    m_state->acceptorThread = std::thread([state = m_state.get()] { state->context.run(); });
 }
 
 void HttpServer::Stop()
 {
-    m_stopping = true;
-    if (m_acceptor.joinable()) {
-        m_acceptor.join();
+    HttpServerState& state = *m_state;
+    state.stopping = true;
+    if (state.acceptorThread.joinable()) {
+        asio::post(state.context, [&state] {
+            ErrorCode ignored;
+            state.acceptor.close(ignored);
+        });
+        state.acceptorThread.join();
     }
-    std::vector<std::unique_ptr<Connection>> connections;
-    {
-        const std::lock_guard lock(m_mutex);
-        connections.swap(m_connections);
+    // Its loop may have ended before the close above ran.
+    ErrorCode closing;
+    state.acceptor.close(closing);
+    for (auto& connection : state.connections) {
+        asio::post(connection->context, [&socket = connection->socket] {
+            ErrorCode ignored;
+            socket.shutdown(tcp::socket::shutdown_both, ignored);
+            socket.close(ignored);
+        });
     }
-    for (auto& connection : connections) {
-        ::shutdown(connection->descriptor, SHUT_RDWR);
-    }
-    for (auto& connection : connections) {
+    for (auto& connection : state.connections) {
         connection->thread.join();
-        ::close(connection->descriptor);
     }
-    if (m_listener >= 0) {
-        ::close(m_listener);
-        m_listener = -1;
-    }
+    state.connections.clear();
 }
 
-void HttpServer::AcceptLoop()
-{
-    while (!m_stopping) {
-        pollfd waiting{m_listener, POLLIN, 0};
-        if (::poll(&waiting, 1, kPollMilliseconds) <= 0) {
-            ReapFinished();
-            continue;
-        }
-        const int descriptor = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (descriptor < 0) {
-            continue;
-        }
-        auto connection = std::make_unique<Connection>();
-        connection->descriptor = descriptor;
-        Connection& served = *connection;
-        const std::lock_guard lock(m_mutex);
-        served.thread = std::thread([this, &served] { Serve(served); });
-        m_connections.push_back(std::move(connection));
-    }
-}
+PlainListener::PlainListener() = default;
 
-void HttpServer::ReapFinished()
-{
-    const std::lock_guard lock(m_mutex);
-    std::erase_if(m_connections, [](std::unique_ptr<Connection>& connection) {
-        if (!connection->done) {
-            return false;
-        }
-        connection->thread.join();
-        ::close(connection->descriptor);
-        return true;
-    });
-}
-
-void HttpServer::Serve(Connection& connection)
-{
-    const int descriptor = connection.descriptor;
-    std::string data;
-    char buffer[64 * 1024];
-    bool open = true;
-    while (open && !m_stopping) {
-        std::size_t headEnd;
-        while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
-            if (data.size() > kHeadLimit) {
-                SendAll(descriptor, Serialize({413, "text/plain", "request head too long", false}, false));
-                connection.done = true;
-                return;
-            }
-            const ssize_t count = ::recv(descriptor, buffer, sizeof buffer, 0);
-            if (count <= 0) {
-                connection.done = true;
-                return;
-            }
-            data.append(buffer, static_cast<std::size_t>(count));
-        }
-        HttpRequest request;
-        std::string version;
-        if (!ParseHead(std::string_view(data).substr(0, headEnd), request, version)) {
-            SendAll(descriptor, Serialize({400, "text/plain", "malformed request", false}, false));
-            break;
-        }
-        data.erase(0, headEnd + 4);
-        if (!HeadValue(request.headers, "transfer-encoding").empty()) {
-            SendAll(descriptor, Serialize({400, "text/plain", "only Content-Length bodies", false}, false));
-            break;
-        }
-        std::size_t length = 0;
-        if (const auto text = HeadValue(request.headers, "content-length"); !text.empty()) {
-            char* end = nullptr;
-            length = std::strtoull(text.c_str(), &end, 10);
-            if (*end != '\0' || length > kBodyLimit) {
-                SendAll(descriptor, Serialize({413, "text/plain", "bad body length", false}, false));
-                break;
-            }
-        }
-        while (data.size() < length) {
-            const ssize_t count = ::recv(descriptor, buffer, sizeof buffer, 0);
-            if (count <= 0) {
-                connection.done = true;
-                return;
-            }
-            data.append(buffer, static_cast<std::size_t>(count));
-        }
-        request.body = data.substr(0, length);
-        data.erase(0, length);
-
-        const auto connectionHeader = engine::ToLowerAscii(HeadValue(request.headers, "connection"));
-        const bool keepAlive =
-            version == "HTTP/1.1" ? connectionHeader != "close" : connectionHeader == "keep-alive";
-        HttpResponse response;
-        try {
-            response = m_handler(request);
-        } catch (const std::exception& error) {
-            engine::Log::Error("devserver",
-                               std::string("handler failed on ") + request.path + ": " + error.what());
-            response = {500, "text/plain", "server error", false};
-        }
-        if (response.drop) {
-            break;
-        }
-        open = SendAll(descriptor, Serialize(response, keepAlive)) && keepAlive;
-    }
-    ::shutdown(descriptor, SHUT_RDWR);
-    connection.done = true;
-}
-
-PlainListener::~PlainListener()
-{
-    if (m_descriptor >= 0) {
-        ::close(m_descriptor);
-    }
-}
+PlainListener::~PlainListener() = default;
 
 engine::Status PlainListener::Listen(int port)
 {
-    return BindLoopback(m_descriptor, m_port, port);
+    m_socket = std::make_unique<Socket>();
+    return BindLoopback(m_socket->acceptor, m_port, port);
 }
 
 } // namespace devserver

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -35,6 +32,9 @@ struct HttpResponse {
     bool drop = false;
 };
 
+// The sockets and threads behind HttpServer, kept out of this header.
+struct HttpServerState;
+
 // A plain HTTP/1.1 server on 127.0.0.1: a thread per connection, keep-alive,
 // bodies by Content-Length only.
 class HttpServer {
@@ -54,29 +54,14 @@ public:
     void Stop();
 
 private:
-    struct Connection {
-        int descriptor = -1;
-        std::thread thread;
-        std::atomic<bool> done = false;
-    };
-
-    void AcceptLoop();
-    void Serve(Connection& connection);
-    void ReapFinished();
-
-    Handler m_handler;
-    int m_listener = -1;
+    std::unique_ptr<HttpServerState> m_state;
     int m_port = 0;
-    std::atomic<bool> m_stopping = false;
-    std::thread m_acceptor;
-    std::mutex m_mutex;
-    std::vector<std::unique_ptr<Connection>> m_connections;
 };
 
 // A TCP port that is bound and listened on, and nothing more yet.
 class PlainListener {
 public:
-    PlainListener() = default;
+    PlainListener();
     ~PlainListener();
     PlainListener(const PlainListener&) = delete;
     PlainListener& operator=(const PlainListener&) = delete;
@@ -85,7 +70,9 @@ public:
     int Port() const { return m_port; }
 
 private:
-    int m_descriptor = -1;
+    struct Socket;
+
+    std::unique_ptr<Socket> m_socket;
     int m_port = 0;
 };
 
