@@ -1,8 +1,6 @@
 // Creating missions, drawing the periodic sets and the stage-loop missions, and the
 // day-change watch that renews them.
 
-#include <optional>
-
 #include "engine/core/NumberText.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_MissionConditionData.h"
@@ -62,16 +60,17 @@ bool IsDailyCandidate(const JQ_MissionData& vData, const Shared<JQ_CharacterDB>&
     return vStage && IsClear(vStage->a_eResult());
 }
 
-// Whether a weekly or monthly row may be drawn; none when the row is passed over.
-std::optional<bool> IsPeriodCandidate(const JQ_MissionData& vData, const Shared<JQ_CharacterDB>& vCharacter)
+// Whether a weekly or monthly row may be drawn. A stage the chart lacks has no record
+// and so never holds its row back; without a selected character only rows without a
+// stage are drawn.
+bool IsPeriodCandidate(const JQ_MissionData& vData, const Shared<JQ_CharacterDB>& vCharacter)
 {
     if (vData.a_iStageID() == 0) {
         return true;
     }
     if (!vCharacter) {
-        return std::nullopt;
+        return false;
     }
-    // A stage the chart lacks has no record and so never holds the row back.
     auto vStage = vCharacter->GetStageDB(vData.a_iStageID());
     return !vStage || IsClear(vStage->a_eResult());
 }
@@ -226,7 +225,7 @@ void JQ_MissionMGR::ResetMission(JQ_MissionType eType)
             }
             bCandidate = IsDailyCandidate(*vData, vCharacter);
         } else {
-            bCandidate = IsPeriodCandidate(*vData, vCharacter).value_or(false);
+            bCandidate = IsPeriodCandidate(*vData, vCharacter);
         }
         if (bCandidate) {
             vCandidates.push_back(vData);
