@@ -22,3 +22,14 @@ Ref<JQ_BuffMgrCtrl> JQ_BuffMGR::a_vMGRCTRL() const
     NotBuilt();
     return nullptr;
 }
+
+void JQ_BuffMGR::BuffMgrClear()
+{
+    NotBuilt();
+}
+
+engine::Routine JQ_BuffMGR::BuffMgr(std::vector<JQ_BuffType> eTYPE, int iAction, std::vector<int> iSecond)
+{
+    NotBuilt();
+    co_return;
+}

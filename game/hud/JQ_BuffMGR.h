@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/scene/Routine.h"
 #include "game/foundation/JQ_Managers.h"
 
 class JQ_BuffMgrCtrl;
@@ -15,4 +18,8 @@ public:
     bool IsUseBuff(JQ_BuffType eTYPE);
     // The controller that holds the running buffs; absent outside the scenes with buffs.
     Ref<JQ_BuffMgrCtrl> a_vMGRCTRL() const;
+    // Removes every shown buff.
+    void BuffMgrClear();
+    // At the end of the frame, one icon per kind with the action and seconds left.
+    engine::Routine BuffMgr(std::vector<JQ_BuffType> eTYPE, int iAction, std::vector<int> iSecond);
 };

@@ -16,7 +16,8 @@
 #include "game/guild/JQ_GuildPersonalInfomation.h"
 
 ENGINE_DESCRIBE(JQ_AccountCtrl, Self::DescribeRoad(info), Self::DescribeSaveAndDispatch(info),
-                Self::DescribeLoad(info), Self::DescribeItemRows(info))
+                Self::DescribeLoad(info), Self::DescribeItemRows(info), Self::DescribeStage(info),
+                Self::DescribeBuff(info), Self::DescribeCharacter(info))
 
 namespace {
 
@@ -50,14 +51,6 @@ engine::Routine JQ_AccountCtrl::DoAPI_LOAD_MAIL(engine::Shared<engine::Callback>
 }
 
 engine::Routine JQ_AccountCtrl::DoAPI_MISSIONS_UPDATE(engine::Shared<engine::Callback> vDelegate)
-{
-    NotBuilt();
-    co_return;
-}
-
-engine::Routine JQ_AccountCtrl::DoAPI_STAGE_RESULT_MISSION(int iStageID, int iSecond, std::int64_t lExp,
-                                                           std::int64_t lGold,
-                                                           engine::Shared<engine::Callback> onFinish)
 {
     NotBuilt();
     co_return;

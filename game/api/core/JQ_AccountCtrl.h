@@ -35,6 +35,11 @@ enum class JQ_MBType : std::uint8_t;
 // Account tables and item rows.
 class JQ_ItemBase;
 enum class JQ_TableType : std::uint8_t;
+// Stage, buff and character calls.
+enum class JQ_BuffState : std::uint8_t;
+enum class JQ_BuffType : std::uint8_t;
+enum class JQ_InfluenceType : std::uint8_t;
+enum class JQ_ShopGoodsType : std::uint8_t;
 
 // The player's account on the client: who the player is, the server clock, the
 // account-wide resources with their charge times and the three character slots. Every
@@ -323,7 +328,7 @@ public:
     virtual engine::Routine DoAPI_MISSIONS_UPDATE(engine::Shared<engine::Callback> vDelegate);
     engine::Routine DoAPI_DELETE_ACCOUNT();
     // Saves a stage's unsaved gold and experience through the update road; onFinish
-    // runs only when the call succeeds.
+    // runs whatever the outcome.
     engine::Routine DoAPI_STAGE_RESULT_MISSION(int iStageID, int iSecond, std::int64_t lExp,
                                                std::int64_t lGold, engine::Shared<engine::Callback> onFinish);
 
@@ -727,4 +732,66 @@ public:
                                           int iSetGroup, std::uint8_t btSetID, std::string strSKU,
                                           std::string strTXID, std::string strReceipt);
     // ---- end of store purchase forwarding ----
+
+    // ---- Stage, buff and character calls (calls/JQ_AccountCtrl_Stage.cpp,
+    // calls/JQ_AccountCtrl_Buff.cpp, calls/JQ_AccountCtrl_Character.cpp) ----
+public:
+    // Admits the selected character to a stage and charges its costs; onFinish runs
+    // only when the call succeeded.
+    virtual engine::Routine DoAPI_STAGE_START(int iStageID, bool bGoldBoost, bool bEXPBoost, bool bItemBoost,
+                                              int iSuppBoost, int iHPCost, int iAPCost, int iDPCost,
+                                              bool bTutorial, engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_PVE_STAGE_START(int iStageID, JQ_ShopGoodsType eType, int iRate,
+                                                  bool bTutorial, engine::Shared<engine::Callback> onFinish);
+    // Reports a story stage or a sweep; onFinish runs after a failed report too, once
+    // the experience the server did not take is taken back.
+    virtual engine::Routine DoAPI_STAGE_RESULT(bool bSubjugateType, bool bSuccess, int iStageID,
+                                               int iRepeatCount, int iSecond, std::int64_t lGold,
+                                               std::int64_t lEXP, bool bTutorial,
+                                               engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_PVE_STAGE_RESULT(int iStageID, bool bSuccess,
+                                                   engine::Shared<engine::Callback> onFinish);
+    void OnAPI_STAGE_START(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_PVE_STAGE_START(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_STAGE_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_STAGE_RESULT_ITEM(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_STAGE_RESULT_ITEM_COMMIT(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                        std::string strERROR);
+    void OnAPI_SAVE_STAGERESOURCE_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                         std::string strERROR);
+    void OnAPI_PVE_STAGE_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    const std::array<float, 4>& a_fPartyShareRate() const { return m_fPartyShareRate; }
+    void a_iUsePotionCount(int iValue) { m_iUsePotionCount = iValue; }
+
+    // Buffs ride the load road; onFinish runs only when the call's own reply was good.
+    virtual engine::Routine DoAPI_LOAD_BUFF(engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_SAVE_BUFF(JQ_BuffState eAction, JQ_BuffType eBuff, int iValue,
+                                            engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_SCULPTURE_BUFF(int iShopID);
+    virtual engine::Routine DoAPI_CHARACTER_REVIVAL(std::int64_t lPay);
+    void OnAPI_LOAD_BUFF(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_SAVE_BUFF(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_SAVE_SCULPTURE_BUFF(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_CHARACTER_REVIVAL(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+
+    // onFinish runs only when the call succeeded; a failure releases the character
+    // screen's back key.
+    virtual engine::Routine DoAPI_CHARACTER_SELECT(std::uint8_t btSlotID,
+                                                   engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_CREATE_CHAR(std::uint8_t btSlotID, JQ_InfluenceType eInfluenceType,
+                                              JQ_ElementType eElement,
+                                              engine::Shared<engine::Callback> onFinish);
+    void OnAPI_CHARACTER_SELECT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_CREATE_CHAR(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+
+private:
+    static void DescribeStage(engine::ClassInfo& info);
+    static void DescribeBuff(engine::ClassInfo& info);
+    static void DescribeCharacter(engine::ClassInfo& info);
+    // A refusal with a box of its own: the road waits for its OK.
+    void HoldRefusal(const char* strKEY, bool bTimer);
+
+    // The stage report itself was accepted in the running stage result road.
+    bool m_bStageReportAccepted = false;
+    // ---- end of stage, buff and character calls ----
 };
