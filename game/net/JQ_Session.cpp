@@ -20,6 +20,11 @@ int JQ_Session::a_iGroupID() const
     return 0;
 }
 
+void JQ_Session::a_iGroupID(int iGroupID)
+{
+    NotBuilt();
+}
+
 int JQ_Session::a_iDelayConnect() const
 {
     NotBuilt();

@@ -19,6 +19,7 @@ public:
     GROUP_TYPE a_eType() const;
     bool a_bReady() const;
     int a_iGroupID() const;
+    void a_iGroupID(int iGroupID);
     int a_iDelayConnect() const;
     void SendCS_PLUNDER_REQ(int iMapID, int iTerriGuildID);
     void SendCS_CHANGEGROUP_REQ(int nGroupID, int nMapID, std::int64_t lTargetID);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/scene/Record.h"
 #include "game/data/charts/JQ_ClassType.h"
 
 namespace engine {
@@ -11,7 +12,8 @@ class Json;
 
 // A friend as the friend-list reply gives it; experience and class come afterwards
 // from the character-list reply.
-class JQ_FriendInfo {
+class JQ_FriendInfo : public engine::Record {
+    ENGINE_CLASS(JQ_FriendInfo, engine::Record)
 public:
     static constexpr const char* m_strFriendAccNoKEY = "Friend ID";
     static constexpr const char* m_strFriendNameKEY = "Friend Name";

@@ -13,3 +13,8 @@ void JQ_LetterBoxCtrl::InitGrid()
 {
     NotBuilt();
 }
+
+void JQ_LetterBoxCtrl::OnGetMailRewardComplete()
+{
+    NotBuilt();
+}

@@ -11,4 +11,6 @@ public:
     void DoRecevieGoldInfoPopupClose(std::int64_t lGUID);
     // Rebuilds the mail list from the mail manager.
     void InitGrid();
+    // Shows the result of a reward call and rebuilds the list.
+    void OnGetMailRewardComplete();
 };
