@@ -17,8 +17,8 @@
 
 ENGINE_DESCRIBE(JQ_AccountCtrl, Self::DescribeRoad(info), Self::DescribeSaveAndDispatch(info),
                 Self::DescribeLoad(info), Self::DescribeItemRows(info), Self::DescribeStage(info),
-                Self::DescribeBuff(info), Self::DescribeCharacter(info), Self::DescribeCostume(info),
-                Self::DescribeEquip(info), Self::DescribeGrowth(info))
+                Self::DescribeBuff(info), Self::DescribeCharacter(info), Self::DescribeShop(info),
+                Self::DescribeMissions(info), Self::DescribeSkills(info), Self::DescribeAncient(info))
 
 namespace {
 
@@ -46,12 +46,6 @@ void JQ_AccountCtrl::OnCreate()
 }
 
 engine::Routine JQ_AccountCtrl::DoAPI_LOAD_MAIL(engine::Shared<engine::Callback> vDelegate)
-{
-    NotBuilt();
-    co_return;
-}
-
-engine::Routine JQ_AccountCtrl::DoAPI_MISSIONS_UPDATE(engine::Shared<engine::Callback> vDelegate)
 {
     NotBuilt();
     co_return;
