@@ -17,7 +17,8 @@
 
 ENGINE_DESCRIBE(JQ_AccountCtrl, Self::DescribeRoad(info), Self::DescribeSaveAndDispatch(info),
                 Self::DescribeLoad(info), Self::DescribeItemRows(info), Self::DescribeStage(info),
-                Self::DescribeBuff(info), Self::DescribeCharacter(info), Self::DescribeShop(info),
+                Self::DescribeBuff(info), Self::DescribeCharacter(info), Self::DescribeCostume(info),
+                Self::DescribeEquip(info), Self::DescribeGrowth(info), Self::DescribeShop(info),
                 Self::DescribeMissions(info), Self::DescribeSkills(info), Self::DescribeAncient(info))
 
 namespace {

@@ -35,6 +35,11 @@ enum class JQ_MBType : std::uint8_t;
 // Account tables and item rows.
 class JQ_ItemBase;
 enum class JQ_TableType : std::uint8_t;
+// Costume and item calls.
+class JQ_CostumeItem;
+class JQ_DetailinfoCtrl;
+class JQ_GearItem;
+enum class JQ_GearSetType : std::uint8_t;
 // Stage, buff and character calls.
 enum class JQ_BuffState : std::uint8_t;
 enum class JQ_BuffType : std::uint8_t;
@@ -798,6 +803,111 @@ private:
     // The stage report itself was accepted in the running stage result road.
     bool m_bStageReportAccepted = false;
     // ---- end of stage, buff and character calls ----
+
+    // ---- Costume load, costume rows and costume calls; item equipment, lock, sale,
+    // inventory and growth calls (calls/JQ_AccountCtrl_Costume.cpp,
+    // calls/JQ_AccountCtrl_CostumeCalls.cpp, calls/JQ_AccountCtrl_Equip.cpp,
+    // calls/JQ_AccountCtrl_Growth.cpp) ----
+public:
+    // Reloads every costume of the account behind a wait popup; onFinish runs
+    // afterwards whatever the outcome.
+    virtual engine::Routine DoAPI_LOAD_COSTUME(engine::Shared<engine::Callback> onFinish);
+    void OnAPI_LOAD_COSTUME(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    // Costume rows of replies. False (or none) when the update road's retry box has
+    // been opened; the rows before the failing one stay applied.
+    bool OnAPI_COSTUME_UPDATE(const engine::Json& vRESULT, bool bERROR, const std::string& strERROR);
+    std::optional<std::vector<engine::Shared<JQ_CostumeItem>>> OnAPI_COSTUME_ADD(const engine::Json& vRESULT,
+                                                                                 bool bERROR,
+                                                                                 const std::string& strERROR);
+    bool OnAPI_COSTUME_DELETE(const engine::Json& vRESULT, bool bERROR, const std::string& strERROR);
+    // The first costume of slots 0 to 2 with that GUID; none without one.
+    engine::Shared<JQ_CostumeItem> GetCostume(std::int64_t lGUID) const;
+    void DeleteCostume(std::int64_t lGUID);
+    // A finished text in a one-button box; the road ends.
+    void OnCostumeAPIErrorMSG(const std::string& strMSG);
+    // Result checks of "table0" for the select and grow calls; false once reported.
+    bool CheckCostumeSelectResult(const engine::Json& vRESULT);
+    bool CheckCostumeReinforce(const engine::Json& vRESULT);
+
+    virtual engine::Routine DoAPI_COSTUME_EQUIP(JQ_GearSetType eGearSetType, std::int64_t lEquipSerialNo,
+                                                std::int64_t lReleaseSerialNo, std::uint8_t btSlotIndex,
+                                                engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_COSTUME_SELECT(std::uint8_t btIndex, std::int64_t lSelectSerialNo,
+                                                 std::int64_t lReleaseSerialNo, std::uint8_t btSelectType,
+                                                 engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_COSTUME_GROW(int iUpgrade, std::int64_t lSerialNo,
+                                               engine::Shared<engine::Callback> vResponse);
+    virtual engine::Routine DoAPI_COSTUME_MIX(std::int64_t lBaseSerialNo, std::int64_t lMatSerialNo,
+                                              engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_COSTUME_ADVANCE(std::int64_t lBaseSerialNo,
+                                                  engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_COSTUME_SELL(std::vector<std::int64_t> lBaseSerialNo,
+                                               engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_COSTUME_PURCHASE(int iShopID, engine::Shared<JQ_CharacterDB> vCharDB,
+                                                   engine::Shared<engine::Callback> vPurchaseResponse);
+    virtual engine::Routine DoAPI_COSTUME_PURCHASE_PLATFORM(std::string strGameDB, std::int64_t lSerialNo,
+                                                            std::int64_t lCharNo, int iClassCode, int iShopID,
+                                                            int iGroupID, std::string strSKU,
+                                                            std::string strAppID, std::string strTXID,
+                                                            std::string strReceipt);
+    virtual engine::Routine DoAPI_COSTUME_LOCK(std::int64_t lGUID, std::uint8_t btLocked,
+                                               engine::Shared<engine::Callback> vOnFinish);
+    void OnAPI_COSTUME_EQUIP(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_COSTUME_SELECT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_COSTUME_GROW(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                            engine::Shared<engine::Callback> vResponse);
+    void OnAPI_COSTUME_ADVANCE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_COSTUME_SELL(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                            engine::Shared<engine::Callback> vResponse);
+    void OnAPI_COSTUME_PURCHASE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                engine::Shared<engine::Callback> vResponse);
+    void OnAPI_COSTUME_LOCK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+
+    // Item sale, equipment, lock, inventory enlargement and gear-set change.
+    virtual engine::Routine DoAPI_ITEM_SELL(int iMatCount, std::vector<std::int64_t> vMatSerialNo);
+    virtual engine::Routine DoAPI_ITEM_EQUIP(bool bAllRelease, std::int64_t lEquipSerialNo,
+                                             std::int64_t lReleaseSerialNo);
+    virtual engine::Routine DoAPI_SHIFTITEM_EQUIP(std::int64_t lEquipSerialNo, std::int64_t lReleaseSerialNo,
+                                                  engine::Shared<engine::Callback> vFinish);
+    virtual engine::Routine DoAPI_ITEM_LOCK(engine::Ref<JQ_DetailinfoCtrl> vCtrl, engine::Ref<engine::Object> vObj,
+                                            engine::Shared<JQ_GearItem> vITEM);
+    virtual engine::Routine DoAPI_INVEN_LEVELUP(engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_GEARSET_CHANGE(std::uint8_t btIndex, std::uint8_t btCostumeCharIndex,
+                                                 engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_GEARSET_CHANGE(std::uint8_t btIndex, engine::Shared<engine::Callback> onFinish);
+    void OnAPI_ITEM_SELL(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_ITEM_LOCK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_INVEN_LEVELUP(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_GEARSET_CHANGE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+
+    // Item growth.
+    virtual engine::Routine DoAPI_ITEM_GROW(bool bCash, bool bTutorial, std::int64_t lBaseSerialNo, int iMatCnt,
+                                            std::vector<std::int64_t> vMatSerialNo);
+    virtual engine::Routine DoAPI_ITEM_GORW_NEW(bool bCash, bool bTutorial, std::int64_t lBaseSerialNo,
+                                                int iMatCnt, std::string strMatIDs,
+                                                engine::Ref<engine::Object> vWaitUI);
+    virtual engine::Routine DoAPI_ITEM_MIX(std::int64_t lBaseSerialNo, std::int64_t lMatSerialNo);
+    virtual engine::Routine DoAPI_ITEM_ADVANCE(std::int64_t lBaseSerialNo, std::int64_t lMatSerialNo);
+    virtual engine::Routine DoAPI_ITEM_TRANS(std::int64_t lBaseSerialNo, std::int64_t lMatSerialNo);
+    virtual engine::Routine DoAPI_REINFORCE(std::int64_t lGUID, int iTicket1, int iTicket2, std::uint8_t btBack);
+    virtual engine::Routine DoAPI_OPTION_TRANS(std::int64_t lBaseSerialNo, std::int64_t lMatSerialNo,
+                                               std::uint8_t btBaseOption, std::uint8_t btMatOption);
+    void OnAPI_ITEM_GROW_NEW(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_REINFORCE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_OPTION_TRANS(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+
+private:
+    static void DescribeCostume(engine::ClassInfo& info);
+    static void DescribeEquip(engine::ClassInfo& info);
+    static void DescribeGrowth(engine::ClassInfo& info);
+    // Every text of the reply is Base64, so that applying its rows cannot stop halfway.
+    static bool IsReadableReply(const engine::Json& vNode);
+    void RetryCostumeRows();
+    // The starters' shared tail: the road, then the callback when the call's own
+    // outcome allows it.
+    engine::Routine RunCostumeCall(STEP eSTEP, ValueList vPARAMs, engine::Shared<engine::Callback> onFinish,
+                                   bool bAlways);
+    // ---- end of costume and item calls ----
 
     // ---- Shop, mission, skill and ancient-force calls (calls/JQ_AccountCtrl_Shop.cpp,
     // calls/JQ_AccountCtrl_Missions.cpp, calls/JQ_AccountCtrl_Skill.cpp,
