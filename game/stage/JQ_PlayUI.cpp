@@ -19,3 +19,9 @@ void JQ_PlayUI::OnPlunderSettleTime()
 {
     NotBuilt();
 }
+
+bool JQ_PlayUI::AddMissionWartime()
+{
+    NotBuilt();
+    return false;
+}

@@ -12,4 +12,7 @@ public:
     void DoUpdateChannelLabel();
     // Refreshes the plunder settlement time of the stage.
     void OnPlunderSettleTime();
+    // Reports the whole minutes of mission time once five or more have passed;
+    // whether it reported.
+    bool AddMissionWartime();
 };

@@ -16,3 +16,15 @@ JQ_TutorialMGR::a_vStageGroups() const
     static const engine::OrderedMap<JQ_TutorialTYPE, std::vector<JQ_TutorialTYPE>> dicNone;
     return dicNone;
 }
+
+const Shared<JQ_ItemBase>& JQ_TutorialMGR::a_vPresentITEM() const
+{
+    NotBuilt();
+    static const Shared<JQ_ItemBase> vNone;
+    return vNone;
+}
+
+void JQ_TutorialMGR::a_vPresentITEM(Shared<JQ_ItemBase> vITEM)
+{
+    NotBuilt();
+}

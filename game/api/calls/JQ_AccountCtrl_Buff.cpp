@@ -7,6 +7,7 @@
 #include "engine/core/Json.h"
 #include "engine/device/DeviceId.h"
 #include "engine/scene/ClassInfo.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_AccountCtrl.h"
@@ -15,6 +16,7 @@
 #include "game/hud/JQ_BuffMGR.h"
 #include "game/hud/JQ_BuffState.h"
 #include "game/hud/JQ_BuffType.h"
+#include "game/hud/JQ_ResultCtrl.h"
 #include "game/shop/JQ_ShopMGR.h"
 #include "game/stage/JQ_PlayUI.h"
 #include "game/ui/JQ_UIBase.h"
@@ -38,6 +40,21 @@ int SafeINT(const engine::Json& vRow, std::string_view strKey, int iDefault)
 bool PassesTransport(const engine::Shared<engine::Json>& vRESULT, bool bERROR)
 {
     return vRESULT && !bERROR && SafeINT(*vRESULT, "result", -1) == 0;
+}
+
+// The result window among the play scene's popups; none when it is not open.
+Ref<JQ_ResultCtrl> FindResultWindow(JQ_PlayUI& vPlayUI)
+{
+    if (!vPlayUI.a_vPopupUIs()) {
+        return nullptr;
+    }
+    for (const auto& vChild : vPlayUI.a_vPopupUIs()->Children()) {
+        if (auto vResult =
+                vChild && !vChild->IsDestroyed() ? vChild->GetComponent<JQ_ResultCtrl>() : nullptr) {
+            return vResult;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -165,15 +182,17 @@ void JQ_AccountCtrl::OnAPI_CHARACTER_REVIVAL(engine::Shared<engine::Json> vRESUL
     const int iResult = bGood ? SafeINT((*vRESULT)["table0"][0], "Result", -1) : -1;
     if (bGood && iResult >= 0) {
         const auto& vRow = (*vRESULT)["table1"][0];
-        if (JQ_UIBase::a_vCurrentUI().As<JQ_PlayUI>() && vRow.Count() > 0) {
-            // The result window that revives the character belongs to the play scene's
-            // own part; the resources are the account's now.
+        auto vPlayUI = JQ_UIBase::a_vCurrentUI().As<JQ_PlayUI>();
+        if (vPlayUI && vRow.Count() > 0) {
             try {
                 OnAPI_RESOURCE_UPDATE((*vRESULT)["table1"], false, {}, false);
             } catch (const std::exception&) {
                 // A damaged row applies nothing and is a failed reply.
                 RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
                 return;
+            }
+            if (auto vResult = FindResultWindow(*vPlayUI.TryLock())) {
+                vResult->OnResurrection(true);
             }
         }
         m_eSTEP = STEP::Completed;

@@ -39,6 +39,8 @@
 #include "game/missions/JQ_MissionMGR.h"
 #include "game/shop/JQ_ShopGoodsType.h"
 #include "game/stage/JQ_GameMGR.h"
+#include "game/stage/JQ_PlayUI.h"
+#include "game/stage/JQ_TutorialMGR.h"
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
 
@@ -466,13 +468,18 @@ void JQ_AccountCtrl::OnAPI_STAGE_RESULT(engine::Shared<engine::Json> vRESULT, bo
     if (vREPLY.Contains("table4")) {
         m_iLevelupMail = JQ_JSONCtrl::GetINT(vREPLY["table4"][0], "Levelup Mail", 0);
     }
-    // The tutorial's present item of table5 goes to the tutorial manager, which cannot
-    // hold one yet; the item itself is still the character's.
+    auto vTutorialMGR = JQ_TutorialMGR::a_inst().TryLock();
+    if (vTutorialMGR) {
+        vTutorialMGR->a_vPresentITEM(nullptr);
+    }
     if (vCHAR && vREPLY.Contains("table5")) {
         const auto& vRow = vREPLY["table5"][0];
         if (auto vITEM = MakeItem(JQ_JSONCtrl::GetINT(vRow, m_strItemIDKEY, 0))) {
             vCHAR->AddITEM(vITEM, false);
             vITEM->FromJSON(vRow);
+            if (vTutorialMGR) {
+                vTutorialMGR->a_vPresentITEM(vITEM);
+            }
         }
     }
     if (vMissionMGR && vCHAR) {
@@ -579,9 +586,13 @@ engine::Routine JQ_AccountCtrl::DoAPI_STAGE_RESULT_MISSION(int iStageID, int iSe
     if (m_bDBSync) {
         auto vMissionMGR = JQ_MissionMGR::a_inst();
         auto vStage = vCHAR ? vCHAR->GetStageDB(iStageID) : nullptr;
-        // The play scene's war-time report waits for the play scene's own part.
-        if (vMissionMGR && vStage && vStage->a_vStageData() && vStageItems && !vStageItems->empty()) {
-            vMissionMGR->AddMissionValue(*vStageItems, vStage->a_vStageData()->a_eType());
+        if (vStage && vStage->a_vStageData()) {
+            if (auto vPlayUI = JQ_UIBase::a_vCurrentUI().As<JQ_PlayUI>()) {
+                vPlayUI->AddMissionWartime();
+            }
+            if (vMissionMGR && vStageItems && !vStageItems->empty()) {
+                vMissionMGR->AddMissionValue(*vStageItems, vStage->a_vStageData()->a_eType());
+            }
         }
         if (vMissionMGR && vCHAR) {
             vMissionMGR->AddMissionValue(JQ_MissionConditionType::earn_gold,
