@@ -13,10 +13,12 @@
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_ResourceType.h"
+#include "game/foundation/JQ_ResMGR.h"
 #include "game/guild/JQ_Guild.h"
 #include "game/guild/JQ_GuildMember.h"
 #include "game/guild/JQ_GuildPersonalInfomation.h"
 #include "game/guild/JQ_GuildSkill.h"
+#include "game/hub/JQ_SquareUI.h"
 #include "game/shop/JQ_ShopMGR.h"
 #include "game/shop/JQ_WebDownData.h"
 #include "game/social/JQ_FriendInfo.h"
@@ -394,6 +396,29 @@ TEST_F(SocialCallsTest, TheFriendPreloadWaitsForAHeldRoadAndLeavesItsOutcomeAlon
               "/function/jq_beforehand_load_firend.html?TOKEN=&lAccNo=42&iCharLevel=0");
     EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Completed);
     EXPECT_FALSE(m_vAccount->a_bAPIProcess());
+}
+
+TEST_F(SocialCallsTest, TheHubsFriendMarkFollowsPendingRequestsReceivedOrSent)
+{
+    auto vHub = engine::Object::Create("Hub")->AddComponent<JQ_SquareUI>();
+    ASSERT_EQ(JQ_UIBase::a_vCurrentUI(), Ref<JQ_UIBase>(vHub));
+    struct Case {
+        const char* strName;
+        std::string strReply;
+        bool bMark;
+    };
+    const std::vector<Case> vCases = {
+        {"received", Tables({{Friend(5, "E", 2)}, {}, {}}), true},
+        {"none", Tables({{}, {}, {}}), false},
+        {"sent only", Tables({{}, {}, {Friend(6, "F", 2)}}), true},
+    };
+    for (const auto& vCase : vCases) {
+        SCOPED_TRACE(vCase.strName);
+        m_vServer->Answer("jq_beforehand_load_firend", {vCase.strReply});
+        ASSERT_TRUE(Run(m_vAccount->DoAPI_BEFOREHAND_LOAD_FRIEND()).IsDone());
+        const auto iFlags = static_cast<std::uint8_t>(JQ_ResMGR::a_eRightTopNotify());
+        EXPECT_EQ((iFlags & static_cast<std::uint8_t>(JQ_RightTopNotify::Friend)) != 0, vCase.bMark);
+    }
 }
 
 std::string Mail(int iGUID)
