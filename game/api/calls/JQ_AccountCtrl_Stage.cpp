@@ -98,13 +98,6 @@ bool HasRow(const engine::Json& vTable)
     return vTable.IsArray() && !vTable.Items().empty();
 }
 
-// The record keeps its stage items behind a read-only view; these calls are the ones
-// that clear and fill them.
-engine::OrderedMap<std::uint8_t, JQ_CharacterDB::ItemList>& StageItems(JQ_CharacterDB& vCHAR)
-{
-    return const_cast<engine::OrderedMap<std::uint8_t, JQ_CharacterDB::ItemList>&>(vCHAR.a_vStageITEMs());
-}
-
 // The list under key 0, or none: gaps in the keys are allowed.
 const JQ_CharacterDB::ItemList* FirstStageItems(const JQ_CharacterDB& vCHAR)
 {
@@ -303,7 +296,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_PVE_STAGE_START(int iStageID, JQ_ShopGoods
 {
     auto vCHAR = GetCharacterDB();
     if (vCHAR) {
-        StageItems(*vCHAR).clear();
+        vCHAR->a_vStageITEMs().clear();
         vCHAR->a_vStageItemRates().clear();
         vCHAR->a_vStageAddRewards().clear();
     }
@@ -373,7 +366,7 @@ void JQ_AccountCtrl::OnAPI_PVE_STAGE_START(engine::Shared<engine::Json> vRESULT,
             auto vITEM = MakeItem(JQ_JSONCtrl::GetINT(vItemRow, m_strItemIDKEY, 0));
             if (vITEM) {
                 vITEM->FromJSON(vItemRow);
-                StageItems(*vCHAR)[0].push_back(vITEM);
+                vCHAR->a_vStageITEMs()[0].push_back(vITEM);
             }
         }
         for (const auto& vRewardRow : vREPLY["table3"].Items()) {
@@ -396,7 +389,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_STAGE_RESULT(bool bSubjugateType, bool bSu
     auto vCHAR = GetCharacterDB();
     if (vCHAR && !bSubjugateType && !bSuccess) {
         // A failed stage that is no subjugation keeps none of its items.
-        StageItems(*vCHAR).clear();
+        vCHAR->a_vStageITEMs().clear();
     }
     const std::int64_t lCharNo = vCHAR ? vCHAR->a_lSerialNO() : 0;
     const std::int64_t lSentEXP = lEXP + (vCHAR ? vCHAR->a_iRevEXP() : 0);
@@ -575,7 +568,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_STAGE_RESULT_MISSION(int iStageID, int iSe
         vCHAR->a_lEXP(lKeptEXP);
     }
     a_lGold(a_lGold() + lStageGold);
-    const auto* vStageItems = vCHAR ? FirstStageItems(*vCHAR) : nullptr;
+    const auto* vStageItems = vCHAR ? FirstvCHAR->a_vStageITEMs() : nullptr;
     if (vStageItems) {
         for (const auto& vITEM : *vStageItems) {
             if (vITEM && vITEM->a_lGUID() != 0) {

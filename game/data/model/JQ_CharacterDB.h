@@ -295,6 +295,8 @@ public:
     const engine::OrderedMap<int, Shared<JQ_StageDB>>& a_dicSTAGEs() const { return m_dicSTAGEs; }
     engine::OrderedMap<int, Shared<JQ_StageDB>>& a_dicSTAGEs() { return m_dicSTAGEs; }
     const engine::OrderedMap<std::uint8_t, ItemList>& a_vStageITEMs() const { return m_vStageITEMs; }
+    // The stage calls fill the drops from the start reply and empty them afterwards.
+    engine::OrderedMap<std::uint8_t, ItemList>& a_vStageITEMs() { return m_vStageITEMs; }
     const ItemList& a_vITEMs() const { return m_vITEMs; }
     const std::vector<Shared<JQ_CostumeItem>>& a_vCOSTUMEITEMs() const { return m_vCOSTUMEITEMs; }
     const engine::OrderedMap<std::uint8_t, std::vector<std::uint8_t>>& a_vStageItemRates() const
