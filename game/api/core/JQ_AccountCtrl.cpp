@@ -19,7 +19,8 @@ ENGINE_DESCRIBE(JQ_AccountCtrl, Self::DescribeRoad(info), Self::DescribeSaveAndD
                 Self::DescribeLoad(info), Self::DescribeItemRows(info), Self::DescribeStage(info),
                 Self::DescribeBuff(info), Self::DescribeCharacter(info), Self::DescribeCostume(info),
                 Self::DescribeEquip(info), Self::DescribeGrowth(info), Self::DescribeShop(info),
-                Self::DescribeMissions(info), Self::DescribeSkills(info), Self::DescribeAncient(info))
+                Self::DescribeMissions(info), Self::DescribeSkills(info), Self::DescribeAncient(info),
+                Self::DescribeSocial(info))
 
 namespace {
 
@@ -44,12 +45,6 @@ void JQ_AccountCtrl::OnCreate()
 {
     m_strAccountID = engine::DeviceId::Instance().Get();
     JQ_SimpleComp::OnCreate();
-}
-
-engine::Routine JQ_AccountCtrl::DoAPI_LOAD_MAIL(engine::Shared<engine::Callback> vDelegate)
-{
-    NotBuilt();
-    co_return;
 }
 
 std::int64_t JQ_AccountCtrl::GetResources(JQ_ResourceType eType) const

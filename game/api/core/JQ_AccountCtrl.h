@@ -40,6 +40,9 @@ class JQ_CostumeItem;
 class JQ_DetailinfoCtrl;
 class JQ_GearItem;
 enum class JQ_GearSetType : std::uint8_t;
+// Social calls.
+class JQ_LetterBoxCtrl;
+enum class JQ_FriendListRequestType : std::uint8_t;
 // Stage, buff and character calls.
 enum class JQ_BuffState : std::uint8_t;
 enum class JQ_BuffType : std::uint8_t;
@@ -995,4 +998,81 @@ private:
                      std::vector<CallbackList> vDelegates, bool bTimer);
     bool ApplySkillRows(const engine::Json& vRows, SkillRowKind eKind);
     // ---- end of shop, mission, skill and ancient-force calls ----
+
+    // ---- Social calls: call frame, guild load, friend lists, mail, banners
+    // (calls/JQ_AccountCtrl_Social.cpp, _Guild.cpp, _Friend.cpp, _Mail.cpp, _Banner.cpp) ----
+public:
+    // Text the player typed, form-encoded for a request value (a blank as "+").
+    static std::string EscapeUserText(std::string_view strText);
+    // The same for a text of several lines: each line feed goes as backslash and "n",
+    // carriage returns are dropped.
+    static std::string EscapeMultiLineText(std::string_view strText);
+    // The member of the player's own guild list with that account number; none
+    // without one or before any member load.
+    engine::Shared<JQ_GuildMember> GetGuildMember(std::int64_t lSerialNo) const;
+    engine::Shared<JQ_GuildMember> a_vMyGuildMember() const { return GetGuildMember(m_lSerialNO); }
+    // The guild load through the update road; vResultDelegate runs after a good reply.
+    engine::Routine DoAPI_GUILD_LOAD(engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_LOAD(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                          engine::Shared<engine::Callback> vResultDelegate);
+    // The one-button box of a refused guild call; it ends the call.
+    void OnGuildErrorMessage(const std::string& strMsgKEY);
+    // The friend list; vResponse gets the friends (slot 0) once their classes are in.
+    virtual engine::Routine DoAPI_LOAD_FRIEND_GAME(engine::Shared<engine::Callback> onFinish,
+                                                   engine::Shared<engine::Callback> vResponse);
+    // Received and sent requests and recommended players, for the open friend screen.
+    virtual engine::Routine DoAPI_LOAD_FRIEND_INVITE(engine::Shared<engine::Callback> onFinish);
+    // The hub's check for pending requests.
+    engine::Routine DoAPI_BEFOREHAND_LOAD_FRIEND();
+    // Receives the selected mails; vCtrl shows the result.
+    engine::Routine DoAPI_MAIL_GETREWARD(engine::Ref<JQ_LetterBoxCtrl> vCtrl,
+                                         engine::Shared<engine::Callback> onFinish);
+    void a_iLevelupMail(int iValue) { m_iLevelupMail = iValue; }
+    // Web records of the shop's banners and package pictures, after the shop data.
+    virtual engine::Routine DoAPI_LOAD_BANNER(engine::Shared<engine::Callback> onFinish);
+    // Web records of the hub's buttons, popups, packages, links and text table.
+    virtual engine::Routine DoAPI_LOAD_BUTTON_IMG(engine::Shared<engine::Callback> onFinish, bool bUseWaitUI);
+
+protected:
+    virtual void OnAPI_LOAD_FRIEND_GAME(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                        std::string strERROR, engine::Shared<engine::Callback> vResponse);
+    virtual void OnAPI_LOAD_FRIEND_INVITE(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                          std::string strERROR);
+    void OnAPI_LOAD_MAIL(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_MAIL_GETREWARD(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                      std::string strERROR);
+    virtual void OnAPI_LOAD_BANNER(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_LOAD_BUTTON_IMG(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                       std::string strERROR);
+
+private:
+    // Where a character-list request stands: sent, answered, held by its failure box,
+    // or to be sent again.
+    enum class CharListState : std::uint8_t { Sent, Done, Box, Retry };
+    struct CharListRequest {
+        CharListState eState = CharListState::Sent;
+        engine::Ref<engine::Object> vBox;
+    };
+
+    static void DescribeSocial(engine::ClassInfo& info);
+    // Asks the character list once per game database, in order, then runs onFinish.
+    engine::Routine UpdateFriendInfo(std::vector<int> vGAMEDBs, JQ_FriendListRequestType eType,
+                                     engine::Shared<engine::Callback> onFinish);
+    void OnAPI_FRIENDCHARLIST(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                              engine::Shared<engine::Callback> onFinish, int iRequestID);
+    void OnAPI_BEFOREHAND_LOAD_FRIEND(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                      std::string strERROR);
+    // The friend replies' worker by the road's step, then the road's end.
+    void OnAPI_FRIEND_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                             engine::Shared<engine::Callback> vResponse);
+    // False, with the road held in its retry box, when a row cannot be read.
+    bool OnAPI_ADD_FRIEND_ITEM(const engine::Json& vRESULT, engine::Shared<engine::Callback> vResponse);
+    void OnAPI_FRIEND_CHAR_LIST(const engine::Json& vRESULT, engine::Shared<engine::Callback> vResponse);
+    // The character-list box's buttons; the request has no road, so they move no step.
+    void RetryFriendCharList(int iRequestID);
+    void SkipFriendCharList(int iRequestID);
+
+    engine::OrderedMap<int, CharListRequest> m_dicCharList;
+    int m_iCharListID = 0;
+    // ---- end of social calls ----
 };
