@@ -568,7 +568,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_STAGE_RESULT_MISSION(int iStageID, int iSe
         vCHAR->a_lEXP(lKeptEXP);
     }
     a_lGold(a_lGold() + lStageGold);
-    const auto* vStageItems = vCHAR ? FirstvCHAR->a_vStageITEMs() : nullptr;
+    const auto* vStageItems = vCHAR ? FirstStageItems(*vCHAR) : nullptr;
     if (vStageItems) {
         for (const auto& vITEM : *vStageItems) {
             if (vITEM && vITEM->a_lGUID() != 0) {
