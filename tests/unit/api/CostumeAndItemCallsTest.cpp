@@ -19,6 +19,7 @@
 #include "game/costume/JQ_CostumePart.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_GearSetType.h"
+#include "game/shop/JQ_ShopMGR.h"
 #include "tests/unit/api/AccountRoadFixture.h"
 #include "tests/unit/api/LoadRoadFixture.h"
 
@@ -28,11 +29,13 @@ class JQ_TestCallRecorder : public JQ_SimpleComp {
 public:
     void Done() { ++m_iDone; }
     void Sold(std::vector<std::int64_t> vGUIDs) { m_vSold.push_back(std::move(vGUIDs)); }
+    void Bought(Shared<JQ_CostumeItem> vCostume) { m_vBought.push_back(std::move(vCostume)); }
     int m_iDone = 0;
     std::vector<std::vector<std::int64_t>> m_vSold;
+    std::vector<Shared<JQ_CostumeItem>> m_vBought;
 };
 
-ENGINE_DESCRIBE(JQ_TestCallRecorder, METHOD(Done), METHOD(Sold))
+ENGINE_DESCRIBE(JQ_TestCallRecorder, METHOD(Done), METHOD(Sold), METHOD(Bought))
 
 namespace {
 
@@ -285,6 +288,46 @@ TEST_F(CostumeAndItemCallsTest, GrowAdvanceSellAndPurchaseReplies)
     const auto iCalls = m_vServer->Calls().size();
     ASSERT_TRUE(Run(m_vAccount->DoAPI_COSTUME_SELL({}, vSold)));
     EXPECT_EQ(m_vServer->Calls().size(), iCalls);
+}
+
+TEST_F(CostumeAndItemCallsTest, PurchaseHandsOnTheFirstBoughtCostume)
+{
+    auto vShopMGR = JQ_ShopMGR::a_inst();
+    ASSERT_TRUE(vShopMGR);
+    ASSERT_TRUE(vShopMGR->LoadShopData(StoredRows({{{"ID", "301"}, {"TabIndex", "1"}, {"GoodsType", "0"}}})));
+    auto vBought = ENGINE_CALLBACK(m_vRecorder, JQ_TestCallRecorder, Bought);
+    auto vCHAR = m_vAccount->GetCharDB(0);
+
+    // An unknown shop row sends nothing.
+    const auto iCalls = m_vServer->Calls().size();
+    ASSERT_TRUE(Run(m_vAccount->DoAPI_COSTUME_PURCHASE(999, vCHAR, vBought)));
+    EXPECT_EQ(m_vServer->Calls().size(), iCalls);
+
+    // Not enough odin: its box, no callback.
+    m_vServer->Answer("jq_costume_purchase", {ReplyBody(0, -50)});
+    ASSERT_TRUE(Run(m_vAccount->DoAPI_COSTUME_PURCHASE(301, vCHAR, vBought)));
+    EXPECT_EQ(LastTarget(),
+              "/function/jq_costume_purchase.html?TOKEN=&lAccNo=77&lCharNo=11&iClassCode=1&iShopID=301");
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_ui_ziro_shortage"));
+    engine::Object::Destroy(OpenBoxes()[0]);
+    Frames(1);
+    EXPECT_TRUE(m_vRecorder->m_vBought.empty());
+
+    // A positive result is a success; an empty row table still runs the callback.
+    m_vServer->Answer(
+        "jq_costume_purchase",
+        {Tables({{Row({{"Result", "7"}})}, {}, {Costume(0, iWingID, 40, {{"Gear SET0", "1"}})}}),
+         Tables({{Row({{"Result", "0"}})}, {}, {}})});
+    ASSERT_TRUE(Run(m_vAccount->DoAPI_COSTUME_PURCHASE(301, vCHAR, vBought)));
+    ASSERT_EQ(m_vRecorder->m_vBought.size(), 1u);
+    EXPECT_EQ(m_vRecorder->m_vBought[0], m_vAccount->GetCostume(40));
+    EXPECT_TRUE(m_vAccount->GetCostume(40)->a_bNew());
+    EXPECT_EQ(vCHAR->GetCostumeItem(JQ_CostumePart::wing, S::set_0), m_vAccount->GetCostume(40));
+    vBought = ENGINE_CALLBACK(m_vRecorder, JQ_TestCallRecorder, Bought);
+    ASSERT_TRUE(Run(m_vAccount->DoAPI_COSTUME_PURCHASE(301, vCHAR, vBought)));
+    ASSERT_EQ(m_vRecorder->m_vBought.size(), 2u);
+    EXPECT_FALSE(m_vRecorder->m_vBought[1]);
 }
 
 TEST_F(CostumeAndItemCallsTest, StorePurchaseEncodesTheStoresIds)
