@@ -271,6 +271,17 @@ TEST_F(SocialCallsTest, AGuildMemberIsFoundByItsAccountNumber)
     EXPECT_FALSE(m_vAccount->GetGuildMember(8));
 }
 
+TEST_F(SocialCallsTest, TheGuildErrorBoxShowsItsKeyWithInputOnAndEndsTheCall)
+{
+    m_vAccount->a_eSTEP(STEP::Wait);
+    m_vScreen->EnableINPUT(false);
+    m_vAccount->OnGuildErrorMessage("text_key_ui_guild_error_105");
+    EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Completed);
+    EXPECT_TRUE(InputOn());
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_ui_guild_error_105"));
+}
+
 TEST_F(SocialCallsTest, TypedTextIsFormEncodedAndGuildLinesTravelAsBackslashN)
 {
     EXPECT_EQ(JQ_AccountCtrl::EscapeUserText("a b&c=d+e%"), "a+b%26c%3Dd%2Be%25");
