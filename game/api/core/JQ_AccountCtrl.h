@@ -912,9 +912,10 @@ private:
                                    bool bAlways);
     // ---- end of costume and item calls ----
 
-    // ---- Shop, mission, skill and ancient-force calls (calls/JQ_AccountCtrl_Shop.cpp,
-    // calls/JQ_AccountCtrl_Missions.cpp, calls/JQ_AccountCtrl_Skill.cpp,
-    // calls/JQ_AccountCtrl_Ancient.cpp) ----
+    // ---- Shop, mission, skill, ancient-force and costume modify calls
+    // (calls/JQ_AccountCtrl_Shop.cpp, calls/JQ_AccountCtrl_Missions.cpp,
+    // calls/JQ_AccountCtrl_Skill.cpp, calls/JQ_AccountCtrl_Ancient.cpp,
+    // calls/JQ_AccountCtrl_CostumeModify.cpp) ----
 public:
     void OnAPI_LOAD_SHOP(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
     // Buys a shop row with in-game currency; OnFinish reaches the shop screen only
@@ -979,8 +980,27 @@ public:
     void OnAPI_SAVE_PASSIVE_ANCIENT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
                                     engine::Shared<engine::Callback> vResponse);
 
+    // Re-rolls (modify) or restores (rollback, with the three values to restore) the
+    // applied parts or the stat types of a costume. vResponse runs only on success: after
+    // a modify with the three new values as its first parameter.
+    virtual engine::Routine DoAPI_COSTUME_MODIFY(std::int64_t lTargetID, std::uint8_t btModifyType,
+                                                 engine::Shared<engine::Callback> vResponse);
+    virtual engine::Routine DoAPI_COSTUME_MODIFY_ROLLBACK(std::int64_t lTargetID, std::uint8_t btModifyType,
+                                                          std::vector<int> iIDs,
+                                                          engine::Shared<engine::Callback> vResponse);
+    void OnAPI_COSTUME_MODIFY(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                              engine::Shared<engine::Callback> vResponse);
+    void OnAPI_COSTUME_MODIFY_ROLLBACK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                       engine::Shared<engine::Callback> vResponse);
+
 private:
     enum class SkillRowKind : std::uint8_t { Equip, Learn, StatUp };
+
+    static void DescribeCostumeModify(engine::ClassInfo& info);
+    // The result handling both modify replies share; true when the rows are to be read.
+    bool CostumeModifyCheck(const engine::Shared<engine::Json>& vRESULT, bool bERROR, const std::string& strERROR);
+    // The call failed: the road ends and the screen takes input again.
+    void CostumeModifyFail();
 
     static void DescribeAncient(engine::ClassInfo& info);
     // The checks every ancient-force reply runs first; true when its rows are to be
@@ -997,7 +1017,7 @@ private:
     void HoldCallBox(JQ_MBType eType, const char* strKEY, std::vector<std::string> vKEYs,
                      std::vector<CallbackList> vDelegates, bool bTimer);
     bool ApplySkillRows(const engine::Json& vRows, SkillRowKind eKind);
-    // ---- end of shop, mission, skill and ancient-force calls ----
+    // ---- end of shop, mission, skill, ancient-force and costume modify calls ----
 
     // ---- Social calls: call frame, guild load, friend lists, mail, banners
     // (calls/JQ_AccountCtrl_Social.cpp, _Guild.cpp, _Friend.cpp, _Mail.cpp, _Banner.cpp) ----
