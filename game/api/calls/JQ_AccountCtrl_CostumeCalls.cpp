@@ -219,12 +219,15 @@ void JQ_AccountCtrl::OnAPI_COSTUME_EQUIP(engine::Shared<engine::Json> vRESULT, b
 void JQ_AccountCtrl::OnAPI_COSTUME_SELECT(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                           std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
-        !CheckCostumeSelectResult(Table(*vRESULT, "table0"))) {
+    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
         return;
     }
+    // Read nothing of a damaged reply, its result neither.
     if (!IsReadableReply(*vRESULT)) {
         RetryCostumeRows();
+        return;
+    }
+    if (!CheckCostumeSelectResult(Table(*vRESULT, "table0"))) {
         return;
     }
     const auto& vInfo = Table(*vRESULT, "table1");
@@ -283,12 +286,15 @@ void JQ_AccountCtrl::OnAPI_COSTUME_SELECT(engine::Shared<engine::Json> vRESULT, 
 void JQ_AccountCtrl::OnAPI_COSTUME_GROW(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                         std::string strERROR, engine::Shared<engine::Callback> vResponse)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
-        !CheckCostumeReinforce(Table(*vRESULT, "table0"))) {
+    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
         return;
     }
+    // Read nothing of a damaged reply, its result neither.
     if (!IsReadableReply(*vRESULT)) {
         RetryCostumeRows();
+        return;
+    }
+    if (!CheckCostumeReinforce(Table(*vRESULT, "table0"))) {
         return;
     }
     OnAPI_RESOURCE_UPDATE(Table(*vRESULT, "table1"), false, {}, false);

@@ -330,6 +330,40 @@ TEST_F(CostumeAndItemCallsTest, PurchaseHandsOnTheFirstBoughtCostume)
     EXPECT_FALSE(m_vRecorder->m_vBought[1]);
 }
 
+TEST_F(CostumeAndItemCallsTest, DamagedRepliesAndBoxesOfEndedRoads)
+{
+    LoadCostumes({Costume(0, iBodyID, 1, {{"Upgrade", "5"}})});
+    // A value that is not Base64: the retry box, nothing applied, and the next call works.
+    m_vScreen->OnDisableUICamera();
+    m_vServer->Answer("jq_costume_grow",
+                      {Tables({{R"({"Result": "!!"})"}, {}, {Row({{"GUID", "1"}, {"Upgrade", "3"}})}}),
+                       Tables({{Row({{"Result", "0"}})}, {}, {Row({{"GUID", "1"}, {"Upgrade", "1"}})}})});
+    EXPECT_FALSE(Run(m_vAccount->DoAPI_COSTUME_GROW(3, 1, Done())));
+    EXPECT_TRUE(InputOn());
+    EXPECT_EQ(m_vAccount->GetCostume(1)->a_iUpgrade(), 5);
+    PressTwo(OpenBoxes()[0], 2);
+    Frames(3);
+    ASSERT_TRUE(Run(m_vAccount->DoAPI_COSTUME_GROW(1, 1, Done())));
+    EXPECT_EQ(m_vAccount->GetCostume(1)->a_iUpgrade(), 6);
+
+    // A granted purchase whose row names no character ends its road with the retry
+    // box open; that box then only closes and sends nothing again.
+    auto vShopMGR = JQ_ShopMGR::a_inst();
+    ASSERT_TRUE(vShopMGR->LoadShopData(StoredRows({{{"ID", "301"}, {"TabIndex", "1"}, {"GoodsType", "0"}}})));
+    m_vServer->Answer("jq_costume_purchase",
+                      {Tables({{Row({{"Result", "0"}})}, {}, {Costume(5, iWingID, 40)}})});
+    auto vRun =
+        m_vAccount->StartRoutine(m_vAccount->DoAPI_COSTUME_PURCHASE(301, m_vAccount->GetCharDB(0), Done()));
+    ASSERT_TRUE(RunUntil([&] { return vRun.IsDone(); }));
+    EXPECT_TRUE(m_vAccount->a_bAPIResultFail());
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    const auto iCalls = m_vServer->Calls().size();
+    PressTwo(OpenBoxes()[0], 1);
+    Frames(10);
+    EXPECT_EQ(m_vServer->Calls().size(), iCalls);
+    EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Completed);
+}
+
 TEST_F(CostumeAndItemCallsTest, StorePurchaseEncodesTheStoresIds)
 {
     m_vServer->Answer("jq_costume_purchase_platform", {ReplyBody(0, 0)});
