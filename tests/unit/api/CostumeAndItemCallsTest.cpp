@@ -18,7 +18,9 @@
 #include "game/costume/JQ_CostumeItem.h"
 #include "game/costume/JQ_CostumePart.h"
 #include "game/data/model/JQ_CharacterDB.h"
+#include "game/data/model/JQ_GearItem.h"
 #include "game/data/model/JQ_GearSetType.h"
+#include "game/inventory/JQ_DetailinfoCtrl.h"
 #include "game/shop/JQ_ShopMGR.h"
 #include "tests/unit/api/AccountRoadFixture.h"
 #include "tests/unit/api/LoadRoadFixture.h"
@@ -362,6 +364,38 @@ TEST_F(CostumeAndItemCallsTest, DamagedRepliesAndBoxesOfEndedRoads)
     Frames(10);
     EXPECT_EQ(m_vServer->Calls().size(), iCalls);
     EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Completed);
+}
+
+TEST_F(CostumeAndItemCallsTest, ShiftEquipAndLockRequests)
+{
+    ASSERT_TRUE(m_vAccount->LoadITEMs(
+        StoredRows({{{"Slot Index", "0"}, {"Item ID", std::to_string(iWeaponID)}, {"GUID", "55"}}})));
+    ASSERT_TRUE(m_vAccount->GetItem(55));
+    m_vAccount->GetCharDB(0)->a_eGearSetID(S::set_2);
+    m_vServer->Answer("jq_item_equip",
+                      {Tables({{Row({{"Result", "0"}})},
+                               {},
+                               {Row({{"Slot Index", "0"}, {"GUID", "55"}, {"Gear SET2", "1"}})},
+                               {Row({{"Result", "0"}, {"Release GUID", "0"}})}})});
+    ASSERT_TRUE(Run(m_vAccount->DoAPI_SHIFTITEM_EQUIP(55, 0, Done())));
+    const auto strTarget = LastTarget();
+    EXPECT_NE(strTarget.find("&lAccNo=77&lVerFILE="), std::string::npos);
+    EXPECT_NE(strTarget.find("&btGearSetID=2&btAllRelease=0&lEquipSerialNo=55&lReleaseSerialNo=0"),
+              std::string::npos);
+    EXPECT_EQ(m_vRecorder->m_iDone, 1);
+
+    auto vCtrl = m_vScreen->GetObject()->AddComponent<JQ_DetailinfoCtrl>();
+    m_vServer->Answer("jq_item_lock",
+                      {Tables({{Row({{"Result", "0"}})}, {Row({{"GUID", "55"}, {"LOCK", "1"}})}}),
+                       Tables({{Row({{"Result", "0"}})}, {Row({{"GUID", "55"}, {"LOCK", "2"}})}})});
+    ASSERT_TRUE(Run(m_vAccount->DoAPI_ITEM_LOCK(vCtrl, nullptr, m_vAccount->GetItem(55).As<JQ_GearItem>())));
+    EXPECT_EQ(LastTarget(), "/function/jq_item_lock.html?TOKEN=&strDeviceID=" +
+                                engine::UrlEncode(engine::DeviceId::Instance().Get()) +
+                                "&lAccNo=77&lSerialNo=55");
+    EXPECT_TRUE(m_vAccount->GetItem(55)->a_bLock());
+    // The server decides: any value but 1 unlocks.
+    ASSERT_TRUE(Run(m_vAccount->DoAPI_ITEM_LOCK(vCtrl, nullptr, m_vAccount->GetItem(55).As<JQ_GearItem>())));
+    EXPECT_FALSE(m_vAccount->GetItem(55)->a_bLock());
 }
 
 TEST_F(CostumeAndItemCallsTest, StorePurchaseEncodesTheStoresIds)
