@@ -161,6 +161,7 @@ void LoadRoadTest::SetUp()
          Tables({{Row({{"Table Type", "2"}})},
                  {Row({{"Type", "1"}, {"Count", "500"}}), Row({{"Type", "201"}, {"Count", "7"}})}})},
         {"jq_guild_load", ReplyBody(0, 0)},
+        {"jq_load_shop", Tables({{Row({{"Result", "0"}})}, {}})},
         {"jq_load_mail", ReplyBody(0, 0)},
         {"jq_load_costume", ReplyBody(0, 0)},
         {"jq_load_chat_group", ReplyBody(0, 0)},

@@ -25,8 +25,8 @@ using solvane::testing::Row;
 using solvane::testing::ScriptedServer;
 using solvane::testing::Tables;
 
-const Calls kAfterAccount = {"jq_load_data", "jq_guild_load", "jq_load_mail", "jq_load_costume",
-                             "jq_load_chat_group"};
+const Calls kAfterAccount = {"jq_load_data", "jq_guild_load",   "jq_load_shop",
+                             "jq_load_mail", "jq_load_costume", "jq_load_chat_group"};
 
 Calls Join(Calls vFirst, const Calls& vThen)
 {
@@ -224,8 +224,8 @@ TEST_F(LoadRoadCase, TheGuildLoadsRetryResendsTheGuildLoad)
     EXPECT_EQ(m_vServer->Calls().back(), "jq_guild_load");
     PressTwo(OpenBoxes()[0], 1);
     ASSERT_TRUE(RunUntil([&] { return Loaded(); }));
-    EXPECT_EQ(CallsSince(iMark),
-              (Calls{"jq_guild_load", "jq_load_mail", "jq_load_costume", "jq_load_chat_group"}));
+    EXPECT_EQ(CallsSince(iMark), (Calls{"jq_guild_load", "jq_load_shop", "jq_load_mail", "jq_load_costume",
+                                        "jq_load_chat_group"}));
 
     // So does the friend preload, entered directly.
     AnswerFirst("jq_beforehand_load_firend", {ScriptedServer::kDrop});
