@@ -819,9 +819,8 @@ public:
     // Costume rows of replies. False (or none) when the update road's retry box has
     // been opened; the rows before the failing one stay applied.
     bool OnAPI_COSTUME_UPDATE(const engine::Json& vRESULT, bool bERROR, const std::string& strERROR);
-    std::optional<std::vector<engine::Shared<JQ_CostumeItem>>> OnAPI_COSTUME_ADD(const engine::Json& vRESULT,
-                                                                                 bool bERROR,
-                                                                                 const std::string& strERROR);
+    std::optional<std::vector<engine::Shared<JQ_CostumeItem>>>
+    OnAPI_COSTUME_ADD(const engine::Json& vRESULT, bool bERROR, const std::string& strERROR);
     bool OnAPI_COSTUME_DELETE(const engine::Json& vRESULT, bool bERROR, const std::string& strERROR);
     // The first costume of slots 0 to 2 with that GUID; none without one.
     engine::Shared<JQ_CostumeItem> GetCostume(std::int64_t lGUID) const;
@@ -872,27 +871,30 @@ public:
                                              std::int64_t lReleaseSerialNo);
     virtual engine::Routine DoAPI_SHIFTITEM_EQUIP(std::int64_t lEquipSerialNo, std::int64_t lReleaseSerialNo,
                                                   engine::Shared<engine::Callback> vFinish);
-    virtual engine::Routine DoAPI_ITEM_LOCK(engine::Ref<JQ_DetailinfoCtrl> vCtrl, engine::Ref<engine::Object> vObj,
+    virtual engine::Routine DoAPI_ITEM_LOCK(engine::Ref<JQ_DetailinfoCtrl> vCtrl,
+                                            engine::Ref<engine::Object> vObj,
                                             engine::Shared<JQ_GearItem> vITEM);
     virtual engine::Routine DoAPI_INVEN_LEVELUP(engine::Shared<engine::Callback> onFinish);
     virtual engine::Routine DoAPI_GEARSET_CHANGE(std::uint8_t btIndex, std::uint8_t btCostumeCharIndex,
                                                  engine::Shared<engine::Callback> onFinish);
-    virtual engine::Routine DoAPI_GEARSET_CHANGE(std::uint8_t btIndex, engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_GEARSET_CHANGE(std::uint8_t btIndex,
+                                                 engine::Shared<engine::Callback> onFinish);
     void OnAPI_ITEM_SELL(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
     void OnAPI_ITEM_LOCK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
     void OnAPI_INVEN_LEVELUP(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
     void OnAPI_GEARSET_CHANGE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
 
     // Item growth.
-    virtual engine::Routine DoAPI_ITEM_GROW(bool bCash, bool bTutorial, std::int64_t lBaseSerialNo, int iMatCnt,
-                                            std::vector<std::int64_t> vMatSerialNo);
+    virtual engine::Routine DoAPI_ITEM_GROW(bool bCash, bool bTutorial, std::int64_t lBaseSerialNo,
+                                            int iMatCnt, std::vector<std::int64_t> vMatSerialNo);
     virtual engine::Routine DoAPI_ITEM_GORW_NEW(bool bCash, bool bTutorial, std::int64_t lBaseSerialNo,
                                                 int iMatCnt, std::string strMatIDs,
                                                 engine::Ref<engine::Object> vWaitUI);
     virtual engine::Routine DoAPI_ITEM_MIX(std::int64_t lBaseSerialNo, std::int64_t lMatSerialNo);
     virtual engine::Routine DoAPI_ITEM_ADVANCE(std::int64_t lBaseSerialNo, std::int64_t lMatSerialNo);
     virtual engine::Routine DoAPI_ITEM_TRANS(std::int64_t lBaseSerialNo, std::int64_t lMatSerialNo);
-    virtual engine::Routine DoAPI_REINFORCE(std::int64_t lGUID, int iTicket1, int iTicket2, std::uint8_t btBack);
+    virtual engine::Routine DoAPI_REINFORCE(std::int64_t lGUID, int iTicket1, int iTicket2,
+                                            std::uint8_t btBack);
     virtual engine::Routine DoAPI_OPTION_TRANS(std::int64_t lBaseSerialNo, std::int64_t lMatSerialNo,
                                                std::uint8_t btBaseOption, std::uint8_t btMatOption);
     void OnAPI_ITEM_GROW_NEW(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
@@ -990,15 +992,16 @@ public:
                                                           engine::Shared<engine::Callback> vResponse);
     void OnAPI_COSTUME_MODIFY(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
                               engine::Shared<engine::Callback> vResponse);
-    void OnAPI_COSTUME_MODIFY_ROLLBACK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
-                                       engine::Shared<engine::Callback> vResponse);
+    void OnAPI_COSTUME_MODIFY_ROLLBACK(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                       std::string strERROR, engine::Shared<engine::Callback> vResponse);
 
 private:
     enum class SkillRowKind : std::uint8_t { Equip, Learn, StatUp };
 
     static void DescribeCostumeModify(engine::ClassInfo& info);
     // The result handling both modify replies share; true when the rows are to be read.
-    bool CostumeModifyCheck(const engine::Shared<engine::Json>& vRESULT, bool bERROR, const std::string& strERROR);
+    bool CostumeModifyCheck(const engine::Shared<engine::Json>& vRESULT, bool bERROR,
+                            const std::string& strERROR);
     // The call failed: the road ends and the screen takes input again.
     void CostumeModifyFail();
 

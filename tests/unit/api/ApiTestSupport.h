@@ -9,8 +9,8 @@
 
 #include "engine/core/Handle.h"
 #include "game/ui/JQ_UIBase.h"
-#include "tests/support/WorldTest.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/WorldTest.h"
 
 namespace solvane::testing {
 

@@ -13,9 +13,8 @@ inline void LoadTestDeployment()
 {
     const auto path = engine::Settings::DataFolder() / "test-deployment.json";
     const auto status = engine::WriteFileAtomic(
-        path,
-        std::string(
-            R"({"apiUrl": "http://127.0.0.1:1/", "dataFileSalt": "000102030405060708090a0b0c0d0e"})"));
+        path, std::string(
+                  R"({"apiUrl": "http://127.0.0.1:1/", "dataFileSalt": "000102030405060708090a0b0c0d0e"})"));
     if (status) {
         (void)engine::Settings::LoadFrom(path);
     }
