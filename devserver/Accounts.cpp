@@ -37,6 +37,7 @@ engine::Json ToJson(const Account& account)
     node.Set("apiVersion", engine::ToText(account.apiVersion));
     node.Set("fileVersion", engine::ToText(account.fileVersion));
     node.Set("tables", account.tables);
+    node.Set("costumes", account.costumes);
     return node;
 }
 
@@ -53,6 +54,8 @@ void FromJson(const engine::Json& node, Account& account)
     account.apiVersion = LongOf(node["apiVersion"], account.apiVersion);
     account.fileVersion = LongOf(node["fileVersion"], account.fileVersion);
     account.tables = TablesOf(node["tables"]);
+    const auto& costumes = node["costumes"];
+    account.costumes = costumes.IsArray() ? costumes : engine::Json::Array();
 }
 
 } // namespace

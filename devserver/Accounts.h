@@ -29,6 +29,8 @@ struct Account {
     std::int64_t fileVersion = 0;
     // Table-type number as text to an array of rows.
     engine::Json tables = engine::Json::Object();
+    // Costume rows of every character, in the form the costume load returns.
+    engine::Json costumes = engine::Json::Array();
 
     const engine::Json& TableOf(int tableType) const;
 };

@@ -39,8 +39,8 @@ struct ServerOptions {
 //   clock?now=yyyy-MM-dd HH:mm:ss
 //   worlds?count=N             the server list holds worlds 1 to N
 //   account (body)             adds or replaces an account: {"world", "id", "type",
-//                              "nickname", "device", "slot", "tables": {"2": [rows], ...}}
-//                              with plain values; answers {"serial"}
+//                              "nickname", "device", "slot", "tables": {"2": [rows], ...},
+//                              "costumes": [rows]} with plain values; answers {"serial"}
 //   calls                      [{"world", "call"}] of every call so far
 class DevServer {
 public:

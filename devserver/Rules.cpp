@@ -44,6 +44,11 @@ Rules::Handler Rules::Find(const std::string& call)
         {"jq_chg_device", &Rules::ChangeDevice},
         {"jq_load_data", &Rules::LoadData},
         {"jq_begin_update", &Rules::BeginUpdate},
+        {"jq_guild_load", &Rules::LoadGuild},
+        {"jq_load_shop", &Rules::LoadShop},
+        {"jq_load_mail", &Rules::LoadMail},
+        {"jq_load_costume", &Rules::LoadCostumes},
+        {"jq_load_chat_group", &Rules::LoadChatGroups},
     };
     const auto found = table.find(call);
     return found == table.end() ? nullptr : found->second;
@@ -142,9 +147,9 @@ std::int64_t Rules::NowTicks() const
     return engine::DateTime::Now().Ticks() + m_clockOffset;
 }
 
-Account* Rules::AccountOf(const CallContext& context)
+Account* Rules::AccountOf(const CallContext& context, const std::string& serialName)
 {
-    const auto serial = context.Long("lAccNo");
+    const auto serial = context.Long(serialName);
     Account* account = serial ? m_accounts.FindSerial(*serial) : nullptr;
     if (account == nullptr || account->world != context.world) {
         return nullptr;

@@ -82,9 +82,16 @@ private:
     Reply LoadData(const CallContext& context);
     Reply BeginUpdate(const CallContext& context);
 
+    // Loads that finish the login.
+    Reply LoadGuild(const CallContext& context);
+    Reply LoadShop(const CallContext& context);
+    Reply LoadMail(const CallContext& context);
+    Reply LoadCostumes(const CallContext& context);
+    Reply LoadChatGroups(const CallContext& context);
+
     std::int64_t NowTicks() const;
-    // The account named by "lAccNo" in the call's world, with "TOKEN" checked when the call has one.
-    Account* AccountOf(const CallContext& context);
+    // The account named by serialName in the call's world, with "TOKEN" checked when the call has one.
+    Account* AccountOf(const CallContext& context, const std::string& serialName = "lAccNo");
     void SaveAccounts();
 
     std::mutex m_mutex;

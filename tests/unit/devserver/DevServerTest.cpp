@@ -216,6 +216,88 @@ TEST_F(DevServerTest, AnswersTheStartUpCallsOfANewGuest)
     EXPECT_EQ(Field(again, 1, 0, "HasNick"), "1");
 }
 
+TEST_F(DevServerTest, FinishesTheLoginWithEmptyGuildShopMailAndChat)
+{
+    auto server = Start();
+    const std::string serial = Login(*server, "guest-1");
+    const Query account = {{"TOKEN", "01"}, {"lAccNo", serial}};
+    auto result = [](const engine::Json& reply) {
+        return engine::Base64DecodeText(reply["result"].Text()).value_or("");
+    };
+
+    auto guild = server->Call("world1", "jq_guild_load", account);
+    EXPECT_EQ(result(guild), "0");
+    ASSERT_TRUE(guild["table0"].IsArray());
+    EXPECT_EQ(guild["table0"].Count(), 0u);
+    EXPECT_FALSE(guild.Contains("table1"));
+
+    auto shop =
+        server->Call("world1", "jq_load_shop", {{"TOKEN", "01"}, {"lAccNo", serial}, {"btPlatform", "2"}});
+    EXPECT_EQ(result(shop), "0");
+    EXPECT_EQ(Field(shop, 0, 0, "Result"), "0");
+    for (int table = 1; table <= 5; ++table) {
+        const auto& rows = shop["table" + std::to_string(table)];
+        ASSERT_TRUE(rows.IsArray()) << table;
+        EXPECT_EQ(rows.Count(), 0u) << table;
+    }
+
+    auto mail = server->Call("world1", "jq_load_mail", account);
+    EXPECT_EQ(result(mail), "0");
+    EXPECT_EQ(Field(mail, 0, 0, "Result"), "0");
+    ASSERT_TRUE(mail["table1"].IsArray());
+    EXPECT_EQ(mail["table1"].Count(), 0u);
+
+    auto costumes = server->Call("world1", "jq_load_costume", account);
+    EXPECT_EQ(result(costumes), "0");
+    ASSERT_TRUE(costumes["table0"].IsArray());
+    EXPECT_EQ(costumes["table0"].Count(), 0u);
+
+    // The chat load names the account "lAccountNo".
+    auto chat = server->Call("world1", "jq_load_chat_group", {{"TOKEN", "01"}, {"lAccountNo", serial}});
+    EXPECT_EQ(result(chat), "0");
+    ASSERT_TRUE(chat["table0"].IsArray());
+    EXPECT_EQ(chat["table0"].Count(), 0u);
+    EXPECT_EQ(result(server->Call("world1", "jq_load_chat_group", account)), "-1");
+
+    // A serial the world does not hold, or another world's token, gets no tables.
+    const std::vector<Query> strangers = {{{"TOKEN", "01"}, {"lAccNo", "999"}, {"lAccountNo", "999"}},
+                                          {{"TOKEN", "02"}, {"lAccNo", serial}, {"lAccountNo", serial}}};
+    for (const auto& stranger : strangers) {
+        for (const auto* call :
+             {"jq_guild_load", "jq_load_shop", "jq_load_mail", "jq_load_costume", "jq_load_chat_group"}) {
+            auto refused = server->Call("world1", call, stranger);
+            EXPECT_EQ(result(refused), "-1") << call;
+            EXPECT_FALSE(refused.Contains("table0")) << call;
+        }
+    }
+}
+
+TEST_F(DevServerTest, LoadsThePreparedCostumesOfAnAccountAfterARestart)
+{
+    const fs::path prepared = m_root / "prepared.json";
+    ASSERT_TRUE(engine::WriteFileAtomic(prepared, std::string_view(R"({"id": "dresser", "nickname": "Dress",
+        "costumes": [{"Slot Index": 0, "Item ID": 5001, "GUID": 77, "Gear SET1": 1, "Selected2": 1},
+                     {"Slot Index": 1, "Item ID": 5002, "GUID": 78}]})"))
+                    .Ok());
+    std::string serial;
+    {
+        auto server = Start({"--account", prepared.string()});
+        serial = Login(*server, "dresser");
+        EXPECT_EQ(server->Stop(), 0);
+    }
+    auto server = Start();
+    ASSERT_EQ(Login(*server, "dresser"), serial);
+    auto costumes = server->Call("world1", "jq_load_costume", {{"TOKEN", "01"}, {"lAccNo", serial}});
+    ASSERT_EQ(costumes["table0"].Count(), 2u);
+    EXPECT_EQ(Field(costumes, 0, 0, "Slot Index"), "0");
+    EXPECT_EQ(Field(costumes, 0, 0, "Item ID"), "5001");
+    EXPECT_EQ(Field(costumes, 0, 0, "GUID"), "77");
+    EXPECT_EQ(Field(costumes, 0, 0, "Gear SET1"), "1");
+    EXPECT_EQ(Field(costumes, 0, 0, "Selected2"), "1");
+    EXPECT_EQ(Field(costumes, 0, 1, "Slot Index"), "1");
+    EXPECT_EQ(Field(costumes, 0, 1, "GUID"), "78");
+}
+
 TEST_F(DevServerTest, RefusesUnknownCallsAndCallsOutsideAWorld)
 {
     auto server = Start();

@@ -1,0 +1,58 @@
+// The loads that end the login after the account data: guild, shop, mail, costumes
+// and chat groups. The stand-in keeps no guilds, shop rows, mail or chat rooms, so
+// those come back empty in the shape the client reads.
+
+#include "devserver/Rules.h"
+
+namespace devserver {
+
+Reply Rules::LoadGuild(const CallContext& context)
+{
+    if (AccountOf(context) == nullptr) {
+        return Reply(-1);
+    }
+    // No personal row: the client then counts the player as guildless.
+    return std::move(Reply().Table({}));
+}
+
+Reply Rules::LoadShop(const CallContext& context)
+{
+    if (AccountOf(context) == nullptr) {
+        return Reply(-1);
+    }
+    Reply reply;
+    reply.ResultRow(0);
+    // Shop rows, the account's shop state, draws, daily entry costs and tabs; the
+    // client refuses a reply without the shop rows' array.
+    for (int table = 1; table <= 5; ++table) {
+        reply.Table({});
+    }
+    return reply;
+}
+
+Reply Rules::LoadMail(const CallContext& context)
+{
+    if (AccountOf(context) == nullptr) {
+        return Reply(-1);
+    }
+    return std::move(Reply().ResultRow(0).Table({}));
+}
+
+Reply Rules::LoadCostumes(const CallContext& context)
+{
+    const Account* account = AccountOf(context);
+    if (account == nullptr) {
+        return Reply(-1);
+    }
+    return std::move(Reply().Table(account->costumes.Items()));
+}
+
+Reply Rules::LoadChatGroups(const CallContext& context)
+{
+    if (AccountOf(context, "lAccountNo") == nullptr) {
+        return Reply(-1);
+    }
+    return std::move(Reply().Table({}));
+}
+
+} // namespace devserver
