@@ -49,6 +49,7 @@ Rules::Handler Rules::Find(const std::string& call)
         {"jq_load_mail", &Rules::LoadMail},
         {"jq_load_costume", &Rules::LoadCostumes},
         {"jq_load_chat_group", &Rules::LoadChatGroups},
+        {"jq_load_buff", &Rules::LoadBuffs},
     };
     const auto found = table.find(call);
     return found == table.end() ? nullptr : found->second;

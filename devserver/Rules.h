@@ -88,6 +88,7 @@ private:
     Reply LoadMail(const CallContext& context);
     Reply LoadCostumes(const CallContext& context);
     Reply LoadChatGroups(const CallContext& context);
+    Reply LoadBuffs(const CallContext& context);
 
     std::int64_t NowTicks() const;
     // The account named by serialName in the call's world, with "TOKEN" checked when the call has one.

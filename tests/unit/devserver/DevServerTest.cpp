@@ -216,7 +216,7 @@ TEST_F(DevServerTest, AnswersTheStartUpCallsOfANewGuest)
     EXPECT_EQ(Field(again, 1, 0, "HasNick"), "1");
 }
 
-TEST_F(DevServerTest, FinishesTheLoginWithEmptyGuildShopMailAndChat)
+TEST_F(DevServerTest, FinishesTheLoginWithEmptyGuildShopMailChatAndBuffs)
 {
     auto server = Start();
     const std::string serial = Login(*server, "guest-1");
@@ -259,12 +259,17 @@ TEST_F(DevServerTest, FinishesTheLoginWithEmptyGuildShopMailAndChat)
     EXPECT_EQ(chat["table0"].Count(), 0u);
     EXPECT_EQ(result(server->Call("world1", "jq_load_chat_group", account)), "-1");
 
+    auto buffs = server->Call("world1", "jq_load_buff", {{"TOKEN", "01"}, {"lAccountNo", serial}});
+    EXPECT_EQ(result(buffs), "0");
+    ASSERT_TRUE(buffs["table0"].IsArray());
+    EXPECT_EQ(buffs["table0"].Count(), 0u);
+
     // A serial the world does not hold, or another world's token, gets no tables.
     const std::vector<Query> strangers = {{{"TOKEN", "01"}, {"lAccNo", "999"}, {"lAccountNo", "999"}},
                                           {{"TOKEN", "02"}, {"lAccNo", serial}, {"lAccountNo", serial}}};
     for (const auto& stranger : strangers) {
-        for (const auto* call :
-             {"jq_guild_load", "jq_load_shop", "jq_load_mail", "jq_load_costume", "jq_load_chat_group"}) {
+        for (const auto* call : {"jq_guild_load", "jq_load_shop", "jq_load_mail", "jq_load_costume",
+                                 "jq_load_chat_group", "jq_load_buff"}) {
             auto refused = server->Call("world1", call, stranger);
             EXPECT_EQ(result(refused), "-1") << call;
             EXPECT_FALSE(refused.Contains("table0")) << call;
