@@ -126,7 +126,12 @@ engine::Routine JQ_APICtrl::ExecAPI(JQ_API eAPI, engine::Shared<engine::Callback
         while (!vFlight.vWWW->a_bERROR() && !vFlight.vWWW->IsDone()) {
             co_await engine::NextFrame();
         }
-        if (vRow.bCheckSerial && !vFlight.vWWW->a_bERROR()) {
+        if (vFlight.vWWW->a_bERROR()) {
+            // The address is left out: its query may hold tokens and receipts.
+            const std::string strError = vFlight.vWWW->a_strError();
+            engine::Log::Warning("JQ_APICtrl", std::string(vRow.strName) + ": " +
+                                                   (strError.empty() ? "no answer in time" : strError));
+        } else if (vRow.bCheckSerial) {
             m_iSerialAPI = NextSerial(m_iSerialAPI);
         }
         if (auto vHost = JQ_ResMGR::a_inst(); vHost && vAliveFN) {

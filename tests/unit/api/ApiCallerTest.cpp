@@ -48,13 +48,25 @@ public:
         throw std::runtime_error("handler failed");
     }
 
+    // Starts the next call from inside the reply, as the roads do.
+    void OnChain(Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
+    {
+        OnReply(vRESULT, bERROR, strERROR, "chain");
+        StartRoutine(JQ_APICtrl::ExecAPI(JQ_API::jq_logout,
+                                         ENGINE_CALLBACK(SelfAs<JQ_TestReplyListener>(), JQ_TestReplyListener,
+                                                         OnReply, nullptr, false, std::string(), "chained"),
+                                         {std::int64_t{1}, "dev"}));
+        m_eAPIInChain = JQ_APICtrl::a_eAPI();
+    }
+
     std::vector<Heard> m_vHeard;
     int m_iShort = 0;
+    JQ_API m_eAPIInChain = JQ_API::count;
 };
 
 } // namespace
 
-ENGINE_DESCRIBE(JQ_TestReplyListener, METHOD(OnReply), METHOD(OnShort), METHOD(OnThrow))
+ENGINE_DESCRIBE(JQ_TestReplyListener, METHOD(OnReply), METHOD(OnShort), METHOD(OnThrow), METHOD(OnChain))
 
 namespace {
 
@@ -274,12 +286,21 @@ TEST_F(ApiCallerTest, OneRequestAtATimeEachWithItsOwnCallback)
 {
     m_vServer->Answer("jq_load_nick", {ScriptedServer::kHold});
     m_vServer->Answer("jq_logout", {ReplyBody(0, 0)});
+    m_vServer->Answer("jq_load_acc", {ReplyBody(0, 0)});
     Send(JQ_API::jq_load_nick, Reply("first"), {std::int64_t{1}});
     Send(JQ_API::jq_logout, Reply("second"), {std::int64_t{1}, "dev"});
+    // A waiter whose host goes must leave the running request's marker alone.
+    auto vOtherHost = engine::Object::Create("OtherHost")->AddComponent<JQ_TestReplyListener>();
+    vOtherHost->StartRoutine(
+        JQ_APICtrl::ExecAPI(JQ_API::jq_load_acc, Reply("gone"), {"07", "dev", std::int64_t{1}}));
     ASSERT_TRUE(RunUntil([&] { return m_vServer->Requests().size() == 1; }));
     Frames(10);
     EXPECT_EQ(m_vServer->Calls(), std::vector<std::string>{"jq_load_nick"})
         << "the second waits for the marker";
+    engine::Object::Destroy(vOtherHost->GetObject());
+    Frames(10);
+    EXPECT_EQ(JQ_APICtrl::a_eAPI(), JQ_API::jq_load_nick);
+    EXPECT_EQ(m_vServer->Calls(), std::vector<std::string>{"jq_load_nick"});
 
     m_vServer->Release();
     ASSERT_TRUE(RunUntil([&] { return m_vListener->m_vHeard.size() == 2; }));
@@ -288,6 +309,36 @@ TEST_F(ApiCallerTest, OneRequestAtATimeEachWithItsOwnCallback)
     EXPECT_TRUE(m_vListener->m_vHeard[0].bERROR);
     EXPECT_EQ(m_vListener->m_vHeard[1].strTag, "second");
     EXPECT_FALSE(m_vListener->m_vHeard[1].bERROR);
+}
+
+TEST_F(ApiCallerTest, AWaitingRequestSendsTheHeadersOfItsTurn)
+{
+    m_vServer->Answer("jq_login", {ReplyBody(0, 0)});
+    m_vServer->Answer("jq_logout", {ReplyBody(0, 0)});
+    const int iFirst = JQ_APICtrl::a_iSerialAPI();
+
+    // Started in the same frame: the logout waits for the login, then carries the
+    // number the login's success moved on to.
+    Send(JQ_API::jq_login, Reply("login"), {"id", 0, "android"});
+    Send(JQ_API::jq_logout, Reply("logout"), {std::int64_t{1}, "dev"});
+    ASSERT_TRUE(RunUntil([&] { return m_vListener->m_vHeard.size() == 2; }));
+    ASSERT_TRUE(RunIdle());
+    const auto vRequests = m_vServer->Requests();
+    ASSERT_EQ(vRequests.size(), 2u);
+    EXPECT_EQ(vRequests[0].headers.at("Packet-Seq"), std::to_string(iFirst));
+    EXPECT_EQ(vRequests[0].headers.at("Packet-Save"), "1");
+    EXPECT_EQ(vRequests[1].target, "/function/jq_logout.html?lAccNo=1&strDeviceID=dev");
+    EXPECT_EQ(vRequests[1].headers.at("Packet-Seq"), std::to_string(iFirst + 1));
+    EXPECT_EQ(vRequests[1].headers.at("Packet-Save"), "0");
+
+    // A call started inside a reply finds the marker still taken and goes out after.
+    Send(JQ_API::jq_login, ENGINE_CALLBACK(m_vListener, JQ_TestReplyListener, OnChain), {"id", 0, "android"});
+    ASSERT_TRUE(RunUntil([&] { return m_vListener->m_vHeard.size() == 4; }));
+    ASSERT_TRUE(RunIdle());
+    EXPECT_EQ(m_vListener->m_eAPIInChain, JQ_API::jq_login);
+    EXPECT_EQ(m_vListener->m_vHeard[3].strTag, "chained");
+    EXPECT_FALSE(m_vListener->m_vHeard[3].bERROR);
+    EXPECT_EQ(m_vServer->Requests().back().headers.at("Packet-Seq"), std::to_string(iFirst + 2));
 }
 
 TEST_F(ApiCallerTest, TheMarkerIsFreedHoweverTheRequestEnds)
