@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,11 @@ public:
     std::vector<Heard> m_vHeard;
     int m_iShort = 0;
     JQ_API m_eAPIInChain = JQ_API::count;
+};
+
+class JQ_TestOtherDeviceId : public engine::DeviceId {
+public:
+    std::string Get() override { return "another-device"; }
 };
 
 } // namespace
@@ -229,7 +235,12 @@ TEST_F(ApiCallerTest, HeadersNameTheDeviceOnceAndCountSerialCheckedCalls)
         EXPECT_EQ(vHeaders.at("Packet-Save"), vStep.strSave);
         EXPECT_EQ(vHeaders.at("Packet-Seq"), std::to_string(iFirst + vStep.iSeq));
         EXPECT_EQ(m_vListener->m_vHeard.back().bERROR, vStep.bERROR);
+        if (i == 0) {
+            // The header keeps the first value even if the device's id were to change.
+            engine::DeviceId::Install(std::make_unique<JQ_TestOtherDeviceId>());
+        }
     }
+    engine::DeviceId::Install(nullptr);
     EXPECT_EQ(JQ_APICtrl::a_iSerialAPI(), iFirst + 2);
 }
 
