@@ -193,3 +193,29 @@ Shared<engine::Json> JQ_JSONCtrl::LoadFromTextWWW(const Shared<JQ_WWW>& vWWW)
 {
     return vWWW ? vWWW->GetJSON() : nullptr;
 }
+
+bool JQ_JSONCtrl::IsAllData(const engine::Json& vNode)
+{
+    if (vNode.IsText()) {
+        return engine::Base64DecodeText(vNode.Text()).has_value();
+    }
+    if (vNode.IsArray()) {
+        for (const auto& vItem : vNode.Items()) {
+            if (!IsAllData(vItem)) {
+                return false;
+            }
+        }
+    } else if (vNode.IsObject()) {
+        for (const auto& [strKey, vMember] : vNode.Members()) {
+            if (!IsAllData(vMember)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool JQ_JSONCtrl::HasRows(const engine::Json& vTable)
+{
+    return vTable.IsArray() && !vTable.Items().empty();
+}

@@ -20,6 +20,12 @@ class JQ_WWW;
 class JQ_JSONCtrl {
 public:
     // The text under the key as stored (not decoded); none when the key is missing.
+    // Whether every text in the tree is Base64, so that reading a reply's rows cannot
+    // stop halfway through.
+    static bool IsAllData(const engine::Json& vNode);
+    // Whether the table is an array with at least one row.
+    static bool HasRows(const engine::Json& vTable);
+
     static std::optional<std::string> GetString(const engine::Json& vData, std::string_view strKey);
     // The decoded text under the key; none when the key is missing. A value that is
     // not Base64 is damaged data: it throws, abandoning the read.

@@ -78,27 +78,6 @@ void JQ_AccountCtrl::DescribeCostume(engine::ClassInfo& info)
     METHOD(OnAPI_COSTUME_LOCK);
 }
 
-bool JQ_AccountCtrl::IsReadableReply(const engine::Json& vNode)
-{
-    if (vNode.IsText()) {
-        return engine::Base64DecodeText(vNode.Text()).has_value();
-    }
-    if (vNode.IsArray()) {
-        for (const auto& vItem : vNode.Items()) {
-            if (!IsReadableReply(vItem)) {
-                return false;
-            }
-        }
-    } else if (vNode.IsObject()) {
-        for (const auto& [strKey, vMember] : vNode.Members()) {
-            if (!IsReadableReply(vMember)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 void JQ_AccountCtrl::RetryCostumeRows()
 {
     RetryUPDATE(engine::Localization::Get("text_key_error_connect"), STEP::API_BEGIN_UPDATE, nullptr);
@@ -120,8 +99,8 @@ engine::Routine JQ_AccountCtrl::DoAPI_LOAD_COSTUME(engine::Shared<engine::Callba
 void JQ_AccountCtrl::OnAPI_LOAD_COSTUME(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                         std::string strERROR)
 {
-    const bool bGood =
-        vRESULT && !bERROR && IsReadableReply(*vRESULT) && JQ_JSONCtrl::GetINT(*vRESULT, "result", -1) == 0;
+    const bool bGood = vRESULT && !bERROR && JQ_JSONCtrl::IsAllData(*vRESULT) &&
+                       JQ_JSONCtrl::GetINT(*vRESULT, "result", -1) == 0;
     if (!bGood) {
         RetryLOAD_UI(engine::Localization::Get("text_key_error_connect"), STEP::API_LOAD_COSTUME);
         return;

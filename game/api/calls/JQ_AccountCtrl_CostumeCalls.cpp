@@ -45,11 +45,6 @@ const engine::Json& Table(const engine::Json& vRESULT, const char* strTable)
     return vRESULT[strTable];
 }
 
-bool HasRows(const engine::Json& vTable)
-{
-    return vTable.IsArray() && !vTable.Items().empty();
-}
-
 } // namespace
 
 engine::Routine JQ_AccountCtrl::RunCostumeCall(STEP eSTEP, ValueList vPARAMs,
@@ -187,7 +182,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_EQUIP(engine::Shared<engine::Json> vRESULT, b
         !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
         return;
     }
-    if (!IsReadableReply(*vRESULT)) {
+    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
         RetryCostumeRows();
         return;
     }
@@ -223,7 +218,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_SELECT(engine::Shared<engine::Json> vRESULT, 
         return;
     }
     // Read nothing of a damaged reply, its result neither.
-    if (!IsReadableReply(*vRESULT)) {
+    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
         RetryCostumeRows();
         return;
     }
@@ -234,8 +229,8 @@ void JQ_AccountCtrl::OnAPI_COSTUME_SELECT(engine::Shared<engine::Json> vRESULT, 
     const auto& vRows = Table(*vRESULT, "table2");
     // Without its tables, or with a first row naming no character, the reply says
     // nothing to apply: the call fails quietly.
-    auto vCHAR = HasRows(vRows) ? RowCharacter(vRows[0]) : nullptr;
-    if (!HasRows(vInfo) || !vCHAR) {
+    auto vCHAR = JQ_JSONCtrl::HasRows(vRows) ? RowCharacter(vRows[0]) : nullptr;
+    if (!JQ_JSONCtrl::HasRows(vInfo) || !vCHAR) {
         m_bAPIResultFail = true;
         m_eSTEP = STEP::Completed;
         return;
@@ -290,7 +285,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_GROW(engine::Shared<engine::Json> vRESULT, bo
         return;
     }
     // Read nothing of a damaged reply, its result neither.
-    if (!IsReadableReply(*vRESULT)) {
+    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
         RetryCostumeRows();
         return;
     }
@@ -299,7 +294,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_GROW(engine::Shared<engine::Json> vRESULT, bo
     }
     OnAPI_RESOURCE_UPDATE(Table(*vRESULT, "table1"), false, {}, false);
     const auto& vRows = Table(*vRESULT, "table2");
-    if (HasRows(vRows)) {
+    if (JQ_JSONCtrl::HasRows(vRows)) {
         // "Upgrade" is the levels gained, not the new level.
         if (auto vCostume = GetCostume(JQ_JSONCtrl::GetLONG(vRows[0], JQ_CostumeItem::m_strGUIDKEY, 0))) {
             vCostume->a_iUpgrade(vCostume->a_iUpgrade() + JQ_JSONCtrl::GetBYTE(vRows[0], "Upgrade", 0));
@@ -318,7 +313,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_ADVANCE(engine::Shared<engine::Json> vRESULT,
         return;
     }
     const auto& vResult = Table(*vRESULT, "table0");
-    if (!HasRows(vResult) || !IsReadableReply(*vRESULT)) {
+    if (!JQ_JSONCtrl::HasRows(vResult) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
         RetryCostumeRows();
         return;
     }
@@ -355,14 +350,14 @@ void JQ_AccountCtrl::OnAPI_COSTUME_SELL(engine::Shared<engine::Json> vRESULT, bo
         return;
     }
     const auto& vDATA = Table(*vRESULT, "DATA");
-    if (!HasRows(vDATA) || !IsReadableReply(*vRESULT)) {
+    if (!JQ_JSONCtrl::HasRows(vDATA) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
         RetryCostumeRows();
         return;
     }
     auto vSold = engine::Shared<engine::Value::List>::Make();
     for (const auto& vElement : vDATA.Items()) {
         const auto& vResult = vElement["table0"];
-        if (!HasRows(vResult) || JQ_JSONCtrl::GetINT(vResult[0], strResultKEY, -1) != 0) {
+        if (!JQ_JSONCtrl::HasRows(vResult) || JQ_JSONCtrl::GetINT(vResult[0], strResultKEY, -1) != 0) {
             RetryCostumeRows();
             return;
         }
@@ -390,7 +385,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_PURCHASE(engine::Shared<engine::Json> vRESULT
         return;
     }
     const auto& vResult = Table(*vRESULT, "table0");
-    if (!HasRows(vResult) || !IsReadableReply(*vRESULT)) {
+    if (!JQ_JSONCtrl::HasRows(vResult) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
         RetryCostumeRows();
         return;
     }
@@ -437,7 +432,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_LOCK(engine::Shared<engine::Json> vRESULT, bo
         return;
     }
     const auto& vRows = Table(*vRESULT, "table1");
-    if (!vRows.IsArray() || !IsReadableReply(*vRESULT)) {
+    if (!vRows.IsArray() || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
         RetryCostumeRows();
         return;
     }

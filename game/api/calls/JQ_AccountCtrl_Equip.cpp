@@ -27,11 +27,6 @@ using STEP = JQ_AccountCtrl::STEP;
 constexpr const char* strResultKEY = "Result";
 constexpr std::size_t iSaleBlock = 10;
 
-bool HasRows(const engine::Json& vTable)
-{
-    return vTable.IsArray() && !vTable.Items().empty();
-}
-
 } // namespace
 
 void JQ_AccountCtrl::DescribeEquip(engine::ClassInfo& info)
@@ -149,13 +144,13 @@ void JQ_AccountCtrl::OnAPI_ITEM_SELL(engine::Shared<engine::Json> vRESULT, bool 
         return;
     }
     const auto& vBlocks = (*vRESULT)["DATA"];
-    if (!HasRows(vBlocks) || !IsReadableReply(*vRESULT)) {
+    if (!JQ_JSONCtrl::HasRows(vBlocks) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
         RetryCostumeRows();
         return;
     }
     for (const auto& vBlock : vBlocks.Items()) {
         const auto& vResult = vBlock["table0"];
-        if (!HasRows(vResult) || JQ_JSONCtrl::GetINT(vResult[0], strResultKEY, -1) != 0) {
+        if (!JQ_JSONCtrl::HasRows(vResult) || JQ_JSONCtrl::GetINT(vResult[0], strResultKEY, -1) != 0) {
             RetryCostumeRows();
             return;
         }
@@ -167,7 +162,7 @@ void JQ_AccountCtrl::OnAPI_ITEM_SELL(engine::Shared<engine::Json> vRESULT, bool 
 
 void JQ_AccountCtrl::OnAPI_ITEM_LOCK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
 {
-    const bool bGood = vRESULT && !bERROR && IsReadableReply(*vRESULT) &&
+    const bool bGood = vRESULT && !bERROR && JQ_JSONCtrl::IsAllData(*vRESULT) &&
                        JQ_JSONCtrl::GetINT(*vRESULT, "result", -1) == 0 &&
                        JQ_JSONCtrl::GetINT((*vRESULT)["table0"][0], strResultKEY, -1) == 0;
     if (!bGood) {
@@ -187,13 +182,14 @@ void JQ_AccountCtrl::OnAPI_INVEN_LEVELUP(engine::Shared<engine::Json> vRESULT, b
     if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
         return;
     }
-    if (!IsReadableReply(*vRESULT)) {
+    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
         RetryCostumeRows();
         return;
     }
     const auto& vResult = (*vRESULT)["table0"];
-    const int iResult = HasRows(vResult) ? JQ_JSONCtrl::GetINT(vResult[0], strResultKEY, -1) : -1;
-    if (HasRows(vResult) && (iResult == -20 || iResult == -10)) {
+    const int iResult =
+        JQ_JSONCtrl::HasRows(vResult) ? JQ_JSONCtrl::GetINT(vResult[0], strResultKEY, -1) : -1;
+    if (JQ_JSONCtrl::HasRows(vResult) && (iResult == -20 || iResult == -10)) {
         const char* strKEY =
             iResult == -20 ? "text_key_error_ziro_shortage" : "text_key_ui_inven_levelup_error_max";
         // The box's OK ends the road without marking the call failed.
@@ -223,7 +219,7 @@ void JQ_AccountCtrl::OnAPI_GEARSET_CHANGE(engine::Shared<engine::Json> vRESULT, 
         return;
     }
     const auto& vResult = (*vRESULT)["table0"];
-    if (HasRows(vResult) && IsReadableReply(*vRESULT) &&
+    if (JQ_JSONCtrl::HasRows(vResult) && JQ_JSONCtrl::IsAllData(*vRESULT) &&
         JQ_JSONCtrl::GetINT(vResult[0], strResultKEY, -1) == 0) {
         const std::uint8_t btSetID = JQ_JSONCtrl::GetBYTE(vResult[0], "SetID", 0);
         const std::uint8_t btSlotID = JQ_JSONCtrl::GetBYTE(vResult[0], "SlotID", 0);

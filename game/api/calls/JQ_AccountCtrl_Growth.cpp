@@ -143,7 +143,7 @@ void JQ_AccountCtrl::OnAPI_ITEM_GROW_NEW(engine::Shared<engine::Json> vRESULT, b
                                          std::string strERROR)
 {
     const auto& vResult = vRESULT ? (*vRESULT)["table0"] : engine::Json::None();
-    const bool bGood = vRESULT && !bERROR && IsReadableReply(*vRESULT) &&
+    const bool bGood = vRESULT && !bERROR && JQ_JSONCtrl::IsAllData(*vRESULT) &&
                        JQ_JSONCtrl::GetINT(*vRESULT, "result", -1) == 0 && vResult.Count() > 0 &&
                        JQ_JSONCtrl::GetINT(vResult[0], strResultKEY, -1) == 0;
     if (!bGood) {
@@ -165,7 +165,7 @@ void JQ_AccountCtrl::OnAPI_REINFORCE(engine::Shared<engine::Json> vRESULT, bool 
         !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
         return;
     }
-    if (!IsReadableReply(*vRESULT)) {
+    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
         RetryCostumeRows();
         return;
     }
@@ -186,7 +186,7 @@ void JQ_AccountCtrl::OnAPI_OPTION_TRANS(engine::Shared<engine::Json> vRESULT, bo
     }
     auto vInventory = JQ_UIBase::a_vCurrentUI().As<JQ_InventoryUI>();
     const auto& vResult = (*vRESULT)["table0"];
-    if (vResult.Count() == 0 || !vInventory || !IsReadableReply(*vRESULT)) {
+    if (vResult.Count() == 0 || !vInventory || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
         m_bAPIResultFail = true;
         m_eSTEP = STEP::Completed;
         return;

@@ -70,33 +70,6 @@ JQ_MissionConditionType GrowCondition(const JQ_ItemBase& vITEM)
     }
 }
 
-// Every text of the reply is Base64, so that reading its rows cannot stop halfway.
-bool IsAllBase64(const engine::Json& vNode)
-{
-    if (vNode.IsText()) {
-        return engine::Base64DecodeText(vNode.Text()).has_value();
-    }
-    if (vNode.IsArray()) {
-        for (const auto& vItem : vNode.Items()) {
-            if (!IsAllBase64(vItem)) {
-                return false;
-            }
-        }
-    } else if (vNode.IsObject()) {
-        for (const auto& [strKey, vMember] : vNode.Members()) {
-            if (!IsAllBase64(vMember)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-bool HasRows(const engine::Json& vRESULT)
-{
-    return vRESULT.IsArray() && !vRESULT.Items().empty();
-}
-
 } // namespace
 
 void JQ_AccountCtrl::DescribeItemRows(engine::ClassInfo& info)
@@ -141,7 +114,7 @@ void JQ_AccountCtrl::RetryItemRows()
 bool JQ_AccountCtrl::OnAPI_ITEM_UPDATE(const engine::Json& vRESULT, bool bERROR, const std::string& strERROR,
                                        bool bAllRelease, std::int64_t lReleaseGUID)
 {
-    if (!HasRows(vRESULT)) {
+    if (!JQ_JSONCtrl::HasRows(vRESULT)) {
         RetryItemRows();
         return false;
     }
@@ -213,7 +186,7 @@ void JQ_AccountCtrl::ReportItemRow(const Shared<JQ_ItemBase>& vITEM, bool bLastR
 
 bool JQ_AccountCtrl::OnAPI_ITEM_ADD(const engine::Json& vRESULT, bool bERROR, const std::string& strERROR)
 {
-    if (!HasRows(vRESULT)) {
+    if (!JQ_JSONCtrl::HasRows(vRESULT)) {
         RetryItemRows();
         return false;
     }
@@ -271,7 +244,7 @@ void JQ_AccountCtrl::OnAPI_ITEM_RESULT(Shared<engine::Json> vRESULT, bool bERROR
         !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
         return;
     }
-    if (!vRESULT || !IsAllBase64(*vRESULT)) {
+    if (!vRESULT || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
         RetryItemRows();
         return;
     }

@@ -54,11 +54,6 @@ int ReadINT(const engine::Json& vData, const char* strKey, int iDefault)
     }
 }
 
-bool HasRows(const engine::Json& vTable)
-{
-    return vTable.IsArray() && vTable.Count() > 0;
-}
-
 // Runs a method that the class of an object found at run time may not answer yet.
 void CallByName(const engine::Ref<engine::Component>& vTarget, const std::string& strMethod,
                 std::vector<engine::Value> vArgs = {})
@@ -152,7 +147,7 @@ void JQ_AccountCtrl::OnAPI_LOAD_SHOP(engine::Shared<engine::Json> vRESULT, bool 
     const auto& vTree = Tree(vRESULT);
     auto vShopMGR = JQ_ShopMGR::a_inst();
     bool bGood = vRESULT && !bERROR && vShopMGR && ReadINT(vTree, "result", -1) == 0 &&
-                 HasRows(vTree["table0"]) && ReadINT(vTree["table0"][0], "Result", -1) == 0;
+                 JQ_JSONCtrl::HasRows(vTree["table0"]) && ReadINT(vTree["table0"][0], "Result", -1) == 0;
     try {
         bGood = bGood && vShopMGR->LoadShopData(vTree["table1"]);
         if (bGood) {
@@ -238,7 +233,7 @@ void JQ_AccountCtrl::OnAPI_SHOP_PURCHASE(engine::Shared<engine::Json> vRESULT, b
             CallByName(vShopUI, "ResetPlusClubUI");
         }
         const auto& vItems = vTree["table3"];
-        if (HasRows(vItems)) {
+        if (JQ_JSONCtrl::HasRows(vItems)) {
             if (!OnAPI_ITEM_ADD(vItems, false, {})) {
                 // Its retry box holds the road; the rest waits for the retry.
                 return;
@@ -255,7 +250,7 @@ void JQ_AccountCtrl::OnAPI_SHOP_PURCHASE(engine::Shared<engine::Json> vRESULT, b
             }
         }
         const auto& vMail = vTree["table4"];
-        if (HasRows(vMail)) {
+        if (JQ_JSONCtrl::HasRows(vMail)) {
             m_iLevelupMail = JQ_JSONCtrl::GetINT(vMail[0], kLevelupMailKEY, 0);
         }
     } catch (const std::exception& vError) {

@@ -72,32 +72,6 @@ std::int64_t SafeLONG(const engine::Json& vRow, std::string_view strKey, std::in
     }
 }
 
-bool IsAllBase64(const engine::Json& vNode)
-{
-    if (vNode.IsText()) {
-        return engine::Base64DecodeText(vNode.Text()).has_value();
-    }
-    if (vNode.IsArray()) {
-        for (const auto& vItem : vNode.Items()) {
-            if (!IsAllBase64(vItem)) {
-                return false;
-            }
-        }
-    } else if (vNode.IsObject()) {
-        for (const auto& [strKey, vMember] : vNode.Members()) {
-            if (!IsAllBase64(vMember)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-bool HasRow(const engine::Json& vTable)
-{
-    return vTable.IsArray() && !vTable.Items().empty();
-}
-
 // The list under key 0, or none: gaps in the keys are allowed.
 const JQ_CharacterDB::ItemList* FirstStageItems(const JQ_CharacterDB& vCHAR)
 {
@@ -261,7 +235,7 @@ void JQ_AccountCtrl::OnAPI_STAGE_START(engine::Shared<engine::Json> vRESULT, boo
     if (!OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
         return;
     }
-    if (!IsAllBase64(vREPLY)) {
+    if (!JQ_JSONCtrl::IsAllData(vREPLY)) {
         RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
         return;
     }
@@ -272,7 +246,7 @@ void JQ_AccountCtrl::OnAPI_STAGE_START(engine::Shared<engine::Json> vRESULT, boo
             vCHAR->a_vStageItemRates()[btTime].push_back(JQ_JSONCtrl::GetBYTE(vRow, "Item Grade", 0));
         }
     }
-    if (HasRow(vREPLY["table3"])) {
+    if (JQ_JSONCtrl::HasRows(vREPLY["table3"])) {
         const auto& vRow = vREPLY["table3"][0];
         m_iUsedBoostGold = JQ_JSONCtrl::GetINT(vRow, "Used Gold Boost", 0);
         m_iUsedBoostEXP = JQ_JSONCtrl::GetINT(vRow, "Used Exp Boost", 0);
@@ -349,14 +323,14 @@ void JQ_AccountCtrl::OnAPI_PVE_STAGE_START(engine::Shared<engine::Json> vRESULT,
         }
         break;
     }
-    if (!HasRow(vREPLY["table1"]) || !vREPLY.Contains("table2") || !vREPLY.Contains("table3")) {
+    if (!JQ_JSONCtrl::HasRows(vREPLY["table1"]) || !vREPLY.Contains("table2") || !vREPLY.Contains("table3")) {
         RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
         return;
     }
     if (!OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
         return;
     }
-    if (!IsAllBase64(vREPLY)) {
+    if (!JQ_JSONCtrl::IsAllData(vREPLY)) {
         RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
         return;
     }
@@ -430,7 +404,7 @@ void JQ_AccountCtrl::OnAPI_STAGE_RESULT(engine::Shared<engine::Json> vRESULT, bo
         return;
     }
     const auto& vREPLY = *vRESULT;
-    if (!IsAllBase64(vREPLY)) {
+    if (!JQ_JSONCtrl::IsAllData(vREPLY)) {
         RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
         return;
     }
@@ -442,7 +416,7 @@ void JQ_AccountCtrl::OnAPI_STAGE_RESULT(engine::Shared<engine::Json> vRESULT, bo
         vCHAR->a_lEXP(
             JQ_JSONCtrl::GetLONG(vREPLY["table2"][0], JQ_CharacterDB::m_strExpKEY, vCHAR->a_lEXP()));
     }
-    if (vCHAR && HasRow(vREPLY["table3"])) {
+    if (vCHAR && JQ_JSONCtrl::HasRows(vREPLY["table3"])) {
         const auto& vRow = vREPLY["table3"][0];
         auto vStage = vCHAR->GetStageDB(JQ_JSONCtrl::GetINT(vRow, m_strStageIDKEY, 0));
         if (vStage) {
@@ -494,8 +468,9 @@ void JQ_AccountCtrl::OnAPI_STAGE_RESULT_ITEM_COMMIT(engine::Shared<engine::Json>
                                                     std::string strERROR)
 {
     const bool bGood = vRESULT && !bERROR && SafeINT(*vRESULT, "result", -1) == 0 &&
-                       HasRow((*vRESULT)["table0"]) &&
-                       SafeINT((*vRESULT)["table0"][0], kResultKEY, -1) == 0 && IsAllBase64(*vRESULT);
+                       JQ_JSONCtrl::HasRows((*vRESULT)["table0"]) &&
+                       SafeINT((*vRESULT)["table0"][0], kResultKEY, -1) == 0 &&
+                       JQ_JSONCtrl::IsAllData(*vRESULT);
     if (!bGood) {
         RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_STAGE_RESULT_ITEM_COMMIT, nullptr);
         return;
@@ -612,7 +587,7 @@ void JQ_AccountCtrl::OnAPI_SAVE_STAGERESOURCE_RESULT(engine::Shared<engine::Json
         return;
     }
     const auto& vRows = (*vRESULT)["table1"];
-    if (HasRow(vRows)) {
+    if (JQ_JSONCtrl::HasRows(vRows)) {
         m_iLevelupMail = SafeINT(vRows[0], "Levelup Mail", 0);
         m_iUsePotionCount = 0;
     }
@@ -649,14 +624,14 @@ void JQ_AccountCtrl::OnAPI_PVE_STAGE_RESULT(engine::Shared<engine::Json> vRESULT
         return;
     }
     const auto& vREPLY = *vRESULT;
-    if (!IsAllBase64(vREPLY)) {
+    if (!JQ_JSONCtrl::IsAllData(vREPLY)) {
         RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
         return;
     }
     OnAPI_RESOURCE_UPDATE(vREPLY["table1"], false, {}, false);
     auto vCHAR = GetCharacterDB();
     Shared<JQ_StageDB> vCleared;
-    if (vCHAR && HasRow(vREPLY["table2"])) {
+    if (vCHAR && JQ_JSONCtrl::HasRows(vREPLY["table2"])) {
         const auto& vRow = vREPLY["table2"][0];
         if (auto vStage = vCHAR->GetStageDB(JQ_JSONCtrl::GetINT(vRow, m_strStageIDKEY, 0))) {
             const int iFailed = vStage->a_iFailed();
@@ -666,7 +641,7 @@ void JQ_AccountCtrl::OnAPI_PVE_STAGE_RESULT(engine::Shared<engine::Json> vRESULT
             }
         }
     }
-    if (HasRow(vREPLY["table3"]) && !OnAPI_ITEM_ADD(vREPLY["table3"], false, {})) {
+    if (JQ_JSONCtrl::HasRows(vREPLY["table3"]) && !OnAPI_ITEM_ADD(vREPLY["table3"], false, {})) {
         return;
     }
     auto vMissionMGR = JQ_MissionMGR::a_inst();

@@ -905,8 +905,6 @@ private:
     static void DescribeCostume(engine::ClassInfo& info);
     static void DescribeEquip(engine::ClassInfo& info);
     static void DescribeGrowth(engine::ClassInfo& info);
-    // Every text of the reply is Base64, so that applying its rows cannot stop halfway.
-    static bool IsReadableReply(const engine::Json& vNode);
     void RetryCostumeRows();
     // The starters' shared tail: the road, then the callback when the call's own
     // outcome allows it.
