@@ -9,6 +9,12 @@ Ref<JQ_TutorialMGR> JQ_TutorialMGR::a_inst()
     return nullptr;
 }
 
+bool JQ_TutorialMGR::a_vIntroClear() const
+{
+    NotBuilt();
+    return false;
+}
+
 const engine::OrderedMap<JQ_TutorialTYPE, std::vector<JQ_TutorialTYPE>>&
 JQ_TutorialMGR::a_vStageGroups() const
 {

@@ -17,6 +17,8 @@ class JQ_ItemBase;
 class JQ_TutorialMGR {
 public:
     static Ref<JQ_TutorialMGR> a_inst();
+    // The intro stage has been cleared (slot 9 of the clear history).
+    bool a_vIntroClear() const;
     // A tutorial type to the tutorial types of its stage group.
     const engine::OrderedMap<JQ_TutorialTYPE, std::vector<JQ_TutorialTYPE>>& a_vStageGroups() const;
     // The item the tutorial presents; none when there is none.

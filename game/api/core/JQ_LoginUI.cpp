@@ -34,6 +34,7 @@
 #include "game/hub/JQ_StageCtrl.h"
 #include "game/missions/JQ_MissionMGR.h"
 #include "game/net/JQ_NetworkCtrl.h"
+#include "game/stage/JQ_TutorialMGR.h"
 #include "game/ui/JQ_MBType.h"
 
 ENGINE_DESCRIBE(JQ_LoginUI, FIELD(m_vProgressBar), FIELD(m_vProgressLabel), FIELD(m_vProgressNUM),
@@ -159,8 +160,10 @@ void JQ_LoginUI::OnFinishServerList(Shared<engine::Json> vRESULT, bool bERROR, s
             continue;
         }
         m_dicServerItems.insert_or_assign(vItem->a_iID(), vItem);
+        // The server's numbers may be anything: the weight wraps rather than overflows.
         vWeights.push_back(vItem->a_iStatusCode() >= 1
-                               ? vItem->a_iRate() + vItem->a_iStatusCode() * vItem->a_iMagnification()
+                               ? engine::WrapAdd(vItem->a_iRate(), engine::WrapMul(vItem->a_iStatusCode(),
+                                                                                   vItem->a_iMagnification()))
                                : 0);
         vIDs.push_back(vItem->a_iID());
         if (vResMGR->a_iWorldServerID() == 0 && vItem->a_bHasNick()) {
@@ -389,7 +392,7 @@ engine::Routine JQ_LoginUI::GoToNEXT()
         }
         vSceneLoader->a_strTargetScene("ui_scene_character");
         vSceneLoader->LoadScene();
-    } else if (IsIntroCleared()) {
+    } else if (auto vTutorialMGR = JQ_TutorialMGR::a_inst(); vTutorialMGR && vTutorialMGR->a_vIntroClear()) {
         vSceneLoader->a_strTargetScene("ui_castle_town01");
         vSceneLoader->LoadScene();
     } else {
@@ -417,7 +420,8 @@ void JQ_LoginUI::StartIntroStage(const Ref<JQ_SceneLoader>& vSceneLoader)
         return;
     }
     auto vStageCtrl = InitCtrl<JQ_StageCtrl>();
-    PrepareIntroStageCtrl(vStageCtrl, vSceneLoader);
+    vStageCtrl->a_vLoader(vSceneLoader);
+    vStageCtrl->a_iStageID(m_iIntroStageID);
     vStageCtrl->LoadScene();
 }
 
@@ -490,7 +494,7 @@ void JQ_LoginUI::RetryOrQuitBox(const std::string& strKEY, Shared<Callback> vRet
                false);
 }
 
-// Members that other parts of the game bring.
+// Sign-in and push registration.
 
 void JQ_LoginUI::StartSignIn()
 {
@@ -505,17 +509,4 @@ void JQ_LoginUI::RegisterPushToken()
     if (auto vChartMGR = JQ_GlobalChartMGR::a_inst()) {
         vChartMGR->InitFCM();
     }
-}
-
-bool JQ_LoginUI::IsIntroCleared()
-{
-    NotBuilt();
-    return false;
-}
-
-void JQ_LoginUI::PrepareIntroStageCtrl(const Ref<JQ_StageCtrl>& vStageCtrl,
-                                       const Ref<JQ_SceneLoader>& vSceneLoader)
-{
-    // The control takes this screen's scene loader and the intro stage's id.
-    NotBuilt();
 }

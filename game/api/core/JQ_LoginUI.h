@@ -83,10 +83,6 @@ private:
 
     void StartSignIn();
     void RegisterPushToken();
-    // Members of other parts that these helpers call once they exist: the intro flag
-    // and a stage control's loader and stage.
-    bool IsIntroCleared();
-    void PrepareIntroStageCtrl(const Ref<JQ_StageCtrl>& vStageCtrl, const Ref<JQ_SceneLoader>& vSceneLoader);
 
     // Authored in the scene.
     Ref<engine::ProgressBar> m_vProgressBar;

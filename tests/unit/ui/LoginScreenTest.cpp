@@ -23,6 +23,7 @@ struct Server {
     int iStatus = 1;
     int iRate = 10;
     bool bHasNick = false;
+    int iMagnification = 2;
 };
 
 std::string B64(const std::string& strText)
@@ -69,8 +70,8 @@ protected:
             strRows += std::string(strRows.empty() ? "" : ", ") + R"({"ID": )" +
                        B64(std::to_string(vServer.iID)) + R"(, "URL": )" + B64(URLOf(vServer.iID)) +
                        R"(, "StatusCode": )" + B64(std::to_string(vServer.iStatus)) +
-                       R"(, "Magnification": )" + B64("2") + R"(, "Rate": )" +
-                       B64(std::to_string(vServer.iRate)) + R"(, "HasNick": )" +
+                       R"(, "Magnification": )" + B64(std::to_string(vServer.iMagnification)) +
+                       R"(, "Rate": )" + B64(std::to_string(vServer.iRate)) + R"(, "HasNick": )" +
                        B64(vServer.bHasNick ? "1" : "0") + "}";
         }
         auto vParsed = engine::Json::Parse(R"({"result": )" + B64("0") + R"(, "table0": [{"Result": )" +
@@ -169,6 +170,14 @@ TEST_F(LoginScreenTest, AServerThatCannotBeChosenBlocksEnteringUntilAnotherIsSel
     EXPECT_FALSE(Row(1)->GetObject()->Find("Mark")->IsActiveSelf());
 
     m_vScreen->OnEnterServer();
+    EXPECT_TRUE(Entered());
+}
+
+TEST_F(LoginScreenTest, AWeightPastTheIntegerRangeWrapsInsteadOfOverflowing)
+{
+    // 65536 x 65536 wraps to 0, leaving the rate as the weight.
+    Open(0, {{7, 65536, 10, false, 65536}});
+    EXPECT_EQ(World(), 7);
     EXPECT_TRUE(Entered());
 }
 
