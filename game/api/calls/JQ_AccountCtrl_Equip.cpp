@@ -192,8 +192,13 @@ void JQ_AccountCtrl::OnAPI_INVEN_LEVELUP(engine::Shared<engine::Json> vRESULT, b
     if (JQ_JSONCtrl::HasRows(vResult) && (iResult == -20 || iResult == -10)) {
         const char* strKEY =
             iResult == -20 ? "text_key_error_ziro_shortage" : "text_key_ui_inven_levelup_error_max";
-        // The box's OK ends the road without marking the call failed.
-        HoldRoad(JQ_MBType::OneButton, engine::Localization::Get(strKEY), {"text_key_ui_ok"}, {{RoadSkip()}});
+        // The box's OK, pressed or run by its timer, ends the road without marking the
+        // call failed.
+        EnableScreenInput();
+        auto vScreen = JQ_UIBase::a_vCurrentUI();
+        HoldRoadOn(vScreen ? vScreen->MessageBox(JQ_MBType::OneButton, engine::Localization::Get(strKEY),
+                                                 {"text_key_ui_ok"}, {{RoadSkip()}}, true)
+                           : nullptr);
         return;
     }
     if (!OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {

@@ -446,6 +446,7 @@ TEST_F(CostumeAndItemCallsTest, EnlargementCodesGearSetRangesAndGrowthRequests)
                                 "&lAccNo=77&lCharNo=11");
     ASSERT_EQ(OpenBoxes().size(), 1u);
     EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_ui_inven_levelup_error_max"));
+    EXPECT_FALSE(OpenBoxes()[0]->Find("One/B1")->IsActiveSelf()) << "the box's timer presses its OK";
     OpenBoxes()[0]->Find("One/B1")->GetComponent<engine::ClickTrigger>()->OnClick();
     ASSERT_TRUE(RunUntil([&] { return m_vRecorder->m_iDone == 1; }));
     EXPECT_FALSE(m_vAccount->a_bAPIResultFail());

@@ -5,10 +5,12 @@
 
 #include "engine/core/DateTime.h"
 #include "game/data/charts/JQ_EquipPart.h"
+#include "game/data/charts/JQ_ItemData.h"
 #include "game/data/model/JQ_GearItem.h"
 #include "game/data/model/JQ_GearSetType.h"
 #include "game/inventory/JQ_InventoryUI.h"
 #include "game/inventory/JQ_MixItemCtrl.h"
+#include "game/ui/JQ_DirectValueData.h"
 #include "tests/unit/api/AccountRowsFixture.h"
 
 using namespace solvane::testing;
@@ -181,6 +183,32 @@ TEST_F(ItemRowsTest, EquipReleasesTheNamedItemInTheCurrentSetOrInEverySetThatHol
            Reply(Rows({}), Rows({{{"Slot Index", "0"}, {"GUID", "501"}, {"Gear SET0", "1"}}}),
                  Rows({{{"Result", "0"}, {"Release GUID", "502"}}})));
     EXPECT_EQ(Worn(JQ_EquipPart::weapon, S::set_0), 501);
+}
+
+TEST_F(ItemRowsTest, EquipGivesTheValueDisplayTheFirstShownStatOfTheLastRowOnly)
+{
+    auto vScreen = engine::Object::Create("inventory")->AddComponent<JQ_TestInventoryUI>();
+    const auto& vValue = vScreen->a_vDirectValueData();
+    ASSERT_TRUE(vValue);
+    const auto eStat = m_vAccount->GetItem(502)->a_vItemData()->a_vUseSTATs().front();
+    const auto vEquip = Rows({{{"Result", "0"}, {"Release GUID", "0"}}});
+
+    // The last row names another character's item: no value, though the first row wears.
+    vValue->a_lAfterValue(-1);
+    Answer(STEP::API_ITEM_EQUIP, Reply(Rows({}),
+                                       Rows({{{"Slot Index", "0"}, {"GUID", "502"}, {"Gear SET0", "1"}},
+                                             {{"Slot Index", "1"}, {"GUID", "601"}}}),
+                                       vEquip));
+    EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Next);
+    EXPECT_EQ(Worn(JQ_EquipPart::weapon, S::set_0), 502);
+    EXPECT_EQ(vValue->a_lAfterValue(), -1);
+
+    // Only the equip step shows the change.
+    Answer(STEP::API_ITEM_TRANS, Reply(Rows({}), Rows({{{"Slot Index", "0"}, {"GUID", "501"}}}), Rows({})));
+    EXPECT_EQ(vValue->a_lAfterValue(), -1);
+    Answer(STEP::API_ITEM_EQUIP,
+           Reply(Rows({}), Rows({{{"Slot Index", "0"}, {"GUID", "501"}, {"Gear SET0", "1"}}}), vEquip));
+    EXPECT_EQ(vValue->a_lAfterValue(), Char(0)->GetSTAT(eStat));
 }
 
 TEST_F(ItemRowsTest, GrowAndAdvanceReportTheirConditionsPerRow)
