@@ -309,7 +309,7 @@ void JQ_LoginUI::OnSelectServer(Ref<JQ_ServerItemCtrl> vCtrl)
 
 void JQ_LoginUI::OnEnterServer()
 {
-    if (a_bServerListShown() && !m_bServerChosen) {
+    if (m_bEnableBackButton && !m_bServerChosen) {
         return;
     }
     m_bEnableBackButton = false;
