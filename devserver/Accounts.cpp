@@ -38,6 +38,9 @@ engine::Json ToJson(const Account& account)
     node.Set("fileVersion", engine::ToText(account.fileVersion));
     node.Set("tables", account.tables);
     node.Set("costumes", account.costumes);
+    node.Set("pushToken", account.pushToken);
+    node.Set("buffs", account.buffs);
+    node.Set("orders", account.orders);
     return node;
 }
 
@@ -56,6 +59,9 @@ void FromJson(const engine::Json& node, Account& account)
     account.tables = TablesOf(node["tables"]);
     const auto& costumes = node["costumes"];
     account.costumes = costumes.IsArray() ? costumes : engine::Json::Array();
+    account.pushToken = node["pushToken"].Text();
+    account.buffs = node["buffs"].IsObject() ? node["buffs"] : engine::Json::Object();
+    account.orders = node["orders"].IsObject() ? node["orders"] : engine::Json::Object();
 }
 
 } // namespace
@@ -63,6 +69,15 @@ void FromJson(const engine::Json& node, Account& account)
 const engine::Json& Account::TableOf(int tableType) const
 {
     return tables[std::to_string(tableType)];
+}
+
+engine::Json& Account::Rows(int tableType)
+{
+    auto& rows = tables.Member(std::to_string(tableType));
+    if (!rows.IsArray()) {
+        rows = engine::Json::Array();
+    }
+    return rows;
 }
 
 AccountStore::AccountStore(std::filesystem::path file) : m_file(std::move(file)) {}
@@ -84,6 +99,8 @@ engine::Status AccountStore::Load()
         return engine::Failure(m_file.string() + ": " + parsed.error);
     }
     m_nextSerial = LongOf(parsed.tree["nextSerial"], m_nextSerial);
+    m_nextCharacterSerial = LongOf(parsed.tree["nextCharacterSerial"], m_nextCharacterSerial);
+    m_nextItemGuid = LongOf(parsed.tree["nextItemGuid"], m_nextItemGuid);
     for (const auto& node : parsed.tree["accounts"].Items()) {
         auto account = std::make_unique<Account>();
         FromJson(node, *account);
@@ -97,6 +114,8 @@ engine::Status AccountStore::Save() const
 {
     auto root = engine::Json::Object();
     root.Set("nextSerial", engine::ToText(m_nextSerial));
+    root.Set("nextCharacterSerial", engine::ToText(m_nextCharacterSerial));
+    root.Set("nextItemGuid", engine::ToText(m_nextItemGuid));
     auto list = engine::Json::Array();
     for (const auto& account : m_accounts) {
         list.Add(ToJson(*account));

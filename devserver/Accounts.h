@@ -31,8 +31,16 @@ struct Account {
     engine::Json tables = engine::Json::Object();
     // Costume rows of every character, in the form the costume load returns.
     engine::Json costumes = engine::Json::Array();
+    // The last push token the device registered.
+    std::string pushToken;
+    // Buff number as text to the ticks at which the buff runs out.
+    engine::Json buffs = engine::Json::Object();
+    // Store order id to the reply that granted it, so that a resent receipt is
+    // answered again without a second grant.
+    engine::Json orders = engine::Json::Object();
 
     const engine::Json& TableOf(int tableType) const;
+    engine::Json& Rows(int tableType);
 };
 
 // Every account, kept in one file of the state folder and written whole after each change.
@@ -52,9 +60,15 @@ public:
     // Adds or replaces an account described in plain JSON (the account control of DevServer.h).
     engine::Result<std::int64_t> Prepare(const engine::Json& description, std::int64_t nowTicks);
 
+    // Serial numbers of new characters and item GUIDs, unique over every account.
+    std::int64_t NewCharacterSerial() { return m_nextCharacterSerial++; }
+    std::int64_t NewItemGuid() { return m_nextItemGuid++; }
+
 private:
     std::filesystem::path m_file;
     std::int64_t m_nextSerial = 1000001;
+    std::int64_t m_nextCharacterSerial = 5000001;
+    std::int64_t m_nextItemGuid = 90000001;
     std::vector<std::unique_ptr<Account>> m_accounts;
 };
 

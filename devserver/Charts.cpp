@@ -62,4 +62,20 @@ std::string Charts::Text(const engine::Json& row, const std::string& key)
     return engine::Base64DecodeText(row[key].Text()).value_or("");
 }
 
+int Charts::Int(const engine::Json& row, const std::string& key, int fallback)
+{
+    const std::string text = Text(row, key);
+    if (auto whole = engine::TryParseInt(text)) {
+        return *whole;
+    }
+    // Some whole columns are written with a fraction ("1.0").
+    const auto number = engine::TryParseDouble(text);
+    return number ? engine::TruncToInt(*number) : fallback;
+}
+
+double Charts::Number(const engine::Json& row, const std::string& key, double fallback)
+{
+    return engine::TryParseDouble(Text(row, key)).value_or(fallback);
+}
+
 } // namespace devserver

@@ -25,6 +25,9 @@ public:
     const engine::Json& Row(const std::string& sheet, int id) const;
     // A chart value is the Base64 of its text; this gives the text, "" when missing or not Base64.
     static std::string Text(const engine::Json& row, const std::string& key);
+    // A whole or decimal number of a chart row; fallback when missing or not a number.
+    static int Int(const engine::Json& row, const std::string& key, int fallback = 0);
+    static double Number(const engine::Json& row, const std::string& key, double fallback = 0);
 
 private:
     std::map<std::string, engine::Json> m_files;

@@ -134,19 +134,62 @@ HttpResponse DevServer::Call(const HttpRequest& request, const std::string& fold
     }
     Record(world, call);
     const auto handler = Rules::Find(call);
-    if (handler == nullptr) {
+    std::optional<engine::Json> scripted = m_rules.TakeScript(call);
+    if (handler == nullptr && !scripted) {
         engine::Log::Warning("devserver", "unknown call " + call);
         return JsonAnswer(404, Reply(-1).Tree());
     }
     std::optional<Fault> fault = m_faults.Take(call);
     HttpResponse response;
     if (!ApplyFault(call, fault, response)) {
+        // A dropped request never reached the game, so its resend is a fresh one.
+        if (!response.drop) {
+            return AnswerInSequence(request, call, response);
+        }
         return response;
     }
-    if (fault && fault->kind == FaultKind::Refuse) {
-        return JsonAnswer(200, Reply().ResultRow(fault->result).Tree());
+    return AnswerInSequence(request, call, [&]() -> HttpResponse {
+        if (fault && fault->kind == FaultKind::Refuse) {
+            return JsonAnswer(200, Reply().ResultRow(fault->result).Tree());
+        }
+        if (scripted) {
+            return JsonAnswer(200, EncodeValues(*scripted));
+        }
+        return JsonAnswer(200, m_rules.Run(handler, CallContext{request, call, world}).Tree());
+    });
+}
+
+HttpResponse DevServer::AnswerInSequence(const HttpRequest& request, const std::string& call,
+                                         const std::function<HttpResponse()>& answer)
+{
+    const auto& headers = request.headers;
+    const auto save = headers.find("packet-save");
+    const auto device = headers.find("device-id");
+    const auto number = headers.find("packet-seq");
+    if (save == headers.end() || save->second != "1" || device == headers.end() || number == headers.end()) {
+        return answer();
     }
-    return JsonAnswer(200, m_rules.Run(handler, CallContext{request, call, world}).Tree());
+    const std::int64_t sequence = engine::TryParseLong(number->second).value_or(0);
+    const auto check = m_sequence.Begin(device->second, sequence, call);
+    switch (check.verdict) {
+    case PacketSequence::Verdict::Resend:
+        engine::Log::Trace("devserver", "resent " + call + " answered as before");
+        return check.answer;
+    case PacketSequence::Verdict::OutOfOrder:
+        engine::Log::Warning("devserver", call + " out of sequence: " + number->second);
+        return JsonAnswer(200, Reply(-1).Tree());
+    case PacketSequence::Verdict::Fresh:
+        break;
+    }
+    HttpResponse response = answer();
+    m_sequence.Finish(device->second, sequence, response);
+    return response;
+}
+
+HttpResponse DevServer::AnswerInSequence(const HttpRequest& request, const std::string& call,
+                                         const HttpResponse& answer)
+{
+    return AnswerInSequence(request, call, [&] { return answer; });
 }
 
 bool DevServer::ApplyFault(const std::string& target, std::optional<Fault>& fault, HttpResponse& response)
@@ -234,6 +277,7 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
     if (verb == "clear") {
         m_faults.Clear();
         m_rules.ClearPatchEntries();
+        m_rules.ClearScripts();
         return ControlDone();
     }
     if (verb == "clock") {
@@ -272,6 +316,22 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         auto tree = engine::Json::Object();
         tree.Set("serial", engine::ToText(serial.Value()));
         return JsonAnswer(200, tree);
+    }
+    if (verb == "script") {
+        const auto* call = request.Param("call");
+        if (call == nullptr || call->empty()) {
+            return ControlError("a script needs call");
+        }
+        engine::Json reply;
+        if (!request.body.empty()) {
+            auto parsed = engine::Json::Parse(request.body);
+            if (!parsed.Ok() || !parsed.tree.IsObject()) {
+                return ControlError("a scripted reply is a JSON object");
+            }
+            reply = std::move(parsed.tree);
+        }
+        m_rules.SetScript(*call, reply, ParamInt(request, "times", 1));
+        return ControlDone();
     }
     if (verb == "calls") {
         const std::lock_guard lock(m_mutex);

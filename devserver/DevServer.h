@@ -2,11 +2,13 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <string>
 
 #include "devserver/Faults.h"
 #include "devserver/HttpServer.h"
+#include "devserver/PacketSequence.h"
 #include "devserver/Rules.h"
 #include "engine/core/Json.h"
 #include "engine/core/Result.h"
@@ -35,13 +37,19 @@ struct ServerOptions {
 //       T is a call name or a content path; times 0 hits until cleared (default 1)
 //   patch-entry?remote=R&local=L  one more row in every patch list, as a server
 //                              with a broken list would send (the file R need not exist)
-//   clear                      every fault and added patch row off
+//   clear                      every fault, added patch row and script off
 //   clock?now=yyyy-MM-dd HH:mm:ss
 //   worlds?count=N             the server list holds worlds 1 to N
 //   account (body)             adds or replaces an account: {"world", "id", "type",
 //                              "nickname", "device", "slot", "tables": {"2": [rows], ...},
 //                              "costumes": [rows]} with plain values; answers {"serial"}
 //   calls                      [{"world", "call"}] of every call so far
+//   script?call=C[&times=N] (body)  answers the next N calls of C (default 1, 0 until
+//                              cleared) with the body, a plain reply {"result", "table0": [rows] ...}
+//                              whose texts are sent as Base64; an empty body clears it
+//
+// Serial-checked requests ("Packet-Save" 1) must carry the next "Packet-Seq" of their
+// "Device-Id"; a resend of the last one is answered as the first time.
 class DevServer {
 public:
     explicit DevServer(ServerOptions options);
@@ -61,6 +69,12 @@ private:
     // Applies a delay, drop or garble switched on for target; false when the request
     // must not be answered normally (response then holds what to send).
     bool ApplyFault(const std::string& target, std::optional<Fault>& fault, HttpResponse& response);
+    // Gives answer() to a call, with the packet sequence checked for serial-checked
+    // requests: a resend gets the first answer again, an out-of-order number an error.
+    HttpResponse AnswerInSequence(const HttpRequest& request, const std::string& call,
+                                  const std::function<HttpResponse()>& answer);
+    HttpResponse AnswerInSequence(const HttpRequest& request, const std::string& call,
+                                  const HttpResponse& answer);
     // Waits, waking early when the server stops.
     void Sleep(int milliseconds);
     void Record(int world, const std::string& call);
@@ -68,6 +82,7 @@ private:
     ServerOptions m_options;
     Rules m_rules;
     FaultSwitches m_faults;
+    PacketSequence m_sequence;
     HttpServer m_http;
     PlainListener m_socket;
     std::mutex m_mutex;

@@ -1,7 +1,6 @@
 // The loads that end the login after the account data: guild, shop, mail, costumes
-// and chat groups, and the buff load of the screens that follow. The stand-in keeps
-// no guilds, shop rows, mail, chat rooms or buffs, so those come back empty in the
-// shape the client reads.
+// and chat groups. The stand-in keeps no guilds, shop rows, mail or chat rooms, so
+// those come back empty in the shape the client reads.
 
 #include "devserver/Rules.h"
 
@@ -49,14 +48,6 @@ Reply Rules::LoadCostumes(const CallContext& context)
 }
 
 Reply Rules::LoadChatGroups(const CallContext& context)
-{
-    if (AccountOf(context, "lAccountNo") == nullptr) {
-        return Reply(-1);
-    }
-    return std::move(Reply().Table({}));
-}
-
-Reply Rules::LoadBuffs(const CallContext& context)
 {
     if (AccountOf(context, "lAccountNo") == nullptr) {
         return Reply(-1);

@@ -29,6 +29,16 @@ Reply& Reply::ResultRow(int result, engine::Json fields)
     return Table({row});
 }
 
+Reply& Reply::Data(const std::vector<Reply>& parts)
+{
+    auto list = engine::Json::Array();
+    for (const auto& part : parts) {
+        list.Add(part.Tree());
+    }
+    m_tree.Set("DATA", std::move(list));
+    return *this;
+}
+
 engine::Json EncodeValues(const engine::Json& plain)
 {
     switch (plain.Kind()) {

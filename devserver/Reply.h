@@ -21,6 +21,8 @@ public:
     Reply& Table(const std::vector<engine::Json>& rows);
     // The common head: "table0" with one row whose "Result" is result, plus fields.
     Reply& ResultRow(int result, engine::Json fields = engine::Json::Object());
+    // The table reply form: "DATA" holds one whole reply per uploaded row.
+    Reply& Data(const std::vector<Reply>& parts);
 
     const engine::Json& Tree() const { return m_tree; }
     std::string Text() const { return m_tree.ToText(); }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "devserver/Ledger.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -50,6 +51,27 @@ Rules::Handler Rules::Find(const std::string& call)
         {"jq_load_costume", &Rules::LoadCostumes},
         {"jq_load_chat_group", &Rules::LoadChatGroups},
         {"jq_load_buff", &Rules::LoadBuffs},
+        {"jq_save_buff", &Rules::SaveBuff},
+        {"jq_save_sculpture_buff", &Rules::SaveSculptureBuff},
+        {"jq_begin_save", &Rules::BeginSave},
+        {"jq_save_acc", &Rules::SaveAccountRow},
+        {"jq_save_resource", &Rules::SaveTable},
+        {"jq_save_char", &Rules::SaveTable},
+        {"jq_save_item", &Rules::SaveTable},
+        {"jq_save_stage", &Rules::SaveTable},
+        {"jq_save_skill", &Rules::SaveTable},
+        {"jq_commit_save", &Rules::CommitSave},
+        {"jq_create_char", &Rules::CreateCharacter},
+        {"jq_character_select", &Rules::SelectCharacter},
+        {"jq_save_char_ancient", &Rules::SaveCharacterAncient},
+        {"jq_mission_update", &Rules::UpdateMissions},
+        {"jq_commit_update_mission", &Rules::CommitMissions},
+        {"jq_mission_getreward", &Rules::MissionReward},
+        {"jq_fcm", &Rules::RegisterPushToken},
+        {"jq_beforehand_load_firend", &Rules::PreloadFriends},
+        {"jq_load_button_img", &Rules::LoadButtonImages},
+        {"jq_load_arena_champion", &Rules::LoadArenaChampion},
+        {"jq_load_arena_champion_info", &Rules::LoadArenaChampion},
     };
     const auto found = table.find(call);
     return found == table.end() ? nullptr : found->second;
@@ -159,6 +181,91 @@ Account* Rules::AccountOf(const CallContext& context, const std::string& serialN
         return nullptr;
     }
     return account;
+}
+
+std::string Rules::NowText() const
+{
+    return engine::DateTime::FromTicks(NowTicks()).ToString();
+}
+
+Account* Rules::AccountOfRow(const CallContext& context, const engine::Json& row)
+{
+    Account* account = m_accounts.FindSerial(LongOf(row, "v3"));
+    if (account == nullptr || account->world != context.world) {
+        return nullptr;
+    }
+    if (context.request.Param("TOKEN") != nullptr && context.Text("TOKEN") != GameDbToken(account->world)) {
+        return nullptr;
+    }
+    return account;
+}
+
+std::optional<engine::Json> Rules::UploadRows(const CallContext& context) const
+{
+    auto parsed = engine::Json::Parse(context.Text("DATA"));
+    if (!parsed.Ok() || !parsed.tree.IsArray()) {
+        return std::nullopt;
+    }
+    for (const auto& row : parsed.tree.Items()) {
+        if (!row.IsObject()) {
+            return std::nullopt;
+        }
+    }
+    return std::move(parsed.tree);
+}
+
+std::optional<engine::Json> Rules::NewItemRow(int itemId, int slot, int grade)
+{
+    if (m_charts.Row("JQ_ITEM_CHART", itemId).IsEmpty()) {
+        return std::nullopt;
+    }
+    auto row = Row({{"Slot Index", engine::ToText(slot)},
+                    {"GUID", engine::ToText(m_accounts.NewItemGuid())},
+                    {"Item ID", engine::ToText(itemId)},
+                    {"Gear SET0", "0"},
+                    {"Gear SET1", "0"},
+                    {"Gear SET2", "0"},
+                    {"Grade", engine::ToText(grade)},
+                    {"Upgrade", "0"},
+                    {"EXP", "0"},
+                    {"Transcendence", "0"},
+                    {"Reinforce", "0"},
+                    {"Lock", "0"}});
+    for (int i = 0; i < 3; ++i) {
+        row.Set("OptionID" + std::to_string(i), "0");
+        row.Set("OptionRateID" + std::to_string(i), "0");
+    }
+    return row;
+}
+
+void Rules::SetScript(const std::string& call, const engine::Json& reply, int times)
+{
+    const std::lock_guard lock(m_mutex);
+    if (!reply.IsObject()) {
+        m_scripts.erase(call);
+        return;
+    }
+    m_scripts[call] = Script{reply, times};
+}
+
+void Rules::ClearScripts()
+{
+    const std::lock_guard lock(m_mutex);
+    m_scripts.clear();
+}
+
+std::optional<engine::Json> Rules::TakeScript(const std::string& call)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto found = m_scripts.find(call);
+    if (found == m_scripts.end()) {
+        return std::nullopt;
+    }
+    engine::Json reply = found->second.reply;
+    if (found->second.times > 0 && --found->second.times == 0) {
+        m_scripts.erase(found);
+    }
+    return reply;
 }
 
 void Rules::SaveAccounts()

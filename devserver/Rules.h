@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,13 @@ public:
     bool HasWorld(int id);
     void AddPatchEntry(const std::string& remote, const std::string& local);
     void ClearPatchEntries();
+    // A reply given instead of the rules to the next times calls of call (0: until
+    // cleared); reply is a plain tree ("result" and tables) whose texts are encoded
+    // when it is sent. An empty reply clears the script of that call.
+    void SetScript(const std::string& call, const engine::Json& reply, int times);
+    // The scripted reply of a call, used up by one; none when the call has none.
+    std::optional<engine::Json> TakeScript(const std::string& call);
+    void ClearScripts();
 
     // A content file for the patch, none when the path is not one.
     const PatchFile* PatchFileAt(const std::string& path) const;
@@ -88,12 +97,73 @@ private:
     Reply LoadMail(const CallContext& context);
     Reply LoadCostumes(const CallContext& context);
     Reply LoadChatGroups(const CallContext& context);
+
+    // Characters and their ancient forces (CharacterCalls.cpp).
+    Reply CreateCharacter(const CallContext& context);
+    Reply SelectCharacter(const CallContext& context);
+    Reply SaveCharacterAncient(const CallContext& context);
+
+    // The whole-account save (SaveCalls.cpp).
+    Reply BeginSave(const CallContext& context);
+    Reply SaveAccountRow(const CallContext& context);
+    Reply SaveTable(const CallContext& context);
+    Reply CommitSave(const CallContext& context);
+
+    // Stage starts and results (StageCalls.cpp).
+    Reply StageStart(const CallContext& context);
+    Reply PveStageStart(const CallContext& context);
+    Reply StageResult(const CallContext& context);
+    Reply PveStageResult(const CallContext& context);
+    Reply StageResultItems(const CallContext& context);
+    Reply CommitStageResultItems(const CallContext& context);
+    Reply SaveStageResources(const CallContext& context);
+
+    // Buffs (BuffCalls.cpp).
     Reply LoadBuffs(const CallContext& context);
+    Reply SaveBuff(const CallContext& context);
+    Reply SaveSculptureBuff(const CallContext& context);
+
+    // Missions (MissionCalls.cpp).
+    Reply UpdateMissions(const CallContext& context);
+    Reply CommitMissions(const CallContext& context);
+    Reply MissionReward(const CallContext& context);
+
+    // Push token and the hub's loads (HubCalls.cpp).
+    Reply RegisterPushToken(const CallContext& context);
+    Reply PreloadFriends(const CallContext& context);
+    Reply LoadButtonImages(const CallContext& context);
+    Reply LoadArenaChampion(const CallContext& context);
+
+    // Store purchases (StoreCalls.cpp).
+    Reply StorePurchase(const CallContext& context);
 
     std::int64_t NowTicks() const;
+    // The server clock as the date-time text of replies.
+    std::string NowText() const;
     // The account named by serialName in the call's world, with "TOKEN" checked when the call has one.
     Account* AccountOf(const CallContext& context, const std::string& serialName = "lAccNo");
+    // The account an uploaded row names by its "v3", in the call's world.
+    Account* AccountOfRow(const CallContext& context, const engine::Json& row);
+    // The rows of the call's "DATA" upload; none when it is not a JSON array of objects.
+    std::optional<engine::Json> UploadRows(const CallContext& context) const;
+    // Item rows of the charts' item for a slot, with a new GUID; none for an unknown item.
+    std::optional<engine::Json> NewItemRow(int itemId, int slot, int grade);
+    // Gives the character of slot every skill of its class (CharacterCalls.cpp).
+    void AddClassSkills(Account& account, int slot, std::int64_t characterSerial, int classId);
     void SaveAccounts();
+
+    // A whole-account save between its begin and its commit: the tables it uploaded,
+    // in the form of the data load.
+    struct HeldSave {
+        bool accountRow = false;
+        int slot = 3;
+        std::int64_t fileVersion = 0;
+        std::map<int, engine::Json> tables;
+    };
+    struct Script {
+        engine::Json reply;
+        int times = 1;
+    };
 
     std::mutex m_mutex;
     Setup m_setup;
@@ -104,6 +174,15 @@ private:
     // Rows a test added to the patch list: remote and local path.
     std::vector<std::pair<std::string, std::string>> m_extraPatchRows;
     std::int64_t m_clockOffset = 0;
+    // By account serial: saves not yet committed, stage items not yet committed, and
+    // the missions uploaded since the last mission commit.
+    std::map<std::int64_t, HeldSave> m_heldSaves;
+    std::map<std::int64_t, engine::Json> m_heldStageItems;
+    std::map<std::int64_t, engine::Json> m_missionEcho;
+    // By character serial: the stage its last start admitted it to.
+    std::map<std::int64_t, int> m_stageStarts;
+    std::map<std::string, Script> m_scripts;
+    std::mt19937 m_random{std::random_device{}()};
 };
 
 // The two-digit game database number of a world, as "TOKEN" carries it.

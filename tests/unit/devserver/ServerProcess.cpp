@@ -90,16 +90,18 @@ HttpAnswer ServerProcess::Get(const std::string& target, const std::string& body
 }
 
 engine::Json ServerProcess::Call(const std::string& folder, const std::string& call,
-                                 const std::vector<std::pair<std::string, std::string>>& query) const
+                                 const std::vector<std::pair<std::string, std::string>>& query,
+                                 const std::vector<std::pair<std::string, std::string>>& headers) const
 {
     std::string target = "/" + folder + "/" + call + ".html";
     for (std::size_t i = 0; i < query.size(); ++i) {
         target += (i == 0 ? "?" : "&") + query[i].first + "=" + engine::UrlEncode(query[i].second);
     }
-    return engine::Json::Parse(Get(target).body).tree;
+    return engine::Json::Parse(Fetch(m_httpPort, target, {}, headers).body).tree;
 }
 
-HttpAnswer Fetch(int port, const std::string& target, const std::string& body)
+HttpAnswer Fetch(int port, const std::string& target, const std::string& body,
+                 const std::vector<std::pair<std::string, std::string>>& headers)
 {
     HttpAnswer answer;
     const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -112,6 +114,9 @@ HttpAnswer Fetch(int port, const std::string& target, const std::string& body)
         return answer;
     }
     std::string request = (body.empty() ? "GET " : "POST ") + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    for (const auto& [name, value] : headers) {
+        request += name + ": " + value + "\r\n";
+    }
     request += "Content-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
     ::send(descriptor, request.data(), request.size(), MSG_NOSIGNAL);
     std::string data;

@@ -34,7 +34,8 @@ public:
     HttpAnswer Get(const std::string& target, const std::string& body = {}) const;
     // An API call under folder ("function" or "world1") with query pairs; the reply parsed.
     engine::Json Call(const std::string& folder, const std::string& call,
-                      const std::vector<std::pair<std::string, std::string>>& query = {}) const;
+                      const std::vector<std::pair<std::string, std::string>>& query = {},
+                      const std::vector<std::pair<std::string, std::string>>& headers = {}) const;
 
 private:
     pid_t m_pid = -1;
@@ -45,6 +46,7 @@ private:
 };
 
 // A plain request to 127.0.0.1:port: GET without a body, POST with one.
-HttpAnswer Fetch(int port, const std::string& target, const std::string& body = {});
+HttpAnswer Fetch(int port, const std::string& target, const std::string& body = {},
+                 const std::vector<std::pair<std::string, std::string>>& headers = {});
 // The decoded text of a reply value: tableN, row, key.
 std::string Field(const engine::Json& reply, int table, std::size_t row, const std::string& key);

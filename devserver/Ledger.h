@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "devserver/Accounts.h"
+#include "engine/core/Json.h"
+
+namespace devserver {
+
+// Resource types the server hands out and charges (the client's resource numbers).
+enum ResourceType : int {
+    kGold = 1,
+    kOdin = 2,
+    kAdventurePoint = 301,
+    kPotion = 401,
+};
+
+// Reading plain row values.
+std::int64_t LongOf(const engine::Json& row, const std::string& key, std::int64_t fallback = 0);
+int IntOf(const engine::Json& row, const std::string& key, int fallback = 0);
+
+// The resource ledger of an account: its resource rows ("Type", "Count", "MaxTime").
+std::int64_t ResourceCount(const Account& account, int type);
+// Sets the amount; a new type is added with the charge time maxTime.
+void SetResource(Account& account, int type, std::int64_t count, const std::string& maxTime);
+// Takes amount away; false, changing nothing, when the account holds less.
+bool Spend(Account& account, int type, std::int64_t amount, const std::string& now);
+// The resource rows of the given types, or every row when types is empty.
+std::vector<engine::Json> ResourceRows(const Account& account, const std::vector<int>& types = {});
+
+// The character row of a slot, or of a serial number; none when there is none.
+engine::Json* CharacterInSlot(Account& account, int slot);
+engine::Json* CharacterBySerial(Account& account, std::int64_t serial);
+// The rows of a table that belong to one slot.
+std::vector<engine::Json*> RowsOfSlot(Account& account, int tableType, int slot);
+// The item row with that GUID, or none.
+engine::Json* FindItem(Account& account, std::int64_t guid);
+
+} // namespace devserver

@@ -1,0 +1,562 @@
+// The stand-in server's game rules, played over real HTTP against a small set of
+// packed charts: creation, whole-account saves, missions, stages, buffs, the hub's
+// loads, store purchases, scripted replies and the packet sequence.
+
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "ServerProcess.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/Json.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Text.h"
+#include "engine/device/Settings.h"
+#include "engine/io/DataFile.h"
+#include "engine/io/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Query = std::vector<std::pair<std::string, std::string>>;
+using Sheet = std::vector<std::map<std::string, std::string>>;
+
+engine::Json Packed(const Sheet& sheet)
+{
+    auto rows = engine::Json::Array();
+    for (const auto& fields : sheet) {
+        auto row = engine::Json::Object();
+        for (const auto& [key, value] : fields) {
+            row.Set(key, engine::Base64Encode(value));
+        }
+        rows.Add(std::move(row));
+    }
+    return rows;
+}
+
+std::string ResultOf(const engine::Json& reply)
+{
+    return engine::Base64DecodeText(reply["result"].Text()).value_or("");
+}
+
+// The rows of one table type of a data load, decoded.
+std::vector<std::map<std::string, std::string>> TableOf(const engine::Json& data, int type)
+{
+    std::vector<std::map<std::string, std::string>> rows;
+    for (int pair = 0; data.Contains("table" + std::to_string(pair * 2)); ++pair) {
+        if (Field(data, pair * 2, 0, "Table Type") != std::to_string(type)) {
+            continue;
+        }
+        for (const auto& row : data["table" + std::to_string(pair * 2 + 1)].Items()) {
+            std::map<std::string, std::string> plain;
+            for (const auto& [key, value] : row.Members()) {
+                plain[key] = engine::Base64DecodeText(value.Text()).value_or("<not base64>");
+            }
+            rows.push_back(std::move(plain));
+        }
+    }
+    return rows;
+}
+
+class GameRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(engine::Settings::LoadFrom(engine::Settings::InstallFolder() / "deployment.json").Ok());
+        m_root = engine::Settings::DataFolder() / "devserver-rules";
+        ASSERT_TRUE(engine::RemoveAll(m_root).Ok());
+        auto charts = engine::Json::Object();
+        charts.Set("JQ_CLASS_CHART",
+                   Packed({{{"iID", "1"}, {"iGroup0", "201"}, {"btGrade0", "2"}, {"btGrade1", "1"}},
+                           {{"iID", "2"}, {"iGroup0", "201"}, {"btGrade0", "3"}}}));
+        charts.Set("JQ_INVENTORY_LEVEL_CHART", Packed({{{"iID", "1"}, {"iMAX", "60"}, {"iNeedZiro", "0"}},
+                                                       {{"iID", "2"}, {"iMAX", "80"}, {"iNeedZiro", "50"}}}));
+        charts.Set("JQ_RESOURCE_ITEM_CHART",
+                   Packed({{{"iID", "301"}, {"iCountMAX", "120"}}, {{"iID", "303"}, {"iCountMAX", "1"}}}));
+        charts.Set("JQ_ITEM_GROUP_CHART",
+                   Packed({{{"iID", "146"}, {"btCategoryID", "4"}, {"iClass", "1"}, {"iElement", "0"}},
+                           {{"iID", "147"}, {"btCategoryID", "4"}, {"iClass", "1"}, {"iElement", "1"}},
+                           {{"iID", "201"}, {"btCategoryID", "0"}, {"iClass", "1"}, {"iElement", "0"}}}));
+        auto item = [](std::string id, std::string part, std::string group, std::string set,
+                       std::string type) {
+            return std::map<std::string, std::string>{{"iID", id},          {"btEquipPartID", part},
+                                                      {"iSetGroup", group}, {"btBook", "1"},
+                                                      {"btSetID", set},     {"btType", type}};
+        };
+        charts.Set("JQ_ITEM_CHART",
+                   Packed({item("14600", "0", "146", "0", "0"), item("14601", "1", "146", "0", "0"),
+                           item("14607", "7", "146", "0", "0"), item("14610", "0", "146", "1", "0"),
+                           item("1100", "0", "0", "0", "0"), item("1101", "1", "0", "0", "0"),
+                           item("9001", "0", "0", "0", "1")}));
+        charts.Set("JQ_ITEM_EXT_CHART",
+                   Packed({{{"iID", "1"}, {"iGroupID", "201"}, {"iItemID", "1100"}, {"iRate", "10"}},
+                           {{"iID", "2"}, {"iGroupID", "201"}, {"iItemID", "1101"}, {"iRate", "10"}},
+                           {{"iID", "3"}, {"iGroupID", "300"}, {"iItemID", "1101"}, {"iRate", "10"}}}));
+        auto skill = [](std::string id, std::string classMask, std::string learned, std::string group) {
+            return std::map<std::string, std::string>{{"iID", id},
+                                                      {"iClass", classMask},
+                                                      {"IsLearning", learned},
+                                                      {"btGroupType", group},
+                                                      {"iStatCount", "1"}};
+        };
+        charts.Set("JQ_CHARSKILL_CHART",
+                   Packed({skill("100001", "1", "1", "0"), skill("100031", "1", "1", "11"),
+                           skill("200001", "2", "1", "0"), skill("1000001", "7", "0", "14")}));
+        auto mission = [](std::string id, std::string type, std::string reward, std::string value) {
+            return std::map<std::string, std::string>{{"iID", id},
+                                                      {"btType", type},
+                                                      {"btRewardType", reward},
+                                                      {"iRewardValue", value},
+                                                      {"iRewardGroupID", "300"}};
+        };
+        charts.Set("JQ_MISSION_CHART",
+                   Packed({mission("101", "0", "0", "5000"), mission("301", "2", "5", "2"),
+                           mission("50001", "6", "1", "10"), mission("50002", "6", "1", "10")}));
+        charts.Set("JQ_STAGE_CHART", Packed({{{"iID", "10100"},
+                                              {"fTime0", "90"},
+                                              {"fTime1", "180"},
+                                              {"fTime2", "600"},
+                                              {"lUseAdventurePoint", "5"},
+                                              {"iDropMAX", "3"},
+                                              {"iDropGradeMIN", "1"},
+                                              {"iDropGradeMAX", "2"},
+                                              {"btType", "0"}},
+                                             {{"iID", "40100"}, {"iDropMAX", "1"}, {"btType", "3"}}}));
+        const fs::path package = m_root / "package";
+        ASSERT_TRUE(engine::SaveDataFile(package / "Charts/jq_rules_chart.vorp", "jq_rules_chart.vorp",
+                                         engine::Settings::DataFileSalt(), charts)
+                        .Ok());
+        m_server = std::make_unique<ServerProcess>(m_root / "state", package);
+        ASSERT_GT(m_server->HttpPort(), 0) << m_server->ErrorOutput();
+        m_serial = Field(m_server->Call("world1", "jq_login", {{"strAccID", "guest-1"}, {"btAccType", "0"}}),
+                         0, 0, "Serial No");
+        // The first load names the holding device.
+        m_server->Call("world1", "jq_load_acc",
+                       {{"TOKEN", "01"}, {"strDeviceID", kDevice}, {"lAccNo", m_serial}});
+    }
+
+    engine::Json Call(const std::string& call, Query query) const
+    {
+        query.insert(query.begin(), {"TOKEN", "01"});
+        return m_server->Call("world1", call, query);
+    }
+
+    engine::Json Account(const std::string& call, Query query = {}) const
+    {
+        query.insert(query.begin(), {{"strDeviceID", kDevice}, {"lAccNo", m_serial}});
+        return Call(call, query);
+    }
+
+    engine::Json Data() const { return Call("jq_load_data", {{"lAccNo", m_serial}}); }
+
+    // Creates the character of a slot and gives its serial number.
+    std::string Create(int slot, int category, int element) const
+    {
+        auto reply = Account("jq_create_char", {{"btSlotID", std::to_string(slot)},
+                                                {"btCategoryID", std::to_string(category)},
+                                                {"iElement", std::to_string(element)}});
+        EXPECT_EQ(Field(reply, 0, 0, "Result"), "0");
+        return Field(reply, 0, 0, "SerialNo");
+    }
+
+    // An upload as the client writes it: positional keys, plain texts, then escaped.
+    std::string Upload(std::vector<std::map<std::string, std::string>> rows,
+                       const std::string& device = kDevice) const
+    {
+        auto list = engine::Json::Array();
+        for (auto& fields : rows) {
+            auto row = engine::Json::Object();
+            row.Set("v2", device);
+            row.Set("v3", m_serial);
+            for (const auto& [key, value] : fields) {
+                row.Set(key, value);
+            }
+            list.Add(std::move(row));
+        }
+        return list.ToText();
+    }
+
+    std::int64_t Gold() const
+    {
+        for (const auto& row : TableOf(Data(), 2)) {
+            if (row.at("Type") == "1") {
+                return std::stoll(row.at("Count"));
+            }
+        }
+        return -1;
+    }
+
+    static constexpr const char* kDevice = "device-a";
+    fs::path m_root;
+    std::unique_ptr<ServerProcess> m_server;
+    std::string m_serial;
+};
+
+TEST_F(GameRulesTest, CreatesACharacterFromTheChartsAndLoadsItBack)
+{
+    const std::string serial = Create(0, 4, 0);
+    ASSERT_GT(std::stoll(serial), 0);
+    EXPECT_EQ(Create(0, 4, 0), serial) << "a resent creation makes nothing new";
+    EXPECT_EQ(Field(Account("jq_create_char", {{"btSlotID", "3"}, {"btCategoryID", "4"}, {"iElement", "0"}}),
+                    0, 0, "Result"),
+              "-1");
+    EXPECT_EQ(Field(Account("jq_load_acc"), 0, 0, "Slot Index"), "0");
+
+    const auto data = Data();
+    const auto characters = TableOf(data, 3);
+    ASSERT_EQ(characters.size(), 1u);
+    EXPECT_EQ(characters[0].at("Class ID"), "1");
+    EXPECT_EQ(characters[0].at("Serial No"), serial);
+    EXPECT_EQ(characters[0].at("Inven MAX"), "60");
+    EXPECT_EQ(characters[0].at("Inven Need Ziro"), "50");
+    EXPECT_EQ(characters[0].at("Inven Next Count"), "80");
+
+    // The ancient force's book gear without jewels or the other set, worn in gear set 0.
+    const auto items = TableOf(data, 4);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].at("Item ID"), "14600");
+    EXPECT_EQ(items[0].at("Grade"), "2");
+    EXPECT_EQ(items[1].at("Item ID"), "14601");
+    EXPECT_EQ(items[1].at("Grade"), "1");
+    EXPECT_NE(items[0].at("GUID"), items[1].at("GUID"));
+    for (const auto& row : items) {
+        EXPECT_EQ(row.at("Gear SET0"), "1");
+        EXPECT_EQ(row.at("Gear SET1"), "0");
+        EXPECT_EQ(row.at("Slot Index"), "0");
+    }
+
+    std::map<std::string, std::string> equipped;
+    for (const auto& row : TableOf(data, 6)) {
+        equipped[row.at("Skill ID")] = row.at("IsEquip") + row.at("Learning");
+    }
+    const std::map<std::string, std::string> expected = {
+        {"100001", "11"}, {"100031", "01"}, {"1000001", "00"}};
+    EXPECT_EQ(equipped, expected);
+
+    const auto ancients = TableOf(data, 8);
+    ASSERT_EQ(ancients.size(), 1u);
+    EXPECT_EQ(ancients[0].at("Serial No"), serial);
+    EXPECT_EQ(ancients[0].at("SetGroupID"), "146");
+    EXPECT_EQ(ancients[0].at("Applying"), "1");
+
+    std::map<std::string, std::string> resources;
+    for (const auto& row : TableOf(data, 2)) {
+        resources[row.at("Type")] = row.at("Count");
+    }
+    const std::map<std::string, std::string> start = {{"1", "0"}, {"2", "0"}, {"301", "120"}, {"303", "1"}};
+    EXPECT_EQ(resources, start);
+
+    // Without an ancient force: the class's start group, positions graded in order.
+    Create(1, 0, 0);
+    std::vector<std::string> second;
+    for (const auto& row : TableOf(Data(), 4)) {
+        if (row.at("Slot Index") == "1") {
+            second.push_back(row.at("Item ID") + ":" + row.at("Grade"));
+        }
+    }
+    EXPECT_EQ(second, (std::vector<std::string>{"1100:3", "1101:0"}));
+    EXPECT_EQ(TableOf(Data(), 8).size(), 1u);
+}
+
+TEST_F(GameRulesTest, AppliesAnAncientForceOfTheCharactersClass)
+{
+    const std::string serial = Create(0, 4, 0);
+    auto apply = [&](const std::string& group, const std::string& ticket) {
+        return Call(
+            "jq_save_char_ancient",
+            {{"lAccNo", m_serial}, {"lSerialNo", serial}, {"iSetGroupID", group}, {"useTicket", ticket}});
+    };
+    auto changed = apply("147", "0");
+    EXPECT_EQ(Field(changed, 0, 0, "Result"), "0");
+    ASSERT_EQ(changed["table1"].Count(), 2u);
+    EXPECT_EQ(Field(changed, 1, 0, "SetGroupID"), "146");
+    EXPECT_EQ(Field(changed, 1, 0, "Applying"), "0");
+    EXPECT_EQ(Field(changed, 1, 1, "SetGroupID"), "147");
+    EXPECT_EQ(Field(changed, 1, 1, "Applying"), "1");
+    EXPECT_TRUE(changed["table2"].IsArray());
+
+    EXPECT_EQ(Field(apply("201", "0"), 0, 0, "Result"), "-50")
+        << "a group without a category is no ancient force";
+    EXPECT_EQ(Field(apply("999", "0"), 0, 0, "Result"), "-50");
+    EXPECT_EQ(Field(apply("146", "1"), 0, 0, "Result"), "-100") << "no change ticket";
+    EXPECT_EQ(TableOf(Data(), 8).size(), 2u);
+}
+
+TEST_F(GameRulesTest, AWholeAccountSaveIsHeldUntilItsCommitAndReloadsTheSame)
+{
+    const std::string serial = Create(0, 4, 0);
+    const auto before = Data();
+    const std::string guid = TableOf(before, 4)[0].at("GUID");
+
+    EXPECT_EQ(
+        Field(Call("jq_begin_save", {{"strDeviceID", "device-b"}, {"lAccNo", m_serial}}), 0, 0, "Result"),
+        "-2");
+    EXPECT_EQ(Field(Account("jq_begin_save"), 0, 0, "Result"), "0");
+    EXPECT_EQ(Field(Account("jq_save_acc",
+                            {{"btIconMode", "0"}, {"btSlotID", "0"}, {"lVerFILE", "638000000000000001"}}),
+                    0, 0, "Result"),
+              "0");
+    const std::vector<std::pair<std::string, std::string>> uploads = {
+        {"jq_save_resource", Upload({{{"v4", "1"}, {"v5", "777"}}, {{"v4", "301"}, {"v5", "100"}}})},
+        {"jq_save_char", Upload({{{"v4", "0"},
+                                  {"v5", serial},
+                                  {"v6", "1"},
+                                  {"v7", "1234"},
+                                  {"v8", "1"},
+                                  {"v9", "2"},
+                                  {"v10", "0"}}})},
+        {"jq_save_item", Upload({{{"v4", "0"},
+                                  {"v5", guid},
+                                  {"v6", "14600"},
+                                  {"v7", "5"},
+                                  {"v8", "3"},
+                                  {"v9", "1"},
+                                  {"v10", "0"},
+                                  {"v11", "0"},
+                                  {"v12", "1"},
+                                  {"v13", "0"},
+                                  {"v14", "1"},
+                                  {"v15", "0"},
+                                  {"v16", "750012"},
+                                  {"v17", "0"},
+                                  {"v18", "0"}},
+                                 {{"v4", "0"},
+                                  {"v5", "0"},
+                                  {"v6", "1100"},
+                                  {"v7", "0"},
+                                  {"v8", "1"},
+                                  {"v9", "0"},
+                                  {"v10", "0"},
+                                  {"v11", "0"},
+                                  {"v12", "0"},
+                                  {"v13", "1"},
+                                  {"v14", "0"},
+                                  {"v15", "0"},
+                                  {"v16", "0"},
+                                  {"v17", "0"},
+                                  {"v18", "0"}}})},
+        {"jq_save_stage",
+         Upload({{{"v4", "0"}, {"v5", "10100"}, {"v6", "2"}, {"v7", "1"}, {"v8", "0"}, {"v9", "3"}}})},
+        {"jq_save_skill", Upload({{{"v4", "0"},
+                                   {"v5", "100001"},
+                                   {"v6", "1"},
+                                   {"v7", "1"},
+                                   {"v8", "4"},
+                                   {"v9", "0"},
+                                   {"v10", "0"}}})},
+    };
+    for (const auto& [call, upload] : uploads) {
+        auto reply = Call(call, {{"DATA", upload}});
+        EXPECT_EQ(ResultOf(reply), "0") << call;
+        ASSERT_EQ(reply["DATA"].Count(), engine::Json::Parse(upload).tree.Count()) << call;
+        EXPECT_EQ(Field(reply["DATA"][0], 0, 0, "Result"), "0") << call;
+    }
+    // A row of a device that does not hold the account, or with a slot of no one, fails alone.
+    auto refused = Call(
+        "jq_save_stage",
+        {{"DATA", Upload({{{"v4", "0"}, {"v5", "10200"}, {"v6", "0"}, {"v7", "0"}, {"v8", "0"}, {"v9", "0"}}},
+                         "device-b")}});
+    EXPECT_EQ(Field(refused["DATA"][0], 0, 0, "Result"), "-1");
+    auto badSlot = Call(
+        "jq_save_stage",
+        {{"DATA",
+          Upload({{{"v4", "5"}, {"v5", "10200"}, {"v6", "0"}, {"v7", "0"}, {"v8", "0"}, {"v9", "0"}}})}});
+    EXPECT_EQ(Field(badSlot["DATA"][0], 0, 0, "Result"), "-1");
+    EXPECT_EQ(ResultOf(Call("jq_save_item", {{"DATA", "not json"}})), "-1");
+
+    EXPECT_EQ(Data().ToText(), before.ToText()) << "nothing changes before the commit";
+    EXPECT_EQ(
+        Field(Call("jq_commit_save", {{"strDeviceID", "device-b"}, {"lAccNo", m_serial}}), 0, 0, "Result"),
+        "-3");
+    EXPECT_EQ(Field(Account("jq_commit_save"), 0, 0, "Result"), "0") << m_server->ErrorOutput();
+
+    const auto after = Data();
+    EXPECT_EQ(Gold(), 777);
+    const auto character = TableOf(after, 3).at(0);
+    EXPECT_EQ(character.at("EXP"), "1234");
+    EXPECT_EQ(character.at("Gear SET"), "1");
+    EXPECT_EQ(character.at("Inven MAX"), "60") << "what the upload does not carry stays";
+    const auto items = TableOf(after, 4);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].at("GUID"), guid);
+    EXPECT_EQ(items[0].at("Grade"), "3");
+    EXPECT_EQ(items[0].at("Lock"), "1");
+    EXPECT_EQ(items[0].at("Gear SET0"), "0");
+    EXPECT_EQ(items[0].at("Gear SET1"), "1");
+    EXPECT_EQ(items[0].at("OptionID0"), "12");
+    EXPECT_EQ(items[0].at("OptionRateID0"), "0.75");
+    EXPECT_GT(std::stoll(items[1].at("GUID")), 0) << "an item the client made gets a GUID";
+    const auto stage = TableOf(after, 5).at(0);
+    EXPECT_EQ(stage.at("Stage ID"), "10100");
+    EXPECT_EQ(stage.at("Perfect"), "2");
+    EXPECT_EQ(stage.at("Failed"), "3");
+    const auto skills = TableOf(after, 6);
+    ASSERT_EQ(skills.size(), 1u);
+    EXPECT_EQ(skills[0].at("StatLevel0"), "4");
+    EXPECT_EQ(TableOf(after, 8).size(), 1u) << "ancient forces are not part of the save";
+    EXPECT_EQ(Field(Account("jq_load_acc"), 0, 0, "File Version"), "638000000000000001");
+
+    // The same state saved again reloads to the same state.
+    Account("jq_begin_save");
+    for (const auto& [call, upload] : uploads) {
+        Call(call, {{"DATA", call == "jq_save_item" ? Upload({}) : upload}});
+    }
+    EXPECT_EQ(Field(Account("jq_commit_save"), 0, 0, "Result"), "0");
+    EXPECT_EQ(TableOf(Data(), 4).size(), 0u) << "an item table sent empty leaves no items";
+    EXPECT_EQ(Field(Account("jq_commit_save"), 0, 0, "Result"), "-1") << "nothing held to commit";
+}
+
+TEST_F(GameRulesTest, KeepsMissionsByGuidEchoesThemAndPaysARewardOnce)
+{
+    const std::string character = Create(0, 4, 0);
+    auto upload = [&](std::vector<std::map<std::string, std::string>> rows) {
+        return Call("jq_mission_update", {{"DATA", Upload(std::move(rows))}});
+    };
+    auto mission = [](std::string guid, std::string id, std::string complete, std::string tick) {
+        return std::map<std::string, std::string>{{"v4", guid}, {"v5", id},   {"v6", complete},
+                                                  {"v7", "0"},  {"v8", tick}, {"v9", "3"}};
+    };
+    auto updated = upload({mission("101", "101", "0", "100"), mission("50001", "50001", "1", "100"),
+                           mission("50002", "50002", "0", "0"), mission("999", "12345", "0", "0")});
+    EXPECT_EQ(ResultOf(updated), "0");
+    ASSERT_EQ(updated["DATA"].Count(), 4u);
+    EXPECT_EQ(Field(updated["DATA"][0], 0, 0, "Result"), "0");
+    EXPECT_EQ(Field(updated["DATA"][3], 0, 0, "Result"), "-1") << "a mission without a chart row";
+
+    auto committed = Account("jq_commit_update_mission");
+    EXPECT_EQ(Field(committed, 0, 0, "Result"), "0");
+    ASSERT_EQ(committed["table1"].Count(), 3u);
+    EXPECT_EQ(Field(committed, 1, 0, "GUID"), "101");
+    EXPECT_EQ(Field(committed, 1, 0, "Progress"), "3");
+    EXPECT_EQ(Field(committed, 1, 1, "Complete"), "1");
+
+    auto claim = [&](const std::string& guid) {
+        return Account("jq_mission_getreward",
+                       {{"lVerFILE", "0"}, {"lSerialNo", guid}, {"lCharNo", character}});
+    };
+    EXPECT_EQ(Field(claim("101"), 0, 0, "Result"), "-3") << "not complete";
+    upload({mission("101", "101", "1", "100")});
+    auto paid = claim("101");
+    ASSERT_EQ(Field(paid, 0, 0, "Result"), "0");
+    EXPECT_EQ(Field(paid, 1, 0, "Type"), "1");
+    EXPECT_EQ(Field(paid, 1, 0, "Count"), "5000");
+    EXPECT_EQ(Field(paid, 2, 0, "Rewarded"), "1");
+    EXPECT_EQ(paid["table3"].Count(), 0u);
+    EXPECT_EQ(paid["table4"].Count(), 0u);
+    EXPECT_EQ(Field(claim("101"), 0, 0, "Result"), "-4") << "paid once";
+    // The client's copy of the same period cannot take the payment back.
+    upload({mission("101", "101", "1", "100")});
+    EXPECT_EQ(Field(claim("101"), 0, 0, "Result"), "-4");
+    EXPECT_EQ(Gold(), 5000);
+    // A new period of the same GUID can be paid again.
+    upload({mission("101", "101", "1", "200")});
+    EXPECT_EQ(Field(claim("101"), 0, 0, "Result"), "0");
+
+    // An attendance day dates the next one at the start of today.
+    ASSERT_EQ(m_server->Get("/control/clock?now=2030-05-06%2015:30:00").status, 200);
+    auto attended = claim("50001");
+    ASSERT_EQ(Field(attended, 0, 0, "Result"), "0");
+    ASSERT_EQ(attended["table2"].Count(), 2u);
+    EXPECT_EQ(Field(attended, 2, 1, "GUID"), "50002");
+    EXPECT_EQ(Field(attended, 2, 1, "CreateTick"),
+              engine::ToText(engine::DateTime::FromParts(2030, 5, 6)->Ticks()));
+
+    // Item rewards come as item rows with GUIDs of their own.
+    upload({mission("301", "301", "1", "100")});
+    auto items = claim("301");
+    ASSERT_EQ(Field(items, 0, 0, "Result"), "0");
+    ASSERT_EQ(items["table3"].Count(), 2u);
+    EXPECT_EQ(Field(items, 3, 0, "Item ID"), "1101");
+    EXPECT_EQ(Field(items, 3, 0, "Slot Index"), "0");
+    EXPECT_NE(Field(items, 3, 0, "GUID"), Field(items, 3, 1, "GUID"));
+    EXPECT_EQ(TableOf(Data(), 4).size(), 4u);
+
+    EXPECT_EQ(TableOf(Data(), 7).size(), 4u);
+    EXPECT_EQ(ResultOf(Call("jq_mission_update", {{"DATA", "[]"}})), "-1");
+}
+
+TEST_F(GameRulesTest, AnswersThePushTokenAndTheHubsLoads)
+{
+    auto token = m_server->Call("world1", "jq_fcm",
+                                {{"lAccNo", m_serial}, {"strToken", "a&b#c"}, {"iLangCode", "10"}});
+    EXPECT_EQ(Field(token, 0, 0, "Result"), "0");
+    EXPECT_EQ(
+        Field(m_server->Call("world1", "jq_fcm", {{"lAccNo", "999"}, {"strToken", "x"}}), 0, 0, "Result"),
+        "-1");
+    EXPECT_EQ(m_server->ErrorOutput().find("a&b#c"), std::string::npos) << "no token in the log";
+
+    auto friends = Call("jq_beforehand_load_firend", {{"lAccNo", m_serial}, {"iCharLevel", "1"}});
+    EXPECT_EQ(ResultOf(friends), "0");
+    for (int table = 0; table < 3; ++table) {
+        ASSERT_TRUE(friends["table" + std::to_string(table)].IsArray()) << table;
+        EXPECT_EQ(friends["table" + std::to_string(table)].Count(), 0u) << table;
+    }
+    for (const auto* call : {"jq_load_button_img", "jq_load_arena_champion", "jq_load_arena_champion_info"}) {
+        auto reply = Call(call, {{"btPlatform", "2"}, {"lCharNo", "0"}});
+        EXPECT_EQ(ResultOf(reply), "0") << call;
+        ASSERT_TRUE(reply["table0"].IsArray()) << call;
+        EXPECT_EQ(reply["table0"].Count(), 0u) << call;
+    }
+}
+
+TEST_F(GameRulesTest, ScriptedRepliesAnswerACallTheAskedNumberOfTimes)
+{
+    const std::string body =
+        R"({"result": "0", "table0": [{"Result": "0"}], "table2": [{"GUID": "7", "Grade": "4"}]})";
+    ASSERT_EQ(m_server->Get("/control/script?call=jq_item_grow&times=2", body).status, 200);
+    for (int i = 0; i < 2; ++i) {
+        auto reply = Account("jq_item_grow", {{"lBaseSerialNo", "7"}});
+        EXPECT_EQ(ResultOf(reply), "0");
+        EXPECT_EQ(Field(reply, 2, 0, "Grade"), "4");
+    }
+    EXPECT_EQ(m_server->Get("/world1/jq_item_grow.html?TOKEN=01").status, 404) << "used up";
+
+    // A script stands in for a call the rules answer, until it is cleared.
+    ASSERT_EQ(m_server
+                  ->Get("/control/script?call=jq_load_buff&times=0",
+                        R"({"result": "0", "table0": [{"BuffID": "2", "Second": "60"}]})")
+                  .status,
+              200);
+    EXPECT_EQ(Field(Call("jq_load_buff", {{"lAccountNo", m_serial}}), 0, 0, "BuffID"), "2");
+    EXPECT_EQ(Field(Call("jq_load_buff", {{"lAccountNo", m_serial}}), 0, 0, "BuffID"), "2");
+    ASSERT_EQ(m_server->Get("/control/clear").status, 200);
+    EXPECT_EQ(Call("jq_load_buff", {{"lAccountNo", m_serial}})["table0"].Count(), 0u);
+    EXPECT_EQ(m_server->Get("/control/script?call=jq_item_grow", "[1]").status, 400);
+}
+
+TEST_F(GameRulesTest, BuffsRunOutOnTheServerClock)
+{
+    ASSERT_EQ(m_server->Get("/control/clock?now=2030-01-01%2010:00:00").status, 200);
+    auto entered = Call("jq_save_buff",
+                        {{"lAccountNo", m_serial}, {"iAction", "1"}, {"iBuffID", "2"}, {"iValue", "600"}});
+    EXPECT_EQ(Field(entered, 0, 0, "Result"), "0");
+    EXPECT_EQ(Field(entered, 0, 0, "Action"), "1");
+    EXPECT_EQ(Field(entered, 0, 0, "BuffID"), "2");
+    EXPECT_EQ(Field(entered, 0, 0, "Buff Time"), "600");
+    Call("jq_save_buff", {{"lAccountNo", m_serial}, {"iAction", "1"}, {"iBuffID", "6"}, {"iValue", "30"}});
+
+    ASSERT_EQ(m_server->Get("/control/clock?now=2030-01-01%2010:01:00").status, 200);
+    auto loaded = Call("jq_load_buff", {{"lAccountNo", m_serial}});
+    ASSERT_EQ(loaded["table0"].Count(), 1u) << "the 30-second buff ran out";
+    EXPECT_EQ(Field(loaded, 0, 0, "BuffID"), "2");
+    EXPECT_EQ(Field(loaded, 0, 0, "Second"), "540");
+
+    auto released =
+        Call("jq_save_buff", {{"lAccountNo", m_serial}, {"iAction", "2"}, {"iBuffID", "2"}, {"iValue", "0"}});
+    EXPECT_EQ(Field(released, 0, 0, "Buff Time"), "0");
+    EXPECT_EQ(Call("jq_load_buff", {{"lAccountNo", m_serial}})["table0"].Count(), 0u);
+
+    // The paid release of the gold penalty needs the odin.
+    Call("jq_save_buff", {{"lAccountNo", m_serial}, {"iAction", "1"}, {"iBuffID", "0"}, {"iValue", "600"}});
+    EXPECT_EQ(Field(Call("jq_save_buff",
+                         {{"lAccountNo", m_serial}, {"iAction", "2"}, {"iBuffID", "0"}, {"iValue", "10"}}),
+                    0, 0, "Result"),
+              "-50");
+    EXPECT_EQ(Field(Call("jq_save_buff",
+                         {{"lAccountNo", m_serial}, {"iAction", "3"}, {"iBuffID", "2"}, {"iValue", "1"}}),
+                    0, 0, "Result"),
+              "-1");
+}
+
+} // namespace
