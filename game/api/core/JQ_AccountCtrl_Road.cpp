@@ -19,6 +19,7 @@
 #include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/missions/JQ_MissionMGR.h"
 #include "game/stage/JQ_GameMGR.h"
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_TopMenuCtrl.h"
@@ -606,6 +607,9 @@ void JQ_AccountCtrl::OnAPIUpdateComplete(STEP eSTEP, engine::Shared<engine::Call
         if (IsScreen(vScreen, "JQ_ShopUI")) {
             CallScreen(vScreen, "OnAPI_SHOP_PURCHASE_COMPLETE", {vResponseDelegate});
         }
+        if (auto vMissionMGR = JQ_MissionMGR::a_inst()) {
+            vMissionMGR->ProgressMission();
+        }
         StartRoutine(DoAPI_MISSIONS_UPDATE(nullptr));
         return;
     }
@@ -645,7 +649,8 @@ void JQ_AccountCtrl::CancelSyncAPI()
 
 void JQ_AccountCtrl::OnSyncAPI()
 {
-    m_bAPIProcess = false;
+    // The gate stays with a road that may still run: the reload takes it in its turn,
+    // so that it never moves that road's step.
     StartRoutine(Load(nullptr));
 }
 

@@ -14,6 +14,7 @@
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/foundation/JQ_Components.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/missions/JQ_MissionMGR.h"
 #include "game/skills/JQ_SkillUI.h"
 #include "game/stage/JQ_GameMGR.h"
 #include "tests/unit/api/ApiTestSupport.h"
@@ -105,6 +106,14 @@ public:
     int m_iEquipped = 0;
 };
 
+// A mission manager that counts how often its missions were advanced.
+class JQ_TestProgressMGR : public JQ_MissionMGR {
+    ENGINE_CLASS(JQ_TestProgressMGR, JQ_MissionMGR)
+public:
+    void ProgressMission() override { ++m_iProgressCount; }
+    int m_iProgressCount = 0;
+};
+
 class JQ_TestDone : public JQ_SimpleComp {
     ENGINE_CLASS(JQ_TestDone, JQ_SimpleComp)
 public:
@@ -117,6 +126,7 @@ public:
 ENGINE_DESCRIBE(JQ_TestAccount, METHOD(OnAPI_ITEM_LOCK))
 ENGINE_DESCRIBE(JQ_TestStarter)
 ENGINE_DESCRIBE(JQ_TestSkillScreen, METHOD(OnAPI_SKILL_EQUIP_COMPLETE))
+ENGINE_DESCRIBE(JQ_TestProgressMGR)
 ENGINE_DESCRIBE(JQ_TestDone, METHOD(Done))
 
 namespace {
@@ -422,6 +432,13 @@ TEST_F(UpdateRoadTest, TakeOverFreesTheGateAndEndsTheRoadWhenThePlayerLeaves)
 
 TEST_F(UpdateRoadTest, CompletionTellsTheScreenOfItsKind)
 {
+    // The screen's own mission manager makes way for one that counts.
+    if (auto vOld = JQ_MissionMGR::a_inst()) {
+        engine::Object::Destroy(vOld->GetObject());
+        Frames(1);
+    }
+    auto vMissions = engine::Object::Create("Missions")->AddComponent<JQ_TestProgressMGR>();
+    ASSERT_EQ(JQ_MissionMGR::a_inst(), vMissions.As<JQ_MissionMGR>());
     auto vSkillScreen = engine::Object::Create("SkillScreen")->AddComponent<JQ_TestSkillScreen>();
     ASSERT_TRUE(JQ_UIBase::a_vCurrentUI() == vSkillScreen);
     m_vAccount->OnAPIUpdateComplete(STEP::API_SKILL_EQUIP, nullptr);
@@ -431,8 +448,11 @@ TEST_F(UpdateRoadTest, CompletionTellsTheScreenOfItsKind)
     EXPECT_EQ(vSkillScreen->m_iEquipped, 1);
     EXPECT_EQ(m_vAccount->m_iMissionUpdates, 0);
 
-    // A purchase reports the missions whatever the screen.
+    EXPECT_EQ(vMissions->m_iProgressCount, 0);
+
+    // A purchase advances the missions and reports them, whatever the screen.
     m_vAccount->OnAPIUpdateComplete(STEP::API_SHOP_PURCHASE, nullptr);
+    EXPECT_EQ(vMissions->m_iProgressCount, 1);
     EXPECT_EQ(m_vAccount->m_iMissionUpdates, 1);
 }
 
