@@ -1,5 +1,6 @@
 #include "game/shop/JQ_IAPPurchaseMGR.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "engine/core/Format.h"
@@ -226,14 +227,19 @@ void JQ_IAPPurchaseMGR::Purchase(Shared<Callback> vFinishResponse)
     if (!m_vWaitUI) {
         return;
     }
-    auto& vStore = engine::Store::Instance();
-    const auto vProduct = IsInitialized() ? vStore.FindProduct(m_strSKU) : std::nullopt;
-    if (!vProduct || !vProduct->availableToPurchase) {
-        // Nothing the store can sell: nothing is bought and nothing is shown.
+    try {
+        auto& vStore = engine::Store::Instance();
+        const auto vProduct = IsInitialized() ? vStore.FindProduct(m_strSKU) : std::nullopt;
+        if (!vProduct || !vProduct->availableToPurchase) {
+            // Nothing the store can sell: nothing is bought and nothing is shown.
+            CloseWaitUI();
+            return;
+        }
+        vStore.Purchase(m_strSKU);
+    } catch (const std::exception& vError) {
         CloseWaitUI();
-        return;
+        OnPaymentERROR(vError.what());
     }
-    vStore.Purchase(m_strSKU);
 }
 
 std::string JQ_IAPPurchaseMGR::ExtractToken(const std::string& strReceipt)

@@ -743,6 +743,16 @@ public:
     virtual engine::Routine DoAPI_SETITEM(std::string strGameDB, std::int64_t lCharNo, int iShopID,
                                           int iSetGroup, std::uint8_t btSetID, std::string strSKU,
                                           std::string strTXID, std::string strReceipt);
+    // Reply of the set-package call: the granted gear, or the box of a refusal.
+    void OnAPI_SETITEM(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    // The closing box's button: offers the next pending purchase of this player.
+    void OnLoadLocalReceipt();
+
+private:
+    static void DescribeStore(engine::ClassInfo& info);
+    // After a forwarded purchase was granted: the payment report, the pending entry
+    // removed and the closing box.
+    void CloseStorePurchase(int iShopID, const std::string& strSKU, bool bPackage);
     // ---- end of store purchase forwarding ----
 
     // ---- Stage, buff and character calls (calls/JQ_AccountCtrl_Stage.cpp,

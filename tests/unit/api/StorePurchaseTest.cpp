@@ -7,22 +7,32 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Text.h"
+#include "engine/device/Analytics.h"
 #include "engine/device/DeviceId.h"
 #include "engine/device/Store.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TemplateReader.h"
+#include "engine/widgets/ClickTrigger.h"
 #include "engine/widgets/Label.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/model/JQ_CharacterDB.h"
+#include "game/data/model/JQ_ItemBase.h"
+#include "game/data/model/JQ_ItemOptionBase.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SettingCtrl.h"
 #include "game/shop/JQ_IAPPurchaseMGR.h"
 #include "game/shop/JQ_ReceiptFile.h"
+#include "game/shop/JQ_ShopBase.h"
+#include "game/shop/JQ_ShopData.h"
 #include "game/shop/JQ_ShopItemCtrl.h"
 #include "game/shop/JQ_ShopMGR.h"
+#include "game/shop/JQ_ShopUI.h"
+#include "tests/unit/api/AccountRoadFixture.h"
 #include "tests/unit/api/ApiTestSupport.h"
 
 namespace {
@@ -406,6 +416,537 @@ TEST(StoreReceiptToken, TheTokenIsTakenFromTheReceiptText)
     for (const auto& vCase : vCases) {
         EXPECT_EQ(JQ_IAPPurchaseMGR::ExtractToken(vCase.strReceipt), vCase.strToken) << vCase.strReceipt;
     }
+}
+
+} // namespace
+
+// The account's forwarding calls over the scripted loopback server.
+
+namespace {
+
+// Runs a call as a buyer does and keeps what the buyer can read afterwards.
+class JQ_StoreCallStarter : public JQ_SimpleComp {
+    ENGINE_CLASS(JQ_StoreCallStarter, JQ_SimpleComp)
+public:
+    engine::Routine Run(engine::Routine vCall, Ref<JQ_AccountCtrl> vAccount)
+    {
+        co_await std::move(vCall);
+        m_iOutcome = vAccount->a_bDBSync() && !vAccount->a_bAPIResultFail() ? 1 : 0;
+    }
+    void Done() { ++m_iDone; }
+    int m_iOutcome = -1;
+    int m_iDone = 0;
+};
+
+// A shop screen whose package strip only notes what it was asked to take off.
+class JQ_StoreTestShopUI : public JQ_ShopUI {
+    ENGINE_CLASS(JQ_StoreTestShopUI, JQ_ShopUI)
+public:
+    void RemovePackage(Shared<JQ_ShopBase> vItem) { m_vRemoved.push_back(vItem->a_vShopData()->a_iID()); }
+    std::vector<int> m_vRemoved;
+};
+
+struct Payment {
+    std::string strName;
+    int iCount = 0;
+    std::string strCurrency;
+    double dPrice = 0.0;
+};
+
+class RecordingAnalytics : public engine::Analytics {
+public:
+    explicit RecordingAnalytics(std::vector<Payment>* vPayments) : m_vPayments(vPayments) {}
+    void Start(const std::string&, const std::string&) override {}
+    void ReportPayment(const std::string& strName, int iCount, const std::string& strCurrency,
+                       double dPrice) override
+    {
+        m_vPayments->push_back({strName, iCount, strCurrency, dPrice});
+    }
+
+private:
+    std::vector<Payment>* m_vPayments;
+};
+
+// A store whose first start fails.
+class FailFirstStore : public engine::DesktopStore {
+public:
+    void Initialize(Ref<engine::StoreListener> vListener,
+                    std::vector<engine::ProductDefinition> vProducts) override
+    {
+        if (m_bFail) {
+            m_bFail = false;
+            if (auto vLive = vListener.TryLock()) {
+                vLive->OnStoreInitializeFailed(engine::StoreInitFailure::NoProductsAvailable);
+            }
+            return;
+        }
+        DesktopStore::Initialize(std::move(vListener), std::move(vProducts));
+    }
+
+private:
+    bool m_bFail = true;
+};
+
+} // namespace
+
+ENGINE_DESCRIBE(JQ_StoreCallStarter, METHOD(Done))
+ENGINE_DESCRIBE(JQ_StoreTestShopUI, METHOD(RemovePackage))
+
+namespace {
+
+using solvane::testing::QueryValue;
+using solvane::testing::ReplyBody;
+using solvane::testing::StoredRows;
+using solvane::testing::TextFields;
+
+constexpr const char* kShopScreen = R"({"name": "Shop", "components": [
+    {"class": "JQ_StoreTestShopUI",
+     "fields": {"m_vRootUI": "#Root", "m_vPopupUIs": "#Popups", "m_vUICamera": "#Root:InputCamera"}}],
+    "children": [{"name": "Root", "components": [{"class": "InputCamera"}]}, {"name": "Popups"}]})";
+
+// The parameter names of a request, in the order sent.
+std::vector<std::string> QueryNames(const std::string& strTarget)
+{
+    std::vector<std::string> vNames;
+    const auto iQuery = strTarget.find('?');
+    if (iQuery == std::string::npos) {
+        return vNames;
+    }
+    for (const auto& strPair : engine::Split(strTarget.substr(iQuery + 1), '&')) {
+        vNames.push_back(strPair.substr(0, strPair.find('=')));
+    }
+    return vNames;
+}
+
+std::string Decoded(const std::string& strTarget, const std::string& strName)
+{
+    return engine::UrlDecode(QueryValue(strTarget, strName)).value_or("<bad>");
+}
+
+// A reply whose "result" is 0, with the given tables in order.
+std::string Reply(const std::vector<std::pair<std::string, engine::Json>>& vTables)
+{
+    auto vRoot = engine::Json::Object();
+    vRoot.Set("result", engine::Json(B64(0)));
+    for (const auto& [strName, vRows] : vTables) {
+        vRoot.Set(strName, vRows);
+    }
+    return vRoot.ToText();
+}
+
+std::string ResultReply(int iResult)
+{
+    return Reply({{"table0", StoredRows({{{"Result", std::to_string(iResult)}}})}});
+}
+
+// A store purchase's shop rows (a one-time package 500 in group 3, a gem row 600 and a
+// repeatable package 510) and a character with room in slot 0; two option rows.
+class StorePurchaseCallsTest : public solvane::testing::AccountRoadTest {
+protected:
+    void SetUp() override
+    {
+        AccountRoadTest::SetUp();
+        WriteChart("jq_item_chart",
+                   {{"JQ_ITEM_CHART",
+                     {{{"iID", std::to_string(solvane::testing::iWeaponID)},
+                       {"btType", "0"},
+                       {"btEquipPartID", "0"},
+                       {"btTabType", "0"},
+                       {"btUseStat0", "1"},
+                       {"iClass", "7"}}}},
+                    {"JQ_ITEM_OPTION_CHART",
+                     {{{"iID", "901"}, {"btStatID", "2"}}, {{"iID", "902"}, {"btStatID", "3"}}}}});
+        auto vLoad = m_vChartMGR->StartRoutine(m_vChartMGR->Load(nullptr));
+        ASSERT_TRUE(RunUntil([&] { return vLoad.IsDone(); }));
+
+        m_vAccount = m_vChartMGR->a_vAccountCtrl();
+        ASSERT_TRUE(m_vAccount);
+        m_vStarter = engine::Object::Create("Starter")->AddComponent<JQ_StoreCallStarter>();
+        JQ_ResMGR::a_inst()->a_iWorldServerID(kWorldID);
+        auto vLogin = engine::Json::Parse(R"({"result": ")" + B64(0) + R"(", "table0": [{"Result": ")" +
+                                          B64(0) + R"(", "Game DB": ")" + B64(7) + R"(", "Serial No": ")" +
+                                          B64(kSerialNo) + R"("}]})");
+        ASSERT_TRUE(vLogin.Ok());
+        m_vAccount->OnAPI_LOGIN(Shared<engine::Json>::Make(vLogin.tree), false, "");
+        ASSERT_TRUE(m_vAccount->LoadCHARs(
+            StoredRows({{{"Slot Index", "0"}, {"Class ID", "1"}, {"Serial No", std::to_string(kCharNo)}}})));
+        ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
+        Char()->a_iInvenCountMAX(50);
+
+        ASSERT_TRUE(JQ_ShopMGR::a_inst()->LoadShopData(
+            StoredRows({{{"ID", "500"},
+                         {"TabIndex", "6"},
+                         {"IAP SKU", "pkg_500"},
+                         {"PackageGroupID", "3"},
+                         {"OnlyOnece", "1"},
+                         {"Name", "text_key_shop_pkg_500"}},
+                        {{"ID", "510"}, {"TabIndex", "6"}, {"IAP SKU", "pkg_510"}, {"PackageGroupID", "3"}},
+                        {{"ID", "600"}, {"TabIndex", "1"}, {"IAP SKU", "gem_600"}}})));
+        m_vMGR = JQ_IAPPurchaseMGR::a_inst();
+        m_vMGR->InitMGR();
+        ASSERT_TRUE(RunUntil([&] { return m_vMGR->a_bCompleteRequest(); }));
+        engine::Analytics::Install(std::make_unique<RecordingAnalytics>(&m_vPayments));
+        m_vServer->Answer("jq_begin_update", {ReplyBody(0, 0)});
+    }
+
+    Shared<JQ_CharacterDB> Char() { return m_vAccount->GetCharDB(0); }
+    Shared<engine::Callback> Done() { return ENGINE_CALLBACK(m_vStarter, JQ_StoreCallStarter, Done); }
+    // The character's items by GUID, in the order they were added.
+    std::vector<std::int64_t> GUIDs()
+    {
+        std::vector<std::int64_t> vGUIDs;
+        for (const auto& vITEM : Char()->a_vITEMs()) {
+            vGUIDs.push_back(vITEM->a_lGUID());
+        }
+        return vGUIDs;
+    }
+
+    // Starts the call as a buyer does and runs until it has ended or holds a box.
+    void Run(engine::Routine vCall)
+    {
+        m_vStarter->m_iOutcome = -1;
+        m_vStarter->StartRoutine(m_vStarter->Run(std::move(vCall), m_vAccount));
+        RunUntil([&] { return m_vStarter->m_iOutcome != -1 || !OpenBoxes().empty(); });
+    }
+    // Presses button k of the open box (one or two buttons; a timed box's button is
+    // pressed although its timer still hides it) and runs until the call has ended.
+    void Press(int iButton)
+    {
+        const auto vBoxes = OpenBoxes();
+        ASSERT_EQ(vBoxes.size(), 1u);
+        const std::string strGroup = vBoxes[0]->Find("One")->IsActiveSelf() ? "One" : "Two";
+        vBoxes[0]
+            ->Find(strGroup + "/B" + std::to_string(iButton))
+            ->GetComponent<engine::ClickTrigger>()
+            ->OnClick();
+        RunUntil([&] { return m_vStarter->m_iOutcome != -1; });
+        Frames(1);
+    }
+
+    engine::Routine ShopRow(int iShopID, int iGroupID, std::string strReceipt = "token-1")
+    {
+        return m_vAccount->DoAPI_SHOP_PURCHASE_PLATFORM("07", kSerialNo, kCharNo, 1, iShopID, iGroupID,
+                                                        "pkg_500", "app", "GPA.1&2#3", std::move(strReceipt),
+                                                        Done());
+    }
+    engine::Routine SetPackage()
+    {
+        return m_vAccount->DoAPI_SETITEM("07", kCharNo, 600, 4, 2, "gem_600", "GPA.9", "set-token");
+    }
+
+    std::vector<std::string> Targets(const std::string& strCall) const
+    {
+        std::vector<std::string> vTargets;
+        for (const auto& vRequest : m_vServer->Requests()) {
+            if (solvane::testing::CallWord(vRequest.target) == strCall) {
+                vTargets.push_back(vRequest.target);
+            }
+        }
+        return vTargets;
+    }
+
+    std::vector<std::string> PendingTXIDs() const
+    {
+        std::vector<std::string> vTXIDs;
+        auto vRead = File().Read();
+        EXPECT_TRUE(vRead) << vRead.Error();
+        for (const auto& vEntry : vRead ? vRead.Value().Items() : std::vector<engine::Json>()) {
+            vTXIDs.push_back(JQ_JSONCtrl::GetData(vEntry, "TXID").value_or("<none>"));
+        }
+        return vTXIDs;
+    }
+
+    static JQ_ReceiptFile File() { return JQ_ReceiptFile(JQ_ResMGR::a_strReceiptPath()); }
+    static void WriteEntries(const std::vector<engine::Json>& vEntries)
+    {
+        auto vArray = engine::Json::Array();
+        for (const auto& vEntry : vEntries) {
+            vArray.Add(vEntry);
+        }
+        ASSERT_TRUE(File().Write(vArray));
+    }
+    // This player's earlier pending purchase and the one being forwarded.
+    static void WriteTwoOfMine()
+    {
+        WriteEntries({Entry(kCharNo, Type::SHOP, "earlier", "t-earlier"),
+                      Entry(kCharNo, Type::SHOP, "forwarded", "token-1")});
+    }
+
+    std::string BoxText() const
+    {
+        const auto vBoxes = OpenBoxes();
+        return vBoxes.empty() ? "<no box>"
+                              : vBoxes[0]->Find("Message")->GetComponent<engine::Label>()->Text();
+    }
+
+    Ref<JQ_AccountCtrl> m_vAccount;
+    Ref<JQ_StoreCallStarter> m_vStarter;
+    Ref<JQ_IAPPurchaseMGR> m_vMGR;
+    std::vector<Payment> m_vPayments;
+};
+
+TEST_F(StorePurchaseCallsTest, AGrantedShopRowSendsItsValuesEncodedAndClosesThePurchase)
+{
+    WriteTwoOfMine();
+    m_vServer->Answer("jq_shop_purchase_onestore", {ResultReply(0)});
+    Run(ShopRow(500, 3, "a+b/c=d&e%f"));
+    ASSERT_EQ(m_vStarter->m_iOutcome, 1) << BoxText();
+    EXPECT_EQ(m_vStarter->m_iDone, 1);
+
+    const auto vTargets = Targets("jq_shop_purchase_onestore");
+    ASSERT_EQ(vTargets.size(), 1u);
+    EXPECT_EQ(
+        QueryNames(vTargets[0]),
+        (std::vector<std::string>{"TOKEN", "strDeviceID", "lAccountNo", "lCharNo", "iClassCode", "iShopID",
+                                  "iGroupID", "strSKU", "strTXID", "strReceipt", "btPlatform"}));
+    EXPECT_EQ(QueryValue(vTargets[0], "TOKEN"), "07");
+    EXPECT_EQ(QueryValue(vTargets[0], "strDeviceID"), engine::DeviceId::Instance().Get());
+    EXPECT_EQ(QueryValue(vTargets[0], "lAccountNo"), std::to_string(kSerialNo));
+    EXPECT_EQ(QueryValue(vTargets[0], "lCharNo"), std::to_string(kCharNo));
+    EXPECT_EQ(QueryValue(vTargets[0], "iShopID"), "500");
+    EXPECT_EQ(QueryValue(vTargets[0], "iGroupID"), "3");
+    EXPECT_EQ(Decoded(vTargets[0], "strSKU"), "pkg_500");
+    EXPECT_EQ(Decoded(vTargets[0], "strTXID"), "GPA.1&2#3");
+    EXPECT_EQ(QueryValue(vTargets[0], "strReceipt"), "a%2Bb%2Fc%3Dd%26e%25f");
+    EXPECT_EQ(Decoded(vTargets[0], "strReceipt"), "a+b/c=d&e%f");
+    EXPECT_EQ(QueryValue(vTargets[0], "btPlatform"), "2");
+
+    ASSERT_EQ(m_vPayments.size(), 1u);
+    EXPECT_EQ(m_vPayments[0].strName, "text_key_shop_pkg_500");
+    EXPECT_EQ(m_vPayments[0].iCount, 1);
+    EXPECT_EQ(m_vPayments[0].strCurrency, "USD");
+    EXPECT_DOUBLE_EQ(m_vPayments[0].dPrice, 0.99);
+    EXPECT_EQ(PendingTXIDs(), (std::vector<std::string>{"earlier"}));
+
+    // The closing box offers the player's other pending purchase next.
+    EXPECT_EQ(BoxText(), "text_key_uionstore_iap_success_package");
+    Press(1);
+    EXPECT_EQ(BoxText(), "text_key_ui_retry_process_receipt");
+}
+
+TEST_F(StorePurchaseCallsTest, TheClosingBoxNamesAPackageOnlyForAShopRowWithAGroup)
+{
+    struct Case {
+        const char* strName;
+        int iGroupID;
+        bool bSetPackage;
+        const char* strKEY;
+    };
+    for (const Case& vCase : {Case{"group 3", 3, false, "text_key_uionstore_iap_success_package"},
+                              Case{"no group", 0, false, "text_key_uionstore_iap_success"},
+                              Case{"set package", 0, true, "text_key_uionstore_iap_success"}}) {
+        SCOPED_TRACE(vCase.strName);
+        WriteTwoOfMine();
+        m_vServer->Answer("jq_shop_purchase_onestore", {ResultReply(0)});
+        m_vServer->Answer("jq_chemi_package", {ResultReply(0)});
+        Run(vCase.bSetPackage ? SetPackage() : ShopRow(600, vCase.iGroupID));
+        ASSERT_EQ(m_vStarter->m_iOutcome, 1);
+        EXPECT_EQ(BoxText(), vCase.strKEY);
+        EXPECT_EQ(PendingTXIDs(), (std::vector<std::string>{"earlier"}));
+        for (const auto& vBox : OpenBoxes()) {
+            engine::Object::Destroy(vBox);
+        }
+        Frames(1);
+    }
+}
+
+TEST_F(StorePurchaseCallsTest, OnTheShopScreenOnlyAOneTimePackageLeavesTheStrip)
+{
+    auto vData = engine::Json::Parse(kShopScreen);
+    ASSERT_TRUE(vData.Ok()) << vData.error;
+    engine::TemplateReader vReader(nullptr);
+    auto vTemplate = vReader.ReadTemplate(vData.tree, "Shop");
+    ASSERT_TRUE(vTemplate.Ok()) << vTemplate.Error();
+    engine::Object::Destroy(m_vScreen->GetObject());
+    Frames(1);
+    auto vShopUI = engine::Object::Instantiate(Ref<engine::Object>(vTemplate.Value()))
+                       ->GetComponent<JQ_StoreTestShopUI>();
+    ASSERT_EQ(JQ_UIBase::a_vCurrentUI(), vShopUI.As<JQ_UIBase>());
+
+    m_vServer->Answer("jq_shop_purchase_onestore", {ResultReply(0)});
+    for (const int iShopID : {510, 500}) {
+        WriteTwoOfMine();
+        Run(ShopRow(iShopID, 3));
+        ASSERT_EQ(m_vStarter->m_iOutcome, 1) << iShopID;
+        for (const auto& vBox : OpenBoxes()) {
+            engine::Object::Destroy(vBox);
+        }
+        Frames(1);
+    }
+    EXPECT_EQ(vShopUI->m_vRemoved, (std::vector<int>{500}));
+    EXPECT_EQ(m_vStarter->m_iDone, 2);
+}
+
+TEST_F(StorePurchaseCallsTest, AShopRowThatIsNotGrantedKeepsItsEntryUnlessTheServerSettledIt)
+{
+    struct Case {
+        const char* strName;
+        std::string strReply;
+        const char* strBox;
+        // The button that ends the call: 1, or ignore (2) of the retry box.
+        int iButton;
+        std::vector<std::string> vLeft;
+    };
+    const std::vector<std::string> vBoth = {"earlier", "forwarded"};
+    const std::vector<Case> vCases = {
+        {"connection dropped", solvane::testing::ScriptedServer::kDrop, "text_key_error_connect", 2, vBoth},
+        {"unknown refusal", ResultReply(-5), "text_key_error_connect", 2, vBoth},
+        {"no table0", Reply({}), "text_key_ui_honorpoint_shortage", 1, vBoth},
+        {"honor points", ResultReply(-20), "text_key_ui_honorpoint_shortage", 1, vBoth},
+        {"paid out by mail", ResultReply(-201), "text_key_ui_purchase_already_receive_mail", 1, {"earlier"}},
+        {"receipt refused", ResultReply(-203), "text_key_ui_purchase_receipt_invalid", 1, {"earlier"}},
+    };
+    for (const auto& vCase : vCases) {
+        SCOPED_TRACE(vCase.strName);
+        WriteTwoOfMine();
+        m_vServer->Answer("jq_shop_purchase_onestore", {vCase.strReply});
+        Run(ShopRow(500, 3));
+        EXPECT_EQ(BoxText(), vCase.strBox);
+        Press(vCase.iButton);
+        EXPECT_EQ(m_vStarter->m_iOutcome, 0);
+        EXPECT_EQ(m_vStarter->m_iDone, 0);
+        EXPECT_TRUE(m_vPayments.empty());
+        EXPECT_TRUE(OpenBoxes().empty());
+        EXPECT_EQ(PendingTXIDs(), vCase.vLeft);
+    }
+}
+
+TEST_F(StorePurchaseCallsTest, ASetPackageAddsItsGearWithTheOptionsThatHaveRows)
+{
+    WriteTwoOfMine();
+    m_vServer->Answer(
+        "jq_chemi_package",
+        {Reply({{"table0", StoredRows({{{"Result", "0"}}})},
+                {"table1", StoredRows({{{"Item ID", "100"},
+                                        {"GUID", "7001"},
+                                        {"Grade", "3"},
+                                        {"OptionID0", "901"},
+                                        {"OptionRateID0", "0.25"},
+                                        {"OptionID1", "999"},
+                                        {"OptionID2", "902"},
+                                        {"OptionRateID2", "0.75"}},
+                                       {{"Item ID", "100"}, {"GUID", "7002"}, {"Grade", "1"}}})}})});
+    Run(m_vAccount->DoAPI_SETITEM("07", kCharNo, 600, 4, 2, "a&b", "GPA.9#", "set+token="));
+    ASSERT_EQ(m_vStarter->m_iOutcome, 1) << BoxText();
+
+    const auto vTargets = Targets("jq_chemi_package");
+    ASSERT_EQ(vTargets.size(), 1u);
+    EXPECT_EQ(QueryNames(vTargets[0]),
+              (std::vector<std::string>{"TOKEN", "lCharNo", "iShopID", "iSetGroup", "btSetID", "strSKU",
+                                        "strTXID", "strReceipt", "btPlatform"}));
+    EXPECT_EQ(QueryValue(vTargets[0], "iSetGroup"), "4");
+    EXPECT_EQ(QueryValue(vTargets[0], "btSetID"), "2");
+    EXPECT_EQ(Decoded(vTargets[0], "strSKU"), "a&b");
+    EXPECT_EQ(Decoded(vTargets[0], "strTXID"), "GPA.9#");
+    EXPECT_EQ(Decoded(vTargets[0], "strReceipt"), "set+token=");
+    EXPECT_EQ(QueryValue(vTargets[0], "btPlatform"), "2");
+
+    ASSERT_EQ(GUIDs(), (std::vector<std::int64_t>{7001, 7002}));
+    const auto& vITEMs = Char()->a_vITEMs();
+    const auto& vFirst = vITEMs[0];
+    EXPECT_EQ(vFirst->a_eGrade(), JQ_ItemGradeType::hero);
+    EXPECT_TRUE(vFirst->a_bNew());
+    ASSERT_EQ(vFirst->a_dicItemOptions().size(), 2u);
+    EXPECT_FLOAT_EQ(vFirst->a_dicItemOptions().begin()->second->a_fOptionRating(), 0.25f);
+    EXPECT_FLOAT_EQ(std::next(vFirst->a_dicItemOptions().begin())->second->a_fOptionRating(), 0.75f);
+    EXPECT_TRUE(vITEMs[1]->a_dicItemOptions().empty());
+    // The payment is reported only for a product the store priced.
+    EXPECT_TRUE(m_vPayments.empty());
+    EXPECT_EQ(PendingTXIDs(), (std::vector<std::string>{"earlier"}));
+}
+
+TEST_F(StorePurchaseCallsTest, ASetPackageRowWithoutGearEndsTheRepliesRowsButIsGranted)
+{
+    WriteTwoOfMine();
+    m_vServer->Answer("jq_chemi_package",
+                      {Reply({{"table0", StoredRows({{{"Result", "0"}}})},
+                              {"table1", StoredRows({{{"Item ID", "100"}, {"GUID", "7001"}},
+                                                     {{"Item ID", "4242"}, {"GUID", "7002"}},
+                                                     {{"Item ID", "100"}, {"GUID", "7003"}}})}})});
+    Run(SetPackage());
+    ASSERT_EQ(m_vStarter->m_iOutcome, 1) << BoxText();
+    EXPECT_EQ(GUIDs(), (std::vector<std::int64_t>{7001}));
+    ASSERT_EQ(m_vPayments.size(), 1u);
+    EXPECT_EQ(PendingTXIDs(), (std::vector<std::string>{"earlier"}));
+    EXPECT_EQ(BoxText(), "text_key_uionstore_iap_success");
+}
+
+TEST_F(StorePurchaseCallsTest, ASetPackageThatIsNotGrantedAddsNothingAndKeepsItsEntryUnlessSettled)
+{
+    struct Case {
+        const char* strName;
+        std::string strReply;
+        const char* strBox;
+        int iButton;
+        std::vector<std::string> vLeft;
+    };
+    const std::vector<std::string> vBoth = {"earlier", "forwarded"};
+    const auto strGarbled =
+        Reply({{"table0", StoredRows({{{"Result", "0"}}})},
+               {"table1", engine::Json::Parse(R"([{"Item ID": "%%", "GUID": "?"}])").tree}});
+    const std::vector<Case> vCases = {
+        {"unknown result", ResultReply(-7), "text_key_error_connect", 2, vBoth},
+        {"damaged rows", strGarbled, "text_key_error_connect", 2, vBoth},
+        {"empty table0", Reply({{"table0", engine::Json::Array()}}), "text_key_ui_honorpoint_shortage", 1,
+         vBoth},
+        {"honor points", ResultReply(-20), "text_key_ui_honorpoint_shortage", 1, vBoth},
+        {"paid out by mail", ResultReply(-201), "text_key_ui_purchase_already_receive_mail", 1, {"earlier"}},
+        {"receipt refused", ResultReply(-203), "text_key_ui_purchase_receipt_invalid", 1, {"earlier"}},
+    };
+    for (const auto& vCase : vCases) {
+        SCOPED_TRACE(vCase.strName);
+        WriteEntries({Entry(kCharNo, Type::ATLAS, "earlier", "t-earlier"),
+                      Entry(kCharNo, Type::ATLAS, "forwarded", "set-token")});
+        m_vServer->Answer("jq_chemi_package", {vCase.strReply});
+        Run(SetPackage());
+        EXPECT_EQ(BoxText(), vCase.strBox);
+        Press(vCase.iButton);
+        EXPECT_EQ(m_vStarter->m_iOutcome, 0);
+        EXPECT_TRUE(OpenBoxes().empty());
+        EXPECT_TRUE(Char()->a_vITEMs().empty());
+        EXPECT_TRUE(m_vPayments.empty());
+        EXPECT_EQ(PendingTXIDs(), vCase.vLeft);
+    }
+}
+
+TEST_F(StorePurchaseCallsTest, ASetPackageWithAFullInventorySendsNothing)
+{
+    WriteTwoOfMine();
+    Char()->a_iInvenCountMAX(0);
+    Run(SetPackage());
+    EXPECT_EQ(BoxText(), "text_key_error_inven_full");
+    EXPECT_TRUE(Targets("jq_begin_update").empty());
+    EXPECT_TRUE(Targets("jq_chemi_package").empty());
+    EXPECT_EQ(PendingTXIDs(), (std::vector<std::string>{"earlier", "forwarded"}));
+}
+
+TEST_F(StorePurchaseCallsTest, TheLoginWaitsForTheStoreToStartAndSkipsItOfflineOrOnceStarted)
+{
+    // Started in the fixture: nothing to wait for.
+    auto vAtOnce = m_vAccount->StartRoutine(m_vAccount->InitIAP());
+    EXPECT_TRUE(vAtOnce.IsDone());
+
+    // A fresh process whose store fails its first start: the login waits at the retry box.
+    engine::Store::Install(std::make_unique<FailFirstStore>());
+    engine::Object::Destroy(m_vMGR->GetObject());
+    Frames(2);
+    m_vMGR = JQ_IAPPurchaseMGR::a_inst();
+    ASSERT_FALSE(m_vMGR->a_bCompleteRequest());
+
+    JQ_ResMGR::a_inst()->a_bOFFLINE(true);
+    auto vOffline = m_vAccount->StartRoutine(m_vAccount->InitIAP());
+    EXPECT_TRUE(vOffline.IsDone());
+    EXPECT_TRUE(OpenBoxes().empty());
+    JQ_ResMGR::a_inst()->a_bOFFLINE(false);
+
+    auto vWaiting = m_vAccount->StartRoutine(m_vAccount->InitIAP());
+    Frames(5);
+    EXPECT_FALSE(vWaiting.IsDone());
+    EXPECT_EQ(BoxText(), "text_key_ui_onestore_iap_command_error_format");
+    PressTwo(OpenBoxes()[0], 1);
+    ASSERT_TRUE(RunUntil([&] { return vWaiting.IsDone(); }));
+    EXPECT_TRUE(m_vMGR->a_bCompleteRequest());
+    EXPECT_TRUE(m_vMGR->a_dicSKUs().contains("pkg_500"));
 }
 
 } // namespace
