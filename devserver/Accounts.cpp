@@ -144,6 +144,16 @@ Account* AccountStore::FindSerial(std::int64_t serial)
     return nullptr;
 }
 
+Account* AccountStore::FindIf(const std::function<bool(const Account&)>& test)
+{
+    for (auto& account : m_accounts) {
+        if (test(*account)) {
+            return account.get();
+        }
+    }
+    return nullptr;
+}
+
 Account& AccountStore::Create(int world, const std::string& id, int type, std::int64_t nowTicks)
 {
     auto account = std::make_unique<Account>();

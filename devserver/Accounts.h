@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ public:
 
     Account* Find(int world, const std::string& id, int type);
     Account* FindSerial(std::int64_t serial);
+    // The first account for which test holds.
+    Account* FindIf(const std::function<bool(const Account&)>& test);
     Account& Create(int world, const std::string& id, int type, std::int64_t nowTicks);
     // Another account of the world already carries this nickname.
     bool NicknameTaken(int world, const std::string& nickname, std::int64_t exceptSerial) const;

@@ -104,6 +104,14 @@ engine::Json* CharacterBySerial(Account& account, std::int64_t serial)
     return nullptr;
 }
 
+bool HasCharacter(const Account& account, std::int64_t serial)
+{
+    const auto& rows = account.TableOf(kCharacterTable).Items();
+    return serial > 0 && std::any_of(rows.begin(), rows.end(), [&](const engine::Json& row) {
+               return LongOf(row, "Serial No") == serial;
+           });
+}
+
 std::vector<engine::Json*> RowsOfSlot(Account& account, int tableType, int slot)
 {
     std::vector<engine::Json*> rows;

@@ -33,6 +33,7 @@ std::vector<engine::Json> ResourceRows(const Account& account, const std::vector
 // The character row of a slot, or of a serial number; none when there is none.
 engine::Json* CharacterInSlot(Account& account, int slot);
 engine::Json* CharacterBySerial(Account& account, std::int64_t serial);
+bool HasCharacter(const Account& account, std::int64_t serial);
 // The rows of a table that belong to one slot.
 std::vector<engine::Json*> RowsOfSlot(Account& account, int tableType, int slot);
 // The item row with that GUID, or none.

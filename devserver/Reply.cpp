@@ -9,6 +9,13 @@ Reply::Reply(int result)
     m_tree.Set("result", engine::Base64Encode(std::to_string(result)));
 }
 
+Reply Reply::Again(engine::Json tree)
+{
+    Reply reply;
+    reply.m_tree = std::move(tree);
+    return reply;
+}
+
 Reply& Reply::Table(const std::vector<engine::Json>& rows)
 {
     auto table = engine::Json::Array();

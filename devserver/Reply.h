@@ -16,6 +16,8 @@ class Reply {
 public:
     // "result" is the transport and database outcome; 0 is success.
     explicit Reply(int result = 0);
+    // A reply given before, sent again as it was.
+    static Reply Again(engine::Json tree);
 
     // Adds the next table; its rows' text leaves are encoded.
     Reply& Table(const std::vector<engine::Json>& rows);

@@ -179,8 +179,6 @@ private:
     std::map<std::int64_t, HeldSave> m_heldSaves;
     std::map<std::int64_t, engine::Json> m_heldStageItems;
     std::map<std::int64_t, engine::Json> m_missionEcho;
-    // By character serial: the stage its last start admitted it to.
-    std::map<std::int64_t, int> m_stageStarts;
     std::map<std::string, Script> m_scripts;
     std::mt19937 m_random{std::random_device{}()};
 };

@@ -123,6 +123,8 @@ protected:
                                               {"iDropGradeMAX", "2"},
                                               {"btType", "0"}},
                                              {{"iID", "40100"}, {"iDropMAX", "1"}, {"btType", "3"}}}));
+        charts.Set("JQ_CHEMI_PACKAGE", Packed({{{"iID", "1"}, {"iGroupID", "146"}, {"iGrade", "5"}},
+                                               {{"iID", "2"}, {"iGroupID", "146"}, {"iGrade", "6"}}}));
         const fs::path package = m_root / "package";
         ASSERT_TRUE(engine::SaveDataFile(package / "Charts/jq_rules_chart.vorp", "jq_rules_chart.vorp",
                                          engine::Settings::DataFileSalt(), charts)
@@ -540,7 +542,10 @@ TEST_F(GameRulesTest, BuffsRunOutOnTheServerClock)
     auto loaded = Call("jq_load_buff", {{"lAccountNo", m_serial}});
     ASSERT_EQ(loaded["table0"].Count(), 1u) << "the 30-second buff ran out";
     EXPECT_EQ(Field(loaded, 0, 0, "BuffID"), "2");
-    EXPECT_EQ(Field(loaded, 0, 0, "Second"), "540");
+    // The set clock runs on while the test does.
+    const int left = std::stoi(Field(loaded, 0, 0, "Second"));
+    EXPECT_GE(left, 535);
+    EXPECT_LE(left, 540);
 
     auto released =
         Call("jq_save_buff", {{"lAccountNo", m_serial}, {"iAction", "2"}, {"iBuffID", "2"}, {"iValue", "0"}});
@@ -557,6 +562,243 @@ TEST_F(GameRulesTest, BuffsRunOutOnTheServerClock)
                          {{"lAccountNo", m_serial}, {"iAction", "3"}, {"iBuffID", "2"}, {"iValue", "1"}}),
                     0, 0, "Result"),
               "-1");
+}
+
+TEST_F(GameRulesTest, StageStartsChargeAndRollResultsGradeAndCount)
+{
+    const std::string character = Create(0, 4, 0);
+    auto start = [&](const std::string& stage) {
+        return Account("jq_stage_start", {{"lCharNo", character},
+                                          {"iStageID", stage},
+                                          {"btGoldBoost", "0"},
+                                          {"btEXPBoost", "0"},
+                                          {"btItemBoost", "1"},
+                                          {"iSuppressionBoost", "0"},
+                                          {"iHPCost", "0"},
+                                          {"iAPCost", "0"},
+                                          {"iDPCost", "0"},
+                                          {"btTutorial", "0"}});
+    };
+    auto started = start("10100");
+    ASSERT_EQ(Field(started, 0, 0, "Result"), "0");
+    EXPECT_EQ(Field(started, 0, 0, "lEXP"), "0");
+    ASSERT_EQ(started["table2"].Count(), 3u) << "the stage's drop maximum";
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(Field(started, 2, i, "Time Index"), "0");
+        const int grade = std::stoi(Field(started, 2, i, "Item Grade"));
+        EXPECT_GE(grade, 1);
+        EXPECT_LE(grade, 2);
+    }
+    EXPECT_EQ(Field(started, 3, 0, "Used Item Boost"), "0") << "no boost held";
+    bool charged = false;
+    for (const auto& row : started["table1"].Items()) {
+        charged = charged || (engine::Base64DecodeText(row["Type"].Text()) == "301" &&
+                              engine::Base64DecodeText(row["Count"].Text()) == "115");
+    }
+    EXPECT_TRUE(charged) << "the entry's adventure points";
+    EXPECT_EQ(Field(start("99999"), 0, 0, "Result"), "-1");
+    std::string last;
+    for (int i = 0; i < 30 && last != "-30"; ++i) {
+        last = Field(start("10100"), 0, 0, "Result");
+    }
+    EXPECT_EQ(last, "-30") << "out of adventure points";
+
+    auto result = [&](const std::string& success, const std::string& seconds, const std::string& repeats) {
+        return Account("jq_stage_result", {{"lCharNo", character},
+                                           {"iStageID", "10100"},
+                                           {"btSuccess", success},
+                                           {"iSecond", seconds},
+                                           {"lGold", "150"},
+                                           {"lEXP", "60"},
+                                           {"iRepeatCount", repeats},
+                                           {"btTutorial", "0"},
+                                           {"iUsePotionCount", "0"}});
+    };
+    auto good = result("1", "100", "1");
+    ASSERT_EQ(Field(good, 0, 0, "Result"), "0");
+    EXPECT_EQ(Field(good, 1, 0, "Count"), "150");
+    EXPECT_EQ(Field(good, 2, 0, "EXP"), "60");
+    EXPECT_EQ(Field(good, 3, 0, "Stage ID"), "10100");
+    EXPECT_EQ(Field(good, 3, 0, "Good"), "1");
+    EXPECT_EQ(Field(good, 4, 0, "Levelup Mail"), "0");
+    EXPECT_EQ(Field(result("0", "700", "1"), 3, 0, "Failed"), "1");
+    auto sweep = result("1", "30", "3");
+    EXPECT_EQ(Field(sweep, 3, 0, "Perfect"), "3");
+    EXPECT_EQ(Field(result("1", "300", "1"), 3, 0, "NotBad"), "1");
+    EXPECT_EQ(Gold(), 600);
+    EXPECT_EQ(TableOf(Data(), 3)[0].at("EXP"), "240");
+    EXPECT_EQ(TableOf(Data(), 5).size(), 1u);
+
+    // The items found are held until their commit, which gives them GUIDs.
+    const std::string found =
+        Upload({{{"v4", "0"},
+                 {"v5", "10100"},
+                 {"v6", "0"},
+                 {"v7", "1100"},
+                 {"v8", "2"},
+                 {"v9", "12"},
+                 {"v10", "0.75"},
+                 {"v11", "0"},
+                 {"v12", "0"},
+                 {"v13", "0"},
+                 {"v14", "0"}},
+                {{"v4", "0"}, {"v5", "10100"}, {"v6", "0"}, {"v7", "5555"}, {"v8", "1"}}});
+    auto uploaded = Call("jq_stage_result_item", {{"DATA", found}});
+    ASSERT_EQ(uploaded["DATA"].Count(), 2u);
+    EXPECT_EQ(Field(uploaded["DATA"][0], 0, 0, "Result"), "0");
+    EXPECT_EQ(Field(uploaded["DATA"][1], 0, 0, "Result"), "-1") << "no such item";
+    const auto itemsBefore = TableOf(Data(), 4).size();
+    auto committed = Account("jq_stage_result_item_commit");
+    EXPECT_EQ(Field(committed, 0, 0, "Result"), "0");
+    ASSERT_EQ(committed["table1"].Count(), 1u);
+    EXPECT_EQ(Field(committed, 1, 0, "Item ID"), "1100");
+    EXPECT_EQ(Field(committed, 1, 0, "Grade"), "2");
+    EXPECT_EQ(Field(committed, 1, 0, "Slot Index"), "0");
+    EXPECT_EQ(Field(committed, 1, 0, "OptionID0"), "12");
+    EXPECT_EQ(Field(committed, 1, 0, "OptionRateID0"), "0.75");
+    EXPECT_GT(std::stoll(Field(committed, 1, 0, "GUID")), 0);
+    EXPECT_EQ(TableOf(Data(), 4).size(), itemsBefore + 1);
+    EXPECT_EQ(Account("jq_stage_result_item_commit")["table1"].Count(), 0u) << "committed once";
+
+    // A daily dungeon costs its key; its result counts the clear.
+    auto pve = [&] {
+        return Account("jq_pve_stage_start", {{"lCharNo", character},
+                                              {"iStageID", "40100"},
+                                              {"btGoodsType", "0"},
+                                              {"iRate", "1"},
+                                              {"btTutorial", "0"}});
+    };
+    auto pveStart = pve();
+    EXPECT_EQ(Field(pveStart, 0, 0, "Result"), "0");
+    EXPECT_GT(pveStart["table1"].Count(), 0u);
+    EXPECT_TRUE(pveStart["table2"].IsArray());
+    EXPECT_TRUE(pveStart["table3"].IsArray());
+    EXPECT_EQ(Field(pve(), 0, 0, "Result"), "-30") << "one daily key";
+    auto pveResult = Account(
+        "jq_pve_stage_result",
+        {{"lCharNo", character}, {"iStageID", "40100"}, {"btSuccess", "1"}, {"iUsePotionCount", "0"}});
+    EXPECT_EQ(Field(pveResult, 2, 0, "Perfect"), "1");
+
+    // The in-stage save sends totals.
+    auto saved = Call("jq_save_stageresource_result", {{"lAccountNo", m_serial},
+                                                       {"lCharNo", character},
+                                                       {"lExp", "999"},
+                                                       {"lGold", "12345"},
+                                                       {"lPotion", "0"}});
+    EXPECT_EQ(Field(saved, 0, 0, "Result"), "0");
+    EXPECT_EQ(Field(saved, 1, 0, "Levelup Mail"), "0");
+    EXPECT_EQ(Gold(), 12345);
+    EXPECT_EQ(TableOf(Data(), 3)[0].at("EXP"), "999");
+}
+
+TEST_F(GameRulesTest, GrantsAStoreOrderOnceWhateverItsResends)
+{
+    const std::string character = Create(0, 4, 0);
+    auto receipt = [](const std::string& transaction) {
+        return R"({"Store":"Desktop","TransactionID":")" + transaction + R"(","Payload":"{}"})";
+    };
+    auto package = [&](const std::string& txid, const std::string& store) {
+        return Call("jq_chemi_package", {{"lCharNo", character},
+                                         {"iShopID", "2"},
+                                         {"iSetGroup", "146"},
+                                         {"btSetID", "0"},
+                                         {"strSKU", "set_146"},
+                                         {"strTXID", txid},
+                                         {"strReceipt", store},
+                                         {"btPlatform", "2"}});
+    };
+    const auto itemsBefore = TableOf(Data(), 4).size();
+    auto granted = package("set_146", receipt("order-1"));
+    ASSERT_EQ(Field(granted, 0, 0, "Result"), "0");
+    ASSERT_EQ(granted["table1"].Count(), 3u) << "every gear item of the set, jewels included";
+    EXPECT_EQ(Field(granted, 1, 0, "Item ID"), "14600");
+    EXPECT_EQ(Field(granted, 1, 0, "Grade"), "6");
+    // The resend after a quit carries another transaction text but the same receipt.
+    auto again = package("store-product-id", receipt("order-1"));
+    EXPECT_EQ(again.ToText(), granted.ToText());
+    EXPECT_EQ(TableOf(Data(), 4).size(), itemsBefore + 3);
+    EXPECT_EQ(Field(package("set_146", "not a receipt"), 0, 0, "Result"), "-203");
+
+    auto shop = [&](const std::string& store) {
+        return Call("jq_shop_purchase_onestore", {{"strDeviceID", kDevice},
+                                                  {"lAccountNo", m_serial},
+                                                  {"lCharNo", character},
+                                                  {"iClassCode", "1"},
+                                                  {"iShopID", "100"},
+                                                  {"iGroupID", "0"},
+                                                  {"strSKU", "gem_pack"},
+                                                  {"strTXID", "gem_pack"},
+                                                  {"strReceipt", store},
+                                                  {"btPlatform", "2"}});
+    };
+    auto bought = shop(receipt("order-2"));
+    EXPECT_EQ(Field(bought, 0, 0, "Result"), "0");
+    EXPECT_TRUE(bought["table2"].IsArray());
+    EXPECT_EQ(Field(bought, 4, 0, "Levelup Mail"), "0");
+    EXPECT_EQ(shop(receipt("order-2")).ToText(), bought.ToText());
+
+    // Another account cannot take an order already granted.
+    const std::string other =
+        Field(m_server->Call("world1", "jq_login", {{"strAccID", "guest-2"}, {"btAccType", "0"}}), 0, 0,
+              "Serial No");
+    m_server->Call("world1", "jq_load_acc",
+                   {{"TOKEN", "01"}, {"strDeviceID", "device-c"}, {"lAccNo", other}});
+    auto created = m_server->Call("world1", "jq_create_char",
+                                  {{"TOKEN", "01"},
+                                   {"strDeviceID", "device-c"},
+                                   {"lAccNo", other},
+                                   {"btSlotID", "0"},
+                                   {"btCategoryID", "0"},
+                                   {"iElement", "0"}});
+    auto stolen = m_server->Call("world1", "jq_shop_purchase_onestore",
+                                 {{"TOKEN", "01"},
+                                  {"strDeviceID", "device-c"},
+                                  {"lAccountNo", other},
+                                  {"lCharNo", Field(created, 0, 0, "SerialNo")},
+                                  {"iShopID", "100"},
+                                  {"strReceipt", receipt("order-2")}});
+    EXPECT_EQ(Field(stolen, 0, 0, "Result"), "-201");
+}
+
+TEST_F(GameRulesTest, ASerialCheckedResendIsAnsweredOnceAndOutOfOrderNumbersAreRefused)
+{
+    const std::string character = Create(0, 4, 0);
+    auto report = [&](const std::string& number, const std::string& save = "1") {
+        return m_server->Call("world1", "jq_stage_result",
+                              {{"TOKEN", "01"},
+                               {"strDeviceID", kDevice},
+                               {"lAccNo", m_serial},
+                               {"lCharNo", character},
+                               {"iStageID", "10100"},
+                               {"btSuccess", "1"},
+                               {"iSecond", "50"},
+                               {"lGold", "100"},
+                               {"lEXP", "10"},
+                               {"iRepeatCount", "1"}},
+                              {{"Device-Id", kDevice}, {"Packet-Seq", number}, {"Packet-Save", save}});
+    };
+    auto first = report("7");
+    ASSERT_EQ(Field(first, 0, 0, "Result"), "0");
+    EXPECT_EQ(report("7").ToText(), first.ToText()) << "a resend gets the first answer";
+    EXPECT_EQ(Gold(), 100) << "and is not applied again";
+    EXPECT_EQ(ResultOf(report("9")), "-1") << "a number skipped";
+    EXPECT_EQ(ResultOf(report("6")), "-1") << "an old number";
+    EXPECT_EQ(Field(report("8"), 0, 0, "Result"), "0");
+    EXPECT_EQ(Field(report("1"), 0, 0, "Result"), "0") << "a client started again";
+    EXPECT_EQ(Field(report("5", "0"), 0, 0, "Result"), "0") << "not serial-checked";
+    EXPECT_EQ(Gold(), 400);
+
+    // A dropped request never reached the rules: its resend counts once.
+    ASSERT_EQ(m_server->Get("/control/fault?target=jq_stage_result&kind=drop").status, 200);
+    EXPECT_EQ(ResultOf(report("2")), "");
+    EXPECT_EQ(Field(report("2"), 0, 0, "Result"), "0");
+    EXPECT_EQ(Gold(), 500);
+    // A refused one was answered, so the next number follows it.
+    ASSERT_EQ(m_server->Get("/control/fault?target=jq_stage_result&kind=refuse&result=-5").status, 200);
+    EXPECT_EQ(Field(report("3"), 0, 0, "Result"), "-5");
+    EXPECT_EQ(Field(report("3"), 0, 0, "Result"), "-5");
+    EXPECT_EQ(Field(report("4"), 0, 0, "Result"), "0");
+    EXPECT_EQ(Gold(), 600);
 }
 
 } // namespace

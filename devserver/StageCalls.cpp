@@ -1,0 +1,331 @@
+// Stages: a start charges the entry and rolls the drop grades; a result adds the
+// reported gold and experience, grades the clear by its time and counts clears and
+// failures (a result needs no start before it); the items found are held until
+// their commit.
+
+#include <algorithm>
+
+#include "devserver/Ledger.h"
+#include "devserver/Rules.h"
+#include "engine/core/NumberText.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kItemTable = 4;
+constexpr int kStageTable = 5;
+constexpr int kSlotCount = 3;
+constexpr int kOptionCount = 3;
+constexpr int kGoldBoost = 201;
+constexpr int kExpBoost = 202;
+constexpr int kItemBoost = 203;
+constexpr int kSuppressionBoost = 204;
+// The boost chart's row for items found.
+constexpr int kItemBoostRow = 3;
+
+// The key a run of a daily dungeon, tower or raid costs, by the stage row's kind.
+int KeyOfStageKind(int kind)
+{
+    switch (kind) {
+    case 3:
+        return 303;
+    case 4:
+        return 306;
+    case 5:
+        return 305;
+    default:
+        return 0;
+    }
+}
+
+// The character's record of a stage, made with no clears when it has none.
+engine::Json& StageRecord(Account& account, int slot, int stageId)
+{
+    for (auto* row : RowsOfSlot(account, kStageTable, slot)) {
+        if (IntOf(*row, "Stage ID") == stageId) {
+            return *row;
+        }
+    }
+    account.Rows(kStageTable)
+        .Add(Row({{"Slot Index", engine::ToText(slot)},
+                  {"Stage ID", engine::ToText(stageId)},
+                  {"Perfect", "0"},
+                  {"Good", "0"},
+                  {"NotBad", "0"},
+                  {"Failed", "0"}}));
+    return account.Rows(kStageTable).Items().back();
+}
+
+void Count(engine::Json& record, const std::string& key, int times)
+{
+    record.Set(key, engine::ToText(IntOf(record, key) + times));
+}
+
+} // namespace
+
+Reply Rules::StageStart(const CallContext& context)
+{
+    Account* account = AccountOf(context);
+    if (account == nullptr) {
+        return Reply(-1);
+    }
+    const engine::Json* character = CharacterBySerial(*account, context.Long("lCharNo").value_or(0));
+    const int stageId = static_cast<int>(context.Long("iStageID").value_or(0));
+    const auto& stage = m_charts.Row("JQ_STAGE_CHART", stageId);
+    if (character == nullptr || stage.IsEmpty()) {
+        return std::move(Reply().ResultRow(-1));
+    }
+    const std::string now = NowText();
+    const bool tutorial = context.Long("btTutorial").value_or(0) == 1;
+    const std::int64_t entry = tutorial ? 0 : Charts::Int(stage, "lUseAdventurePoint");
+    const std::int64_t gold = std::max<std::int64_t>(0, context.Long("iHPCost").value_or(0)) +
+                              std::max<std::int64_t>(0, context.Long("iAPCost").value_or(0)) +
+                              std::max<std::int64_t>(0, context.Long("iDPCost").value_or(0));
+    const int times =
+        static_cast<int>(std::clamp<std::int64_t>(context.Long("iSuppressionBoost").value_or(0), 1, 10));
+    if (ResourceCount(*account, kAdventurePoint) < entry) {
+        return std::move(Reply().ResultRow(-30));
+    }
+    if (ResourceCount(*account, kGold) < gold) {
+        return std::move(Reply().ResultRow(-40));
+    }
+    if (times >= 2 && ResourceCount(*account, kSuppressionBoost) < 1) {
+        return std::move(Reply().ResultRow(-60));
+    }
+    Spend(*account, kAdventurePoint, entry, now);
+    Spend(*account, kGold, gold, now);
+    if (times >= 2) {
+        Spend(*account, kSuppressionBoost, 1, now);
+    }
+    // A boost asked for is used when the account holds one.
+    auto use = [&](const char* flag, int type) {
+        return context.Long(flag).value_or(0) == 1 && Spend(*account, type, 1, now) ? "1" : "0";
+    };
+    const std::string goldBoost = use("btGoldBoost", kGoldBoost);
+    const std::string expBoost = use("btEXPBoost", kExpBoost);
+    const std::string itemBoost = use("btItemBoost", kItemBoost);
+
+    double rate = 1.0;
+    if (itemBoost == "1") {
+        rate += Charts::Number(m_charts.Row("JQ_BOOST_CHART", kItemBoostRow), "fRate");
+    }
+    const int drops = engine::TruncToInt(rate * Charts::Int(stage, "iDropMAX"));
+    const int lowest = Charts::Int(stage, "iDropGradeMIN");
+    const int highest = std::max(lowest, Charts::Int(stage, "iDropGradeMAX"));
+    std::uniform_int_distribution<int> grade(lowest, highest);
+    std::vector<engine::Json> grades;
+    for (int time = 0; time < times; ++time) {
+        for (int drop = 0; drop < drops; ++drop) {
+            grades.push_back(
+                Row({{"Time Index", engine::ToText(time)}, {"Item Grade", engine::ToText(grade(m_random))}}));
+        }
+    }
+    SaveAccounts();
+
+    Reply reply;
+    reply.ResultRow(0, Row({{"lEXP", (*character)["EXP"].Text()}}));
+    reply.Table(ResourceRows(*account));
+    reply.Table(grades);
+    reply.Table({Row(
+        {{"Used Gold Boost", goldBoost}, {"Used Exp Boost", expBoost}, {"Used Item Boost", itemBoost}})});
+    reply.Table({});
+    return reply;
+}
+
+Reply Rules::PveStageStart(const CallContext& context)
+{
+    Account* account = AccountOf(context);
+    if (account == nullptr) {
+        return Reply(-1);
+    }
+    const engine::Json* character = CharacterBySerial(*account, context.Long("lCharNo").value_or(0));
+    const int stageId = static_cast<int>(context.Long("iStageID").value_or(0));
+    const auto& stage = m_charts.Row("JQ_STAGE_CHART", stageId);
+    if (character == nullptr || stage.IsEmpty()) {
+        return std::move(Reply().ResultRow(-1));
+    }
+    const int key = KeyOfStageKind(Charts::Int(stage, "btType"));
+    if (key != 0 && context.Long("btTutorial").value_or(0) != 1 && !Spend(*account, key, 1, NowText())) {
+        return std::move(Reply().ResultRow(-30));
+    }
+    SaveAccounts();
+
+    Reply reply;
+    reply.ResultRow(0, Row({{"lEXP", (*character)["EXP"].Text()}}));
+    reply.Table(ResourceRows(*account));
+    reply.Table({});
+    reply.Table({});
+    return reply;
+}
+
+Reply Rules::StageResult(const CallContext& context)
+{
+    Account* account = AccountOf(context);
+    if (account == nullptr) {
+        return Reply(-1);
+    }
+    engine::Json* character = CharacterBySerial(*account, context.Long("lCharNo").value_or(0));
+    const int stageId = static_cast<int>(context.Long("iStageID").value_or(0));
+    const auto& stage = m_charts.Row("JQ_STAGE_CHART", stageId);
+    if (character == nullptr || stage.IsEmpty()) {
+        return std::move(Reply().ResultRow(-1));
+    }
+    const std::string now = NowText();
+    const bool success = context.Long("btSuccess").value_or(0) == 1;
+    const int repeats = static_cast<int>(std::max<std::int64_t>(1, context.Long("iRepeatCount").value_or(1)));
+    const std::int64_t gold = std::max<std::int64_t>(0, context.Long("lGold").value_or(0));
+    const std::int64_t experience =
+        std::max<std::int64_t>(0, LongOf(*character, "EXP") + context.Long("lEXP").value_or(0));
+    const std::int64_t potions = std::max<std::int64_t>(0, context.Long("iUsePotionCount").value_or(0));
+    SetResource(*account, kGold, ResourceCount(*account, kGold) + gold, now);
+    if (potions > 0) {
+        SetResource(*account, kPotion, std::max<std::int64_t>(0, ResourceCount(*account, kPotion) - potions),
+                    now);
+    }
+    character->Set("EXP", engine::ToText(experience));
+
+    engine::Json& record = StageRecord(*account, IntOf(*character, "Slot Index", kSlotCount), stageId);
+    if (success) {
+        // The clear's grade by its time: within the first limit perfect, the second good.
+        const std::int64_t seconds = context.Long("iSecond").value_or(0);
+        const char* grade = seconds <= Charts::Number(stage, "fTime0")   ? "Perfect"
+                            : seconds <= Charts::Number(stage, "fTime1") ? "Good"
+                                                                         : "NotBad";
+        Count(record, grade, repeats);
+        record.Set("Last Clear", now);
+    } else {
+        Count(record, "Failed", 1);
+    }
+    const engine::Json stageRow = record;
+    SaveAccounts();
+
+    Reply reply;
+    reply.ResultRow(0);
+    reply.Table(ResourceRows(*account, {kGold, kPotion}));
+    reply.Table({Row({{"EXP", engine::ToText(experience)}})});
+    reply.Table({stageRow});
+    reply.Table({Row({{"Levelup Mail", "0"}})});
+    reply.Table({});
+    return reply;
+}
+
+Reply Rules::PveStageResult(const CallContext& context)
+{
+    Account* account = AccountOf(context);
+    if (account == nullptr) {
+        return Reply(-1);
+    }
+    engine::Json* character = CharacterBySerial(*account, context.Long("lCharNo").value_or(0));
+    const int stageId = static_cast<int>(context.Long("iStageID").value_or(0));
+    if (character == nullptr || m_charts.Row("JQ_STAGE_CHART", stageId).IsEmpty()) {
+        return std::move(Reply().ResultRow(-1));
+    }
+    const std::string now = NowText();
+    engine::Json& record = StageRecord(*account, IntOf(*character, "Slot Index", kSlotCount), stageId);
+    if (context.Long("btSuccess").value_or(0) == 1) {
+        Count(record, "Perfect", 1);
+        record.Set("Last Clear", now);
+    } else {
+        Count(record, "Failed", 1);
+    }
+    const engine::Json stageRow = record;
+    SaveAccounts();
+
+    Reply reply;
+    reply.ResultRow(0);
+    reply.Table(ResourceRows(*account));
+    reply.Table({stageRow});
+    reply.Table({});
+    return reply;
+}
+
+Reply Rules::StageResultItems(const CallContext& context)
+{
+    const auto rows = UploadRows(context);
+    if (!rows || rows->Count() == 0) {
+        return Reply(-1);
+    }
+    std::vector<Reply> parts;
+    for (const auto& upload : rows->Items()) {
+        Account* account = AccountOfRow(context, upload);
+        const int slot = IntOf(upload, "v4", kSlotCount);
+        const int itemId = IntOf(upload, "v7");
+        if (account == nullptr || slot < 0 || slot >= kSlotCount ||
+            CharacterInSlot(*account, slot) == nullptr || m_charts.Row("JQ_ITEM_CHART", itemId).IsEmpty()) {
+            parts.push_back(std::move(Reply().ResultRow(-1)));
+            continue;
+        }
+        // Kept as found; the commit gives it a GUID of the server's.
+        auto item = Row({{"Slot Index", engine::ToText(slot)},
+                         {"Item ID", engine::ToText(itemId)},
+                         {"Grade", engine::ToText(IntOf(upload, "v8"))}});
+        for (int i = 0; i < kOptionCount; ++i) {
+            const std::string index = std::to_string(i);
+            item.Set("OptionID" + index, engine::ToText(IntOf(upload, "v" + std::to_string(9 + 2 * i))));
+            const auto rating = engine::TryParseDouble(upload["v" + std::to_string(10 + 2 * i)].Text());
+            item.Set("OptionRateID" + index, engine::ToText(rating.value_or(0)));
+        }
+        auto& held = m_heldStageItems[account->serial];
+        if (!held.IsArray()) {
+            held = engine::Json::Array();
+        }
+        held.Add(std::move(item));
+        parts.push_back(std::move(Reply().ResultRow(0)));
+    }
+    return std::move(Reply().Data(parts));
+}
+
+Reply Rules::CommitStageResultItems(const CallContext& context)
+{
+    Account* account = AccountOf(context);
+    if (account == nullptr) {
+        return Reply(-1);
+    }
+    std::vector<engine::Json> added;
+    if (const auto held = m_heldStageItems.find(account->serial); held != m_heldStageItems.end()) {
+        for (const auto& found : held->second.Items()) {
+            auto item =
+                NewItemRow(IntOf(found, "Item ID"), IntOf(found, "Slot Index"), IntOf(found, "Grade"));
+            if (!item) {
+                continue;
+            }
+            for (int i = 0; i < kOptionCount; ++i) {
+                const std::string index = std::to_string(i);
+                item->Set("OptionID" + index, found["OptionID" + index]);
+                item->Set("OptionRateID" + index, found["OptionRateID" + index]);
+            }
+            account->Rows(kItemTable).Add(*item);
+            added.push_back(std::move(*item));
+        }
+        m_heldStageItems.erase(held);
+        SaveAccounts();
+    }
+    Reply reply;
+    reply.ResultRow(0);
+    reply.Table(added);
+    return reply;
+}
+
+Reply Rules::SaveStageResources(const CallContext& context)
+{
+    Account* account = AccountOf(context, "lAccountNo");
+    if (account == nullptr) {
+        return Reply(-1);
+    }
+    engine::Json* character = CharacterBySerial(*account, context.Long("lCharNo").value_or(0));
+    const auto experience = context.Long("lExp");
+    const auto gold = context.Long("lGold");
+    if (character == nullptr || !experience || !gold || *experience < 0 || *gold < 0) {
+        return std::move(Reply().ResultRow(-1));
+    }
+    // The client sends its new totals.
+    character->Set("EXP", engine::ToText(*experience));
+    SetResource(*account, kGold, *gold, NowText());
+    SaveAccounts();
+    Reply reply;
+    reply.ResultRow(0);
+    reply.Table({Row({{"Levelup Mail", "0"}})});
+    return reply;
+}
+
+} // namespace devserver
