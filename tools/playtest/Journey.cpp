@@ -74,6 +74,19 @@ bool ReadInteger(const Token& token, std::int64_t& out)
     return token.kind == Token::Kind::Word && error == std::errc() && stop == end;
 }
 
+// Whether "a|b|c" lists the word.
+bool Names(std::string_view list, std::string_view word)
+{
+    while (!list.empty()) {
+        const auto bar = list.find('|');
+        if (list.substr(0, bar) == word) {
+            return true;
+        }
+        list = bar == std::string_view::npos ? std::string_view() : list.substr(bar + 1);
+    }
+    return false;
+}
+
 // Reads the arguments of one command. `args` excludes the command word.
 class StepReader {
 public:
@@ -89,6 +102,12 @@ private:
     engine::Status Word(std::size_t index);
     engine::Status Within(std::size_t index);
     engine::Status Wait();
+    engine::Status Expect();
+    engine::Status Server();
+    engine::Status WholeNumber(std::size_t index, int& out) const;
+    // The words after a call's name: "world N", "times N" and "within SECONDS", each
+    // where `allowed` names it.
+    engine::Status CallOptions(std::size_t index, std::string_view allowed);
 
     JourneyStep& m_step;
     const std::vector<Token>& m_args;
@@ -159,8 +178,53 @@ engine::Status StepReader::Within(std::size_t index)
     return Seconds(index + 1, m_step.seconds);
 }
 
+engine::Status StepReader::WholeNumber(std::size_t index, int& out) const
+{
+    std::int64_t value = 0;
+    if (index >= m_args.size() || !ReadInteger(m_args[index], value) || value < 0 || value > INT32_MAX) {
+        return engine::Failure("not a whole number: " + (index < m_args.size() ? m_args[index].text : ""));
+    }
+    out = static_cast<int>(value);
+    return {};
+}
+
+engine::Status StepReader::CallOptions(std::size_t index, std::string_view allowed)
+{
+    if (Names(allowed, "within")) {
+        m_step.seconds = kDefaultWaitSeconds;
+    }
+    for (std::size_t at = index; at < m_args.size(); at += 2) {
+        const auto& word = m_args[at].text;
+        if (m_args[at].kind != Token::Kind::Word || !Names(allowed, word) || at + 1 >= m_args.size()) {
+            return engine::Failure(fmt::format("after the call's name: {} N, not \"{}\"", allowed, word));
+        }
+        engine::Status read;
+        if (word == "world") {
+            read = WholeNumber(at + 1, m_step.world);
+        } else if (word == "times") {
+            read = WholeNumber(at + 1, m_step.times);
+        } else {
+            read = Seconds(at + 1, m_step.seconds);
+        }
+        if (!read) {
+            return read;
+        }
+    }
+    return {};
+}
+
 engine::Status StepReader::Wait()
 {
+    if (!m_args.empty() && m_args[0].kind == Token::Kind::Word && m_args[0].text == "call") {
+        m_step.kind = StepKind::WaitCall;
+        if (m_args.size() < 2) {
+            return engine::Failure("wait call NAME [world N] [within SECONDS]");
+        }
+        if (auto name = Word(1); !name) {
+            return name;
+        }
+        return CallOptions(2, "world|times|within");
+    }
     if (auto counted = Count(1, 4); !counted) {
         return counted;
     }
@@ -170,7 +234,7 @@ engine::Status StepReader::Wait()
         return Seconds(0, m_step.seconds);
     }
     if (m_args.size() < 2 || m_args[0].kind != Token::Kind::Word) {
-        return engine::Failure("wait SECONDS, or wait text|node|scene ... [within SECONDS]");
+        return engine::Failure("wait SECONDS, or wait text|node|scene|log|call ... [within SECONDS]");
     }
     engine::Status read;
     if (what == "text") {
@@ -185,13 +249,138 @@ engine::Status StepReader::Wait()
     } else if (what == "scene") {
         m_step.kind = StepKind::WaitScene;
         read = Word(1);
+    } else if (what == "log") {
+        m_step.kind = StepKind::WaitLog;
+        read = Text(1);
     } else {
-        return engine::Failure("wait for text, node or scene, not " + what);
+        return engine::Failure("wait for text, node, scene, log or call, not " + what);
     }
     if (!read) {
         return read;
     }
     return Within(2);
+}
+
+engine::Status StepReader::Expect()
+{
+    const bool absent = !m_args.empty() && m_args[0].kind == Token::Kind::Word && m_args[0].text == "no";
+    const std::size_t first = absent ? 1 : 0;
+    const std::string what =
+        m_args.size() > first && m_args[first].kind == Token::Kind::Word ? m_args[first].text : std::string();
+    if (what == "call") {
+        m_step.kind = absent ? StepKind::ExpectNoCall : StepKind::ExpectCall;
+        if (m_args.size() < first + 2) {
+            return engine::Failure("expect [no] call NAME [world N] [times N]");
+        }
+        if (auto name = Word(first + 1); !name) {
+            return name;
+        }
+        return CallOptions(first + 2, absent ? "world" : "world|times");
+    }
+    if (what == "world" && !absent) {
+        m_step.kind = StepKind::ExpectWorld;
+        if (auto counted = Count(2, 2); !counted) {
+            return counted;
+        }
+        return WholeNumber(1, m_step.world);
+    }
+    if (what == "log" && !absent && m_args.size() == 2) {
+        m_step.kind = StepKind::ExpectLog;
+        return Text(1);
+    }
+    if ((what == "text" || what == "file") && m_args.size() == first + 2) {
+        if (what == "text") {
+            m_step.kind = absent ? StepKind::ExpectNoText : StepKind::ExpectText;
+        } else {
+            m_step.kind = absent ? StepKind::ExpectNoFile : StepKind::ExpectFile;
+        }
+        return Text(first + 1);
+    }
+    return engine::Failure("expect [no] text|file \"...\", expect [no] call NAME, expect world N or "
+                           "expect log \"...\"");
+}
+
+engine::Status StepReader::Server()
+{
+    m_step.kind = StepKind::Server;
+    if (m_args.empty() || m_args[0].kind != Token::Kind::Word) {
+        return engine::Failure("server fault|clock|worlds|account|patch-entry|clear ...");
+    }
+    const std::string verb = m_args[0].text;
+    m_step.text = verb;
+    auto value = [this](std::size_t index, bool mayBeEmpty) -> engine::Result<std::string> {
+        const auto& token = m_args[index];
+        if (token.kind == Token::Kind::Path) {
+            return engine::Failure("expected a name or a \"text\", not #" + token.text);
+        }
+        if (token.text.empty() && !mayBeEmpty) {
+            return engine::Failure("the name is empty");
+        }
+        return token.text;
+    };
+    if (verb == "fault") {
+        if (m_args.size() < 3) {
+            return engine::Failure(
+                "server fault TARGET delay|drop|refuse|garble [ms=N] [result=N] [times=N]");
+        }
+        auto target = value(1, false);
+        if (!target) {
+            return engine::Failure(target.Error());
+        }
+        m_step.fields = {{"target", target.Value()}, {"kind", m_args[2].text}};
+        for (std::size_t at = 3; at < m_args.size(); ++at) {
+            const auto& word = m_args[at].text;
+            const auto equals = word.find('=');
+            const std::string key = word.substr(0, equals);
+            std::int64_t number = 0;
+            const Token amount{Token::Kind::Word,
+                               equals == std::string::npos ? std::string() : word.substr(equals + 1)};
+            if (m_args[at].kind != Token::Kind::Word || (key != "ms" && key != "result" && key != "times") ||
+                !ReadInteger(amount, number)) {
+                return engine::Failure("a fault takes ms=N, result=N and times=N, not " + word);
+            }
+            m_step.fields.emplace_back(key, amount.text);
+        }
+        return {};
+    }
+    if (verb == "clock" || verb == "worlds" || verb == "account") {
+        if (auto counted = Count(2, 2); !counted) {
+            return counted;
+        }
+        auto given = value(1, false);
+        if (!given) {
+            return engine::Failure(given.Error());
+        }
+        if (verb == "worlds") {
+            int count = 0;
+            if (auto number = WholeNumber(1, count); !number) {
+                return number;
+            }
+            m_step.fields = {{"count", given.Value()}};
+        } else if (verb == "clock") {
+            m_step.fields = {{"now", given.Value()}};
+        } else {
+            m_step.file = given.Value();
+        }
+        return {};
+    }
+    if (verb == "patch-entry") {
+        if (auto counted = Count(3, 3); !counted) {
+            return counted;
+        }
+        auto remote = value(1, false);
+        // An empty local path is what a broken list may send.
+        auto local = value(2, true);
+        if (!remote || !local) {
+            return engine::Failure(!remote ? remote.Error() : local.Error());
+        }
+        m_step.fields = {{"remote", remote.Value()}, {"local", local.Value()}};
+        return {};
+    }
+    if (verb == "clear") {
+        return Count(1, 1);
+    }
+    return engine::Failure("unknown server control " + verb);
 }
 
 engine::Status StepReader::Read(std::string_view command)
@@ -246,14 +435,10 @@ engine::Status StepReader::Read(std::string_view command)
         return Wait();
     }
     if (command == "expect") {
-        const bool absent = !m_args.empty() && m_args[0].kind == Token::Kind::Word && m_args[0].text == "no";
-        const std::size_t first = absent ? 1 : 0;
-        if (m_args.size() != first + 2 || m_args[first].kind != Token::Kind::Word ||
-            m_args[first].text != "text") {
-            return engine::Failure("expect text \"...\" or expect no text \"...\"");
-        }
-        m_step.kind = absent ? StepKind::ExpectNoText : StepKind::ExpectText;
-        return Text(first + 1);
+        return Expect();
+    }
+    if (command == "server") {
+        return Server();
     }
     if (command == "shot") {
         m_step.kind = StepKind::Shot;

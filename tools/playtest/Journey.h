@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -31,12 +32,22 @@ enum class StepKind : std::uint8_t {
     WaitText,
     WaitNode,
     WaitScene,
+    WaitLog,
     ExpectText,
     ExpectNoText,
     Shot,
     Widgets,
     Restart,
     Monkey,
+    // The stand-in server: a control (`text` is its verb), what it was asked, files.
+    Server,
+    WaitCall,
+    ExpectCall,
+    ExpectNoCall,
+    ExpectWorld,
+    ExpectFile,
+    ExpectNoFile,
+    ExpectLog,
 };
 
 // One line of a journey.
@@ -45,8 +56,16 @@ struct JourneyStep {
     StepKind kind = StepKind::Widgets;
     JourneyTarget target;
     // The key (press, hold), the text (type, wait text, expect), the node path (wait
-    // node), the scene (wait scene) or the picture's name (shot).
+    // node), the scene (wait scene), the picture's name (shot), the server control's
+    // verb (server), the call's name (calls) or the file's path (files).
     std::string text;
+    // server: the control's fields in order; account: the file sent as its body.
+    std::vector<std::pair<std::string, std::string>> fields;
+    std::string file;
+    // Calls: the world they must have gone to (-1 any); how many there must be (-1 at
+    // least one).
+    int world = -1;
+    int times = -1;
     // hold and wait: how long; wait for something and drag: the limit or the length.
     float seconds = 0.0f;
     glm::vec2 delta{0.0f};

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include <fmt/format.h>
@@ -41,6 +42,29 @@ const char* LevelName(engine::LogLevel level)
     return "?";
 }
 
+// How often a wait for a call asks the server, in frames.
+constexpr int kCallPollFrames = 15;
+// How often the screen is searched for a raw text key while frames run.
+constexpr int kRawKeyCheckFrames = 6;
+// Every localization key starts so; shown as it stands, it is a missing text.
+constexpr const char* kTextKeyPrefix = "text_key_";
+
+// A visible label that shows a text key instead of its text.
+std::optional<std::string> RawTextKeyShown()
+{
+    for (const auto& seen : WidgetFinder::Visible()) {
+        if (seen.kind == "Label" && seen.text.find(kTextKeyPrefix) != std::string::npos) {
+            return "#" + seen.path + " shows the raw text key \"" + seen.text + "\"";
+        }
+    }
+    return std::nullopt;
+}
+
+std::string CallName(const JourneyStep& step)
+{
+    return step.world < 0 ? step.text : fmt::format("{} in world {}", step.text, step.world);
+}
+
 int FramesFor(float seconds)
 {
     return std::max(1, static_cast<int>(std::lround(seconds / JourneyRunner::kFrameSeconds)));
@@ -64,6 +88,7 @@ JourneyRunner::JourneyRunner(std::string name, std::filesystem::path shots)
             const auto line = fmt::format("{} {}: {}", LevelName(level), source, message);
             std::lock_guard lock(m_mutex);
             m_recent.push_back(line);
+            m_log.push_back(line);
             if (m_recent.size() > kRecentLines) {
                 m_recent.pop_front();
             }
@@ -101,6 +126,9 @@ JourneyRunner::Outcome JourneyRunner::Run(const std::vector<JourneyStep>& steps,
         if (auto errors = TakeErrors(); done && !errors.empty()) {
             done = engine::Failure("logged error: " + errors.front());
         }
+        if (auto raw = RawTextKeyShown(); done && raw) {
+            done = engine::Failure(*raw);
+        }
         if (!done && !m_quit) {
             return Outcome{Outcome::Kind::Failed, index, done.Error()};
         }
@@ -123,6 +151,11 @@ engine::Status JourneyRunner::Frame()
     }
     if (auto errors = TakeErrors(); !errors.empty()) {
         return engine::Failure("logged error: " + errors.front());
+    }
+    if (++m_frame % kRawKeyCheckFrames == 0) {
+        if (auto raw = RawTextKeyShown()) {
+            return engine::Failure(*raw);
+        }
     }
     if (engine::World::QuitRequested()) {
         m_quit = true;
@@ -170,6 +203,7 @@ engine::Status JourneyRunner::RunStep(const JourneyStep& step)
     case StepKind::WaitText:
     case StepKind::WaitNode:
     case StepKind::WaitScene:
+    case StepKind::WaitLog:
         return WaitFor(step);
     case StepKind::ExpectText:
     case StepKind::ExpectNoText:
@@ -183,10 +217,157 @@ engine::Status JourneyRunner::RunStep(const JourneyStep& step)
         return {};
     case StepKind::Monkey:
         return Monkey(step);
+    case StepKind::Server:
+        return Server(step);
+    case StepKind::WaitCall:
+        return WaitCall(step);
+    case StepKind::ExpectCall:
+    case StepKind::ExpectNoCall:
+        return ExpectCalls(step);
+    case StepKind::ExpectWorld:
+        return ExpectWorld(step);
+    case StepKind::ExpectFile:
+    case StepKind::ExpectNoFile:
+        return ExpectFile(step);
+    case StepKind::ExpectLog:
+        return ExpectLog(step);
     case StepKind::Restart:
         break;
     }
     return {};
+}
+
+engine::Status JourneyRunner::Server(const JourneyStep& step)
+{
+    if (m_place.server == nullptr) {
+        return engine::Failure("no stand-in server runs beside this client");
+    }
+    std::optional<std::string> body;
+    if (!step.file.empty()) {
+        const auto path = m_place.journeyFolder / step.file;
+        auto bytes = engine::ReadFile(path);
+        if (!bytes) {
+            return engine::Failure(path.string() + ": " + bytes.Error());
+        }
+        body = std::string(bytes.Value().begin(), bytes.Value().end());
+    }
+    auto answer = m_place.server->Control(step.text, step.fields, std::move(body));
+    return answer ? engine::Status() : engine::Status(engine::Failure(answer.Error()));
+}
+
+engine::Result<int> JourneyRunner::CountCalls(const JourneyStep& step) const
+{
+    if (m_place.server == nullptr) {
+        return engine::Failure("no stand-in server runs beside this client");
+    }
+    auto calls = m_place.server->Calls();
+    if (!calls) {
+        return engine::Failure(calls.Error());
+    }
+    int count = 0;
+    for (const auto& call : calls.Value()) {
+        if (call.name == step.text && (step.world < 0 || call.world == step.world)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+engine::Status JourneyRunner::WaitCall(const JourneyStep& step)
+{
+    const int least = std::max(1, step.times);
+    const int limit = FramesFor(step.seconds);
+    for (int frame = 0;; ++frame) {
+        if (frame % kCallPollFrames == 0 || frame >= limit) {
+            auto count = CountCalls(step);
+            if (!count) {
+                return engine::Failure(count.Error());
+            }
+            if (count.Value() >= least) {
+                return {};
+            }
+            if (frame >= limit) {
+                return engine::Failure(fmt::format("the server was asked {} times for {} within {} s, not {}",
+                                                   count.Value(), CallName(step), step.seconds, least));
+            }
+        }
+        if (auto stepped = Frame(); !stepped) {
+            return stepped;
+        }
+    }
+}
+
+engine::Status JourneyRunner::ExpectCalls(const JourneyStep& step) const
+{
+    auto count = CountCalls(step);
+    if (!count) {
+        return engine::Failure(count.Error());
+    }
+    const int seen = count.Value();
+    if (step.kind == StepKind::ExpectNoCall) {
+        return seen == 0 ? engine::Status()
+                         : engine::Status(engine::Failure(
+                               fmt::format("the server was asked {} times for {}", seen, CallName(step))));
+    }
+    if (step.times < 0 ? seen > 0 : seen == step.times) {
+        return {};
+    }
+    return engine::Failure(
+        fmt::format("the server was asked {} times for {}, not {}", seen, CallName(step),
+                    step.times < 0 ? std::string("at least once") : std::to_string(step.times)));
+}
+
+engine::Status JourneyRunner::ExpectWorld(const JourneyStep& step) const
+{
+    if (m_place.server == nullptr) {
+        return engine::Failure("no stand-in server runs beside this client");
+    }
+    auto calls = m_place.server->Calls();
+    if (!calls) {
+        return engine::Failure(calls.Error());
+    }
+    int inWorlds = 0;
+    for (const auto& call : calls.Value()) {
+        // World 0 is the start-up address, asked before any world is chosen.
+        if (call.world == 0) {
+            continue;
+        }
+        if (call.world != step.world) {
+            return engine::Failure(
+                fmt::format("{} went to world {}, not {}", call.name, call.world, step.world));
+        }
+        ++inWorlds;
+    }
+    if (inWorlds == 0) {
+        return engine::Failure(fmt::format("no call went to world {}", step.world));
+    }
+    return {};
+}
+
+engine::Status JourneyRunner::ExpectFile(const JourneyStep& step) const
+{
+    // Relative to the data folder; ".." may look beside it, where nothing may be written.
+    const auto path = (m_place.dataFolder / step.text).lexically_normal();
+    std::error_code error;
+    const bool present = std::filesystem::exists(path, error);
+    if (step.kind == StepKind::ExpectFile && !present) {
+        return engine::Failure("no file " + path.string());
+    }
+    if (step.kind == StepKind::ExpectNoFile && present) {
+        return engine::Failure("there is a file " + path.string());
+    }
+    return {};
+}
+
+engine::Status JourneyRunner::ExpectLog(const JourneyStep& step) const
+{
+    std::lock_guard lock(m_mutex);
+    for (const auto& line : m_log) {
+        if (line.find(step.text) != std::string::npos) {
+            return {};
+        }
+    }
+    return engine::Failure("the client logged no line holding \"" + step.text + "\"");
 }
 
 engine::Status JourneyRunner::Tap(glm::vec2 point)
@@ -237,12 +418,14 @@ engine::Status JourneyRunner::Press(const std::string& key, float seconds)
 
 engine::Status JourneyRunner::WaitFor(const JourneyStep& step)
 {
-    auto reached = [&step] {
+    auto reached = [this, &step] {
         switch (step.kind) {
         case StepKind::WaitText:
             return !WidgetFinder::LabelsWith(step.text, true).empty();
         case StepKind::WaitNode:
             return static_cast<bool>(WidgetFinder::FindPath(step.text));
+        case StepKind::WaitLog:
+            return static_cast<bool>(ExpectLog(step));
         default:
             return engine::World::CurrentScene().Name() == step.text;
         }
@@ -252,6 +435,7 @@ engine::Status JourneyRunner::WaitFor(const JourneyStep& step)
         if (frame >= limit) {
             const char* what = step.kind == StepKind::WaitText   ? "text \"{}\""
                                : step.kind == StepKind::WaitNode ? "node #{}"
+                               : step.kind == StepKind::WaitLog  ? "log line holding \"{}\""
                                                                  : "scene {}";
             const auto scene = engine::World::CurrentScene().Name();
             return engine::Failure(

@@ -11,6 +11,7 @@
 
 #include "engine/core/Result.h"
 #include "tools/playtest/Journey.h"
+#include "tools/playtest/ServerProcess.h"
 
 namespace solvane::playtest {
 
@@ -35,6 +36,16 @@ public:
     JourneyRunner(const JourneyRunner&) = delete;
     JourneyRunner& operator=(const JourneyRunner&) = delete;
 
+    // What the journey plays against: the stand-in server that its server lines steer
+    // (none: they fail), the client's data folder that file checks read, and the
+    // journey's own folder, from which the files it names are read.
+    struct Place {
+        const ServerProcess* server = nullptr;
+        std::filesystem::path dataFolder;
+        std::filesystem::path journeyFolder;
+    };
+    void SetPlace(Place place) { m_place = std::move(place); }
+
     // Runs steps from `first` until one fails, the client must restart, or the end.
     Outcome Run(const std::vector<JourneyStep>& steps, std::size_t first);
 
@@ -56,6 +67,14 @@ private:
     engine::Status WaitFor(const JourneyStep& step);
     engine::Status ExpectText(const JourneyStep& step) const;
     engine::Status Monkey(const JourneyStep& step);
+    engine::Status Server(const JourneyStep& step);
+    // How many calls the server was asked for that match the step's name and world.
+    engine::Result<int> CountCalls(const JourneyStep& step) const;
+    engine::Status WaitCall(const JourneyStep& step);
+    engine::Status ExpectCalls(const JourneyStep& step) const;
+    engine::Status ExpectWorld(const JourneyStep& step) const;
+    engine::Status ExpectFile(const JourneyStep& step) const;
+    engine::Status ExpectLog(const JourneyStep& step) const;
     void PrintWidgets(int line) const;
 
     std::string m_name;
@@ -63,8 +82,12 @@ private:
     int m_listener = 0;
     mutable std::mutex m_mutex;
     std::deque<std::string> m_recent;
+    // Every line since the client started, for `expect log`.
+    std::vector<std::string> m_log;
     std::vector<std::string> m_errors;
     bool m_quit = false;
+    Place m_place;
+    int m_frame = 0;
 };
 
 } // namespace solvane::playtest

@@ -1,5 +1,6 @@
 #include "tools/playtest/ServerProcess.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,13 +9,21 @@
 #include <string>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Text.h"
+#include "engine/io/Request.h"
 
 namespace solvane::playtest {
 namespace {
 
 constexpr int kStartMilliseconds = 30000;
+// A control is answered at once; this only bounds a server that hangs.
+constexpr auto kControlLimit = std::chrono::seconds(10);
 
 } // namespace
 
@@ -85,6 +94,60 @@ void ServerProcess::Stop()
     m_pid = -1;
     m_httpPort = 0;
     ::unsetenv("SOLVANE_API_URL");
+}
+
+} // namespace solvane::playtest
+
+namespace solvane::playtest {
+
+engine::Result<std::string>
+ServerProcess::Control(const std::string& verb,
+                       const std::vector<std::pair<std::string, std::string>>& fields,
+                       std::optional<std::string> body) const
+{
+    if (m_pid <= 0) {
+        return engine::Failure("the stand-in server is not running");
+    }
+    std::string address = "http://127.0.0.1:" + std::to_string(m_httpPort) + "/control/" + verb;
+    if (!fields.empty()) {
+        address += "?" + engine::FormEncode(fields);
+    }
+    std::optional<engine::ByteVector> post;
+    if (body) {
+        post = engine::ByteVector(body->begin(), body->end());
+    }
+    engine::Request request(address, std::move(post));
+    const auto limit = std::chrono::steady_clock::now() + kControlLimit;
+    while (!request.IsDone()) {
+        if (std::chrono::steady_clock::now() > limit) {
+            request.Abort();
+            return engine::Failure("the stand-in server did not answer " + verb);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (!request.Error().empty()) {
+        const auto parsed = engine::Json::Parse(request.Text());
+        const auto reason = parsed.Ok() ? parsed.tree["error"].Text() : std::string();
+        return engine::Failure("server " + verb + ": " + (reason.empty() ? request.Error() : reason));
+    }
+    return request.Text();
+}
+
+engine::Result<std::vector<ServerProcess::Call>> ServerProcess::Calls() const
+{
+    auto answer = Control("calls", {});
+    if (!answer) {
+        return engine::Failure(answer.Error());
+    }
+    const auto parsed = engine::Json::Parse(answer.Value());
+    if (!parsed.Ok() || !parsed.tree.IsArray()) {
+        return engine::Failure("the server's call list is not a list");
+    }
+    std::vector<Call> calls;
+    for (const auto& entry : parsed.tree.Items()) {
+        calls.push_back({engine::TryParseInt(entry["world"].Text()).value_or(-1), entry["call"].Text()});
+    }
+    return calls;
 }
 
 } // namespace solvane::playtest

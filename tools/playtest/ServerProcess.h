@@ -1,7 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Result.h"
 
@@ -22,6 +26,21 @@ public:
     // Ends it and waits for it; nothing when it is not running.
     void Stop();
     int HttpPort() const { return m_httpPort; }
+
+    // One call the server was asked for: its world (0 for the start-up address) and
+    // its name.
+    struct Call {
+        int world = 0;
+        std::string name;
+    };
+
+    // Sends a test control ("/control/VERB?fields", with the body as a POST) and waits
+    // for its answer; a refused control fails with the server's reason.
+    engine::Result<std::string> Control(const std::string& verb,
+                                        const std::vector<std::pair<std::string, std::string>>& fields,
+                                        std::optional<std::string> body = std::nullopt) const;
+    // Every call the server was asked for since it started, in order.
+    engine::Result<std::vector<Call>> Calls() const;
 
 private:
     pid_t m_pid = -1;

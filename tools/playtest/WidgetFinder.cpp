@@ -105,6 +105,27 @@ Ref<engine::TouchCollider> ColliderFor(const Ref<engine::Object>& target)
     return nullptr;
 }
 
+// The first active object down the path. Siblings may share a name, as a closed popup
+// beside a new one does: each of them is tried.
+Ref<engine::Object> FindActive(const Ref<engine::Object>& from, std::string_view path)
+{
+    if (path.empty()) {
+        return from->IsActiveInHierarchy() ? from : nullptr;
+    }
+    const auto slash = path.find('/');
+    const auto name = path.substr(0, slash);
+    const auto rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    for (const auto& child : from->Children()) {
+        if (child->Name() != name || !child->IsActiveInHierarchy()) {
+            continue;
+        }
+        if (auto found = FindActive(child, rest)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 std::string StripColorMarkup(std::string_view text)
@@ -169,8 +190,7 @@ engine::Ref<engine::Object> WidgetFinder::FindPath(std::string_view path)
         if (root->Name() != rootName || !root->IsActiveInHierarchy()) {
             continue;
         }
-        auto found = rest.empty() ? root : root->Find(rest);
-        if (found && found->IsActiveInHierarchy()) {
+        if (auto found = FindActive(root, rest)) {
             return found;
         }
     }

@@ -91,7 +91,7 @@ int Restart(const Arguments& arguments, std::size_t next)
 }
 
 void PrintFailure(const Arguments& arguments, const JourneyStep* step, const std::string& message,
-                  JourneyRunner& runner)
+                  JourneyRunner& runner, const ServerProcess& server)
 {
     const int line = step ? step->line : 0;
     std::printf("%s:%d: %s\n", arguments.journey.c_str(), line, message.c_str());
@@ -104,6 +104,14 @@ void PrintFailure(const Arguments& arguments, const JourneyStep* step, const std
     std::printf("log (last lines):\n");
     for (const auto& entry : runner.RecentLog()) {
         std::printf("  %s\n", entry.c_str());
+    }
+    if (auto calls = server.Calls()) {
+        std::printf("calls the server was asked for since it started:");
+        for (const auto& call : calls.Value()) {
+            std::printf(" %s", call.world == 0 ? call.name.c_str()
+                                               : (call.name + "@" + std::to_string(call.world)).c_str());
+        }
+        std::printf("\n");
     }
     std::printf("data folder kept: %s\n", arguments.dataFolder.c_str());
 }
@@ -136,6 +144,9 @@ int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
     }
 
     JourneyRunner runner(std::filesystem::path(arguments.journey).stem().string(), shots);
+    std::error_code absolute;
+    runner.SetPlace({&server, arguments.dataFolder,
+                     std::filesystem::absolute(arguments.journey, absolute).parent_path()});
     if (auto started = ClientHost::Start(); !started) {
         std::printf("%s: the client did not start: %s\n", arguments.journey.c_str(), started.Error().c_str());
         return 1;
@@ -146,13 +157,13 @@ int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
     JQ_Util::RandomSeed(static_cast<int>(HashOf(name + "#" + std::to_string(arguments.from)) & 0x7fffffff));
     auto outcome = runner.Run(steps, arguments.from);
     if (outcome.kind == JourneyRunner::Outcome::Kind::Failed) {
-        PrintFailure(arguments, &steps[outcome.step], outcome.message, runner);
+        PrintFailure(arguments, &steps[outcome.step], outcome.message, runner, server);
         ClientHost::Stop();
         return 1;
     }
     ClientHost::Stop();
     if (auto errors = runner.TakeErrors(); !errors.empty()) {
-        PrintFailure(arguments, nullptr, "logged error while quitting: " + errors.front(), runner);
+        PrintFailure(arguments, nullptr, "logged error while quitting: " + errors.front(), runner, server);
         return 1;
     }
     server.Stop();

@@ -67,6 +67,40 @@ TEST(JourneyTest, EveryCommandReadsItsArguments)
     EXPECT_EQ(monkey.count, 200);
 }
 
+TEST(JourneyTest, ServerLinesCarryTheirControlsAndChecks)
+{
+    auto fault = One("server fault jq_save_nick refuse result=-3 times=2");
+    EXPECT_EQ(fault.kind, StepKind::Server);
+    EXPECT_EQ(fault.text, "fault");
+    const std::vector<std::pair<std::string, std::string>> faultFields = {
+        {"target", "jq_save_nick"}, {"kind", "refuse"}, {"result", "-3"}, {"times", "2"}};
+    EXPECT_EQ(fault.fields, faultFields);
+    EXPECT_EQ(One("server clock \"2026-12-28 10:00:00\"").fields.at(0).second, "2026-12-28 10:00:00");
+    EXPECT_EQ(One("server worlds 2").fields.at(0), (std::pair<std::string, std::string>("count", "2")));
+    EXPECT_EQ(One("server account prepared.json").file, "prepared.json");
+    auto entry = One("server patch-entry Charts/a.vorp \"\"");
+    EXPECT_EQ(entry.fields.at(1), (std::pair<std::string, std::string>("local", "")));
+    EXPECT_TRUE(One("server clear").fields.empty());
+
+    auto call = One("expect call jq_login world 2 times 1");
+    EXPECT_EQ(call.kind, StepKind::ExpectCall);
+    EXPECT_EQ(call.text, "jq_login");
+    EXPECT_EQ(call.world, 2);
+    EXPECT_EQ(call.times, 1);
+    auto none = One("expect no call jq_save_nick");
+    EXPECT_EQ(none.kind, StepKind::ExpectNoCall);
+    EXPECT_EQ(none.world, -1);
+    auto waited = One("wait call jq_load_data times 2 within 30");
+    EXPECT_EQ(waited.kind, StepKind::WaitCall);
+    EXPECT_EQ(waited.times, 2);
+    EXPECT_FLOAT_EQ(waited.seconds, 30.0f);
+    EXPECT_FLOAT_EQ(One("wait call jq_login").seconds, kDefaultWaitSeconds);
+    EXPECT_EQ(One("expect world 2").world, 2);
+    EXPECT_EQ(One("expect no file \"../x\"").kind, StepKind::ExpectNoFile);
+    EXPECT_EQ(One("wait log \"asked for\" within 5").kind, StepKind::WaitLog);
+    EXPECT_EQ(One("expect log \"asked for\"").kind, StepKind::ExpectLog);
+}
+
 TEST(JourneyTest, CommentsAndBlankLinesKeepTheLineNumbers)
 {
     auto steps = ParseJourney("# a journey\n\n  # indented\nwidgets\r\n\nrestart # again\n");
@@ -89,11 +123,20 @@ TEST(JourneyTest, MistakesNameTheirLine)
         {"wait text \"a\" after 3", "line 1: a wait ends with"},
         {"wait node Root", "line 1: wait node takes"},
         {"wait forever", "line 1: wait SECONDS"},
-        {"expect \"a\"", "line 1: expect text"},
+        {"expect \"a\"", "line 1: expect [no] text"},
         {"monkey 1 many", "line 1: monkey SEED COUNT"},
         {"monkey 99999999999 1", "line 1: monkey SEED COUNT"},
         {"widgets now", "line 1: unexpected \"now\""},
         {"\"tap\" x", "line 1: a line starts with a command"},
+        {"server reboot", "line 1: unknown server control reboot"},
+        {"server fault jq_login refuse result=x", "line 1: a fault takes"},
+        {"server fault jq_login refuse seconds=3", "line 1: a fault takes"},
+        {"server worlds many", "line 1: not a whole number"},
+        {"server patch-entry \"\" Charts/a.vorp", "line 1: the name is empty"},
+        {"expect call jq_login with 2", "line 1: after the call's name"},
+        {"expect no call jq_login times 2", "line 1: after the call's name"},
+        {"expect call jq_login world -1", "line 1: not a whole number"},
+        {"wait call", "line 1: wait call NAME"},
     };
     for (const auto& [text, error] : cases) {
         auto steps = ParseJourney(text);

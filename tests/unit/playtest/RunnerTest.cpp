@@ -185,6 +185,20 @@ TEST_F(RunnerTest, ALoggedErrorFailsTheStepThatCausedIt)
     TakeErrors();
 }
 
+TEST_F(RunnerTest, ARawTextKeyOnTheScreenFailsTheJourney)
+{
+    m_root->Find("Later")->GetComponent<Label>()->SetText("text_key_ui_later");
+    auto outcome = Play("wait 0.2\ntap \"OK\"\nwait 1\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+    EXPECT_EQ(outcome.step, 1u);
+    EXPECT_EQ(outcome.message, "#Root/Later shows the raw text key \"text_key_ui_later\"");
+
+    // A key that is not shown fails nothing.
+    m_root->Find("Later")->SetActive(false);
+    outcome = Play("wait 0.2\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+}
+
 TEST_F(RunnerTest, KeysTextAndDragsGoThroughTheInputQueue)
 {
     auto stick = m_root->Find("Stick")->GetComponent<RunnerProbe>();
