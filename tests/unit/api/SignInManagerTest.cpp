@@ -16,6 +16,7 @@
 #include "engine/widgets/Label.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_AccountMGR.h"
+#include "game/api/core/JQ_LoginUI.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_Components.h"
 #include "game/foundation/JQ_ResMGR.h"
@@ -225,6 +226,26 @@ TEST_F(SignInManagerTest, FailuresShowTheirBoxWithTheDescriptionAppended)
     EXPECT_TRUE(RunUntil([&] { return vMGR->a_bSignout(); }));
     Frames(5);
     TakeErrors();
+}
+
+TEST_F(SignInManagerTest, TheLoginScreenAsksForTheServerListWithTheSignedInIdEncoded)
+{
+    // The provider's id is outside text; raw, "&" and "#" would reshape the query.
+    m_vServer->Answer("jq_server_list", {ScriptedServer::kHold});
+    engine::IdentitySignIn vResult;
+    vResult.state = engine::IdentitySignIn::State::Completed;
+    vResult.userId = "a&b#c d";
+    engine::IdentityService::Install(std::make_unique<ScriptedIdentity>(vResult));
+    MakeManager(engine::DesktopSignInAnswer::Accept);
+    m_vAccount->a_eAccountType(JQ_AccountType::google);
+    m_vAccount->a_strAccountID("old-id");
+
+    engine::Object::Create("LoginUI")->AddComponent<JQ_LoginUI>();
+    ASSERT_TRUE(RunUntil([&] { return !m_vServer->Calls().empty(); }));
+    EXPECT_EQ(m_vServer->Calls(), std::vector<std::string>{"jq_server_list"});
+    EXPECT_NE(m_vServer->Requests()[0].target.find("strAccID=a%26b%23c%20d&btAccType=1"), std::string::npos)
+        << m_vServer->Requests()[0].target;
+    EXPECT_EQ(m_vAccount->a_strAccountID(), "a&b#c d");
 }
 
 TEST_F(SignInManagerTest, EveryPushTokenIsRegisteredEncodedWithTheAccountAndLanguage)
