@@ -708,6 +708,10 @@ private:
     class RoadGate;
     // Registers the load road's and the account calls' methods with the class registry.
     static void DescribeLoad(engine::ClassInfo& info);
+    // LoadStepFromAPI and LoadFromAPI past their start; run on the account when entered
+    // from outside a road, so that they outlive their starter.
+    engine::Routine LoadStepRoad(STEP eSTEP, engine::Ref<engine::Object> vWaitUI, ValueList vPARAMs);
+    engine::Routine LoadRun(STEP eSTEP, engine::Ref<engine::Object> vWaitUI, ValueList vPARAMs, bool bInRoad);
     // Sends the call of one load-road step and runs its handler; a step whose handler
     // is not there, or does not move the step, ends as failed.
     engine::Routine SendLoadStep(STEP eSTEP, ValueList vPARAMs);

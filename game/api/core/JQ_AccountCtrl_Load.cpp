@@ -241,8 +241,22 @@ engine::Routine JQ_AccountCtrl::LoadFromAPI(STEP eSTEP, engine::Ref<engine::Obje
     const bool bInRoad = std::exchange(m_bLendRoad, false) ||
                          (m_bAPIProcess && m_eSTEP == STEP::API_RELOAD_DATA) || bHandedAgain;
     if (auto vResMGR = JQ_ResMGR::a_inst(); vResMGR && vResMGR->a_bOFFLINE()) {
+        // An earlier run's outcome must not end the caller's next steps.
+        m_bLoadAbandoned = false;
         co_return;
     }
+    if (bInRoad) {
+        co_await LoadRun(eSTEP, std::move(vWaitUI), std::move(vPARAMs), true);
+    } else {
+        // Entered from outside any road it waits for the gate and runs on the account,
+        // so that the call gets its reply even when its starter goes first.
+        co_await StartRoutine(LoadRun(eSTEP, std::move(vWaitUI), std::move(vPARAMs), false));
+    }
+}
+
+engine::Routine JQ_AccountCtrl::LoadRun(STEP eSTEP, engine::Ref<engine::Object> vWaitUI, ValueList vPARAMs,
+                                        bool bInRoad)
+{
     RoadGate vGate(SelfAs<JQ_AccountCtrl>());
     if (bInRoad) {
         m_iLoadRoadID = m_iRoadID;
@@ -369,6 +383,14 @@ engine::Routine JQ_AccountCtrl::SendLoadStep(STEP eSTEP, ValueList vPARAMs)
 engine::Routine JQ_AccountCtrl::LoadStepFromAPI(STEP eSTEP, engine::Ref<engine::Object> vWaitUI,
                                                 ValueList vPARAMs)
 {
+    // Started here, the call belongs to the account and gets its reply even when the
+    // screen that asked for it goes first: a change the server made is applied.
+    co_await StartRoutine(LoadStepRoad(eSTEP, std::move(vWaitUI), std::move(vPARAMs)));
+}
+
+engine::Routine JQ_AccountCtrl::LoadStepRoad(STEP eSTEP, engine::Ref<engine::Object> vWaitUI,
+                                             ValueList vPARAMs)
+{
     while (m_bAPIProcess) {
         if (m_bAPIResultFail) {
             ShowWaitUI(vWaitUI, false);
@@ -425,6 +447,10 @@ engine::Routine JQ_AccountCtrl::Load(engine::Shared<engine::Callback> onFinish)
         co_return;
     }
     co_await vGate.Watch(RunInRoad(LoadShopDataFromAPI(nullptr)));
+    if (m_bAPIResultFail && IsRoadBoxDismissed()) {
+        // The shop's retry box went without an answer.
+        co_return;
+    }
     co_await vGate.Watch(RunInRoad(LoadFromAPI(STEP::API_LOAD_MAIL, nullptr, {})));
     if (m_bLoadAbandoned) {
         co_return;

@@ -122,9 +122,8 @@ void JQ_AccountCtrl::OnAPI_LOGIN(engine::Shared<engine::Json> vRESULT, bool bERR
     }
     m_iNewbieElapsedDays = vLogin.iPassDays;
     m_IsNewbie = vLogin.iPassDays < kNewbieDays;
-    if (vLogin.btVIP == 1) {
-        m_bVIP = true;
-    }
+    // Taken from every login, so that a later login of another account does not keep it.
+    m_bVIP = vLogin.btVIP == 1;
     auto vResMGR = JQ_ResMGR::a_inst();
     if (auto vNetwork = vResMGR ? vResMGR->a_vNetworkCtrl() : nullptr) {
         for (const auto eGroup : {GROUP_TYPE::GAME_ROOM, GROUP_TYPE::CHAT_CHANNEL, GROUP_TYPE::CHAT_GUILD}) {

@@ -292,9 +292,15 @@ engine::Routine JQ_AccountCtrl::SaveToAPI(std::int64_t lNewVersion)
             break;
         case STEP::API_RELOAD_DATA:
             co_await LoadFromAPI(STEP::API_LOAD_ACCOUNT, nullptr, {});
-            // The reload drops the characters with their costumes; only this load
-            // brings the costumes back.
-            co_await LoadFromAPI(STEP::API_LOAD_COSTUME, nullptr, {});
+            if (m_bLoadAbandoned) {
+                // Its box went without an answer, maybe halfway through the tables:
+                // the account is out of step, as after an ignored save.
+                m_bDBSync = false;
+            } else {
+                // The reload drops the characters with their costumes; only this load
+                // brings the costumes back.
+                co_await LoadFromAPI(STEP::API_LOAD_COSTUME, nullptr, {});
+            }
             m_eSTEP = STEP::Completed;
             UpdateSTATs();
             break;

@@ -194,6 +194,9 @@ bool JQ_AccountCtrl::LoadCHARs(const engine::Json& vDATA)
                 return false;
             }
             auto vCHAR = JQ_UnitBaseDB::CreateUnitBaseDB<JQ_CharacterDB>(vClassRow);
+            if (!vCHAR) {
+                return false;
+            }
             m_vCHARs[static_cast<std::size_t>(iSlot)] = vCHAR;
             vCHAR->FromJSON(vRow);
         }

@@ -332,6 +332,7 @@ TEST_F(LoadRoadCase, ALoginToAnotherAccountForgetsTheResourcesItDoesNotList)
     StartLoad();
     ASSERT_TRUE(RunUntil([&] { return Loaded(); }));
     ASSERT_EQ(m_vAccount->a_iBoostGOLDPoint(), 7);
+    ASSERT_TRUE(m_vAccount->a_bVIP());
     // The same account keeps what a later table leaves out; another account does not.
     for (const auto& vCase : {Case{"42", 7}, Case{"43", 0}}) {
         SCOPED_TRACE(vCase.strSerial);
@@ -343,6 +344,7 @@ TEST_F(LoadRoadCase, ALoginToAnotherAccountForgetsTheResourcesItDoesNotList)
         ASSERT_TRUE(RunUntil([&] { return Loaded(); }));
         EXPECT_EQ(m_vAccount->a_lGold(), 80);
         EXPECT_EQ(m_vAccount->a_iBoostGOLDPoint(), vCase.lBoostAfter);
+        EXPECT_FALSE(m_vAccount->a_bVIP()) << "a login without VIP is no VIP";
     }
 }
 
@@ -354,6 +356,69 @@ TEST_F(LoadRoadCase, OfflineTheEngineSendsNothingAndTheLoginStillEnds)
     EXPECT_TRUE(m_vServer->Calls().empty());
     EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Count);
     JQ_ResMGR::a_inst()->a_bOFFLINE(false);
+}
+
+TEST_F(LoadRoadCase, ABoxOfTheLoginClosedWithoutAnAnswerEndsTheWholeLogin)
+{
+    for (const char* strCall : {"jq_login", "jq_load_shop", "jq_load_mail"}) {
+        SCOPED_TRACE(strCall);
+        NewAccount();
+        AnswerFirst(strCall, {ReplyBody(-1, 0)});
+        StartLoad();
+        ASSERT_TRUE(RunAnswering([] { return false; }));
+        ASSERT_EQ(m_vServer->Calls().back(), strCall);
+        const auto iHeld = m_vServer->Calls().size();
+        engine::Object::Destroy(OpenBoxes()[0]);
+        ASSERT_TRUE(RunUntil([&] { return !m_vAccount->a_bAPIProcess(); }));
+        Frames(10);
+        EXPECT_EQ(m_vServer->Calls().size(), iHeld) << "no later load follows";
+        EXPECT_TRUE(m_vDone->m_vDone.empty());
+    }
+}
+
+TEST_F(LoadRoadCase, ACallGetsItsReplyAfterItsStarterWent)
+{
+    m_vAccount->a_lSerialNO(42);
+    for (const bool bGuarded : {true, false}) {
+        SCOPED_TRACE(bGuarded ? "guarded entry" : "direct entry");
+        m_vAccount->m_vLoaded.clear();
+        AnswerFirst("jq_load_mail", {ScriptedServer::kHold});
+        const auto iMark = m_vServer->Calls().size();
+        auto vStarter = engine::Object::Create("Starter")->AddComponent<JQ_TestLoadDone>();
+        vStarter->StartRoutine(bGuarded ? m_vAccount->LoadStepFromAPI(STEP::API_LOAD_MAIL, nullptr, {})
+                                        : m_vAccount->LoadFromAPI(STEP::API_LOAD_MAIL, nullptr, {}));
+        ASSERT_TRUE(RunUntil([&] { return m_vServer->Calls().size() == iMark + 1; }));
+        engine::Object::Destroy(vStarter->GetObject());
+        Frames(1);
+        m_vServer->Release();
+        // The held reply is lost: the call's own retry box offers it again.
+        ASSERT_TRUE(RunUntil([&] { return OpenBoxes().size() == 1; }));
+        PressTwo(OpenBoxes()[0], 1);
+        ASSERT_TRUE(RunUntil([&] { return !m_vAccount->a_bAPIProcess(); }));
+        EXPECT_EQ(CallsSince(iMark), (Calls{"jq_load_mail", "jq_load_mail"}));
+        EXPECT_EQ(m_vAccount->m_vLoaded, Calls{"mail"});
+        Frames(1);
+    }
+}
+
+TEST_F(LoadRoadCase, ASaveWhoseReloadBoxGoesUnansweredLeavesTheAccountOutOfStep)
+{
+    m_vAccount->a_lSerialNO(42);
+    for (const char* strCall : {"jq_begin_save", "jq_save_acc", "jq_commit_save"}) {
+        m_vServer->Answer(strCall, {ReplyBody(0, 0)});
+    }
+    m_vServer->Answer("jq_save_resource",
+                      {R"({"result": ")" + B64(0) + R"(", "DATA": [)" + ReplyBody(0, 0) + "]}"});
+    AnswerFirst("jq_load_data", {ReplyBody(-1, 0)});
+    m_vAccount->StartRoutine(m_vAccount->Save(ENGINE_CALLBACK(m_vDone, JQ_TestLoadDone, Done, "saved")));
+    ASSERT_TRUE(RunUntil([&] { return OpenBoxes().size() == 1; }));
+    ASSERT_EQ(m_vServer->Calls().back(), "jq_load_data");
+    engine::Object::Destroy(OpenBoxes()[0]);
+    ASSERT_TRUE(RunUntil([&] { return !m_vDone->m_vDone.empty(); }));
+    EXPECT_EQ(m_vDone->m_vDone, Calls{"saved"});
+    EXPECT_FALSE(m_vAccount->a_bDBSync());
+    EXPECT_FALSE(m_vAccount->a_bAPIProcess());
+    EXPECT_EQ(m_vServer->Calls().back(), "jq_load_data") << "no costume load after an abandoned reload";
 }
 
 } // namespace
