@@ -1,5 +1,6 @@
 #include <csignal>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -149,6 +150,12 @@ engine::Json Entry(std::int64_t lCharNo, Type eType, const std::string& strTXID,
     }
     return vEntry;
 }
+
+// A store that breaks when asked to buy.
+class ThrowingStore : public engine::DesktopStore {
+public:
+    void Purchase(std::string_view) override { throw std::runtime_error("store broke"); }
+};
 
 class StorePurchaseTest : public solvane::testing::ApiTest {
 protected:
@@ -392,6 +399,22 @@ TEST_F(StorePurchaseTest, ResendingOffersTheCurrentPlayersLastEntryAndDropsInval
     EXPECT_EQ(Bytes(File().a_strPath()), strBefore);
     EXPECT_FALSE(m_vMGR->LoadLocalReceipt(true));
     EXPECT_EQ(BoxText(), "text_key_ui_retry_process_receipt_button_no");
+}
+
+TEST_F(StorePurchaseTest, AStoreThatBreaksWhileStartingAPurchaseClosesTheWaitAndTellsWhy)
+{
+    WriteEntries({});
+    engine::Store::Install(std::make_unique<ThrowingStore>());
+    m_vMGR->InitMGR();
+    ASSERT_TRUE(RunUntil([] { return engine::Store::Instance().IsInitialized(); }));
+    Frames(2);
+    Buy(500);
+    EXPECT_EQ(BoxText(), "text_key_ui_onestore_iap_error_format");
+    for (const auto& vChild : m_vScreen->a_vPopupUIs()->Children()) {
+        EXPECT_NE(vChild->Name(), "popup_wait");
+    }
+    EXPECT_TRUE(m_vAccount->m_vSent.empty());
+    EXPECT_FALSE(File().Exists());
 }
 
 TEST_F(StorePurchaseTest, TheSettingsReceiptButtonTellsWhenNothingIsPending)
