@@ -69,19 +69,31 @@ Reply Rules::CreateCharacter(const CallContext& context)
     if (const auto* existing = CharacterInSlot(*account, static_cast<int>(*slot))) {
         return std::move(Reply().ResultRow(0, Row({{"SerialNo", (*existing)["Serial No"].Text()}})));
     }
-    const int classId = static_cast<int>(*slot) + 1;
-    const auto& classRow = m_charts.Row("JQ_CLASS_CHART", classId);
-    if (classRow.IsEmpty()) {
+    const std::int64_t serial = MakeCharacter(*account, static_cast<int>(*slot),
+                                              static_cast<int>(context.Long("btCategoryID").value_or(0)),
+                                              static_cast<int>(context.Long("iElement").value_or(-1)));
+    if (serial == 0) {
         return std::move(Reply().ResultRow(-1));
     }
-    const int characterSlot = static_cast<int>(*slot);
+    account->slot = static_cast<int>(*slot);
+    SaveAccounts();
+    return std::move(Reply().ResultRow(0, Row({{"SerialNo", engine::ToText(serial)}})));
+}
+
+std::int64_t Rules::MakeCharacter(Account& account, int characterSlot, int category, int element)
+{
+    const int classId = characterSlot + 1;
+    const auto& classRow = m_charts.Row("JQ_CLASS_CHART", classId);
+    if (classRow.IsEmpty()) {
+        return 0;
+    }
     const std::int64_t serial = m_accounts.NewCharacterSerial();
     const std::string now = NowText();
 
     // Inventory: the first level's capacity, and the price and capacity of the next.
     const auto& inventory = m_charts.Row("JQ_INVENTORY_LEVEL_CHART", 1);
     const auto& nextInventory = m_charts.Row("JQ_INVENTORY_LEVEL_CHART", 2);
-    account->Rows(kCharacterTable)
+    account.Rows(kCharacterTable)
         .Add(Row({{"Slot Index", engine::ToText(characterSlot)},
                   {"Class ID", engine::ToText(classId)},
                   {"Serial No", engine::ToText(serial)},
@@ -94,13 +106,13 @@ Reply Rules::CreateCharacter(const CallContext& context)
                   {"Ancient Passive", "0"}}));
 
     // The account's resources start with the first character.
-    if (account->TableOf(2).Count() == 0) {
-        SetResource(*account, kGold, 0, now);
-        SetResource(*account, kOdin, 0, now);
+    if (account.TableOf(2).Count() == 0) {
+        SetResource(account, kGold, 0, now);
+        SetResource(account, kOdin, 0, now);
         for (int type = kFirstKey; type <= kLastKey; ++type) {
             const auto& row = m_charts.Row("JQ_RESOURCE_ITEM_CHART", type);
             if (!row.IsEmpty()) {
-                SetResource(*account, type, Charts::Int(row, "iCountMAX"), now);
+                SetResource(account, type, Charts::Int(row, "iCountMAX"), now);
             }
         }
     }
@@ -108,8 +120,6 @@ Reply Rules::CreateCharacter(const CallContext& context)
     // Start gear: with an ancient force (an item group of the class, category and
     // element asked for), the book items of that set without jewels; otherwise one
     // of the class's start item groups.
-    const int category = static_cast<int>(context.Long("btCategoryID").value_or(0));
-    const int element = static_cast<int>(context.Long("iElement").value_or(-1));
     int ancientGroup = 0;
     if (category > 0) {
         for (const auto& group : m_charts.Sheet("JQ_ITEM_GROUP_CHART").Items()) {
@@ -156,17 +166,15 @@ Reply Rules::CreateCharacter(const CallContext& context)
         }
         if (auto row = NewItemRow(itemId, characterSlot, grade)) {
             row->Set("Gear SET0", "1");
-            account->Rows(kItemTable).Add(std::move(*row));
+            account.Rows(kItemTable).Add(std::move(*row));
         }
     }
 
-    AddClassSkills(*account, characterSlot, serial, classId);
+    AddClassSkills(account, characterSlot, serial, classId);
     if (ancientGroup != 0) {
-        account->Rows(kAncientTable).Add(AncientRow(characterSlot, serial, ancientGroup));
+        account.Rows(kAncientTable).Add(AncientRow(characterSlot, serial, ancientGroup));
     }
-    account->slot = characterSlot;
-    SaveAccounts();
-    return std::move(Reply().ResultRow(0, Row({{"SerialNo", engine::ToText(serial)}})));
+    return serial;
 }
 
 void Rules::AddClassSkills(Account& account, int slot, std::int64_t characterSerial, int classId)

@@ -119,11 +119,56 @@ Reply Rules::Run(Handler handler, const CallContext& context)
 engine::Result<std::int64_t> Rules::PrepareAccount(const engine::Json& description)
 {
     const std::lock_guard lock(m_mutex);
-    auto serial = m_accounts.Prepare(description, NowTicks());
-    if (serial) {
-        SaveAccounts();
+    // Checked first, so that a refused description changes nothing.
+    const auto& characters = description["characters"];
+    for (const auto& character : characters.Items()) {
+        const int slot = IntOf(character, "slot", -1);
+        if (slot < 0 || slot > 2) {
+            return engine::Failure("a prepared character needs a \"slot\" from 0 to 2");
+        }
+        if (m_charts.Row("JQ_CLASS_CHART", slot + 1).IsEmpty()) {
+            return engine::Failure("no class row for slot " + std::to_string(slot));
+        }
     }
+    auto serial = m_accounts.Prepare(description, NowTicks());
+    if (!serial) {
+        return serial;
+    }
+    Account& account = *m_accounts.FindSerial(serial.Value());
+    for (const auto& character : characters.Items()) {
+        PrepareCharacter(account, character);
+    }
+    if (!description.Contains("slot") && characters.Count() > 0) {
+        account.slot = IntOf(characters[0], "slot");
+    }
+    SaveAccounts();
     return serial;
+}
+
+void Rules::PrepareCharacter(Account& account, const engine::Json& description)
+{
+    const int slot = IntOf(description, "slot");
+    if (CharacterInSlot(account, slot) == nullptr) {
+        MakeCharacter(account, slot, IntOf(description, "category"), IntOf(description, "element"));
+    }
+    engine::Json& character = *CharacterInSlot(account, slot);
+    // A level is the experience that ends the levels below it.
+    std::int64_t experience = 0;
+    for (int level = 1; level < IntOf(description, "level", 1); ++level) {
+        experience += Charts::Int(m_charts.Row("JQ_LEVEL_CHART", level), "lEXP");
+    }
+    if (description.Contains("level")) {
+        character.Set("EXP", engine::ToText(experience));
+    }
+    for (const auto& stage : description["cleared"].Items()) {
+        account.Rows(5).Add(Row({{"Slot Index", engine::ToText(slot)},
+                                 {"Stage ID", stage.Text()},
+                                 {"Perfect", "1"},
+                                 {"Good", "0"},
+                                 {"NotBad", "0"},
+                                 {"Failed", "0"},
+                                 {"Last Clear", NowText()}}));
+    }
 }
 
 void Rules::SetClock(std::int64_t ticks)

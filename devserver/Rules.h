@@ -148,8 +148,16 @@ private:
     std::optional<engine::Json> UploadRows(const CallContext& context) const;
     // Item rows of the charts' item for a slot, with a new GUID; none for an unknown item.
     std::optional<engine::Json> NewItemRow(int itemId, int slot, int grade);
+    // Makes the character of an empty slot: class slot + 1, its inventory, start gear
+    // and skills, the ancient force of the item group of category and element (none
+    // for category 0), and the account's start resources. Its serial, 0 without class.
+    std::int64_t MakeCharacter(Account& account, int slot, int category, int element);
     // Gives the character of slot every skill of its class (CharacterCalls.cpp).
     void AddClassSkills(Account& account, int slot, std::int64_t characterSerial, int classId);
+    // A character of a prepared account: {"slot", "category", "element", "level",
+    // "cleared": [stage ids]} whose slot has a class row; the slot's character is
+    // made when it is empty.
+    void PrepareCharacter(Account& account, const engine::Json& description);
     void SaveAccounts();
 
     // A whole-account save between its begin and its commit: the tables it uploaded,

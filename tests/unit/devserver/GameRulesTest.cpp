@@ -123,6 +123,9 @@ protected:
                                               {"iDropGradeMAX", "2"},
                                               {"btType", "0"}},
                                              {{"iID", "40100"}, {"iDropMAX", "1"}, {"btType", "3"}}}));
+        charts.Set("JQ_LEVEL_CHART", Packed({{{"iID", "1"}, {"lEXP", "100"}},
+                                             {{"iID", "2"}, {"lEXP", "260"}},
+                                             {{"iID", "3"}, {"lEXP", "470"}}}));
         charts.Set("JQ_CHEMI_PACKAGE", Packed({{{"iID", "1"}, {"iGroupID", "146"}, {"iGrade", "5"}},
                                                {{"iID", "2"}, {"iGroupID", "146"}, {"iGrade", "6"}}}));
         const fs::path package = m_root / "package";
@@ -799,6 +802,38 @@ TEST_F(GameRulesTest, ASerialCheckedResendIsAnsweredOnceAndOutOfOrderNumbersAreR
     EXPECT_EQ(Field(report("3"), 0, 0, "Result"), "-5");
     EXPECT_EQ(Field(report("4"), 0, 0, "Result"), "0");
     EXPECT_EQ(Gold(), 600);
+}
+
+TEST_F(GameRulesTest, PreparesAnAccountWithLevelledCharactersAndClearedStages)
+{
+    const std::string description = R"({"id": "veteran", "nickname": "Vet", "device": "device-v",
+        "characters": [{"slot": 0, "category": 4, "element": 0, "level": 3, "cleared": [10100, 10200]},
+                       {"slot": 1}]})";
+    auto added = m_server->Get("/control/account", description);
+    ASSERT_EQ(added.status, 200) << added.body;
+    const std::string serial = engine::Json::Parse(added.body).tree["serial"].Text();
+    auto login = m_server->Call("world1", "jq_login", {{"strAccID", "veteran"}, {"btAccType", "0"}});
+    ASSERT_EQ(Field(login, 0, 0, "Serial No"), serial);
+    EXPECT_EQ(Field(m_server->Call("world1", "jq_load_acc",
+                                   {{"TOKEN", "01"}, {"strDeviceID", "device-v"}, {"lAccNo", serial}}),
+                    0, 0, "Slot Index"),
+              "0");
+    const auto data = m_server->Call("world1", "jq_load_data", {{"TOKEN", "01"}, {"lAccNo", serial}});
+    const auto characters = TableOf(data, 3);
+    ASSERT_EQ(characters.size(), 2u);
+    EXPECT_EQ(characters[0].at("EXP"), "360") << "the experience that ends levels 1 and 2";
+    EXPECT_EQ(characters[1].at("EXP"), "0");
+    EXPECT_NE(characters[0].at("Serial No"), characters[1].at("Serial No"));
+    const auto stages = TableOf(data, 5);
+    ASSERT_EQ(stages.size(), 2u);
+    EXPECT_EQ(stages[1].at("Stage ID"), "10200");
+    EXPECT_EQ(stages[1].at("Perfect"), "1");
+    EXPECT_EQ(TableOf(data, 4).size(), 4u) << "start gear of both";
+    EXPECT_EQ(TableOf(data, 8).size(), 1u);
+
+    EXPECT_EQ(m_server->Get("/control/account", R"({"id": "x", "characters": [{"slot": 4}]})").status, 400);
+    EXPECT_EQ(m_server->Get("/control/account", R"({"id": "y", "characters": [{"slot": 2}]})").status, 400)
+        << "no class row for slot 2";
 }
 
 } // namespace
