@@ -1,5 +1,6 @@
 #include "tools/playtest/JourneyRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -361,13 +362,50 @@ engine::Status JourneyRunner::ExpectFile(const JourneyStep& step) const
 
 engine::Status JourneyRunner::ExpectLog(const JourneyStep& step) const
 {
+    auto holds = [&step](const std::vector<std::string>& lines) {
+        return std::any_of(lines.begin(), lines.end(), [&step](const std::string& line) {
+            return line.find(step.text) != std::string::npos;
+        });
+    };
     std::lock_guard lock(m_mutex);
-    for (const auto& line : m_log) {
-        if (line.find(step.text) != std::string::npos) {
-            return {};
-        }
+    // A wait looks for what this launch does; an expectation also at what came before,
+    // such as what the client did as it quit.
+    if (holds(m_log) || (step.kind == StepKind::ExpectLog && holds(m_earlierLog))) {
+        return {};
     }
     return engine::Failure("the client logged no line holding \"" + step.text + "\"");
+}
+
+void JourneyRunner::ReadEarlierLog(const std::filesystem::path& file)
+{
+    auto bytes = engine::ReadFile(file);
+    if (!bytes) {
+        return;
+    }
+    std::lock_guard lock(m_mutex);
+    std::string line;
+    for (auto byte : bytes.Value()) {
+        if (byte == '\n') {
+            m_earlierLog.push_back(std::exchange(line, {}));
+        } else {
+            line.push_back(static_cast<char>(byte));
+        }
+    }
+}
+
+engine::Status JourneyRunner::WriteLog(const std::filesystem::path& file) const
+{
+    std::string text;
+    std::lock_guard lock(m_mutex);
+    for (const auto* lines : {&m_earlierLog, &m_log}) {
+        for (const auto& line : *lines) {
+            // One entry a line: a message's own line breaks would split it.
+            std::string flat = line;
+            std::replace(flat.begin(), flat.end(), '\n', ' ');
+            text += flat + "\n";
+        }
+    }
+    return engine::WriteFileAtomic(file, std::string_view(text));
 }
 
 engine::Status JourneyRunner::Tap(glm::vec2 point)

@@ -55,6 +55,10 @@ public:
     std::vector<std::string> RecentLog() const;
     // Errors the log took since the last call.
     std::vector<std::string> TakeErrors();
+    // The log of earlier launches of the journey, which `expect log` reads too: read
+    // from the file when a restart hands the journey on, written to it before.
+    void ReadEarlierLog(const std::filesystem::path& file);
+    engine::Status WriteLog(const std::filesystem::path& file) const;
 
 private:
     engine::Status RunStep(const JourneyStep& step);
@@ -82,8 +86,10 @@ private:
     int m_listener = 0;
     mutable std::mutex m_mutex;
     std::deque<std::string> m_recent;
-    // Every line since the client started, for `expect log`.
+    // Every line since the client started, for `wait log` and `expect log`, and the
+    // lines of the journey's earlier launches, for `expect log`.
     std::vector<std::string> m_log;
+    std::vector<std::string> m_earlierLog;
     std::vector<std::string> m_errors;
     bool m_quit = false;
     Place m_place;

@@ -144,6 +144,9 @@ int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
     }
 
     JourneyRunner runner(std::filesystem::path(arguments.journey).stem().string(), shots);
+    // Beside the data folder, as the server's state is: the log of earlier launches.
+    const std::string earlierLog = arguments.dataFolder + "-log";
+    runner.ReadEarlierLog(earlierLog);
     std::error_code absolute;
     runner.SetPlace({&server, arguments.dataFolder,
                      std::filesystem::absolute(arguments.journey, absolute).parent_path()});
@@ -168,10 +171,15 @@ int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
     }
     server.Stop();
     if (outcome.kind == JourneyRunner::Outcome::Kind::Restart) {
+        if (auto written = runner.WriteLog(earlierLog); !written) {
+            std::printf("%s: the log does not carry over: %s\n", arguments.journey.c_str(),
+                        written.Error().c_str());
+        }
         return Restart(arguments, outcome.step);
     }
     (void)engine::RemoveAll(arguments.dataFolder);
     (void)engine::RemoveAll(serverState);
+    (void)engine::RemoveAll(earlierLog);
     std::printf("%s: passed\n", arguments.journey.c_str());
     return 0;
 }
