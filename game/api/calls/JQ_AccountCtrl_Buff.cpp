@@ -79,7 +79,8 @@ engine::Routine JQ_AccountCtrl::DoAPI_LOAD_BUFF(engine::Shared<engine::Callback>
 
 void JQ_AccountCtrl::OnAPI_LOAD_BUFF(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
 {
-    if (!PassesTransport(vRESULT, bERROR)) {
+    // A damaged value would show a buff the server never named.
+    if (!PassesTransport(vRESULT, bERROR) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
         RetryLOAD(engine::Localization::Get(kConnectErrorKEY), STEP::API_LOAD_BUFF);
         return;
     }
@@ -119,7 +120,8 @@ engine::Routine JQ_AccountCtrl::DoAPI_SAVE_BUFF(JQ_BuffState eAction, JQ_BuffTyp
 
 void JQ_AccountCtrl::OnAPI_SAVE_BUFF(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
 {
-    if (!PassesTransport(vRESULT, bERROR)) {
+    // A damaged "Result" must not read as the missing one, which passes.
+    if (!PassesTransport(vRESULT, bERROR) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
         RetryLOAD(engine::Localization::Get(kConnectErrorKEY), STEP::API_SAVE_BUFF);
         return;
     }
@@ -154,6 +156,12 @@ void JQ_AccountCtrl::OnAPI_SAVE_SCULPTURE_BUFF(engine::Shared<engine::Json> vRES
                                                std::string strERROR)
 {
     if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+        return;
+    }
+    // The shop rows are read without a net: a damaged value fails the reply before
+    // anything of it is applied.
+    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
+        RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
         return;
     }
     const auto& vTable = (*vRESULT)["table0"];

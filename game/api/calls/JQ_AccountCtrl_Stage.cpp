@@ -641,8 +641,10 @@ void JQ_AccountCtrl::OnAPI_PVE_STAGE_RESULT(engine::Shared<engine::Json> vRESULT
             }
         }
     }
-    if (JQ_JSONCtrl::HasRows(vREPLY["table3"]) && !OnAPI_ITEM_ADD(vREPLY["table3"], false, {})) {
-        return;
+    if (JQ_JSONCtrl::HasRows(vREPLY["table3"])) {
+        // The run is granted: a bad reward row leaves its retry box, but the road still
+        // ends, so that box only closes and never sends the result again.
+        OnAPI_ITEM_ADD(vREPLY["table3"], false, {});
     }
     auto vMissionMGR = JQ_MissionMGR::a_inst();
     if (vCleared && vCleared->a_vStageData() && vMissionMGR) {

@@ -1,6 +1,7 @@
 // The costume load and costume calls, and the item sale, equipment, inventory and
 // growth calls, over the scripted server.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_GearItem.h"
 #include "game/data/model/JQ_GearSetType.h"
+#include "game/data/model/JQ_StatType.h"
 #include "game/inventory/JQ_DetailinfoCtrl.h"
 #include "game/shop/JQ_ShopMGR.h"
 #include "tests/unit/api/AccountRoadFixture.h"
@@ -80,6 +82,16 @@ protected:
                                      {"JQ_COSTUME_CHART",
                                       {{{"iID", std::to_string(iBodyID)}, {"btEquipPartID", "0"}},
                                        {{"iID", std::to_string(iWingID)}, {"btEquipPartID", "1"}}}}});
+        // A character selects at most two costumes per gear set.
+        WriteChart("jq_class_chart",
+                   {{"JQ_CLASS_CHART", {{{"iID", "1"}}, {{"iID", "2"}}, {{"iID", "3"}}}},
+                    {"JQ_LEVEL_CHART", {{{"iID", "1"}, {"lEXP", "100"}, {"iCoreLevel", "1"}}}},
+                    {"JQ_FORMULA_CHART",
+                     {{{"iID", std::to_string(static_cast<int>(JQ_StatType::CostumeRate) + 1)},
+                       {"iParamCount", "3"},
+                       {"fParam0", "0.5"},
+                       {"fParam1", "8"},
+                       {"fParam2", "2"}}}}});
         auto vLoad = m_vChartMGR->StartRoutine(m_vChartMGR->Load(nullptr));
         ASSERT_TRUE(RunUntil([&] { return vLoad.IsDone(); }));
         m_vAccount = engine::Object::Create("Account")->AddComponent<JQ_AccountCtrl>();
@@ -229,6 +241,77 @@ TEST_F(CostumeAndItemCallsTest, EquipSelectAndLockSendTheirValuesAndApplyTheirRo
     PressTwo(OpenBoxes()[0], 2);
     Frames(3);
     EXPECT_EQ(m_vRecorder->m_iDone, 3);
+}
+
+TEST_F(CostumeAndItemCallsTest, StatSelectionsFollowTheRowsUpToTheMaximum)
+{
+    LoadCostumes({Costume(0, iBodyID, 1), Costume(0, iWingID, 2), Costume(0, iBodyID, 3)});
+    auto vCHAR = m_vAccount->GetCharDB(0);
+    const auto& dicSelect = vCHAR->a_dicSelectCOSTUMEs()[0];
+    // Type 0 switches: "Selected" followed by the set's number plus 1.
+    const auto Select = [&](int iSelect, int iRelease, std::string strGUID, std::string strSet1) {
+        m_vServer->Answer("jq_costume_select", {Tables({{Row({{"Result", "0"}})},
+                                                        {Row({{"Select GUID", std::to_string(iSelect)},
+                                                              {"Release GUID", std::to_string(iRelease)},
+                                                              {"Select Type", "0"}})},
+                                                        {Row({{"Slot Index", "0"},
+                                                              {"GUID", strGUID},
+                                                              {"Selected1", strSet1},
+                                                              {"Selected3", "1"}})}})});
+        EXPECT_TRUE(Run(m_vAccount->DoAPI_COSTUME_SELECT(0, iSelect, iRelease, 0, Done())));
+        EXPECT_TRUE(Succeeded());
+    };
+    Select(1, 0, "1", "1");
+    EXPECT_EQ(LastTarget(), "/function/jq_costume_select.html?TOKEN=&btIndex=0&lSelectSerialNo=1"
+                            "&lReleaseSerialNo=0&btSelectType=0");
+    Select(2, 0, "2", "1");
+    EXPECT_EQ(dicSelect.size(), 2u);
+    // The set is full: the third one's switches follow its row, the dictionary stays.
+    Select(3, 0, "3", "1");
+    EXPECT_TRUE(m_vAccount->GetCostume(3)->GetSelect(S::set_0));
+    EXPECT_TRUE(m_vAccount->GetCostume(3)->GetSelect(S::set_2));
+    EXPECT_FALSE(dicSelect.contains(3));
+    // A release takes it out of the current set only.
+    Select(0, 1, "1", "0");
+    EXPECT_FALSE(m_vAccount->GetCostume(1)->GetSelect(S::set_0));
+    EXPECT_FALSE(dicSelect.contains(1));
+    EXPECT_TRUE(dicSelect.contains(2));
+    EXPECT_EQ(m_vRecorder->m_iDone, 4);
+}
+
+TEST_F(CostumeAndItemCallsTest, AFullInventoryRefusesCostumeCallsAndOnlyEquipSelectAndMixHearOfIt)
+{
+    LoadCostumes({Costume(0, iBodyID, 1)});
+    ASSERT_TRUE(m_vAccount->LoadITEMs(
+        StoredRows({{{"Slot Index", "0"}, {"Item ID", std::to_string(iWeaponID)}, {"GUID", "55"}}})));
+    m_vAccount->GetCharDB(0)->a_iInvenCountMAX(1);
+    struct Case {
+        const char* strName;
+        std::function<engine::Routine()> fStart;
+        int iDone;
+    };
+    const std::vector<Case> vCases = {
+        {"equip", [&] { return m_vAccount->DoAPI_COSTUME_EQUIP(S::set_0, 1, 0, 0, Done()); }, 1},
+        {"select", [&] { return m_vAccount->DoAPI_COSTUME_SELECT(0, 1, 0, 0, Done()); }, 1},
+        {"mix", [&] { return m_vAccount->DoAPI_COSTUME_MIX(1, 2, Done()); }, 1},
+        {"advance", [&] { return m_vAccount->DoAPI_COSTUME_ADVANCE(1, Done()); }, 0},
+        {"lock", [&] { return m_vAccount->DoAPI_COSTUME_LOCK(1, 1, Done()); }, 0},
+    };
+    for (const auto& vCase : vCases) {
+        SCOPED_TRACE(vCase.strName);
+        m_vRecorder->m_iDone = 0;
+        m_vScreen->OnDisableUICamera();
+        auto vRun = m_vAccount->StartRoutine(vCase.fStart());
+        ASSERT_TRUE(RunUntil([&] { return vRun.IsDone(); }));
+        EXPECT_TRUE(m_vAccount->a_bAPIResultFail());
+        EXPECT_TRUE(InputOn());
+        EXPECT_EQ(m_vRecorder->m_iDone, vCase.iDone);
+        ASSERT_EQ(OpenBoxes().size(), 1u);
+        EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_error_inven_full"));
+        engine::Object::Destroy(OpenBoxes()[0]);
+        Frames(1);
+    }
+    EXPECT_TRUE(m_vServer->Calls().size() == 1u) << "only the costume load was sent";
 }
 
 TEST_F(CostumeAndItemCallsTest, GrowAdvanceSellAndPurchaseReplies)
@@ -408,6 +491,14 @@ TEST_F(CostumeAndItemCallsTest, StorePurchaseEncodesTheStoresIds)
               "&iShopID=9&iGroupID=0&strSKU=sku%26x&strTXID=tx%231&strReceipt=r%3D1%26s&btPlatform=2");
     ASSERT_EQ(OpenBoxes().size(), 1u);
     EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_uionstore_iap_success"));
+    engine::Object::Destroy(OpenBoxes()[0]);
+    Frames(1);
+    // A package group has its own text.
+    m_vServer->Answer("jq_costume_purchase_platform", {ReplyBody(0, 0)});
+    ASSERT_TRUE(
+        Run(m_vAccount->DoAPI_COSTUME_PURCHASE_PLATFORM("3", 77, 11, 1, 9, 3, "sku", "app", "tx", "r")));
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_uionstore_iap_success_package"));
 }
 
 TEST_F(CostumeAndItemCallsTest, SaleBlocksOfTenAndTheirReplies)

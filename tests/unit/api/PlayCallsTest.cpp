@@ -27,7 +27,9 @@
 #include "game/hub/JQ_CharacterUI.h"
 #include "game/hud/JQ_BuffState.h"
 #include "game/hud/JQ_BuffType.h"
+#include "game/shop/JQ_ShopBase.h"
 #include "game/shop/JQ_ShopGoodsType.h"
+#include "game/shop/JQ_ShopMGR.h"
 #include "game/stage/JQ_GameMGR.h"
 #include "tests/unit/api/AccountRoadFixture.h"
 
@@ -441,18 +443,37 @@ TEST_F(PlayCallsTest, ResourceSaveSendsTotalsAndKeepsTheGainsOnAFailedReply)
 
 TEST_F(PlayCallsTest, AFailedPveResultRunsNoCallbackAndFreesItsGuard)
 {
-    // A reward row naming a slot out of range: the item rows' retry box holds the road.
-    m_vServer->Answer(
-        "jq_pve_stage_result",
-        {Tables({{Row({{"Result", "0"}})}, {}, {}, {Row({{"Slot Index", "9"}, {"Item ID", "100"}})}})});
+    m_vCHAR->a_iRevEXP(40);
+    m_vServer->Answer("jq_pve_stage_result", {ReplyBody(0, -1)});
     auto vRun = Run(m_vAccount->DoAPI_PVE_STAGE_RESULT(iTowerStage, true, OnDone()));
     ASSERT_EQ(OpenBoxes().size(), 1u);
-    const auto vBox = OpenBoxes()[0];
-    PressTwo(vBox, 2);
+    PressTwo(OpenBoxes()[0], 2);
     ASSERT_TRUE(RunUntil([&] { return vRun.IsDone(); }));
     EXPECT_FALSE(Succeeded());
     EXPECT_TRUE(Order().empty());
     EXPECT_FALSE(m_vAccount->a_bAPI_PVE_STAGE_RESULT());
+    EXPECT_EQ(m_vCHAR->a_iRevEXP(), 0);
+}
+
+TEST_F(PlayCallsTest, AGrantedPveRunWithABadRewardRowEndsAndItsBoxOnlyCloses)
+{
+    // A reward row naming a slot out of range opens the item rows' retry box; the run
+    // itself was granted, so the road ends and the box must not send it again.
+    m_vServer->Answer("jq_pve_stage_result", {Tables({{Row({{"Result", "0"}})},
+                                                      {Row({{"Type", "1"}, {"Count", "70"}})},
+                                                      {},
+                                                      {Row({{"Slot Index", "9"}, {"Item ID", "100"}})}})});
+    const auto iMark = m_vServer->Calls().size();
+    auto vRun = m_vScreen->StartRoutine(m_vAccount->DoAPI_PVE_STAGE_RESULT(iTowerStage, true, OnDone()));
+    ASSERT_TRUE(RunUntil([&] { return vRun.IsDone(); }));
+    EXPECT_TRUE(Succeeded());
+    EXPECT_EQ(Order(), (Calls{"missions", "done"}));
+    EXPECT_EQ(m_vAccount->a_lGold(), 70);
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    PressTwo(OpenBoxes()[0], 1);
+    Frames(10);
+    EXPECT_EQ(CallsSince(iMark), (Calls{"jq_begin_update", "jq_pve_stage_result"}));
+    EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Completed);
 }
 
 TEST_F(PlayCallsTest, EachBuffCallJudgesOnlyItsOwnReply)
@@ -501,6 +522,49 @@ TEST_F(PlayCallsTest, BuffSavesThatSendNothingOrAreRefusedRunNoCallback)
     vRun = Run(m_vAccount->DoAPI_SCULPTURE_BUFF(0));
     EXPECT_TRUE(vRun.IsDone());
     EXPECT_EQ(m_vServer->Calls(), Calls{"jq_save_buff"});
+}
+
+TEST_F(PlayCallsTest, StatueBuffRefreshesItsShopEntryAndADamagedReplyAppliesNothing)
+{
+    auto vShopMGR = JQ_ShopMGR::a_inst();
+    ASSERT_TRUE(vShopMGR);
+    ASSERT_TRUE(
+        vShopMGR->LoadShopData(StoredRows({{{"ID", "400001"}, {"TabIndex", "1"}, {"GoodsType", "0"}}})));
+    auto vEntry = vShopMGR->GetShopItem(400001);
+    ASSERT_TRUE(vEntry);
+    m_vServer->Answer("jq_save_sculpture_buff",
+                      {Tables({{Row({{"Result", "0"}})}, {Row({{"ID", "400001"}, {"DailyBuyCount", "2"}})}}),
+                       Tables({{Row({{"Result", "0"}})}, {R"({"ID": "!!", "DailyBuyCount": "!!"})"}})});
+    auto vRun = Run(m_vAccount->DoAPI_SCULPTURE_BUFF(400001));
+    ASSERT_TRUE(vRun.IsDone());
+    EXPECT_EQ(Query("jq_save_sculpture_buff"), "TOKEN=&lAccNo=77&lCharNo=11&iShopID=400001");
+    EXPECT_TRUE(Succeeded());
+    EXPECT_EQ(vEntry->a_iDailyBuyCount(), 2);
+
+    // A value that is not Base64: the retry box, the entry as it was.
+    vRun = Run(m_vAccount->DoAPI_SCULPTURE_BUFF(400001));
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_error_connect"));
+    PressTwo(OpenBoxes()[0], 2);
+    ASSERT_TRUE(RunUntil([&] { return vRun.IsDone(); }));
+    EXPECT_FALSE(Succeeded());
+    EXPECT_EQ(vEntry->a_iDailyBuyCount(), 2);
+}
+
+TEST_F(PlayCallsTest, ADamagedBuffReplyHoldsItsRetryBoxAndShowsNothing)
+{
+    // A "Result" that is not Base64 must not pass as a missing one.
+    m_vServer->Answer("jq_save_buff", {Tables({{R"({"Result": "!!", "Action": "!!", "BuffID": "!!"})"}}),
+                                       ReplyBody(0, 0, "")});
+    auto vRun = Run(m_vAccount->DoAPI_SAVE_BUFF(JQ_BuffState::Entry, JQ_BuffType::DamageUp, 600, OnDone()));
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_error_connect"));
+    EXPECT_TRUE(Order().empty());
+    // Its retry sends the same call again.
+    PressTwo(OpenBoxes()[0], 1);
+    ASSERT_TRUE(RunUntil([&] { return vRun.IsDone(); }));
+    EXPECT_EQ(Order(), Calls{"done"});
+    EXPECT_EQ(m_vServer->Calls(), (Calls{"jq_save_buff", "jq_save_buff"}));
 }
 
 TEST_F(PlayCallsTest, RevivalRefusalsByResult)
