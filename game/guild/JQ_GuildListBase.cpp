@@ -2,6 +2,8 @@
 
 #include "game/foundation/JQ_JSONCtrl.h"
 
+ENGINE_DESCRIBE(JQ_GuildListBase)
+
 void JQ_GuildListBase::FromJSON(const engine::Json& vDATA)
 {
     m_iGuildNo = JQ_JSONCtrl::GetINT(vDATA, m_strGuildNoKEY, 0);

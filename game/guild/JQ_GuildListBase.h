@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "engine/core/Json.h"
+#include "engine/scene/Record.h"
 
 // The guild fields that every row of a guild list shares.
-class JQ_GuildListBase {
+class JQ_GuildListBase : public engine::Record {
+    ENGINE_CLASS(JQ_GuildListBase, engine::Record)
 public:
     static constexpr std::string_view m_strGuildNoKEY = "Guild No";
     static constexpr std::string_view m_strSymbolKEY = "Symbol";

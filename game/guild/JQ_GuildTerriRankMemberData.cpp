@@ -3,6 +3,8 @@
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/guild/JQ_GuildMember.h"
 
+ENGINE_DESCRIBE(JQ_GuildTerriRankMemberData)
+
 void JQ_GuildTerriRankMemberData::FromJSON(const engine::Json& vDATA)
 {
     m_iRank = JQ_JSONCtrl::GetINT(vDATA, m_strRankKEY, 0);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Record.h"
 #include "game/data/charts/JQ_ClassType.h"
 
 class JQ_GuildCharInfo;
@@ -16,7 +17,8 @@ using engine::Shared;
 
 // One member in a guild's territory personal ranking, with the member's character
 // snapshot attached after the reply is read.
-class JQ_GuildTerriRankMemberData {
+class JQ_GuildTerriRankMemberData : public engine::Record {
+    ENGINE_CLASS(JQ_GuildTerriRankMemberData, engine::Record)
 public:
     static constexpr std::string_view m_strRankKEY = "Rank";
     static constexpr std::string_view m_strAccNokKEY = "AccNo";

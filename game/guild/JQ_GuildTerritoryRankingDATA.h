@@ -6,6 +6,7 @@
 
 // One guild in the ranking of a territory.
 class JQ_GuildTerritoryRankingDATA : public JQ_GuildListBase {
+    ENGINE_CLASS(JQ_GuildTerritoryRankingDATA, JQ_GuildListBase)
 public:
     static constexpr std::string_view m_strRankIDKEY = "Rank";
     static constexpr std::string_view m_strPointKEY = "Point";

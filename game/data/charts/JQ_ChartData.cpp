@@ -3,10 +3,12 @@
 #include "game/data/charts/JQ_ChartDB.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 
+ENGINE_DESCRIBE(JQ_ChartData)
+
 void JQ_ChartData::RegData(JQ_ChartDB& vDB)
 {
     if (m_iID > 0) {
-        vDB.PushData(Shared<JQ_ChartData>(shared_from_this()));
+        vDB.PushData(SelfAs<JQ_ChartData>());
     }
 }
 

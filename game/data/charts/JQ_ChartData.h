@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Json.h"
+#include "engine/scene/Record.h"
 
 enum class JQ_ChartType : std::int32_t;
 enum class JQ_TriggerType : std::uint8_t;
@@ -17,8 +18,9 @@ using engine::Ref;
 using engine::Shared;
 
 // Base of every chart row: rows are keyed by "iID" and shared by every table, registry
-// and record that refers to them.
-class JQ_ChartData : public std::enable_shared_from_this<JQ_ChartData> {
+// and record that refers to them; as records they can travel in a callback.
+class JQ_ChartData : public engine::Record {
+    ENGINE_CLASS(JQ_ChartData, engine::Record)
 public:
     using TriggerList = std::vector<Shared<JQ_TriggerData>>;
 

@@ -2,6 +2,8 @@
 
 #include "game/foundation/JQ_JSONCtrl.h"
 
+ENGINE_DESCRIBE(JQ_GuildTerritoryMapData)
+
 void JQ_GuildTerritoryMapData::Load(const engine::Json& vNode)
 {
     JQ_ChartData::Load(vNode);

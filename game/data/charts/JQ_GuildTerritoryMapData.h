@@ -10,6 +10,7 @@ class JQ_GuildTerritoryOccupyDATA;
 // One territory: its battle stages and income from the chart, and the live state of
 // the player's guild there, written by the territory info reply.
 class JQ_GuildTerritoryMapData : public JQ_ChartData {
+    ENGINE_CLASS(JQ_GuildTerritoryMapData, JQ_ChartData)
 public:
     void Load(const engine::Json& vNode) override;
 
