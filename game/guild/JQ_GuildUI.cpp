@@ -8,3 +8,8 @@ void JQ_GuildUI::OnNewChattingMsgNotify()
 {
     NotBuilt();
 }
+
+void JQ_GuildUI::HideMenu(bool bActive)
+{
+    NotBuilt();
+}

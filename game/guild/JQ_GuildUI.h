@@ -6,6 +6,8 @@
 class JQ_GuildUI : public JQ_UIBaseEx {
     ENGINE_CLASS(JQ_GuildUI, JQ_UIBaseEx)
 public:
+    // Hides the screen's menus while a result popup shows; false shows them again.
+    void HideMenu(bool bActive);
     // Marks that a new chat line arrived.
     void OnNewChattingMsgNotify();
 };

@@ -1,6 +1,7 @@
 #include "game/hub/JQ_SquareUI.h"
 
 #include "engine/core/Log.h"
+#include "game/social/JQ_ChampionSculptureCtrl.h"
 
 ENGINE_DESCRIBE(JQ_SquareUI)
 
@@ -58,4 +59,20 @@ void JQ_SquareUI::a_lRTDuelTartgetID(std::int64_t lTargetID)
 void JQ_SquareUI::AcceptRTDuelInvite(std::uint8_t btResult, std::int64_t lInvitorID, int iMapID)
 {
     NotBuilt();
+}
+
+void JQ_SquareUI::HideMenu(bool bActive)
+{
+    NotBuilt();
+}
+
+void JQ_SquareUI::ResetChallengeUI()
+{
+    NotBuilt();
+}
+
+Ref<JQ_ChampionSculptureCtrl> JQ_SquareUI::a_vChampionCTRL() const
+{
+    NotBuilt();
+    return nullptr;
 }

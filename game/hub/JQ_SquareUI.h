@@ -4,10 +4,18 @@
 
 #include "game/net/JQ_UIBaseMMO.h"
 
+class JQ_ChampionSculptureCtrl;
+
 // The town hub.
 class JQ_SquareUI : public JQ_UIBaseMMO {
     ENGINE_CLASS(JQ_SquareUI, JQ_UIBaseMMO)
 public:
+    // Hides the screen's menus while a result popup shows; false shows them again.
+    void HideMenu(bool bActive);
+    // The challenge widget shows the first challenge not yet collected.
+    void ResetChallengeUI();
+    // The champion statue of the hub; none without one.
+    Ref<JQ_ChampionSculptureCtrl> a_vChampionCTRL() const;
     // The preparation windows of the play modes.
     void RaidPrepareBegin();
     void SubjugatePrepareBegin();

@@ -9,3 +9,8 @@ Ref<JQ_StagePrepareCtrl> JQ_StageUI::a_vPrepareWindow() const
     NotBuilt();
     return nullptr;
 }
+
+void JQ_StageUI::HideMenu(bool bActive)
+{
+    NotBuilt();
+}

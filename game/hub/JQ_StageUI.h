@@ -8,6 +8,8 @@ class JQ_StagePrepareCtrl;
 class JQ_StageUI : public JQ_UIBase {
     ENGINE_CLASS(JQ_StageUI, JQ_UIBase)
 public:
+    // Hides the screen's menus while a result popup shows; false shows them again.
+    void HideMenu(bool bActive);
     // The open preparation window, or none.
     Ref<JQ_StagePrepareCtrl> a_vPrepareWindow() const;
 };

@@ -8,3 +8,8 @@ void JQ_InventoryUI::RemoveSellItemList(std::int64_t lGUID)
 {
     NotBuilt();
 }
+
+void JQ_InventoryUI::HideMenu(bool bActive)
+{
+    NotBuilt();
+}

@@ -8,6 +8,8 @@
 class JQ_InventoryUI : public JQ_UIBase {
     ENGINE_CLASS(JQ_InventoryUI, JQ_UIBase)
 public:
+    // Hides the screen's menus while a result popup shows; false shows them again.
+    void HideMenu(bool bActive);
     // Takes that serial number out of the sell-all tab's list, when the tab exists.
     virtual void RemoveSellItemList(std::int64_t lGUID);
 };

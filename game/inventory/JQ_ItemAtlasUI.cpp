@@ -15,3 +15,8 @@ Shared<JQ_ChemiPackgeData> JQ_ItemAtlasUI::a_vChemiPackageDATA() const
     NotBuilt();
     return nullptr;
 }
+
+void JQ_ItemAtlasUI::HideMenu(bool bActive)
+{
+    NotBuilt();
+}

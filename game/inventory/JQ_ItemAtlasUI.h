@@ -12,6 +12,8 @@ enum class JQ_ItemAtlasType : std::uint8_t;
 class JQ_ItemAtlasUI : public JQ_UIBaseEx {
     ENGINE_CLASS(JQ_ItemAtlasUI, JQ_UIBaseEx)
 public:
+    // Hides the screen's menus while a result popup shows; false shows them again.
+    void HideMenu(bool bActive);
     static void a_eAtlasType(JQ_ItemAtlasType eType);
     // The chemistry package on show, which a store purchase of the screen buys.
     Shared<JQ_ChemiPackgeData> a_vChemiPackageDATA() const;

@@ -8,3 +8,8 @@ void JQ_ShopUI::ResetTabType(JQ_ShopTabType eType)
 {
     NotBuilt();
 }
+
+void JQ_ShopUI::HideMenu(bool bActive)
+{
+    NotBuilt();
+}

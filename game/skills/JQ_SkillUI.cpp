@@ -8,3 +8,8 @@ void JQ_SkillUI::OnAPI_SKILL_UPDATE_FAILED()
 {
     NotBuilt();
 }
+
+void JQ_SkillUI::HideMenu(bool bActive)
+{
+    NotBuilt();
+}

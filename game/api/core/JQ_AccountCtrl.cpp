@@ -20,7 +20,8 @@ ENGINE_DESCRIBE(JQ_AccountCtrl, Self::DescribeRoad(info), Self::DescribeSaveAndD
                 Self::DescribeBuff(info), Self::DescribeCharacter(info), Self::DescribeCostume(info),
                 Self::DescribeEquip(info), Self::DescribeGrowth(info), Self::DescribeShop(info),
                 Self::DescribeMissions(info), Self::DescribeSkills(info), Self::DescribeAncient(info),
-                Self::DescribeSocial(info), Self::DescribeCostumeModify(info), Self::DescribeStore(info))
+                Self::DescribeSocial(info), Self::DescribeCostumeModify(info), Self::DescribeStore(info),
+                Self::DescribeChat(info), Self::DescribeArena(info), Self::DescribeGuildWar(info))
 
 namespace {
 

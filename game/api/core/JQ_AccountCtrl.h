@@ -48,6 +48,8 @@ enum class JQ_BuffState : std::uint8_t;
 enum class JQ_BuffType : std::uint8_t;
 enum class JQ_InfluenceType : std::uint8_t;
 enum class JQ_ShopGoodsType : std::uint8_t;
+// Mission reward claim.
+class JQ_MissionCtrl;
 // Skill and ancient-force calls.
 class JQ_CharSkillBase;
 enum class JQ_AncientPartFlag : std::int32_t;
@@ -1110,4 +1112,94 @@ private:
     engine::OrderedMap<int, CharListRequest> m_dicCharList;
     int m_iCharListID = 0;
     // ---- end of social calls ----
+
+    // ---- Mission reward claim (calls/JQ_AccountCtrl_Missions.cpp) ----
+public:
+    // Sends the pending progress, claims the reward of vCtrl's mission, shows what it
+    // gave and sends the progress that follows. Started on the entry, it ends when the
+    // entry goes; the road itself runs on the account.
+    virtual engine::Routine DoAPI_MISSION_GETREWARD(engine::Ref<JQ_MissionCtrl> vCtrl);
+    virtual void OnAPI_MISSION_GETREWARD(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                         std::string strERROR);
+    // Tells the entry that its reward arrived, then shows the reward popup.
+    void OnAPIMissionGetRewardComplete(engine::Ref<JQ_MissionCtrl> vCtrl);
+    // The result popup of the claimed gear and random resources; none without either.
+    void Mission_GetReward(engine::Ref<JQ_MissionCtrl> vMissionCtrl);
+    // ---- end of mission reward claim ----
+
+    // ---- Chat calls (calls/JQ_AccountCtrl_Chat.cpp) ----
+public:
+    // One page of the stored messages with the partner lTargetNo (0: the newest page,
+    // else the page before that serial number) behind a wait popup; onFinish runs
+    // once the call has ended, whatever the outcome.
+    engine::Routine DoAPI_LOAD_CHAT_MESSAGE(std::int64_t lTargetNo, std::int64_t lSerialNo,
+                                            engine::Shared<engine::Callback> onFinish);
+    // Spends odin on a server-wide chat message; onFinish runs only when it was paid.
+    engine::Routine DoAPI_USE_ZIRO(std::int64_t lZiro, engine::Shared<engine::Callback> onFinish);
+    void OnAPI_LOAD_CHAT_GROUP(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    // The page goes only into the room of lTargetNo, and only while that room is open.
+    void OnAPI_LOAD_CHAT_MESSAGE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                 std::int64_t lTargetNo);
+    void OnAPI_USE_ZIRO(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+
+private:
+    static void DescribeChat(engine::ClassInfo& info);
+    // The last odin reply refused the payment.
+    bool m_bZiroRefused = false;
+    // ---- end of chat calls ----
+
+    // ---- Arena champion calls (calls/JQ_AccountCtrl_Arena.cpp) ----
+public:
+    // The champion's header and its details for the hub's statue, on the load road;
+    // vRepsonse runs afterwards when the call did not fail.
+    virtual engine::Routine DoAPI_LOAD_ARENA_CHAMPION(engine::Shared<engine::Callback> vRepsonse);
+    virtual engine::Routine DoAPI_LOAD_ARENA_CHAMPION_INFO(std::string strGameDB, std::int64_t lCharNo,
+                                                           engine::Shared<engine::Callback> vRepsonse);
+    void OnAPI_LOAD_ARENA_CHAMPION(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_LOAD_ARENA_CHAMPION_INFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                        std::string strERROR);
+
+private:
+    static void DescribeArena(engine::ClassInfo& info);
+    // ---- end of arena champion calls ----
+
+    // ---- Guild-war territory calls (calls/JQ_AccountCtrl_GuildWar.cpp) ----
+public:
+    // The territory overview; vResultDelegate gets the territories of this week's war
+    // (slot 0), and runs only when there is one.
+    virtual engine::Routine DoAPI_GUILD_LOAD_TERRITORYINFO(engine::Shared<engine::Callback> vResultDelegate,
+                                                           std::uint8_t btType);
+    // One page of a territory's guild ranking (-1: the recommendation view);
+    // vResultDelegate gets the rows, the page and the weekly time (slots 0 to 2).
+    virtual engine::Routine DoAPI_GUILD_LOAD_TERRITORYRANK(std::uint8_t btTerritoryID, int iPage,
+                                                           engine::Shared<engine::Callback> vResultDelegate);
+    // The member ranking of the player's guild; vResultDelegate gets the rows (slot 0)
+    // once the members' character information is attached.
+    virtual engine::Routine
+    DoAPI_GUILD_LOAD_TERRIMEMBERRANK(std::uint8_t btTerritoryID,
+                                     engine::Shared<engine::Callback> vResultDelegate);
+    // Saves the guild's two target territories (-1 and -1: the server chooses); the
+    // chosen ones replace the guild's, then vResponse runs.
+    virtual engine::Routine DoAPI_GUILD_SAVE_RECOMMANDTERRITORY(int iTerri1, int iTerri2,
+                                                                engine::Shared<engine::Callback> vResponse);
+    // The character information of a guild's members, attached to the rows in the first
+    // slot of vResultDelegate, which then runs.
+    virtual engine::Routine DoAPI_GUILD_LOAD_MEMBERINFO(int iGuildNo,
+                                                        engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_LOAD_TERRITORYINFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                        std::string strERROR,
+                                        engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_LOAD_TERRITORYRANK(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                        std::string strERROR,
+                                        engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_LOAD_TERRIMEMBERRANK(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                          std::string strERROR,
+                                          engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_SAVE_RECOMMANDTERRITORY(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                             std::string strERROR,
+                                             engine::Shared<engine::Callback> vResponse);
+
+private:
+    static void DescribeGuildWar(engine::ClassInfo& info);
+    // ---- end of guild-war territory calls ----
 };
