@@ -175,9 +175,12 @@ HttpResponse DevServer::AnswerInSequence(const HttpRequest& request, const std::
     case PacketSequence::Verdict::Resend:
         engine::Log::Trace("devserver", "resent " + call + " answered as before");
         return check.answer;
-    case PacketSequence::Verdict::OutOfOrder:
+    case PacketSequence::Verdict::OutOfOrder: {
         engine::Log::Warning("devserver", call + " out of sequence: " + number->second);
-        return JsonAnswer(200, Reply(-1).Tree());
+        HttpResponse refusal = JsonAnswer(200, Reply(-1).Tree());
+        m_sequence.Finish(device->second, sequence, refusal);
+        return refusal;
+    }
     case PacketSequence::Verdict::Fresh:
         break;
     }

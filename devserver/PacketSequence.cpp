@@ -25,10 +25,10 @@ PacketSequence::Check PacketSequence::Begin(const std::string& device, std::int6
         }
         return {Verdict::Resend, *found->second.answer};
     }
-    if (found != m_devices.end() && number != 1 && number != After(found->second.number)) {
-        return {Verdict::OutOfOrder, {}};
-    }
-    if (number < 1) {
+    if (number < 1 || (found != m_devices.end() && number != 1 && number != After(found->second.number))) {
+        // The client counts a refused request as sent, so the next one follows this
+        // number: refuse once, then go on from here.
+        m_devices[device] = Last{number, call, HttpResponse{}};
         return {Verdict::OutOfOrder, {}};
     }
     m_devices[device] = Last{number, call, std::nullopt};

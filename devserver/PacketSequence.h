@@ -14,7 +14,7 @@ namespace devserver {
 // such request must carry the number after the last one answered (from 2147483647
 // on to 1), or 1 when the client starts again. The same number and call again is a
 // resend whose answer was lost: it gets the first answer once more, so nothing is
-// applied twice.
+// applied twice. Any other number is refused once, and the count goes on from it.
 class PacketSequence {
 public:
     enum class Verdict : std::uint8_t { Fresh, Resend, OutOfOrder };
@@ -26,7 +26,7 @@ public:
     };
 
     Check Begin(const std::string& device, std::int64_t number, const std::string& call);
-    // Keeps the answer of a fresh request for its resends.
+    // Keeps the answer of a request for its resends.
     void Finish(const std::string& device, std::int64_t number, const HttpResponse& answer);
 
 private:

@@ -785,8 +785,10 @@ TEST_F(GameRulesTest, ASerialCheckedResendIsAnsweredOnceAndOutOfOrderNumbersAreR
     EXPECT_EQ(report("7").ToText(), first.ToText()) << "a resend gets the first answer";
     EXPECT_EQ(Gold(), 100) << "and is not applied again";
     EXPECT_EQ(ResultOf(report("9")), "-1") << "a number skipped";
+    EXPECT_EQ(ResultOf(report("9")), "-1") << "its resend";
+    // The client counts the refused request as sent; the count goes on from it.
+    EXPECT_EQ(Field(report("10"), 0, 0, "Result"), "0");
     EXPECT_EQ(ResultOf(report("6")), "-1") << "an old number";
-    EXPECT_EQ(Field(report("8"), 0, 0, "Result"), "0");
     EXPECT_EQ(Field(report("1"), 0, 0, "Result"), "0") << "a client started again";
     EXPECT_EQ(Field(report("5", "0"), 0, 0, "Result"), "0") << "not serial-checked";
     EXPECT_EQ(Gold(), 400);
