@@ -259,10 +259,11 @@ TEST_F(PlayCallsTest, StageStartRefusalsShowTheirBoxAndRunNoCallback)
         int iResult;
         const char* strKEY;
         bool bClearsConsecutive;
+        bool bTimer;
     };
-    for (const auto& vCase : {Case{-60, "text_key_error_suppressboost_shortage", false},
-                              Case{-40, "text_key_error_gold_shortage", false},
-                              Case{-30, "text_key_error_advpoint_shortage", true}}) {
+    for (const auto& vCase : {Case{-60, "text_key_error_suppressboost_shortage", false, true},
+                              Case{-40, "text_key_error_gold_shortage", false, true},
+                              Case{-30, "text_key_error_advpoint_shortage", true, false}}) {
         SCOPED_TRACE(vCase.iResult);
         JQ_GameMGR::a_bConsecutivelyFlag(true);
         // The preparation window turns input off while it waits.
@@ -275,6 +276,8 @@ TEST_F(PlayCallsTest, StageStartRefusalsShowTheirBoxAndRunNoCallback)
         EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Wait);
         EXPECT_EQ(JQ_GameMGR::a_bConsecutivelyFlag(), !vCase.bClearsConsecutive);
         EXPECT_TRUE(m_vScreen->a_vUICamera()->IsEnabled()) << "the box must be pressable";
+        // A box on its timer shows its OK only when the time is up.
+        EXPECT_EQ(OpenBoxes()[0]->Find("One/B1")->IsActiveSelf(), !vCase.bTimer);
         PressOne(OpenBoxes()[0]);
         ASSERT_TRUE(RunUntil([&] { return vRun.IsDone(); }));
         EXPECT_FALSE(Succeeded());
