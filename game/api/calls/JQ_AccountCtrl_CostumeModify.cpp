@@ -98,6 +98,8 @@ engine::Routine JQ_AccountCtrl::DoAPI_COSTUME_MODIFY_ROLLBACK(std::int64_t lTarg
                                                               engine::Shared<engine::Callback> vResponse)
 {
     if (iIDs.size() != kValueCount) {
+        // Nothing is sent, and the popup reads a failed outcome.
+        co_await RefuseRoad();
         co_return;
     }
     co_await APIUpdate(

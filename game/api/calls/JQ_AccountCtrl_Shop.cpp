@@ -169,18 +169,18 @@ void JQ_AccountCtrl::OnAPI_LOAD_SHOP(engine::Shared<engine::Json> vRESULT, bool 
 
 engine::Routine JQ_AccountCtrl::DoAPI_SHOP_PURCHASE(int iShopID, engine::Shared<engine::Callback> OnFinish)
 {
-    if (iShopID < 1) {
-        co_return;
-    }
+    // Refused before sending: the starter still reads a failed outcome of its own.
     auto vShopMGR = JQ_ShopMGR::a_inst();
-    auto vShopData = vShopMGR ? vShopMGR->GetShopData(iShopID) : nullptr;
+    auto vShopData = vShopMGR && iShopID >= 1 ? vShopMGR->GetShopData(iShopID) : nullptr;
     if (!vShopData) {
+        co_await RefuseRoad();
         co_return;
     }
     auto vCHAR = GetCharacterDB();
     if (vShopData->a_eGoodsType() == JQ_ShopGoodsType::item && vCHAR &&
         vCHAR->IsFullInventory(vShopData->a_iCount())) {
         PopupFullInventory();
+        co_await RefuseRoad();
         co_return;
     }
     auto vComplete = ENGINE_CALLBACK(SelfAs<JQ_AccountCtrl>(), JQ_AccountCtrl, OnAPIUpdateComplete,
@@ -234,10 +234,9 @@ void JQ_AccountCtrl::OnAPI_SHOP_PURCHASE(engine::Shared<engine::Json> vRESULT, b
         }
         const auto& vItems = vTree["table3"];
         if (JQ_JSONCtrl::HasRows(vItems)) {
-            if (!OnAPI_ITEM_ADD(vItems, false, {})) {
-                // Its retry box holds the road; the rest waits for the retry.
-                return;
-            }
+            // The purchase is granted and paid: a bad item row leaves its retry box, but
+            // the road still ends, so that box only closes and never buys again.
+            OnAPI_ITEM_ADD(vItems, false, {});
             if (vShopMGR) {
                 auto& vGUIDs = vShopMGR->a_vPurchaseGearGUID();
                 vGUIDs.clear();
@@ -265,6 +264,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_MYSTERY_LOAD_REWARD(int iShopID)
 {
     auto vShopMGR = JQ_ShopMGR::a_inst();
     if (iShopID < 1 || !vShopMGR || !vShopMGR->GetShopData(iShopID)) {
+        co_await RefuseRoad();
         co_return;
     }
     auto vCHAR = GetCharacterDB();

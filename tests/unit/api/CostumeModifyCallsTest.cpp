@@ -213,6 +213,12 @@ TEST_F(CostumeModifyCallsTest, ARollbackNeedsThreeValuesAndAnOwnedCostume)
     EXPECT_EQ(m_vStarter->m_iRolledBack, 1);
     EXPECT_EQ(m_vAccount->GetCostume(801)->a_eApplyParts()[1], JQ_EquipPart{6});
     EXPECT_EQ(QueryValue(m_vServer->Requests().back().target, "ID3"), "7");
+    // Refused before sending, after that success: still a failed outcome, nothing sent.
+    const auto iSent = m_vServer->Requests().size();
+    Run(m_vAccount->DoAPI_COSTUME_MODIFY_ROLLBACK(
+        801, 0, {5, 6}, ENGINE_CALLBACK(m_vStarter, JQ_ModifyTestStarter, RolledBack)));
+    EXPECT_EQ(m_vStarter->m_iOutcome, 0);
+    EXPECT_EQ(m_vServer->Requests().size(), iSent);
 
     Run(m_vAccount->DoAPI_COSTUME_MODIFY_ROLLBACK(
         801, 0, {5, 6, 7}, ENGINE_CALLBACK(m_vStarter, JQ_ModifyTestStarter, RolledBack)));

@@ -197,13 +197,23 @@ TEST_F(ShopMissionCallsTest, OnlyADrawOfTenOrMoreShowsItsTenthItemFirst)
 
 TEST_F(ShopMissionCallsTest, APurchaseThatCannotBeMadeSendsNothing)
 {
-    Run(m_vAccount->DoAPI_SHOP_PURCHASE(0, nullptr));
-    Run(m_vAccount->DoAPI_SHOP_PURCHASE(999, nullptr));
+    // Each refusal is a failed outcome for its starter, even after a good call.
+    for (const int iShopID : {0, 999}) {
+        m_vAccount->a_bAPIResultFail(false);
+        Run(m_vAccount->DoAPI_SHOP_PURCHASE(iShopID, nullptr));
+        EXPECT_EQ(m_vStarter->m_iOutcome, 0) << iShopID;
+    }
+    m_vAccount->a_bAPIResultFail(false);
+    Run(m_vAccount->DoAPI_MYSTERY_LOAD_REWARD(999));
+    EXPECT_EQ(m_vStarter->m_iOutcome, 0);
     EXPECT_TRUE(OpenBoxes().empty());
     // Two free places for a row of three items: the full-inventory box.
     Char()->a_iInvenCountMAX(2);
+    m_vAccount->a_bAPIResultFail(false);
     Run(m_vAccount->DoAPI_SHOP_PURCHASE(301, nullptr));
     EXPECT_EQ(OpenBoxes().size(), 1u);
+    ASSERT_TRUE(RunUntil([&] { return m_vStarter->m_iOutcome != -1; }));
+    EXPECT_EQ(m_vStarter->m_iOutcome, 0);
     EXPECT_TRUE(Targets("jq_shop_purchase").empty());
     EXPECT_TRUE(Targets("jq_begin_update").empty());
 
@@ -231,23 +241,30 @@ TEST_F(ShopMissionCallsTest, ARefusedPurchaseHoldsTheRoadUntilItsBoxIsAnswered)
     EXPECT_TRUE(m_vAccount->a_bDBSync());
 }
 
-TEST_F(ShopMissionCallsTest, ABadItemRowHoldsThePurchaseInItsRetryBox)
+TEST_F(ShopMissionCallsTest, ABadItemRowOfAGrantedPurchaseEndsItAndItsBoxOnlyCloses)
 {
+    // The second row names a slot out of range; the server has already sold the row.
+    const auto vItems = StoredRows({{{"Slot Index", "0"}, {"Item ID", "100"}, {"GUID", "1001"}},
+                                    {{"Slot Index", "5"}, {"Item ID", "100"}, {"GUID", "1002"}}});
     m_vServer->Answer("jq_shop_purchase", {Reply({{"table0", ResultRow(0)},
-                                                  {"table3", ItemRows(1, "5")},
-                                                  {"table4", StoredRows({{{"Levelup Mail", "4"}}})}}),
-                                           Reply({{"table0", ResultRow(0)}, {"table3", ItemRows(1)}})});
+                                                  {"table1", StoredRows({{{"Type", "1"}, {"Count", "120"}}})},
+                                                  {"table3", vItems},
+                                                  {"table4", StoredRows({{{"Levelup Mail", "4"}}})}})});
     Run(m_vAccount->DoAPI_SHOP_PURCHASE(302, Done()));
-    ASSERT_EQ(OpenBoxes().size(), 1u);
-    EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Wait);
-    EXPECT_EQ(m_vStarter->m_iOutcome, -1) << "the road waits on the box, it did not end";
-    EXPECT_EQ(m_vAccount->a_iLevelupMail(), 0);
-    // Retry sends the whole call again, which now passes.
-    PressTwo(OpenBoxes()[0], 1);
     ASSERT_TRUE(RunUntil([&] { return m_vStarter->m_iOutcome != -1; }));
     EXPECT_EQ(m_vStarter->m_iOutcome, 1);
-    EXPECT_EQ(Targets("jq_shop_purchase").size(), 2u);
+    EXPECT_EQ(m_vAccount->a_lGold(), 120);
+    EXPECT_EQ(m_vAccount->a_iLevelupMail(), 4);
     EXPECT_EQ(Char()->a_vITEMs().size(), 1u);
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    EXPECT_EQ(BoxText(), "text_key_error_connect");
+    // Retry of the ended road only closes the box: nothing is bought twice.
+    PressTwo(OpenBoxes()[0], 1);
+    Frames(10);
+    EXPECT_TRUE(OpenBoxes().empty());
+    EXPECT_EQ(Targets("jq_shop_purchase").size(), 1u);
+    EXPECT_EQ(Targets("jq_begin_update").size(), 1u);
+    EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Completed);
 }
 
 TEST_F(ShopMissionCallsTest, TheShopLoadRetriesUntilItHasItsRows)
