@@ -149,7 +149,9 @@ bool JQ_AccountCtrl::OnAPI_MISSION_UPDATE(const engine::Json& vRESULT, bool bERR
                                           const std::string& strERROR)
 {
     auto vMissionMGR = JQ_MissionMGR::a_inst();
-    bool bGood = !bERROR && vRESULT.IsArray() && vRESULT.Count() > 0 && vMissionMGR;
+    // Every value is checked first, so that a damaged row leaves every mission as it was.
+    bool bGood =
+        !bERROR && vRESULT.IsArray() && vRESULT.Count() > 0 && vMissionMGR && JQ_JSONCtrl::IsAllData(vRESULT);
     try {
         for (std::size_t i = 0; bGood && i < vRESULT.Count(); ++i) {
             const auto& vRow = vRESULT[i];

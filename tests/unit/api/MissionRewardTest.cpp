@@ -339,6 +339,23 @@ TEST_F(MissionRewardTest, ARandomResourceRewardReplacesTheLastOneAndPendingProgr
     EXPECT_TRUE(vShopMGR->a_vPurchaseGearGUID().empty());
 }
 
+TEST_F(MissionRewardTest, ACommitWithADamagedRowChangesNoMission)
+{
+    Mission(JQ_MissionType::daily, 0)->a_bUpdate(true);
+    Mission(JQ_MissionType::daily, 1)->a_bUpdate(true);
+    m_vServer->Answer("jq_mission_update", {UploadReply(2)});
+    auto vRows = StoredRows({{{"GUID", "20001"}, {"Complete", "1"}}});
+    vRows.Add(engine::Json::Parse(R"({"GUID": "20002", "Complete": "not Base64!"})").tree);
+    m_vServer->Answer("jq_commit_update_mission", {Reply({{"table0", ResultRow(0)}, {"table1", vRows}})});
+    auto vRun = m_vEntry->StartRoutine(m_vAccount->DoAPI_MISSIONS_UPDATE(nullptr));
+    ASSERT_TRUE(RunUntil([&] { return !OpenBoxes().empty(); }));
+    EXPECT_EQ(BoxText(), "text_key_error_connect");
+    EXPECT_FALSE(Mission(JQ_MissionType::daily, 0)->a_bComplete());
+    EXPECT_TRUE(Mission(JQ_MissionType::daily, 0)->a_bUpdate());
+    PressTwo(OpenBoxes()[0], 2);
+    ASSERT_TRUE(RunUntil([&] { return vRun.IsDone(); }));
+}
+
 TEST_F(MissionRewardTest, AnEntryWithoutAMissionClaimsNothing)
 {
     auto vRun = Claim(nullptr);
