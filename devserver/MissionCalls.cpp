@@ -206,7 +206,7 @@ Reply Rules::MissionReward(const CallContext& context)
 
     Reply reply;
     reply.ResultRow(0);
-    reply.Table(ResourceRows(*account, paidTypes.empty() ? std::vector<int>{kGold} : paidTypes));
+    reply.Table(paidTypes.empty() ? std::vector<engine::Json>{} : ResourceRows(*account, paidTypes));
     reply.Table(missions);
     reply.Table(items);
     reply.Table(randomReward);
