@@ -13,6 +13,7 @@
 #include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/costume/JQ_CostumeItem.h"
+#include "game/costume/JQ_CostumeModifyType.h"
 #include "game/data/charts/JQ_EquipPart.h"
 #include "game/data/model/JQ_StatType.h"
 #include "game/foundation/JQ_JSONCtrl.h"
@@ -24,8 +25,8 @@ namespace {
 using STEP = JQ_AccountCtrl::STEP;
 
 // "ModifyType" of the rows.
-constexpr std::uint8_t kModifyPart = 0;
-constexpr std::uint8_t kModifyStat = 1;
+constexpr auto kModifyPart = static_cast<std::uint8_t>(JQ_CostumeModifyType::Part);
+constexpr auto kModifyStat = static_cast<std::uint8_t>(JQ_CostumeModifyType::Stat);
 constexpr std::size_t kValueCount = JQ_CostumeItem::m_iCOSTUME_STAT_COUNT;
 
 // Stat types travel as the type plus 1; 0 and below read as the first type.
@@ -156,7 +157,8 @@ void JQ_AccountCtrl::OnAPI_COSTUME_MODIFY(engine::Shared<engine::Json> vRESULT, 
                 return;
             }
             auto vCostume = GetCostume(JQ_JSONCtrl::GetLONG(vRow, "GUID", 0));
-            const auto btType = JQ_JSONCtrl::GetBYTE(vRow, "ModifyType", 255);
+            const auto btType = JQ_JSONCtrl::GetBYTE(vRow, "ModifyType",
+                                                     static_cast<std::uint8_t>(JQ_CostumeModifyType::None));
             if (btType != kModifyPart && btType != kModifyStat) {
                 CostumeModifyFail();
                 return;
@@ -204,7 +206,8 @@ void JQ_AccountCtrl::OnAPI_COSTUME_MODIFY_ROLLBACK(engine::Shared<engine::Json> 
                 return;
             }
             auto vCostume = GetCostume(JQ_JSONCtrl::GetLONG(vRow, "GUID", 0));
-            const auto btType = JQ_JSONCtrl::GetBYTE(vRow, "ModifyType", 255);
+            const auto btType = JQ_JSONCtrl::GetBYTE(vRow, "ModifyType",
+                                                     static_cast<std::uint8_t>(JQ_CostumeModifyType::None));
             if (!vCostume || (btType != kModifyPart && btType != kModifyStat)) {
                 CostumeModifyFail();
                 return;
