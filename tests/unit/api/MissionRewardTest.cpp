@@ -339,6 +339,26 @@ TEST_F(MissionRewardTest, ARandomResourceRewardReplacesTheLastOneAndPendingProgr
     EXPECT_TRUE(vShopMGR->a_vPurchaseGearGUID().empty());
 }
 
+TEST_F(MissionRewardTest, AGrantedClaimWithABadItemRowEndsAndItsBoxNeverClaimsAgain)
+{
+    // The item row names a slot without a character.
+    m_vServer->Answer(
+        "jq_mission_getreward",
+        {Reply({{"table0", ResultRow(0)},
+                {"table2", StoredRows({{{"GUID", "22001"}, {"Rewarded", "1"}}})},
+                {"table3", StoredRows({{{"Slot Index", "2"}, {"Item ID", "100"}, {"GUID", "6001"}}})}})});
+    auto vRun = Claim(Mission(JQ_MissionType::monthly, 0));
+    ASSERT_TRUE(RunUntil([&] { return vRun.IsDone(); }));
+    EXPECT_TRUE(Mission(JQ_MissionType::monthly, 0)->a_bRewarded());
+    EXPECT_TRUE(m_vAccount->a_bDBSync() && !m_vAccount->a_bAPIResultFail());
+    EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Completed);
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    PressTwo(OpenBoxes()[0], 1);
+    Frames(10);
+    EXPECT_EQ(m_vServer->Calls(), (Calls{"jq_begin_update", "jq_mission_getreward"}));
+    EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Completed);
+}
+
 TEST_F(MissionRewardTest, ACommitWithADamagedRowChangesNoMission)
 {
     Mission(JQ_MissionType::daily, 0)->a_bUpdate(true);
