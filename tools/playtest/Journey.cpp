@@ -388,8 +388,17 @@ engine::Status StepReader::Read(std::string_view command)
     engine::Status counted;
     if (command == "tap") {
         m_step.kind = StepKind::Tap;
-        if (counted = Count(1, 1); !counted) {
+        if (counted = Count(1, 2); !counted) {
             return counted;
+        }
+        if (m_args.size() == 2) {
+            // tap #under/this "Label": the same text may stand elsewhere too.
+            if (m_args[0].kind != Token::Kind::Path || m_args[0].text.empty() ||
+                m_args[1].kind != Token::Kind::Quoted) {
+                return engine::Failure("tap #node/path \"Label text\" taps a label under that node");
+            }
+            m_step.target.within = m_args[0].text;
+            return Target(1);
         }
         return Target(0);
     }
@@ -475,7 +484,10 @@ engine::Status StepReader::Read(std::string_view command)
 
 std::string JourneyTarget::Describe() const
 {
-    return kind == Kind::Path ? "#" + value : "\"" + value + "\"";
+    if (kind == Kind::Path) {
+        return "#" + value;
+    }
+    return (within.empty() ? "" : "#" + within + " ") + "\"" + value + "\"";
 }
 
 engine::Result<std::vector<JourneyStep>> ParseJourney(std::string_view text)

@@ -17,8 +17,10 @@ struct JourneyTarget {
     enum class Kind : std::uint8_t { Text, Path };
     Kind kind = Kind::Text;
     std::string value;
+    // A text target: only labels under this node path count ("" anywhere).
+    std::string within;
 
-    // As written in a journey: "Start" or #Root/Button.
+    // As written in a journey: "Start", #Root/Button or #Root/List "Start".
     std::string Describe() const;
 };
 

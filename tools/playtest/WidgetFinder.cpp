@@ -255,7 +255,12 @@ engine::Result<glm::vec2> WidgetFinder::Aim(const JourneyTarget& target)
         }
         return *point;
     }
-    const auto labels = LabelsWith(target.value, false);
+    auto labels = LabelsWith(target.value, false);
+    if (!target.within.empty()) {
+        const auto prefix = target.within + "/";
+        std::erase_if(labels,
+                      [&prefix](const VisibleWidget& label) { return !label.path.starts_with(prefix); });
+    }
     if (labels.empty()) {
         return engine::Failure("no visible label reads " + target.Describe());
     }

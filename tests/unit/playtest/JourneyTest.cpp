@@ -27,6 +27,11 @@ TEST(JourneyTest, EveryCommandReadsItsArguments)
     EXPECT_EQ(tap.target.kind, JourneyTarget::Kind::Text);
     EXPECT_EQ(tap.target.value, "Start game");
 
+    auto scoped = One("tap #Root/List \"Start\"");
+    EXPECT_EQ(scoped.target.within, "Root/List");
+    EXPECT_EQ(scoped.target.value, "Start");
+    EXPECT_EQ(scoped.target.Describe(), "#Root/List \"Start\"");
+
     auto path = One("tap #Root/Menu/Start   # the big button");
     EXPECT_EQ(path.target.kind, JourneyTarget::Kind::Path);
     EXPECT_EQ(path.target.value, "Root/Menu/Start");
@@ -128,6 +133,7 @@ TEST(JourneyTest, MistakesNameTheirLine)
         {"monkey 99999999999 1", "line 1: monkey SEED COUNT"},
         {"widgets now", "line 1: unexpected \"now\""},
         {"\"tap\" x", "line 1: a line starts with a command"},
+        {"tap \"Start\" #Root/List", "line 1: tap #node/path \"Label text\""},
         {"server reboot", "line 1: unknown server control reboot"},
         {"server fault jq_login refuse result=x", "line 1: a fault takes"},
         {"server fault jq_login refuse seconds=3", "line 1: a fault takes"},

@@ -185,6 +185,18 @@ TEST_F(RunnerTest, ALoggedErrorFailsTheStepThatCausedIt)
     TakeErrors();
 }
 
+TEST_F(RunnerTest, ATapUnderANodeTakesThatNodesLabel)
+{
+    // "OK" also stands on the covered button; under it, the tap names that one.
+    m_root->Find("Covered/Label")->GetComponent<Label>()->SetText("OK");
+    auto outcome = Play("tap #Root/OkButton \"OK\"\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+    EXPECT_EQ(m_probe->clicks, (std::vector<std::string>{"OkButton"}));
+    outcome = Play("tap #Root/Covered \"OK\"\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+    EXPECT_EQ(outcome.message, "cannot tap #Root/Covered \"OK\": Root/Covered is covered by Root/Popup");
+}
+
 TEST_F(RunnerTest, ARawTextKeyOnTheScreenFailsTheJourney)
 {
     m_root->Find("Later")->GetComponent<Label>()->SetText("text_key_ui_later");
