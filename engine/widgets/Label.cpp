@@ -161,6 +161,16 @@ TextSettings Label::Settings(int fontSize) const
     return settings;
 }
 
+void Label::SetCaret(bool caret)
+{
+    if (caret == m_caret) {
+        return;
+    }
+    m_caret = caret;
+    Invalidate();
+    ProcessText();
+}
+
 void Label::ProcessText()
 {
     if (m_processed && m_fontVersion == m_font->Version()) {
@@ -169,27 +179,28 @@ void Label::ProcessText()
     m_processed = true;
     m_fontVersion = m_font->Version();
     Font& font = *m_font;
+    const std::string shown = m_caret ? m_text + "|" : m_text;
     const float height = static_cast<float>(Height());
     int size = m_fontSize;
     TextSettings settings = Settings(size);
     switch (m_overflow) {
     case Overflow::ResizeFreely:
     case Overflow::ResizeHeight:
-        m_block = LayoutText(font, m_text, settings);
+        m_block = LayoutText(font, shown, settings);
         break;
     case Overflow::ClampContent: {
         float line = font.LineHeight(size) + static_cast<float>(m_spacingY);
         int fitting =
             std::max(1, static_cast<int>(std::floor((height + static_cast<float>(m_spacingY)) / line)));
         settings.maxLines = m_maxLineCount > 0 ? std::min(m_maxLineCount, fitting) : fitting;
-        m_block = LayoutText(font, m_text, settings);
+        m_block = LayoutText(font, shown, settings);
         break;
     }
     case Overflow::ShrinkContent:
         // Smaller sizes until the text fits the rectangle.
         for (;;) {
             settings = Settings(size);
-            m_block = LayoutText(font, m_text, settings);
+            m_block = LayoutText(font, shown, settings);
             bool fits = !m_block.truncated && m_block.size.y <= height + 0.5f &&
                         m_block.size.x <= static_cast<float>(Width()) + 0.5f;
             if (fits || size <= 4) {

@@ -35,6 +35,9 @@ public:
     // The text as set, markup included.
     const std::string& Text() const { return m_text; }
     void SetText(std::string text);
+    // A caret drawn after the text; it is not part of Text().
+    bool ShowsCaret() const { return m_caret; }
+    void SetCaret(bool caret);
 
     const Shared<Font>& GetFont() const { return m_font; }
     void SetFont(Shared<Font> font);
@@ -86,6 +89,7 @@ private:
     void Invalidate();
 
     std::string m_text;
+    bool m_caret = false;
     Shared<Font> m_font;
     int m_fontSize = 20;
     int m_spacingX = 0;

@@ -168,8 +168,9 @@ void TextInput::Show()
     if (m_value.empty() && !IsSelected()) {
         label->SetText(m_defaultText);
     } else {
-        label->SetText(IsSelected() ? m_value + "|" : m_value);
+        label->SetText(m_value);
     }
+    label->SetCaret(IsSelected());
 }
 
 } // namespace engine

@@ -194,6 +194,15 @@ TEST_F(WidgetTest, TextInputShowsItsValueAndKeepsToItsLimit)
     EXPECT_EQ(input->Value(), "검사a");
     EXPECT_EQ(label->Text(), "검사a");
     EXPECT_EQ(Recorder::Log(), (std::vector<std::string>{"changed", "changed"}));
+
+    // The caret is drawn after the text, so whoever reads the label gets the value.
+    input->SetSelected(true);
+    EXPECT_TRUE(label->ShowsCaret());
+    EXPECT_EQ(label->Text(), "검사a");
+    const float selectedWidth = label->PrintedSize().x;
+    input->SetSelected(false);
+    EXPECT_FALSE(label->ShowsCaret());
+    EXPECT_LT(label->PrintedSize().x, selectedWidth);
 }
 
 TEST_F(WidgetTest, SoftClippingFadesAcrossTheSoftnessAndMovesWithTheClipOffset)
