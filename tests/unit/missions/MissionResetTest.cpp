@@ -294,6 +294,26 @@ TEST_F(MissionResetTest, LoginCreatesOnlyTheMissingTypesAndSendsThemOnce)
     EXPECT_EQ(m_vAccount->m_iMissionUpdates, 1) << "nothing was missing";
 }
 
+TEST_F(MissionResetTest, TypesWithoutChartRowsAreNeitherReplacedNorMade)
+{
+    LoadCharts({Drawn(201, MT::weekly, 1)});
+    SetServerNow(Date(2026, 12, 28, 15));
+    auto vWeekly = Hold(201);
+    m_vMissions->a_dicMission()[MT::daily];
+
+    m_vMissions->ResetMission(MT::daily);
+    m_vMissions->ResetMission(MT::monthly);
+    m_vMissions->CreateMission(MT::loop);
+    m_vMissions->CreateMission(MT::attend);
+    EXPECT_TRUE(m_vMissions->a_dicMission().contains(MT::daily)) << "the old list stays";
+    for (const auto eType : {MT::monthly, MT::loop, MT::attend}) {
+        EXPECT_FALSE(m_vMissions->a_dicMission().contains(eType)) << static_cast<int>(eType);
+    }
+    m_vMissions->ResetMission(MT::weekly);
+    ASSERT_EQ(m_vMissions->GetMissionBase(MT::weekly).size(), 1u);
+    EXPECT_NE(m_vMissions->GetMissionBase(MT::weekly).front(), vWeekly) << "a type with rows is drawn anew";
+}
+
 TEST_F(MissionResetTest, TheFirstFrameOfANewServerDayRenewsTheDailySet)
 {
     LoadCharts({Pooled(111), Drawn(201, MT::weekly, 1)});
