@@ -304,7 +304,7 @@ engine::Status StepReader::Server()
 {
     m_step.kind = StepKind::Server;
     if (m_args.empty() || m_args[0].kind != Token::Kind::Word) {
-        return engine::Failure("server fault|clock|worlds|account|patch-entry|clear ...");
+        return engine::Failure("server fault|clock|worlds|account|script|patch-entry|clear ...");
     }
     const std::string verb = m_args[0].text;
     m_step.text = verb;
@@ -361,6 +361,28 @@ engine::Status StepReader::Server()
             m_step.fields = {{"now", given.Value()}};
         } else {
             m_step.file = given.Value();
+        }
+        return {};
+    }
+    if (verb == "script") {
+        if (m_args.size() < 3 || m_args.size() > 4) {
+            return engine::Failure("server script CALL FILE [times=N]");
+        }
+        auto call = value(1, false);
+        auto file = value(2, false);
+        if (!call || !file) {
+            return engine::Failure(!call ? call.Error() : file.Error());
+        }
+        m_step.fields = {{"call", call.Value()}};
+        m_step.file = file.Value();
+        if (m_args.size() == 4) {
+            const auto& word = m_args[3].text;
+            std::int64_t number = 0;
+            if (!word.starts_with("times=") ||
+                !ReadInteger(Token{Token::Kind::Word, word.substr(6)}, number) || number < 0) {
+                return engine::Failure("a script takes times=N, not " + word);
+            }
+            m_step.fields.emplace_back("times", word.substr(6));
         }
         return {};
     }

@@ -47,6 +47,8 @@ const char* LevelName(engine::LogLevel level)
 constexpr int kCallPollFrames = 15;
 // How often the screen is searched for a raw text key while frames run.
 constexpr int kRawKeyCheckFrames = 6;
+// In a file sent to the server, stands for the client's device id.
+constexpr const char* kDevicePlaceholder = "$DEVICE";
 // Every localization key starts so; shown as it stands, it is a missing text.
 constexpr const char* kTextKeyPrefix = "text_key_";
 
@@ -251,6 +253,17 @@ engine::Status JourneyRunner::Server(const JourneyStep& step)
             return engine::Failure(path.string() + ": " + bytes.Error());
         }
         body = std::string(bytes.Value().begin(), bytes.Value().end());
+        // A prepared guest account is known by this client's device id.
+        for (auto at = body->find(kDevicePlaceholder); at != std::string::npos;
+             at = body->find(kDevicePlaceholder, at)) {
+            auto device = engine::ReadFile(m_place.dataFolder / "DeviceId");
+            if (!device) {
+                return engine::Failure("the client has no device id yet: " + device.Error());
+            }
+            const std::string id(device.Value().begin(), device.Value().end());
+            body->replace(at, std::string_view(kDevicePlaceholder).size(), id);
+            at += id.size();
+        }
     }
     auto answer = m_place.server->Control(step.text, step.fields, std::move(body));
     return answer ? engine::Status() : engine::Status(engine::Failure(answer.Error()));

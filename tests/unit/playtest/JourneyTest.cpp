@@ -83,6 +83,9 @@ TEST(JourneyTest, ServerLinesCarryTheirControlsAndChecks)
     EXPECT_EQ(One("server clock \"2026-12-28 10:00:00\"").fields.at(0).second, "2026-12-28 10:00:00");
     EXPECT_EQ(One("server worlds 2").fields.at(0), (std::pair<std::string, std::string>("count", "2")));
     EXPECT_EQ(One("server account prepared.json").file, "prepared.json");
+    auto script = One("server script jq_load_shop shop.json times=0");
+    EXPECT_EQ(script.file, "shop.json");
+    EXPECT_EQ(script.fields.at(1), (std::pair<std::string, std::string>("times", "0")));
     auto entry = One("server patch-entry Charts/a.vorp \"\"");
     EXPECT_EQ(entry.fields.at(1), (std::pair<std::string, std::string>("local", "")));
     EXPECT_TRUE(One("server clear").fields.empty());
@@ -134,6 +137,8 @@ TEST(JourneyTest, MistakesNameTheirLine)
         {"widgets now", "line 1: unexpected \"now\""},
         {"\"tap\" x", "line 1: a line starts with a command"},
         {"tap \"Start\" #Root/List", "line 1: tap #node/path \"Label text\""},
+        {"server script jq_load_shop", "line 1: server script CALL FILE"},
+        {"server script jq_load_shop a.json times=x", "line 1: a script takes"},
         {"server reboot", "line 1: unknown server control reboot"},
         {"server fault jq_login refuse result=x", "line 1: a fault takes"},
         {"server fault jq_login refuse seconds=3", "line 1: a fault takes"},
