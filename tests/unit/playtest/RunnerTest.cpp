@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Input.h"
 #include "engine/device/Window.h"
+#include "engine/io/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
@@ -195,6 +196,34 @@ TEST_F(RunnerTest, ATapUnderANodeTakesThatNodesLabel)
     outcome = Play("tap #Root/Covered \"OK\"\n");
     EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
     EXPECT_EQ(outcome.message, "cannot tap #Root/Covered \"OK\": Root/Covered is covered by Root/Popup");
+}
+
+TEST_F(RunnerTest, ServerLinesFailWithoutAServer)
+{
+    for (const char* line : {"server worlds 2\n", "expect call jq_login\n", "expect world 1\n"}) {
+        const auto outcome = Play(line);
+        EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed) << line;
+        EXPECT_EQ(outcome.message, "no stand-in server runs beside this client") << line;
+    }
+}
+
+TEST_F(RunnerTest, FileAndLogChecksReadTheDataFolderAndTheLog)
+{
+    const auto folder = std::filesystem::path(std::getenv("SOLVANE_HOME")) / "checked";
+    std::filesystem::create_directories(folder / "Charts");
+    (void)WriteFileAtomic(folder / "Charts" / "a.vorp", std::string_view("x"));
+    m_runner.SetPlace({nullptr, folder, folder});
+    Log::Trace("RunnerProbe", "asked for the scene hub");
+    auto outcome = Play("expect file \"Charts/a.vorp\"\nexpect no file \"../beside.vorp\"\n"
+                        "expect log \"scene hub\"\nwait log \"scene hub\" within 0.1\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+
+    outcome = Play("expect no file \"Charts\"\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+    EXPECT_EQ(outcome.message, "there is a file " + (folder / "Charts").string());
+    outcome = Play("wait log \"scene town\" within 0.2\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+    EXPECT_EQ(outcome.message, "no log line holding \"scene town\" within 0.2 s (scene: test)");
 }
 
 TEST_F(RunnerTest, ARawTextKeyOnTheScreenFailsTheJourney)
