@@ -44,7 +44,7 @@ ENGINE_DESCRIBE(JQ_LoginUI, FIELD(m_vProgressBar), FIELD(m_vProgressLabel), FIEL
                 METHOD(EnableServerList), METHOD(DisableServerList), METHOD(OnClickSelectCtrl),
                 METHOD_AS(OnSelectServer, void(int)), METHOD_AS(OnSelectServer, void(Ref<JQ_ServerItemCtrl>)),
                 METHOD(OnEnterServer), METHOD(CheckAppVER), METHOD(OnFinishCheckAppVER), METHOD(InitCHART),
-                METHOD(OnFinishInitCHART))
+                METHOD(OnFinishInitCHART), METHOD(OnFinishLoadAccount), METHOD(OnRetryAccountDATA))
 
 namespace {
 
@@ -379,13 +379,62 @@ engine::Routine JQ_LoginUI::GoToNEXT()
     if (m_vProgressBar) {
         SetActive(m_vProgressBar->GetObject(), false);
     }
+    EnterFirstScene();
+}
 
+engine::Routine JQ_LoginUI::LoadAccountDATA()
+{
+    m_bAccountLoaded = false;
+    if (auto vAccountCtrl = a_vAccountCtrl()) {
+        // The road runs on the account controller, so it outlives this screen.
+        co_await vAccountCtrl->StartRoutine(
+            vAccountCtrl->Load(ENGINE_CALLBACK(SelfAs<JQ_LoginUI>(), JQ_LoginUI, OnFinishLoadAccount)));
+    }
+    if (!m_bAccountLoaded) {
+        // A half-loaded account registers nothing and makes no mission sets.
+        co_return;
+    }
+    RegisterPushToken();
+    if (auto vMissionMGR = JQ_MissionMGR::a_inst()) {
+        co_await StartRoutine(vMissionMGR->CreateArchive());
+    }
+}
+
+void JQ_LoginUI::OnFinishLoadAccount()
+{
+    m_bAccountLoaded = true;
+}
+
+void JQ_LoginUI::OnRetryAccountDATA()
+{
+    StartRoutine(RetryAccountDATA());
+}
+
+engine::Routine JQ_LoginUI::RetryAccountDATA()
+{
+    ShowProgressLabel(m_strLoadUserKEY, true);
+    co_await StartRoutine(LoadAccountDATA());
+    EnterFirstScene();
+}
+
+void JQ_LoginUI::EnterFirstScene()
+{
+    if (!m_vSceneLoader) {
+        return;
+    }
+    ShowProgressLabel({}, false);
+    if (!m_bAccountLoaded) {
+        // The account load ended without its data (its box went unanswered): no scene
+        // may open on half an account, so the load is offered again.
+        RetryOrQuitBox("text_key_error_connect",
+                       ENGINE_CALLBACK(SelfAs<JQ_LoginUI>(), JQ_LoginUI, OnRetryAccountDATA));
+        return;
+    }
     auto vSceneLoader = m_vSceneLoader;
     // Forgotten first, so that the scene cannot change twice.
     m_vSceneLoader = nullptr;
     auto vAccountCtrl = a_vAccountCtrl();
     const bool bSlotValid = vAccountCtrl && vAccountCtrl->IsValidSLOT(vAccountCtrl->a_btSlotIndex());
-    ShowProgressLabel({}, false);
     if (!bSlotValid) {
         if (vAccountCtrl) {
             vAccountCtrl->ResetSlotIndex(0);
@@ -398,18 +447,6 @@ engine::Routine JQ_LoginUI::GoToNEXT()
     } else {
         vSceneLoader->a_strLoadingScene("ui_scene_load");
         StartIntroStage(vSceneLoader);
-    }
-}
-
-engine::Routine JQ_LoginUI::LoadAccountDATA()
-{
-    if (auto vAccountCtrl = a_vAccountCtrl()) {
-        // The road runs on the account controller, so it outlives this screen.
-        co_await vAccountCtrl->StartRoutine(vAccountCtrl->Load(nullptr));
-    }
-    RegisterPushToken();
-    if (auto vMissionMGR = JQ_MissionMGR::a_inst()) {
-        co_await StartRoutine(vMissionMGR->CreateArchive());
     }
 }
 

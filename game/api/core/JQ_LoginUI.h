@@ -56,7 +56,13 @@ public:
     void InitCHART();
     void OnFinishInitCHART();
     engine::Routine GoToNEXT();
+    // The login sequence, then push registration and the mission sets; the last two
+    // only once the account is loaded whole.
     engine::Routine LoadAccountDATA();
+    // The login sequence's callback: it runs only when the whole account came in.
+    void OnFinishLoadAccount();
+    // The retry of the box shown when the account load ended without the account.
+    void OnRetryAccountDATA();
 
     void ShowProgressLabel(const std::string& strKEY, bool bShow);
     void ResetProgressValue(float fValue);
@@ -80,6 +86,10 @@ private:
     // The intro stage through a stage control: the authored one as authored, else one
     // under the screen given this scene loader and the intro stage.
     void StartIntroStage(const Ref<JQ_SceneLoader>& vSceneLoader);
+    engine::Routine RetryAccountDATA();
+    // The hub, the character scene or the intro stage; without the whole account the
+    // connect box instead, whose retry loads the account again.
+    void EnterFirstScene();
 
     void StartSignIn();
     void RegisterPushToken();
@@ -103,4 +113,6 @@ private:
     bool m_bToggle = false;
     // A server that can be chosen is selected and its address is in force.
     bool m_bServerChosen = false;
+    // The last account load ran to its end.
+    bool m_bAccountLoaded = false;
 };

@@ -1,4 +1,8 @@
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,8 +16,20 @@
 #include "game/api/core/JQ_ServerItem.h"
 #include "game/api/core/JQ_ServerItemCtrl.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/foundation/JQ_SceneLoader.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/unit/foundation/FoundationTestSetup.h"
 #include "tests/unit/ui/UiTestSupport.h"
+
+// A scene loader that notes the changes asked of it instead of making them.
+class JQ_TestSceneLoader : public JQ_SceneLoader {
+    ENGINE_CLASS(JQ_TestSceneLoader, JQ_SceneLoader)
+public:
+    void LoadScene() override { m_vTargets.push_back(a_strTargetScene()); }
+    std::vector<std::string> m_vTargets;
+};
+
+ENGINE_DESCRIBE(JQ_TestSceneLoader)
 
 namespace {
 
@@ -48,8 +64,10 @@ protected:
         solvane::testing::LoadTestDeployment();
         UseTemplates({{"Prefabs/Test/login", R"({"name": "LoginUI", "components": [{"class": "JQ_LoginUI",
                           "fields": {"m_vRootUI": "#Root", "m_vPopupUIs": "#Popups", "m_vServerListObj": "#List",
-                                     "m_vServerGrid": "#List/Grid", "m_vSelectCtrl": "#List/Selected"}}],
+                                     "m_vServerGrid": "#List/Grid", "m_vSelectCtrl": "#List/Selected",
+                                     "m_vSceneLoader": "#Loader:JQ_TestSceneLoader"}}],
                           "children": [{"name": "Root"}, {"name": "Popups"},
+                            {"name": "Loader", "components": [{"class": "JQ_TestSceneLoader"}]},
                             {"name": "List", "children": [{"name": "Grid", "components": [{"class": "Grid"}]},
                               {"name": "Selected", "components": [{"class": "JQ_ServerItemCtrl"}]}]}]})"},
                       {"Prefabs/UI/Common/ui_server_item", R"({"name": "ui_server_item",
@@ -100,6 +118,33 @@ protected:
             iCount += !vChild->IsDestroyed() && vChild->Name() == "popup_msgbox";
         }
         return iCount;
+    }
+
+    // The screen without a list, as the table load hands it over.
+    void OpenForAccount()
+    {
+        m_vScreen = Spawn("Prefabs/Test/login")->GetComponent<JQ_LoginUI>();
+        Frames(1);
+        m_iBoxesBefore = OpenBoxes();
+    }
+    bool RunUntil(const std::function<bool()>& fDone)
+    {
+        for (int i = 0; i < 3000 && !fDone(); ++i) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return fDone();
+    }
+    // The newest message box under the screen.
+    Ref<engine::Object> LastBox() const
+    {
+        Ref<engine::Object> vLast;
+        for (const auto& vChild : m_vScreen->a_vPopupUIs()->Children()) {
+            if (!vChild->IsDestroyed() && vChild->Name() == "popup_msgbox") {
+                vLast = vChild;
+            }
+        }
+        return vLast;
     }
 
     Ref<JQ_LoginUI> m_vScreen;
@@ -195,6 +240,38 @@ TEST_F(LoginScreenTest, AListWithNoUsableServerEndsInTheConnectBox)
         engine::Object::Destroy(m_vScreen->GetObject());
         Frames(1);
     }
+}
+
+TEST_F(LoginScreenTest, AnAccountLoadThatEndsWithoutTheAccountOpensNoSceneAndOffersTheLoadAgain)
+{
+    // Every call fails its check, so the login sequence holds in its retry box.
+    std::atomic<int> iLogins = 0;
+    LoopbackServer vServer([&](const ReceivedRequest& vRequest, Connection& vConnection) {
+        iLogins += vRequest.target.find("jq_login.html") != std::string::npos;
+        vConnection.Send(Reply(200, "OK", "{}"));
+    });
+    JQ_APICtrl::SetURL(vServer.Url("/"));
+    OpenForAccount();
+    auto vLoader = m_vScreen->GetObject()->Find("Loader")->GetComponent<JQ_TestSceneLoader>();
+    ASSERT_TRUE(vLoader);
+
+    m_vScreen->OnFinishInitCHART();
+    for (int iLoad = 1; iLoad <= 2; ++iLoad) {
+        SCOPED_TRACE(iLoad);
+        ASSERT_TRUE(RunUntil([&] { return OpenBoxes() == m_iBoxesBefore + 1; }));
+        EXPECT_EQ(iLogins, iLoad);
+        // The login's box goes without an answer: the account load ends unfinished.
+        engine::Object::Destroy(LastBox());
+        ASSERT_TRUE(RunUntil([&] { return OpenBoxes() == m_iBoxesBefore + 1; }));
+        Frames(5);
+        EXPECT_TRUE(vLoader->m_vTargets.empty()) << "no first scene on half an account";
+        EXPECT_EQ(iLogins, iLoad) << "nothing more is sent until the player asks";
+        // The screen's own box offers the load again.
+        auto vBox = LastBox();
+        m_vScreen->OnRetryAccountDATA();
+        engine::Object::Destroy(vBox);
+    }
+    EXPECT_TRUE(RunUntil([&] { return iLogins == 3; }));
 }
 
 } // namespace
