@@ -154,8 +154,8 @@ void JQ_AccountCtrl::OnAPI_FRIENDCHARLIST(engine::Shared<engine::Json> vRESULT, 
     if (vRequest == m_dicCharList.end()) {
         return;
     }
-    if (JQ_SocialReply::PassesTransport(vRESULT, bERROR)) {
-        OnAPI_FRIEND_CHAR_LIST(*vRESULT, std::move(onFinish));
+    // A damaged row fails the whole reply before any record takes a value from it.
+    if (JQ_SocialReply::PassesTransport(vRESULT, bERROR) && OnAPI_FRIEND_CHAR_LIST(*vRESULT, onFinish)) {
         vRequest->second.eState = CharListState::Done;
         return;
     }
@@ -194,9 +194,27 @@ void JQ_AccountCtrl::SkipFriendCharList(int iRequestID)
     }
 }
 
-void JQ_AccountCtrl::OnAPI_FRIEND_CHAR_LIST(const engine::Json& vRESULT,
+bool JQ_AccountCtrl::OnAPI_FRIEND_CHAR_LIST(const engine::Json& vRESULT,
                                             engine::Shared<engine::Callback> vResponse)
 {
+    struct CharRow {
+        std::int64_t lFriendNo = 0;
+        std::int64_t lExp = 0;
+        JQ_ClassType eClass = JQ_ClassType::none;
+    };
+    std::vector<CharRow> vCharRows;
+    const bool bRead = JQ_SocialReply::ReadRows("character list", [&] {
+        const auto& vRows = vRESULT["table0"];
+        for (std::size_t i = 0; i < vRows.Count(); ++i) {
+            vCharRows.push_back(
+                {JQ_JSONCtrl::GetLONG(vRows[i], "Friend No", 0),
+                 JQ_JSONCtrl::GetLONG(vRows[i], JQ_FriendInfo::m_strFirendExpKEY, 0),
+                 JQ_ClassType{JQ_JSONCtrl::GetBYTE(vRows[i], JQ_FriendInfo::m_strFirendClassIDKEY, 0)}});
+        }
+    });
+    if (!bRead) {
+        return false;
+    }
     std::vector<engine::Shared<JQ_FriendInfo>> vFriends;
     if (vResponse) {
         if (auto vList = vResponse->Slot(0).AsList()) {
@@ -207,20 +225,14 @@ void JQ_AccountCtrl::OnAPI_FRIEND_CHAR_LIST(const engine::Json& vRESULT,
             }
         }
     }
-    const auto& vRows = vRESULT["table0"];
-    for (std::size_t i = 0; i < vRows.Count(); ++i) {
-        JQ_SocialReply::ReadRows("character list", [&] {
-            const auto lFriendNo = JQ_JSONCtrl::GetLONG(vRows[i], "Friend No", 0);
-            const auto lExp = JQ_JSONCtrl::GetLONG(vRows[i], JQ_FriendInfo::m_strFirendExpKEY, 0);
-            const auto eClass =
-                JQ_ClassType{JQ_JSONCtrl::GetBYTE(vRows[i], JQ_FriendInfo::m_strFirendClassIDKEY, 0)};
-            for (const auto& vFriend : vFriends) {
-                if (vFriend->TryTailDATA(lFriendNo, lExp, eClass)) {
-                    break;
-                }
+    for (const auto& vRow : vCharRows) {
+        for (const auto& vFriend : vFriends) {
+            if (vFriend->TryTailDATA(vRow.lFriendNo, vRow.lExp, vRow.eClass)) {
+                break;
             }
-        });
+        }
     }
+    return true;
 }
 
 void JQ_AccountCtrl::OnAPI_BEFOREHAND_LOAD_FRIEND(engine::Shared<engine::Json> vRESULT, bool bERROR,

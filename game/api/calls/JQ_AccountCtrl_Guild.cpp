@@ -106,7 +106,10 @@ void JQ_AccountCtrl::OnAPI_GUILD_LOAD(engine::Shared<engine::Json> vRESULT, bool
         RetryUPDATE(engine::Localization::Get("text_key_error_connect"), STEP::API_BEGIN_UPDATE, nullptr);
         return;
     }
-    if (vLoad.vInfo) {
+    if (vLoad.vInfo && m_vGuildPersonalInfo) {
+        // The record is kept for the process: screens that hold it see the new values.
+        *m_vGuildPersonalInfo = *vLoad.vInfo;
+    } else if (vLoad.vInfo) {
         m_vGuildPersonalInfo = vLoad.vInfo;
     }
     m_vGuild = vLoad.vGuild;

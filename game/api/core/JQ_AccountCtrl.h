@@ -1075,6 +1075,9 @@ protected:
                                         std::string strERROR, engine::Shared<engine::Callback> vResponse);
     virtual void OnAPI_LOAD_FRIEND_INVITE(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                           std::string strERROR);
+    // One database's character list; iRequestID names the request its box resends.
+    virtual void OnAPI_FRIENDCHARLIST(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                      engine::Shared<engine::Callback> onFinish, int iRequestID);
     void OnAPI_LOAD_MAIL(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
     virtual void OnAPI_MAIL_GETREWARD(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                       std::string strERROR);
@@ -1095,8 +1098,6 @@ private:
     // Asks the character list once per game database, in order, then runs onFinish.
     engine::Routine UpdateFriendInfo(std::vector<int> vGAMEDBs, JQ_FriendListRequestType eType,
                                      engine::Shared<engine::Callback> onFinish);
-    void OnAPI_FRIENDCHARLIST(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
-                              engine::Shared<engine::Callback> onFinish, int iRequestID);
     void OnAPI_BEFOREHAND_LOAD_FRIEND(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                       std::string strERROR);
     // The friend replies' worker by the road's step, then the road's end.
@@ -1104,7 +1105,8 @@ private:
                              engine::Shared<engine::Callback> vResponse);
     // False, with the road held in its retry box, when a row cannot be read.
     bool OnAPI_ADD_FRIEND_ITEM(const engine::Json& vRESULT, engine::Shared<engine::Callback> vResponse);
-    void OnAPI_FRIEND_CHAR_LIST(const engine::Json& vRESULT, engine::Shared<engine::Callback> vResponse);
+    // False, with nothing applied, when a row cannot be read.
+    bool OnAPI_FRIEND_CHAR_LIST(const engine::Json& vRESULT, engine::Shared<engine::Callback> vResponse);
     // The character-list box's buttons; the request has no road, so they move no step.
     void RetryFriendCharList(int iRequestID);
     void SkipFriendCharList(int iRequestID);

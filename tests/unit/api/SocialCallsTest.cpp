@@ -165,6 +165,7 @@ TEST_F(SocialCallsTest, TheGuildLoadReplacesTheGuildAndRunsItsCallback)
         {"guild number without its row", GuildReply(5, false, {}), false, 0},
         {"no guild", GuildReply(0, true, {}), false, 0},
     };
+    Shared<JQ_GuildPersonalInfomation> vFirstInfo;
     for (const auto& vCase : vCases) {
         SCOPED_TRACE(vCase.strName);
         m_vListener->m_vDone.clear();
@@ -178,6 +179,10 @@ TEST_F(SocialCallsTest, TheGuildLoadReplacesTheGuildAndRunsItsCallback)
         ASSERT_EQ(static_cast<bool>(m_vAccount->a_vGuild()), vCase.bGuild);
         ASSERT_TRUE(m_vAccount->a_vGuildPersonalInfo());
         EXPECT_EQ(m_vAccount->a_vGuildPersonalInfo()->a_iBattlePoint(), 9);
+        if (!vFirstInfo) {
+            vFirstInfo = m_vAccount->a_vGuildPersonalInfo();
+        }
+        EXPECT_EQ(m_vAccount->a_vGuildPersonalInfo(), vFirstInfo) << "the first record is kept and re-read";
         if (vCase.bGuild) {
             const auto& vGuild = m_vAccount->a_vGuild();
             EXPECT_EQ(vGuild->a_strGuildName(), "Knights");
@@ -348,6 +353,31 @@ TEST_F(SocialCallsTest, TheFriendListAsksEachGameDatabaseOnceThenHandsTheFriends
     }
     EXPECT_EQ(m_vListener->m_vFriends[1]->a_strFriendName(), "B");
     EXPECT_EQ(m_vListener->m_vFriends[1]->a_iHeartSendTime(), 5);
+}
+
+TEST_F(SocialCallsTest, ADamagedCharacterListChangesNoFriendAndIsAskedAgain)
+{
+    m_vServer->Answer("jq_load_friend_game", {Tables({{Friend(4, "D", 12)}})});
+    // The first row is sound, the second is not Base64: the reply is refused whole.
+    m_vServer->Answer("jq_friendcharlist", {Tables({{CharRow(4, 999, 2), R"({"Friend No": "*"})"}}),
+                                            Tables({{CharRow(4, 100, 1)}})});
+    const auto iMark = m_vServer->Calls().size();
+    auto vResponse = ENGINE_CALLBACK(m_vListener, JQ_TestSocialListener, Friends);
+    m_vAccount->StartRoutine(m_vAccount->DoAPI_LOAD_FRIEND_GAME(nullptr, vResponse));
+    ASSERT_TRUE(RunUntil([&] { return !OpenBoxes().empty(); }));
+    EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_error_connect"));
+    auto vList = vResponse->Slot(0).AsList();
+    ASSERT_TRUE(vList && vList->size() == 1);
+    auto vFriend = (*vList)[0].AsRecord().As<JQ_FriendInfo>();
+    ASSERT_TRUE(vFriend);
+    EXPECT_EQ(vFriend->a_lExp(), 0) << "nothing of the damaged reply is kept";
+    EXPECT_TRUE(m_vListener->m_vDone.empty());
+
+    PressTwo(OpenBoxes()[0], 1);
+    ASSERT_TRUE(RunUntil([&] { return !m_vListener->m_vDone.empty(); }));
+    EXPECT_EQ(CallsSince(iMark), (Calls{"jq_load_friend_game", "jq_friendcharlist", "jq_friendcharlist"}));
+    EXPECT_EQ(vFriend->a_lExp(), 100);
+    EXPECT_EQ(vFriend->a_eClassType(), JQ_ClassType{1});
 }
 
 TEST_F(SocialCallsTest, AnEmptyFriendListAsksNothingMoreAndHandsOverNoFriends)
