@@ -41,12 +41,12 @@ void JQ_Session::SendCS_CHANGEGROUP_REQ(int nGroupID, int nMapID, std::int64_t l
     NotBuilt();
 }
 
-void JQ_Session::SendCS_BROADCASTING(std::int64_t lTargetID, Shared<engine::Record> vCC)
+void JQ_Session::SendCS_BROADCASTING(std::int64_t lTargetID, Shared<W6NetLib::CBody> vCC)
 {
     NotBuilt();
 }
 
-void JQ_Session::SendCS_OBJACTION(JQ_NetOBJType eObjTYPE, std::int64_t lObjID, Shared<engine::Record> vCC)
+void JQ_Session::SendCS_OBJACTION(JQ_NetOBJType eObjTYPE, std::int64_t lObjID, Shared<W6NetLib::CBody> vCC)
 {
     NotBuilt();
 }

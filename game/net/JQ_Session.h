@@ -5,16 +5,17 @@
 #include "engine/core/Handle.h"
 #include "game/foundation/JQ_NetOBJType.h"
 #include "game/net/GROUP_TYPE.h"
+#include "game/net/lib/CSessionHost.h"
 
-namespace engine {
-class Record;
+namespace W6NetLib {
+class CBody;
 }
 
 using engine::Ref;
 using engine::Shared;
 
 // One socket session: the game room, the chat channel or the guild chat.
-class JQ_Session {
+class JQ_Session : public W6NetLib::CSessionHost {
 public:
     GROUP_TYPE a_eType() const;
     bool a_bReady() const;
@@ -26,8 +27,8 @@ public:
     virtual void SendCS_RTDUEL_INVITE_REQ(std::int64_t lTargetID);
     // Relays a client-to-client body to one member of the group (lTargetID above 0) or
     // to all the others.
-    void SendCS_BROADCASTING(std::int64_t lTargetID, Shared<engine::Record> vCC);
+    void SendCS_BROADCASTING(std::int64_t lTargetID, Shared<W6NetLib::CBody> vCC);
     // Queues the state of a network object on the current screen, which sends its
     // queue at the end of the frame.
-    void SendCS_OBJACTION(JQ_NetOBJType eObjTYPE, std::int64_t lObjID, Shared<engine::Record> vCC);
+    void SendCS_OBJACTION(JQ_NetOBJType eObjTYPE, std::int64_t lObjID, Shared<W6NetLib::CBody> vCC);
 };

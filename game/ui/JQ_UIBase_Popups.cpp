@@ -36,6 +36,7 @@
 #include "game/missions/JQ_MissionInfoCtrl.h"
 #include "game/net/GROUP_TYPE.h"
 #include "game/net/JQ_NetworkCtrl.h"
+#include "game/net/JQ_Session.h"
 #include "game/net/packets/CS_GAMEROOMLIST_REQ.h"
 #include "game/pvp/JQ_RaidSelecterCtrl.h"
 #include "game/shop/JQ_JackPotCtrl.h"

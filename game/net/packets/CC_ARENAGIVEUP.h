@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
-#include "engine/scene/Record.h"
+#include "game/net/packets/W6Packet.h"
 
 // A character gives up its arena fight.
-class CC_ARENAGIVEUP : public engine::Record {
-    ENGINE_CLASS(CC_ARENAGIVEUP, engine::Record)
+class CC_ARENAGIVEUP : public W6NetLib::CBody {
+    W6_BODY(CC_ARENAGIVEUP)
 public:
     std::int64_t m_lUnitID = 0;
+
+    void Fields(W6NetLib::CFieldVisitor& v) override { v(m_lUnitID); }
 };

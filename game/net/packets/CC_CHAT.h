@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/Record.h"
 #include "game/net/GROUP_TYPE.h"
 #include "game/net/packets/SHOW_KIND.h"
 #include "game/net/packets/SHOW_TYPE.h"
+#include "game/net/packets/W6Packet.h"
 
 // A chat line relayed to the other members of its chat group.
-class CC_CHAT : public engine::Record {
-    ENGINE_CLASS(CC_CHAT, engine::Record)
+class CC_CHAT : public W6NetLib::CBody {
+    W6_BODY(CC_CHAT)
 public:
     GROUP_TYPE m_eTYPE = GROUP_TYPE::GAME_ROOM;
     // Always 0 as sent; no receiver reads it.
@@ -21,4 +21,9 @@ public:
     SHOW_KIND m_eShowKind = SHOW_KIND::Count;
     std::string m_strNAME;
     std::string m_strMSG;
+
+    void Fields(W6NetLib::CFieldVisitor& v) override
+    {
+        v(m_eTYPE, m_iGameGroupID, m_lUnitID, m_eShowType, m_eShowKind, m_strNAME, m_strMSG);
+    }
 };

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/scene/Record.h"
+#include "game/net/packets/W6Packet.h"
 
 // One costume of a peer's character entry. Fields are the wire, in this order.
-class CC_COSTUME : public engine::Record {
-    ENGINE_CLASS(CC_COSTUME, engine::Record)
+class CC_COSTUME : public W6NetLib::CBody {
+    W6_BODY(CC_COSTUME)
 public:
     std::int64_t m_lGUID = 0;
     int m_iCosutmeID = 0;
@@ -21,4 +21,10 @@ public:
     bool usePART = false;
     bool useSTAT = false;
     bool isEquip = false;
+
+    void Fields(W6NetLib::CFieldVisitor& v) override
+    {
+        v(m_lGUID, m_iCosutmeID, m_iUpgrade, m_btGrade, m_btElementType, m_iSTATs, m_iPARTs, usePART, useSTAT,
+          isEquip);
+    }
 };

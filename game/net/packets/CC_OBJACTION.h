@@ -1,11 +1,13 @@
 #pragma once
 
-#include "engine/scene/Record.h"
+#include "game/net/packets/W6Packet.h"
 
 // Base of the bodies that carry the state of one network object (trigger, action,
 // unit); a deleted one says the object is gone.
-class CC_OBJACTION : public engine::Record {
-    ENGINE_CLASS(CC_OBJACTION, engine::Record)
+class CC_OBJACTION : public W6NetLib::CBody {
+    W6_BODY(CC_OBJACTION)
 public:
     bool m_bDeleted = false;
+
+    void Fields(W6NetLib::CFieldVisitor& v) override { v(m_bDeleted); }
 };

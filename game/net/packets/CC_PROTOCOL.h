@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// Sub ids of the bodies relayed between clients; the body class bears the name.
+// Sub ids of the bodies relayed between clients; the body class bears the name. The
+// frame holds them as signed 16-bit numbers, and one outside 0 to 17 names no body.
 enum class CC_PROTOCOL : std::uint16_t {
     CC_NONE = 0,
     CC_CHAT = 1,

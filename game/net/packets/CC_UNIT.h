@@ -5,7 +5,7 @@
 
 // A monster or other spawned unit: its state, its home and how it spawns.
 class CC_UNIT : public CC_OBJACTION {
-    ENGINE_CLASS(CC_UNIT, CC_OBJACTION)
+    W6_BODY(CC_UNIT)
 public:
     Shared<CC_UNIT_DATA> m_vDATA = Shared<CC_UNIT_DATA>::Make();
     float m_fBaseX = 0.0f;
@@ -15,4 +15,10 @@ public:
     float m_fSpawnDELAY = 0.0f;
     // The spawn row the receiver creates the unit from; 0 never creates.
     int m_iSpawnID = 0;
+
+    void Fields(W6NetLib::CFieldVisitor& v) override
+    {
+        CC_OBJACTION::Fields(v);
+        v(m_vDATA, m_fBaseX, m_fBaseY, m_fBaseZ, m_fSpawnDELAY, m_iSpawnID);
+    }
 };

@@ -2,14 +2,12 @@
 
 #include <cstdint>
 
-#include "engine/scene/Record.h"
-
-using engine::Shared;
+#include "game/net/packets/W6Packet.h"
 
 // The state of one unit as peers of a game room exchange it; nested in the character
 // entry, character and unit bodies. Fields are the wire, in this order.
-class CC_UNIT_DATA : public engine::Record {
-    ENGINE_CLASS(CC_UNIT_DATA, engine::Record)
+class CC_UNIT_DATA : public W6NetLib::CBody {
+    W6_BODY(CC_UNIT_DATA)
 public:
     float m_fPosX = 0.0f;
     float m_fPosY = 0.0f;
@@ -32,4 +30,10 @@ public:
     float m_fRevivalRemain = 0.0f;
     // Account serial number of the client that hosts the unit.
     std::int64_t m_lHostID = 0;
+
+    void Fields(W6NetLib::CFieldVisitor& v) override
+    {
+        v(m_fPosX, m_fPosY, m_fPosZ, m_fRotX, m_fRotY, m_fRotZ, m_lEXP, m_iHP, m_iAI, m_btTargetTYPE,
+          m_lTargetID, m_iSKILL, m_iSEED, m_iRevival, m_fOverforceRate, m_fRevivalRemain, m_lHostID);
+    }
 };

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "engine/core/Handle.h"
-
-class JQ_Session;
-
-using engine::Ref;
-using engine::Shared;
+#include "game/net/packets/W6Packet.h"
 
 // Asks the game-room server for the channels of the current map.
-class CS_GAMEROOMLIST_REQ {
-public:
-    void Send(const Shared<JQ_Session>& vSession);
+class CS_GAMEROOMLIST_REQ : public W6NetLib::CBody {
+    W6_PACKET(CS_GAMEROOMLIST_REQ)
+
+    void Fields(W6NetLib::CFieldVisitor& v) override {}
 };

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// The action that produced a show-off line; a byte on the wire.
-enum class SHOW_ACTION_TYPE : std::uint8_t {
+// The action that produced a show-off line; packets carry it as a byte.
+enum class SHOW_ACTION_TYPE : std::int32_t {
     None = 0,
     Pick = 1,
     Mix = 2,

@@ -19,7 +19,8 @@ TEST(Settings, TheBuildInstallsTheDeploymentBesideTheProgram)
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     EXPECT_EQ(Settings::ApiAddress().rfind("http://127.0.0.1:", 0), 0u) << Settings::ApiAddress();
     EXPECT_EQ(Settings::DataFileSalt().size(), 15u);
-    EXPECT_TRUE(Settings::Document()["scramblingTables"].IsObject());
+    EXPECT_EQ(Settings::Document()["blockKeys"].Count(), 8u);
+    EXPECT_TRUE(Settings::Document()["tailKeys"].IsText());
 }
 
 TEST(Settings, TheEnvironmentPointsTheClientAtAStartedServer)

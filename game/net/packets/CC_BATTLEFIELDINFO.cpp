@@ -1,0 +1,3 @@
+#include "game/net/packets/CC_BATTLEFIELDINFO.h"
+
+W6_RELAYED_BODY(CC_BATTLEFIELDINFO);

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/net/packets/W6Packet.h"
+
+// The arena match, and its game room when btResult is 0.
+class CS_PVP_ACK : public W6NetLib::CBody {
+    W6_PACKET(CS_PVP_ACK)
+
+    std::uint8_t btResult = 0;
+    int iArenaSerialNo = 0;
+    int nGroup = 0;
+    int nMapID = 0;
+    std::string strIP;
+    int nPort = 0;
+
+    void Fields(W6NetLib::CFieldVisitor& v) override
+    {
+        v(btResult, iArenaSerialNo, nGroup, nMapID, strIP, nPort);
+    }
+};
