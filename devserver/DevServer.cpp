@@ -71,6 +71,10 @@ engine::Status DevServer::Start()
     if (auto loaded = m_rules.Load(std::move(setup)); !loaded) {
         return loaded;
     }
+    auto keys = wire::ReadScrambleKeys(engine::Settings::Document());
+    if (!keys) {
+        return engine::Failure(engine::Settings::DeploymentPath().string() + ": " + keys.Error());
+    }
     if (!m_options.account.empty()) {
         auto bytes = engine::ReadFile(m_options.account);
         if (!bytes) {
@@ -86,6 +90,11 @@ engine::Status DevServer::Start()
             return engine::Failure(m_options.account.string() + ": " + prepared.Error());
         }
     }
+    SocketServer::Setup socket;
+    socket.keys = keys.Value();
+    socket.faults = &m_faults;
+    socket.stageType = [this](int mapId) { return m_rules.StageType(mapId); };
+    m_socket.Start(std::move(socket));
     m_http.Start();
     return {};
 }
@@ -97,7 +106,9 @@ void DevServer::Stop()
         m_stopping = true;
     }
     m_wake.notify_all();
+    // The controls that reach the socket side come over HTTP, so it goes first.
     m_http.Stop();
+    m_socket.Stop();
 }
 
 HttpResponse DevServer::Handle(const HttpRequest& request)
@@ -336,11 +347,53 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         m_rules.SetScript(*call, reply, ParamInt(request, "times", 1));
         return ControlDone();
     }
+    if (verb == "socket" || verb == "socket-rooms" || verb == "monspawn" || verb == "announce") {
+        return SocketControl(request, verb);
+    }
     if (verb == "calls") {
         const std::lock_guard lock(m_mutex);
         return JsonAnswer(200, m_calls);
     }
     return ControlError("unknown control " + verb);
+}
+
+HttpResponse DevServer::SocketControl(const HttpRequest& request, const std::string& verb)
+{
+    if (verb == "socket") {
+        const auto* state = request.Param("state");
+        const std::string wanted = state ? *state : std::string();
+        std::optional<SocketLine> line;
+        if (wanted == "up") {
+            line = SocketLine::Up;
+        } else if (wanted == "down") {
+            line = SocketLine::Down;
+        } else if (wanted == "silent") {
+            line = SocketLine::Silent;
+        }
+        if (!line) {
+            return ControlError("socket needs state=up|down|silent");
+        }
+        if (auto set = m_socket.SetLine(*line); !set) {
+            return ControlError(set.Error());
+        }
+        return ControlDone();
+    }
+    if (verb == "socket-rooms") {
+        return JsonAnswer(200, m_socket.Describe());
+    }
+    if (verb == "monspawn") {
+        const int spawn = ParamInt(request, "spawn", 0);
+        if (!m_socket.SpawnMonsters(ParamInt(request, "map", 0), ParamInt(request, "group", 0), spawn)) {
+            return ControlError("no such game room");
+        }
+        return ControlDone();
+    }
+    const auto* text = request.Param("text");
+    if (text == nullptr || text->empty()) {
+        return ControlError("an announcement needs text");
+    }
+    m_socket.Announce(*text);
+    return ControlDone();
 }
 
 void DevServer::Sleep(int milliseconds)

@@ -10,6 +10,7 @@
 #include "devserver/HttpServer.h"
 #include "devserver/PacketSequence.h"
 #include "devserver/Rules.h"
+#include "devserver/SocketServer.h"
 #include "engine/core/Json.h"
 #include "engine/core/Result.h"
 
@@ -25,7 +26,8 @@ struct ServerOptions {
 };
 
 // The stand-in server: routes API calls to the rules, serves patch files and web
-// pictures, and answers the test controls under "/control/".
+// pictures, runs the real-time socket port (SocketServer) and answers the test
+// controls under "/control/".
 //
 // Addresses: "/function/<call>.html" (service status, patch list, server list,
 // version check), "/world<ID>/<call>.html" (every call of that world),
@@ -34,7 +36,9 @@ struct ServerOptions {
 //
 // Controls, each answered {"ok"} or {"error"} (400):
 //   fault?target=T&kind=delay|drop|refuse|garble[&ms=N][&result=N][&times=N]
-//       T is a call name or a content path; times 0 hits until cleared (default 1)
+//       T is a call name, a content path, or "CS_LOGIN_REQ" for socket logins (refuse
+//       answers with result N, garble sends a frame of an impossible length); times 0
+//       hits until cleared (default 1)
 //   patch-entry?remote=R&local=L  one more row in every patch list, as a server
 //                              with a broken list would send (the file R need not exist)
 //   clear                      every fault, added patch row and script off
@@ -50,6 +54,12 @@ struct ServerOptions {
 //   script?call=C[&times=N] (body)  answers the next N calls of C (default 1, 0 until
 //                              cleared) with the body, a plain reply {"result", "table0": [rows] ...}
 //                              whose texts are sent as Base64; an empty body clears it
+//   socket?state=up|down|silent  the socket port serves; is closed with every connection
+//                              cut; or keeps its connections and answers nothing
+//   socket-rooms               [{"type", "map", "group", "objects", "members": [{"user",
+//                              "name", "team"}]}] of every room on the socket port
+//   monspawn?map=M&group=G&spawn=S  one member of that game room spawns spawn group S
+//   announce?text=T            a server announcement to everybody on the chat channel
 //
 // Serial-checked requests ("Packet-Save" 1) must carry the next "Packet-Seq" of their
 // "Device-Id"; a resend of the last one is answered as the first time.
@@ -67,6 +77,7 @@ private:
     HttpResponse Handle(const HttpRequest& request);
     HttpResponse Call(const HttpRequest& request, const std::string& folder, const std::string& call);
     HttpResponse Control(const HttpRequest& request, const std::string& verb);
+    HttpResponse SocketControl(const HttpRequest& request, const std::string& verb);
     HttpResponse ServePatchFile(const std::string& rest);
     HttpResponse ServeWebFile(const std::string& name);
     // Applies a delay, drop or garble switched on for target; false when the request
@@ -87,7 +98,7 @@ private:
     FaultSwitches m_faults;
     PacketSequence m_sequence;
     HttpServer m_http;
-    PlainListener m_socket;
+    SocketServer m_socket;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stopping = false;

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <thread>
 
+#include "devserver/Loopback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 
@@ -37,29 +38,6 @@ constexpr auto kAwaitResult = asio::as_tuple(asio::use_awaitable);
 std::string_view View(boost::beast::string_view text)
 {
     return {text.data(), text.size()};
-}
-
-engine::Status BindLoopback(tcp::acceptor& acceptor, int& port, int wanted)
-{
-    const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(wanted));
-    ErrorCode error;
-    acceptor.open(endpoint.protocol(), error);
-    if (!error) {
-        acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-    }
-    if (!error) {
-        acceptor.bind(endpoint, error);
-    }
-    if (!error) {
-        acceptor.listen(64, error);
-    }
-    if (error) {
-        ErrorCode ignored;
-        acceptor.close(ignored);
-        return engine::Failure("port " + std::to_string(wanted) + ": " + error.message());
-    }
-    port = acceptor.local_endpoint(error).port();
-    return {};
 }
 
 // What a failed read earns before the connection closes; nothing when the peer
@@ -143,11 +121,6 @@ struct HttpServerState {
     std::atomic<bool> stopping = false;
     // Touched only on the acceptor's thread, or once that thread has ended.
     std::vector<std::unique_ptr<Connection>> connections;
-};
-
-struct PlainListener::Socket {
-    asio::io_context context{1};
-    tcp::acceptor acceptor{context};
 };
 
 namespace {
@@ -240,6 +213,29 @@ void AcceptNext(HttpServerState& state)
 
 } // namespace
 
+engine::Status BindLoopback(tcp::acceptor& acceptor, int& port, int wanted)
+{
+    const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(wanted));
+    ErrorCode error;
+    acceptor.open(endpoint.protocol(), error);
+    if (!error) {
+        acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    }
+    if (!error) {
+        acceptor.bind(endpoint, error);
+    }
+    if (!error) {
+        acceptor.listen(64, error);
+    }
+    if (error) {
+        ErrorCode ignored;
+        acceptor.close(ignored);
+        return engine::Failure("port " + std::to_string(wanted) + ": " + error.message());
+    }
+    port = acceptor.local_endpoint(error).port();
+    return {};
+}
+
 const std::string* HttpRequest::Param(const std::string& name) const
 {
     for (const auto& [key, value] : query) {
@@ -308,16 +304,6 @@ void HttpServer::Stop()
         connection->thread.join();
     }
     state.connections.clear();
-}
-
-PlainListener::PlainListener() = default;
-
-PlainListener::~PlainListener() = default;
-
-engine::Status PlainListener::Listen(int port)
-{
-    m_socket = std::make_unique<Socket>();
-    return BindLoopback(m_socket->acceptor, m_port, port);
 }
 
 } // namespace devserver

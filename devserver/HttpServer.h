@@ -58,24 +58,6 @@ private:
     int m_port = 0;
 };
 
-// A TCP port that is bound and listened on, and nothing more yet.
-class PlainListener {
-public:
-    PlainListener();
-    ~PlainListener();
-    PlainListener(const PlainListener&) = delete;
-    PlainListener& operator=(const PlainListener&) = delete;
-
-    engine::Status Listen(int port);
-    int Port() const { return m_port; }
-
-private:
-    struct Socket;
-
-    std::unique_ptr<Socket> m_socket;
-    int m_port = 0;
-};
-
 // Splits "a=1&b=x%20y" into decoded pairs; a pair that does not decode keeps its raw text.
 std::vector<std::pair<std::string, std::string>> ParseQuery(const std::string& query);
 

@@ -213,6 +213,12 @@ void Rules::ClearPatchEntries()
     m_extraPatchRows.clear();
 }
 
+int Rules::StageType(int stageId) const
+{
+    const auto& row = m_charts.Row("JQ_STAGE_CHART", stageId);
+    return row.IsEmpty() ? -1 : Charts::Int(row, "btType", -1);
+}
+
 const PatchFile* Rules::PatchFileAt(const std::string& path) const
 {
     // The patch set does not change after Load.

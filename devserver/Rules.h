@@ -74,6 +74,10 @@ public:
     std::optional<engine::Json> TakeScript(const std::string& call);
     void ClearScripts();
 
+    // The "btType" of a stage row, -1 when the stage has no row. Charts do not change
+    // once loaded, so this needs no lock.
+    int StageType(int stageId) const;
+
     // A content file for the patch, none when the path is not one.
     const PatchFile* PatchFileAt(const std::string& path) const;
 

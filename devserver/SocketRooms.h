@@ -1,0 +1,132 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/io/ByteVector.h"
+
+namespace devserver {
+
+using ConnectionId = std::uint64_t;
+
+// The real-time servers' side of the protocol, apart from the sockets: logins,
+// rooms, relays, the room's object states, hit echoes and chat. Frames in and out
+// are plain; the socket side scrambles them. Runs on one thread.
+class SocketRooms {
+public:
+    struct Links {
+        // Sends a plain frame to a connection, if it is still there.
+        std::function<void(ConnectionId, const engine::ByteVector&)> send;
+        // Ends a connection later; its Dropped comes then.
+        std::function<void(ConnectionId)> close;
+        // The stage type of a map id (3 and above), -1 when there is no such stage.
+        std::function<int(int)> stageType;
+    };
+
+    explicit SocketRooms(Links links);
+
+    // A login request after its answer was delayed, or at once; refusal is not 0 when
+    // a test asked for this login to be refused with that result.
+    void Login(ConnectionId from, const engine::ByteVector& frame, std::int32_t refusal);
+    // Every other received frame (probes are answered by the socket side).
+    void Handle(ConnectionId from, const engine::ByteVector& frame);
+    // The connection has gone: its member leaves its room.
+    void Dropped(ConnectionId connection);
+
+    // Test controls.
+    // Tells one member of a game room to spawn a spawn group; false without the room.
+    bool SpawnMonsters(int mapId, int group, int spawnId);
+    // A server announcement to everybody on the chat channel.
+    void Announce(const std::string& text);
+    // [{"type", "map", "group", "members": [{"user", "name", "team"}]}]
+    engine::Json Describe() const;
+
+private:
+    // (session group, map id, group id)
+    using RoomKey = std::tuple<std::int32_t, std::int32_t, std::int32_t>;
+    // (object type, object id)
+    using ObjectKey = std::pair<std::uint8_t, std::int64_t>;
+
+    struct Member {
+        ConnectionId connection = 0;
+        std::int64_t user = 0;
+        std::string name;
+        std::uint8_t team = 0;
+    };
+
+    struct KeptObject {
+        std::int32_t sequence = 0;
+        engine::ByteVector item;
+    };
+
+    struct Room {
+        // In the order they came in.
+        std::vector<Member> members;
+        std::map<ObjectKey, std::size_t> objectIndex;
+        std::vector<KeptObject> objects;
+    };
+
+    // A user's wish for an arena match.
+    struct PvpWish {
+        ConnectionId connection = 0;
+        std::int64_t target = 0;
+        std::int32_t map = 0;
+        std::int32_t serial = 0;
+    };
+
+    struct Seat {
+        std::int64_t user = 0;
+        std::int32_t type = 0;
+        RoomKey room;
+    };
+
+    void ChangeGroup(ConnectionId from, const engine::ByteVector& frame);
+    // The member of a connection leaves its room; the rest are told, an emptied room
+    // is forgotten with its objects.
+    void Leave(ConnectionId connection);
+    void Broadcast(ConnectionId from, const engine::ByteVector& frame);
+    void ObjectActions(ConnectionId from, const engine::ByteVector& frame);
+    void SendObjectList(ConnectionId to);
+    void DefendEcho(ConnectionId from, const engine::ByteVector& frame);
+    void DefendListEcho(ConnectionId from, const engine::ByteVector& frame);
+    void Chat(ConnectionId from, const engine::ByteVector& frame);
+    void Whisper(ConnectionId from, const engine::ByteVector& frame);
+    void ShowOff(ConnectionId from, const engine::ByteVector& frame);
+    void ArenaMatch(ConnectionId from, const engine::ByteVector& frame);
+    void SaveStageResource(ConnectionId from, const engine::ByteVector& frame);
+    void SaveStageItem(ConnectionId from, const engine::ByteVector& frame);
+
+    // Seats a member in a room (group 0 picks one) and gives the room's key.
+    RoomKey Join(ConnectionId connection, std::int64_t user, std::int32_t type, const std::string& name,
+                 std::int32_t map, std::int32_t group);
+    std::int32_t FreeGroup(std::int32_t type, std::int32_t map) const;
+    std::size_t Capacity(std::int32_t type, std::int32_t map) const;
+    std::uint8_t TeamFor(const RoomKey& key, const Room& room) const;
+    void AnnounceRaidHost(const RoomKey& key);
+    const Member* MemberOf(ConnectionId connection) const;
+    Room* RoomOf(ConnectionId connection);
+    // The connection of a user's session of one group type, 0 when not logged in.
+    ConnectionId ConnectionOf(std::int64_t user, std::int32_t type) const;
+    void SendToRoom(const Room& room, const engine::ByteVector& frame);
+    void SendToEveryone(std::int32_t type, const engine::ByteVector& frame);
+    void Send(ConnectionId to, const engine::ByteVector& frame);
+    std::int64_t NextSequence() { return ++m_sequence; }
+
+    Links m_links;
+    std::map<RoomKey, Room> m_rooms;
+    std::map<ConnectionId, Seat> m_seats;
+    std::map<std::pair<std::int64_t, std::int32_t>, ConnectionId> m_logins;
+    std::map<std::int64_t, PvpWish> m_pvpWishes;
+    std::int64_t m_sequence = 0;
+    std::int32_t m_nextMatchGroup = 50001;
+    std::int64_t m_nextItemSerial = 9000000000;
+};
+
+} // namespace devserver

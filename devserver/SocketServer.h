@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "devserver/WireScrambler.h"
+#include "engine/core/Json.h"
+#include "engine/core/Result.h"
+
+namespace devserver {
+
+class FaultSwitches;
+
+// How the socket port behaves: serving; closed, with every connection cut; or open
+// but answering nothing, not even keep-alive probes.
+enum class SocketLine : std::uint8_t { Up, Down, Silent };
+
+// The sockets and the thread behind SocketServer, kept out of this header.
+struct SocketServerState;
+
+// The real-time servers' port on 127.0.0.1: one TCP port for the game room, the chat
+// channel and the guild chat. Each connection's frames are unscrambled and scrambled
+// with counters of its own from 0 in each direction; keep-alive probes are answered
+// at once; everything else goes to the rooms (SocketRooms) on one thread.
+class SocketServer {
+public:
+    struct Setup {
+        wire::ScrambleKeys keys;
+        // Faults for "CS_LOGIN_REQ": delay, drop, refuse with a result, garble.
+        FaultSwitches* faults = nullptr;
+        // The stage type of a map id, -1 for none.
+        std::function<int(int)> stageType;
+    };
+
+    SocketServer();
+    ~SocketServer();
+    SocketServer(const SocketServer&) = delete;
+    SocketServer& operator=(const SocketServer&) = delete;
+
+    // Binds and listens; port 0 takes a free one.
+    engine::Status Listen(int port);
+    int Port() const { return m_port; }
+    void Start(Setup setup);
+    // Cuts every connection and waits for the thread.
+    void Stop();
+
+    // Test controls, run on the server's thread; Start must have been called.
+    engine::Status SetLine(SocketLine line);
+    bool SpawnMonsters(int mapId, int group, int spawnId);
+    void Announce(const std::string& text);
+    engine::Json Describe();
+
+private:
+    std::unique_ptr<SocketServerState> m_state;
+    int m_port = 0;
+};
+
+} // namespace devserver
