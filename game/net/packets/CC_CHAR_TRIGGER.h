@@ -21,5 +21,5 @@ public:
     // The owning character.
     std::int64_t m_lUnitID = 0;
 
-    void Fields(W6NetLib::CFieldVisitor& v) override { v(m_vTrigger, m_lUnitID, m_iTriggerID); }
+    void Fields(W6NetLib::CFieldVisitor& v) override { v(m_vTrigger, m_iTriggerID, m_lUnitID); }
 };
