@@ -4,6 +4,8 @@
 #include "game/data/charts/JQ_ClassType.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 
+ENGINE_DESCRIBE(JQ_GuildMember)
+
 void JQ_GuildMember::FromJSON(const engine::Json& vDATA)
 {
     if (vDATA.IsEmpty()) {

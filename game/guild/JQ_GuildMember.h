@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Handle.h"
+#include "engine/scene/Record.h"
 #include "game/guild/JQ_GuildMemberPositionType.h"
 
 namespace engine {
@@ -14,8 +15,9 @@ class JQ_GuildCharInfo;
 
 enum class JQ_ClassType : std::uint8_t;
 
-// A member of a guild.
-class JQ_GuildMember {
+// A member of a guild; a record, so that a member list can travel in a callback.
+class JQ_GuildMember : public engine::Record {
+    ENGINE_CLASS(JQ_GuildMember, engine::Record)
 public:
     static constexpr const char* m_strMemberIDKEY = "Member ID";
     static constexpr const char* m_strMemberNameKEY = "Name";

@@ -120,6 +120,8 @@ void JQ_AccountCtrl::OnAPI_LOAD_CHAT_MESSAGE(engine::Shared<engine::Json> vRESUL
 
 engine::Routine JQ_AccountCtrl::DoAPI_USE_ZIRO(std::int64_t lZiro, engine::Shared<engine::Callback> onFinish)
 {
+    // An earlier refusal must not hold back a call whose reply never comes (offline).
+    m_bZiroRefused = false;
     co_await APIUpdate(STEP::API_USE_ZIRO, nullptr,
                        {a_strGameDB(), engine::DeviceId::Instance().Get(), a_lSerialNO(), lZiro});
     if (m_bDBSync && !m_bAPIResultFail && !m_bZiroRefused) {

@@ -13,11 +13,13 @@
 #include "engine/scene/Value.h"
 #include "engine/widgets/Localization.h"
 #include "game/api/calls/JQ_SocialReply.h"
+#include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GuildTerritoryMapData.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/guild/JQ_Guild.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
+#include "game/guild/JQ_GuildMember.h"
 #include "game/guild/JQ_GuildPersonalInfomation.h"
 #include "game/guild/JQ_GuildTerriRankMemberData.h"
 #include "game/guild/JQ_GuildTerritoryOccupyDATA.h"
@@ -68,6 +70,7 @@ void JQ_AccountCtrl::DescribeGuildWar(engine::ClassInfo& info)
     METHOD(OnAPI_GUILD_LOAD_TERRITORYRANK);
     METHOD(OnAPI_GUILD_LOAD_TERRIMEMBERRANK);
     METHOD(OnAPI_GUILD_SAVE_RECOMMANDTERRITORY);
+    METHOD(OnAPI_GUILD_LOAD_CHARINFO);
 }
 
 engine::Routine
@@ -99,7 +102,7 @@ engine::Routine
 JQ_AccountCtrl::DoAPI_GUILD_SAVE_RECOMMANDTERRITORY(int iTerri1, int iTerri2,
                                                     engine::Shared<engine::Callback> vResponse)
 {
-    // The engine entered directly takes the gate, so this never moves another road.
+    // The load road entered directly takes the gate, so this never moves another road.
     co_await LoadFromAPI(STEP::API_GUILD_SAVE_RECOMMANDTERRITORY, nullptr,
                          {a_strGameDB(), a_lSerialNO(), iTerri1, iTerri2, std::move(vResponse)});
 }
@@ -107,8 +110,18 @@ JQ_AccountCtrl::DoAPI_GUILD_SAVE_RECOMMANDTERRITORY(int iTerri1, int iTerri2,
 engine::Routine JQ_AccountCtrl::DoAPI_GUILD_LOAD_MEMBERINFO(int iGuildNo,
                                                             engine::Shared<engine::Callback> vResultDelegate)
 {
-    NotBuilt();
-    co_return;
+    // Started by a handler of a running update road: the step holds that road until
+    // this reply has completed the rows, so the screen's callback runs once. Outside a
+    // road the step is left alone.
+    const int iRoadID = m_bAPIProcess ? m_iRoadID : 0;
+    if (iRoadID != 0) {
+        m_eSTEP = STEP::API_GUILD_LOAD_CHARINFO;
+    }
+    auto vHandler =
+        ENGINE_CALLBACK(SelfAs<JQ_AccountCtrl>(), JQ_AccountCtrl, OnAPI_GUILD_LOAD_CHARINFO, engine::Value(),
+                        engine::Value(), engine::Value(), std::move(vResultDelegate), iRoadID);
+    co_await JQ_APICtrl::ExecAPI(JQ_API::jq_guild_load_charinfo, vHandler,
+                                 {a_strGameDB(), iGuildNo, std::uint8_t{0}});
 }
 
 void JQ_AccountCtrl::OnAPI_GUILD_LOAD_TERRITORYINFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
@@ -248,6 +261,57 @@ void JQ_AccountCtrl::OnAPI_GUILD_LOAD_TERRIMEMBERRANK(engine::Shared<engine::Jso
     // The callback runs from the character information's reply, with complete rows.
     const int iGuildNo = m_vGuildPersonalInfo ? m_vGuildPersonalInfo->a_iGuildNo() : 0;
     StartRoutine(DoAPI_GUILD_LOAD_MEMBERINFO(iGuildNo, vResultDelegate));
+}
+
+void JQ_AccountCtrl::OnAPI_GUILD_LOAD_CHARINFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                               std::string strERROR,
+                                               engine::Shared<engine::Callback> vResultDelegate, int iRoadID)
+{
+    const bool bHeld = iRoadID != 0 && iRoadID == m_iRoadID && m_eSTEP == STEP::API_GUILD_LOAD_CHARINFO;
+    if (!JQ_SocialReply::PassesTransport(vRESULT, bERROR) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
+        // The retry box starts the held road over, which asks for the rows again.
+        if (bHeld) {
+            RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
+        }
+        return;
+    }
+    if (bHeld) {
+        m_eSTEP = STEP::Completed;
+    }
+    const auto& vInfoRows = (*vRESULT)["table0"];
+    if (!vResultDelegate || !JQ_JSONCtrl::HasRows(vInfoRows)) {
+        return;
+    }
+    std::vector<Shared<JQ_GuildCharInfo>> vInfos;
+    for (const auto& vRow : vInfoRows.Items()) {
+        auto vInfo = Shared<JQ_GuildCharInfo>::Make();
+        vInfo->FromJSON(vRow);
+        vInfos.push_back(std::move(vInfo));
+    }
+    auto fFind = [&vInfos](std::int64_t lMemberID) -> Shared<JQ_GuildCharInfo> {
+        for (const auto& vInfo : vInfos) {
+            if (vInfo->a_lMemberID() == lMemberID) {
+                return vInfo;
+            }
+        }
+        return nullptr;
+    };
+    // Slot 0 holds the caller's rows: guild members or territory member-ranking rows.
+    if (const auto vRows = vResultDelegate->Slot(0).AsList()) {
+        for (const auto& vValue : *vRows) {
+            const auto vRecord = vValue.AsAnyRecord();
+            if (auto vMember = vRecord.As<JQ_GuildMember>()) {
+                if (auto vInfo = fFind(vMember->a_lMemberID())) {
+                    vMember->a_vCharInfo(std::move(vInfo));
+                }
+            } else if (auto vRank = vRecord.As<JQ_GuildTerriRankMemberData>()) {
+                if (auto vInfo = fFind(vRank->a_lAccNo())) {
+                    vRank->a_vCharInfo(std::move(vInfo));
+                }
+            }
+        }
+    }
+    ExecDelegate(vResultDelegate);
 }
 
 void JQ_AccountCtrl::OnAPI_GUILD_SAVE_RECOMMANDTERRITORY(engine::Shared<engine::Json> vRESULT, bool bERROR,

@@ -1200,6 +1200,10 @@ public:
     void OnAPI_GUILD_SAVE_RECOMMANDTERRITORY(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                              std::string strERROR,
                                              engine::Shared<engine::Callback> vResponse);
+    // Attaches the character information to the rows in slot 0 of vResultDelegate and
+    // runs it; iRoadID names the update road that the request holds (0: none).
+    void OnAPI_GUILD_LOAD_CHARINFO(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                   engine::Shared<engine::Callback> vResultDelegate, int iRoadID);
 
 private:
     static void DescribeGuildWar(engine::ClassInfo& info);

@@ -286,6 +286,9 @@ TEST_F(ChatCallsTest, OdinIsSpentOnlyAsTheServerSaysAndTheCallbackRunsOnlyWhenPa
          true, 90},
         {"refused", ReplyBody(0, -1, ", \"table1\": [" + Row({{"Type", "2"}, {"Count", "1"}}) + "]"), false,
          90},
+        // A refusal does not stick to the next payment.
+        {"paid after a refusal",
+         ReplyBody(0, 0, ", \"table1\": [" + Row({{"Type", "2"}, {"Count", "80"}}) + "]"), true, 80},
     };
     for (const auto& vCase : vCases) {
         SCOPED_TRACE(vCase.strName);

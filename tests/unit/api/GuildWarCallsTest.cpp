@@ -22,6 +22,7 @@ namespace {
 
 using Territories = std::vector<Shared<JQ_GuildTerritoryMapData>>;
 using Ranks = std::vector<Shared<JQ_GuildTerritoryRankingDATA>>;
+using Members = std::vector<Shared<JQ_GuildTerriRankMemberData>>;
 
 // Keeps what the guild-war screens would receive.
 class JQ_TestGuildWarListener : public JQ_SimpleComp {
@@ -39,18 +40,25 @@ public:
         m_iPage = iPage;
         m_iWeeklyTime = iWeeklyTime;
     }
+    void OnMembers(Members vRows)
+    {
+        ++m_iCalls;
+        m_vMembers = std::move(vRows);
+    }
     void Done() { ++m_iCalls; }
 
     int m_iCalls = 0;
     Territories m_vTerritories;
     Ranks m_vRanks;
+    Members m_vMembers;
     int m_iPage = 0;
     int m_iWeeklyTime = 0;
 };
 
 } // namespace
 
-ENGINE_DESCRIBE(JQ_TestGuildWarListener, METHOD(OnTerritories), METHOD(OnRanks), METHOD(Done))
+ENGINE_DESCRIBE(JQ_TestGuildWarListener, METHOD(OnTerritories), METHOD(OnRanks), METHOD(OnMembers),
+                METHOD(Done))
 
 namespace {
 
@@ -260,7 +268,7 @@ TEST_F(GuildWarCallsTest, ARankingReplyThatFailsOrIsDamagedHoldsTheRoadAndRunsNo
     }
 }
 
-TEST_F(GuildWarCallsTest, TheMemberRankingKeepsItsRowsForTheCharacterInformation)
+TEST_F(GuildWarCallsTest, TheMemberRankingReachesTheScreenOnceWithTheMembersCharacters)
 {
     auto vInfo = Shared<JQ_GuildPersonalInfomation>::Make();
     vInfo->FromJSON(solvane::testing::StoredRows({{{"GuildNo", "31"}}})[0]);
@@ -273,20 +281,54 @@ TEST_F(GuildWarCallsTest, TheMemberRankingKeepsItsRowsForTheCharacterInformation
     EXPECT_EQ(m_vListener->m_iCalls, 1);
     EXPECT_EQ(Targets("jq_guild_load_terrimemberrank")[0],
               "/function/jq_guild_load_terrimemberrank.html?TOKEN=&btTerritory=0&iGuildNo=31");
+    EXPECT_TRUE(Targets("jq_guild_load_charinfo").empty());
 
+    m_vListener->m_iCalls = 0;
     m_vServer->Answer("jq_guild_load_terrimemberrank",
                       {Tables({{Row({{"Rank", "1"}, {"AccNo", "42"}, {"Name", "Me"}, {"Grade", "255"}}),
                                 Row({{"Rank", "2"}, {"AccNo", "43"}, {"Name", "You"}})}})});
-    auto vCallback = engine::Callback::Make(m_vListener, "OnTerritories", {engine::Value()});
-    ASSERT_TRUE(Run(m_vAccount->DoAPI_GUILD_LOAD_TERRIMEMBERRANK(0, vCallback)).IsDone());
+    // The first answer fails: its retry box starts the road over, ranking and all.
+    m_vServer->Answer(
+        "jq_guild_load_charinfo",
+        {ReplyBody(1, 0), Tables({{Row({{"Member ID", "42"}, {"Exp", "900"}, {"Class ID", "2"}}),
+                                   Row({{"Member ID", "77"}, {"Exp", "5"}})}})});
+    auto vRun = Run(m_vAccount->DoAPI_GUILD_LOAD_TERRIMEMBERRANK(
+        0, ENGINE_CALLBACK(m_vListener, JQ_TestGuildWarListener, OnMembers, engine::Value())));
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    EXPECT_FALSE(vRun.IsDone()) << "the character information holds the ranking's road";
+    EXPECT_EQ(m_vListener->m_iCalls, 0);
+    PressTwo(OpenBoxes()[0], 1);
+    ASSERT_TRUE(RunUntil([&] { return vRun.IsDone(); }));
+
+    EXPECT_EQ(m_vServer->Calls(),
+              (Calls{"jq_begin_update", "jq_guild_load_terrimemberrank", "jq_begin_update",
+                     "jq_guild_load_terrimemberrank", "jq_guild_load_charinfo", "jq_begin_update",
+                     "jq_guild_load_terrimemberrank", "jq_guild_load_charinfo"}));
+    EXPECT_EQ(Targets("jq_guild_load_charinfo")[0],
+              "/function/jq_guild_load_charinfo.html?TOKEN=&iGuildNo=31&btType=0");
+    EXPECT_EQ(m_vListener->m_iCalls, 1);
+    ASSERT_EQ(m_vListener->m_vMembers.size(), 2u);
+    EXPECT_EQ(m_vListener->m_vMembers[0]->a_strNickName(), "Me");
+    EXPECT_EQ(m_vListener->m_vMembers[0]->a_lExp(), 900);
+    EXPECT_EQ(m_vListener->m_vMembers[0]->a_eClassType(), static_cast<JQ_ClassType>(2));
+    EXPECT_EQ(m_vListener->m_vMembers[1]->a_lExp(), 0) << "a member without a row keeps none";
     EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Completed);
-    const auto vRows = vCallback->Slot(0).AsList();
-    ASSERT_TRUE(vRows);
-    ASSERT_EQ(vRows->size(), 2u);
-    const auto vFirst = (*vRows)[0].AsAnyRecord().As<JQ_GuildTerriRankMemberData>();
-    ASSERT_TRUE(vFirst);
-    EXPECT_EQ(vFirst->a_strNickName(), "Me");
-    EXPECT_EQ(vFirst->a_lAccNo(), 42);
+    EXPECT_FALSE(m_vAccount->a_bAPIProcess());
+    EXPECT_FALSE(m_vAccount->a_bAPIResultFail());
+}
+
+TEST_F(GuildWarCallsTest, IgnoringAFailedCharacterInformationEndsTheRankingWithoutItsCallback)
+{
+    m_vServer->Answer("jq_guild_load_terrimemberrank", {Tables({{Row({{"Rank", "1"}, {"AccNo", "42"}})}})});
+    m_vServer->Answer("jq_guild_load_charinfo", {Tables({{R"({"Member ID": "%%"})"}})});
+    auto vRun = Run(m_vAccount->DoAPI_GUILD_LOAD_TERRIMEMBERRANK(
+        0, ENGINE_CALLBACK(m_vListener, JQ_TestGuildWarListener, OnMembers, engine::Value())));
+    ASSERT_EQ(OpenBoxes().size(), 1u) << "a damaged reply takes the retry box";
+    PressTwo(OpenBoxes()[0], 2);
+    ASSERT_TRUE(RunUntil([&] { return vRun.IsDone(); }));
+    EXPECT_EQ(m_vListener->m_iCalls, 0);
+    EXPECT_TRUE(m_vAccount->a_bAPIResultFail());
+    EXPECT_FALSE(m_vAccount->a_bAPIProcess());
 }
 
 TEST_F(GuildWarCallsTest, SavingTheTargetTerritoriesTakesTheServersChoice)
