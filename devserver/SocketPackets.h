@@ -19,6 +19,10 @@ enum Id : std::int16_t {
     kChangeGroupAck = 4101,
     kLeaveReq = 4104,
     kLeaveAck = 4105,
+    kFriendInviteReq = 4120,
+    kFriendInviteAck = 4121,
+    kGameRoomListReq = 4126,
+    kGameRoomListAck = 4127,
     kChatReq = 4107,
     kChatAck = 4108,
     kBroadcasting = 4109,
@@ -228,6 +232,52 @@ struct ShowOff {
         io.Field(iValue2);
         io.Field(strValue1);
         io.Field(strValue2);
+    }
+};
+
+struct FriendInviteReq {
+    std::int64_t lTargetID = 0;
+    std::int32_t nGroupID = 0;
+    std::int32_t nMapID = 0;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(lTargetID);
+        io.Field(nGroupID);
+        io.Field(nMapID);
+    }
+};
+
+struct FriendInviteAck {
+    std::string strName;
+    std::int32_t nGroupID = 0;
+    std::int32_t nMapID = 0;
+    std::int64_t lFriendID = 0;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(strName);
+        io.Field(nGroupID);
+        io.Field(nMapID);
+        io.Field(lFriendID);
+    }
+};
+
+// The channels of a map, one entry per channel in each list.
+struct GameRoomListAck {
+    std::int32_t iMapID = 0;
+    std::vector<std::int32_t> lstGroup;
+    std::vector<std::int32_t> lstTeam1;
+    std::vector<std::int32_t> lstTeam2;
+    std::vector<bool> lstCanEnter;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(iMapID);
+        io.Field(lstGroup);
+        io.Field(lstTeam1);
+        io.Field(lstTeam2);
+        io.Field(lstCanEnter);
     }
 };
 

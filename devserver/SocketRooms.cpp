@@ -141,6 +141,12 @@ void SocketRooms::Handle(ConnectionId from, const engine::ByteVector& frame)
     case kPvpReq:
         ArenaMatch(from, frame);
         break;
+    case kFriendInviteReq:
+        InviteFriend(from, frame);
+        break;
+    case kGameRoomListReq:
+        ListRooms(from);
+        break;
     case kSaveStageResourceReq:
         SaveStageResource(from, frame);
         break;
@@ -432,6 +438,51 @@ void SocketRooms::ArenaMatch(ConnectionId from, const engine::ByteVector& frame)
     Send(opponent.connection, Encode(kPvpAck, match));
 }
 
+void SocketRooms::InviteFriend(ConnectionId from, const engine::ByteVector& frame)
+{
+    const Member& member = *MemberOf(from);
+    const Seat& seat = m_seats.at(from);
+    const auto request = Decode<FriendInviteReq>(frame);
+    const ConnectionId target = ConnectionOf(request.lTargetID, kGameRoom);
+    if (target == 0 || target == from) {
+        return;
+    }
+    // The invitation names the room the inviter is really in.
+    FriendInviteAck invitation;
+    invitation.strName = member.name;
+    invitation.nMapID = std::get<1>(seat.room);
+    invitation.nGroupID = std::get<2>(seat.room);
+    invitation.lFriendID = member.user;
+    Send(target, Encode(kFriendInviteAck, invitation));
+}
+
+void SocketRooms::ListRooms(ConnectionId from)
+{
+    const std::int32_t type = std::get<0>(m_seats.at(from).room);
+    const std::int32_t map = std::get<1>(m_seats.at(from).room);
+    GameRoomListAck list;
+    list.iMapID = map;
+    for (auto room = m_rooms.lower_bound({type, map, INT_MIN}); room != m_rooms.end(); ++room) {
+        const auto& [roomType, roomMap, group] = room->first;
+        if (roomType != type || roomMap != map) {
+            break;
+        }
+        const auto& members = room->second.members;
+        list.lstGroup.push_back(group);
+        list.lstTeam1.push_back(static_cast<std::int32_t>(std::count_if(
+            members.begin(), members.end(), [](const Member& member) { return member.team == 0; })));
+        list.lstTeam2.push_back(static_cast<std::int32_t>(std::count_if(
+            members.begin(), members.end(), [](const Member& member) { return member.team == 1; })));
+        list.lstCanEnter.push_back(members.size() < Capacity(type, map));
+    }
+    // One empty channel besides, so there is always somewhere to move to.
+    list.lstGroup.push_back(UnusedGroup(type, map));
+    list.lstTeam1.push_back(0);
+    list.lstTeam2.push_back(0);
+    list.lstCanEnter.push_back(true);
+    Send(from, Encode(kGameRoomListAck, list));
+}
+
 void SocketRooms::SaveStageResource(ConnectionId from, const engine::ByteVector& frame)
 {
     const auto request = Decode<SaveStageResourceReq>(frame);
@@ -468,7 +519,6 @@ SocketRooms::RoomKey SocketRooms::Join(ConnectionId connection, std::int64_t use
 
 std::int32_t SocketRooms::FreeGroup(std::int32_t type, std::int32_t map) const
 {
-    std::int32_t unused = 1;
     for (auto room = m_rooms.lower_bound({type, map, 1}); room != m_rooms.end(); ++room) {
         const auto& [roomType, roomMap, group] = room->first;
         if (roomType != type || roomMap != map) {
@@ -477,9 +527,15 @@ std::int32_t SocketRooms::FreeGroup(std::int32_t type, std::int32_t map) const
         if (room->second.members.size() < Capacity(type, map)) {
             return group;
         }
-        if (group == unused) {
-            ++unused;
-        }
+    }
+    return UnusedGroup(type, map);
+}
+
+std::int32_t SocketRooms::UnusedGroup(std::int32_t type, std::int32_t map) const
+{
+    std::int32_t unused = 1;
+    while (m_rooms.contains({type, map, unused})) {
+        ++unused;
     }
     return unused;
 }

@@ -100,13 +100,18 @@ private:
     void Whisper(ConnectionId from, const engine::ByteVector& frame);
     void ShowOff(ConnectionId from, const engine::ByteVector& frame);
     void ArenaMatch(ConnectionId from, const engine::ByteVector& frame);
+    void InviteFriend(ConnectionId from, const engine::ByteVector& frame);
+    void ListRooms(ConnectionId from);
     void SaveStageResource(ConnectionId from, const engine::ByteVector& frame);
     void SaveStageItem(ConnectionId from, const engine::ByteVector& frame);
 
     // Seats a member in a room (group 0 picks one) and gives the room's key.
     RoomKey Join(ConnectionId connection, std::int64_t user, std::int32_t type, const std::string& name,
                  std::int32_t map, std::int32_t group);
+    // The first room of the map with a free place, else a new one.
     std::int32_t FreeGroup(std::int32_t type, std::int32_t map) const;
+    // The lowest group number of the map that no room has.
+    std::int32_t UnusedGroup(std::int32_t type, std::int32_t map) const;
     std::size_t Capacity(std::int32_t type, std::int32_t map) const;
     std::uint8_t TeamFor(const RoomKey& key, const Room& room) const;
     void AnnounceRaidHost(const RoomKey& key);

@@ -161,6 +161,14 @@ void Writer::Field(const std::vector<std::int32_t>& list)
     }
 }
 
+void Writer::Field(const std::vector<bool>& list)
+{
+    List("Boolean", static_cast<std::int32_t>(list.size()));
+    for (const bool value : list) {
+        Field(value);
+    }
+}
+
 void Writer::List(std::string_view elementName, std::int32_t count)
 {
     Field(elementName);
@@ -328,6 +336,21 @@ void Reader::Field(std::vector<std::int32_t>& list)
             return;
         }
         list.push_back(value);
+    }
+}
+
+void Reader::Field(std::vector<bool>& list)
+{
+    std::int32_t count = 0;
+    if (!List("Boolean", count)) {
+        return;
+    }
+    for (std::int32_t index = 0; index < count; ++index) {
+        std::uint8_t value = 0;
+        if (!Take(&value, 1)) {
+            return;
+        }
+        list.push_back(value != 0);
     }
 }
 

@@ -46,6 +46,7 @@ public:
     void Field(std::int64_t value);
     void Field(std::string_view text);
     void Field(const std::vector<std::int32_t>& list);
+    void Field(const std::vector<bool>& list);
     // A list header: element type name and count; the caller writes the elements.
     void List(std::string_view elementName, std::int32_t count);
     // A nested object: a 2-byte count of the bytes between Begin and End.
@@ -90,6 +91,7 @@ public:
     void Field(std::int64_t& value);
     void Field(std::string& text);
     void Field(std::vector<std::int32_t>& list);
+    void Field(std::vector<bool>& list);
     // Reads a list header; false (and failed) when the element name differs.
     bool List(std::string_view elementName, std::int32_t& count);
     // Enters a nested object; false (and failed) when its count does not fit.

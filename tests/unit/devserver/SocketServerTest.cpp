@@ -26,6 +26,10 @@ constexpr std::int16_t kChangeGroupAck = 4101;
 constexpr std::int16_t kLeaveReq = 4104;
 constexpr std::int16_t kLeaveAck = 4105;
 constexpr std::int16_t kChatReq = 4107;
+constexpr std::int16_t kFriendInviteReq = 4120;
+constexpr std::int16_t kFriendInviteAck = 4121;
+constexpr std::int16_t kGameRoomListReq = 4126;
+constexpr std::int16_t kGameRoomListAck = 4127;
 constexpr std::int16_t kChatAck = 4108;
 constexpr std::int16_t kBroadcasting = 4109;
 constexpr std::int16_t kPvpReq = 4110;
@@ -570,6 +574,47 @@ TEST_F(SocketServerTest, SeatsTeamsRaidHostsArenaMatchesAndGroupChanges)
     moved = bo->ReceiveId(kChangeGroupAck);
     ASSERT_TRUE(moved);
     EXPECT_EQ(BodyOf(*moved)[19], 1) << "joining a user who is not there fails";
+}
+
+TEST_F(SocketServerTest, ListsChannelsAndPassesInvitationsToTheInvitersRoom)
+{
+    auto ann = Connect();
+    auto bo = Connect();
+    auto cy = Connect();
+    LogIn(*ann, 0, 11, "Ann", kArenaStage);
+    LogIn(*bo, 0, 12, "Bo", kArenaStage);
+    LogIn(*cy, 0, 13, "Cy", kArenaStage);
+    // Two full and half-full arena rooms, and one empty channel to move to.
+    cy->Send(Frame(kGameRoomListReq, {}));
+    EXPECT_EQ(cy->Drain(), std::vector<Bytes>{Frame(kGameRoomListAck, Join({Le32(kArenaStage),
+                                                                            Str("Int32"),
+                                                                            Le32(3),
+                                                                            Le32(1),
+                                                                            Le32(2),
+                                                                            Le32(3),
+                                                                            Str("Int32"),
+                                                                            Le32(3),
+                                                                            Le32(1),
+                                                                            Le32(1),
+                                                                            Le32(0),
+                                                                            Str("Int32"),
+                                                                            Le32(3),
+                                                                            Le32(1),
+                                                                            Le32(0),
+                                                                            Le32(0),
+                                                                            Str("Boolean"),
+                                                                            Le32(3),
+                                                                            {0, 1, 1}}))});
+
+    // The invitation names the inviter's own room, whatever the body says.
+    auto town = Connect();
+    LogIn(*town, 0, 14, "Dee");
+    ann->Send(Frame(kFriendInviteReq, Join({Le64(14), Le32(77), Le32(9999)})));
+    EXPECT_EQ(town->Drain(),
+              std::vector<Bytes>{
+                  Frame(kFriendInviteAck, Join({Str("Ann"), Le32(1), Le32(kArenaStage), Le64(11)}))});
+    ann->Send(Frame(kFriendInviteReq, Join({Le64(404), Le32(1), Le32(kArenaStage)})));
+    EXPECT_TRUE(town->Drain().empty());
 }
 
 TEST_F(SocketServerTest, ControlsCutRestoreAndSilenceThePortAndRefuseLogins)
