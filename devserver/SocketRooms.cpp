@@ -227,6 +227,12 @@ void SocketRooms::ChangeGroup(ConnectionId from, const engine::ByteVector& frame
         group = std::get<2>(m_seats.at(target).room);
     }
     Leave(from);
+    if (seat.type == kChatGuild && group == 0) {
+        // No guild any more: the session has no room, and its client shuts it down.
+        answer.lSeqNo = NextSequence();
+        Send(from, Encode(kChangeGroupAck, answer));
+        return;
+    }
     const RoomKey key = Join(from, seat.user, seat.type, name, map, group);
     answer.nGroup = std::get<2>(key);
     answer.nMapID = map;

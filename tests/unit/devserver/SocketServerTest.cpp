@@ -256,10 +256,11 @@ TEST_F(SocketServerTest, RelaysBroadcastsToTheGroupOrToItsOneTarget)
     // One 64-bit pre-data item names the only receiver.
     const Bytes answer = Frame(kBroadcasting, Join({{11}, Le64(12), Nested({7})}), 2, 1);
     ann->Send(answer);
-    EXPECT_EQ(bo->Drain(), std::vector<Bytes>{answer});
     EXPECT_TRUE(ann->Drain().empty());
+    EXPECT_EQ(bo->Drain(), std::vector<Bytes>{answer});
     // A target outside the room reaches nobody.
     ann->Send(Frame(kBroadcasting, Join({{11}, Le64(13), Nested({7})}), 2, 1));
+    EXPECT_TRUE(ann->Drain().empty());
     EXPECT_TRUE(chat->Drain().empty());
     EXPECT_TRUE(bo->Drain().empty());
 }
@@ -273,13 +274,14 @@ TEST_F(SocketServerTest, TellsTheRoomWhoLeftAndReplacesAStaleLogin)
     LogIn(*bo, 0, 12, "Bo");
     LogIn(*cy, 0, 13, "Cy");
     bo->Send(Frame(kLeaveReq, Le32(1)));
+    EXPECT_TRUE(bo->Drain().empty());
     const Bytes boLeft = Frame(kLeaveAck, Join({Le64(12), Str("Bo")}));
     EXPECT_EQ(ann->Drain(), std::vector<Bytes>{boLeft});
     EXPECT_EQ(cy->Drain(), std::vector<Bytes>{boLeft});
-    EXPECT_TRUE(bo->Drain().empty());
 
+    // A dropped connection is a leave too.
     cy.reset();
-    EXPECT_EQ(ann->Drain(), std::vector<Bytes>{Frame(kLeaveAck, Join({Le64(13), Str("Cy")}))});
+    EXPECT_EQ(ann->Receive(), Frame(kLeaveAck, Join({Le64(13), Str("Cy")})));
 
     // Ann comes back on a new connection: the old one is closed, and she is in the
     // room once.
@@ -307,9 +309,11 @@ TEST_F(SocketServerTest, KeepsTheLatestObjectStatesAndListsThemOnRequest)
 
     // A state no newer than the kept one is not passed on; a newer one is.
     bo->Send(ObjectList({ObjectAction(2, 10001, 1, 0xa2), ObjectAction(4, 5, 0, 0xb2)}));
+    EXPECT_TRUE(bo->Drain().empty());
     EXPECT_TRUE(ann->Drain().empty());
     const Bytes moved = ObjectAction(2, 10001, 3, 0xa3);
     bo->Send(ObjectList({ObjectAction(2, 10001, 2, 0xa9), moved}));
+    bo->Drain();
     EXPECT_EQ(ann->Drain(), std::vector<Bytes>{ObjectList({ObjectAction(2, 10001, 2, 0xa9), moved})});
 
     // A newcomer gets the latest of each object, first seen first, then the end mark.
@@ -319,9 +323,10 @@ TEST_F(SocketServerTest, KeepsTheLatestObjectStatesAndListsThemOnRequest)
     EXPECT_EQ(cy->Drain(), (std::vector<Bytes>{ObjectList({moved, trigger}), Frame(kObjActListAck, {})}));
 
     // An emptied room forgets its objects.
-    ann.reset();
-    bo.reset();
-    cy.reset();
+    for (auto* member : {ann.get(), bo.get(), cy.get()}) {
+        member->Send(Frame(kLeaveReq, Le32(5)));
+        member->Drain();
+    }
     auto dee = Connect();
     LogIn(*dee, 0, 14, "Dee", kMissionStage, 5);
     dee->Send(Frame(kObjActListReq, {}));
@@ -372,8 +377,8 @@ TEST_F(SocketServerTest, EchoesHitsAsAcknowledgementsToTheWholeRoom)
                    Join({Str("CS_DEFEND_REQ"), Le32(2), Nested(Hit(10001, 7)), Nested(Hit(12, -30))})));
     const Bytes echoes = Frame(
         kDefendListAck, Join({Str("CS_DEFEND_ACK"), Le32(2), Nested(Hit(10001, 7)), Nested(Hit(12, -30))}));
-    EXPECT_EQ(ann->Drain(), std::vector<Bytes>{echoes});
     EXPECT_EQ(bo->Drain(), std::vector<Bytes>{echoes});
+    EXPECT_EQ(ann->Drain(), std::vector<Bytes>{echoes});
 }
 
 TEST_F(SocketServerTest, ReadsTheSameFramesWhereverTheStreamIsCut)
@@ -466,9 +471,11 @@ TEST_F(SocketServerTest, EndsTheConnectionOnABadFrameAndOutlivesBadBodies)
         empties.insert(empties.end(), {0, 0});
     }
     ann->Send(Frame(kDefendListReq, empties));
+    EXPECT_TRUE(ann->Drain().empty());
     EXPECT_TRUE(bo->Drain().empty());
     // A short hit is echoed with its missing fields at their defaults.
     ann->Send(Frame(kDefendListReq, Join({Str("CS_DEFEND_REQ"), Le32(1), Nested({1})})));
+    ann->Drain();
     const Bytes defaults =
         Join({{1, 0}, Le64(0), {0}, Le64(0), Le32(0), {0}, Str("Int32"), Le32(0), Str("Int32"), Le32(0)});
     EXPECT_EQ(bo->Drain(), std::vector<Bytes>{Frame(
@@ -488,24 +495,40 @@ TEST_F(SocketServerTest, CarriesChannelLinesWorldLinesWhispersAndAnnouncements)
         Frame(kBroadcasting,
               Nested(Join({Le32(1), Le32(0), Le64(0), Le32(0), Le32(15), Str("Ann"), Str("hi")})), 1);
     ann->Send(line);
-    EXPECT_EQ(bo->Drain(), std::vector<Bytes>{line});
     EXPECT_EQ(ann->Drain(), std::vector<Bytes>{line});
+    EXPECT_EQ(bo->Drain(), std::vector<Bytes>{line});
 
     // A line for every group comes back from the server under the sender's name.
     ann->Send(Frame(kChatReq, Join({Le32(3), Str("hello all"), Le32(0), Le64(0), {0}})));
     const Bytes world = Frame(kChatAck, Join({Le32(3), Le32(0), Str("Ann"), Str("hello all"), Le64(0)}));
-    EXPECT_EQ(bo->Drain(), std::vector<Bytes>{world});
     EXPECT_EQ(ann->Drain(), std::vector<Bytes>{world});
+    EXPECT_EQ(bo->Drain(), std::vector<Bytes>{world});
 
     // A whisper reaches its addressee, and the sender gets its echo.
     bo->Send(Frame(kWhisperReq, Join({Le64(11), Str("psst")})));
     const Bytes whisper = Frame(kWhisperAck, Join({Le64(12), Str("Bo"), Str("psst")}));
-    EXPECT_EQ(ann->Drain(), std::vector<Bytes>{whisper});
     EXPECT_EQ(bo->Drain(), std::vector<Bytes>{whisper});
+    EXPECT_EQ(ann->Drain(), std::vector<Bytes>{whisper});
     bo->Send(Frame(kWhisperReq, Join({Le64(99), Str("anyone?")})));
     EXPECT_EQ(bo->Drain(),
               std::vector<Bytes>{Frame(kWhisperAck, Join({Le64(12), Str("Bo"), Str("anyone?")}))});
     EXPECT_TRUE(ann->Drain().empty());
+
+    // Guild chat: the guild number is the group; group 0 is no guild and no room.
+    auto annGuild = Connect();
+    auto boGuild = Connect();
+    EXPECT_EQ(GroupOf(LogIn(*annGuild, 2, 11, "Ann", 0, 42)), 42);
+    EXPECT_EQ(GroupOf(LogIn(*boGuild, 2, 12, "Bo", 0, 42)), 42);
+    const Bytes guildLine = Frame(kBroadcasting, Nested(Join({Le32(2), Le32(0), Le64(0)})), 1);
+    boGuild->Send(guildLine);
+    EXPECT_EQ(boGuild->Drain(), std::vector<Bytes>{guildLine});
+    EXPECT_EQ(annGuild->Drain(), std::vector<Bytes>{guildLine});
+    EXPECT_TRUE(ann->Drain().empty());
+    boGuild->Send(Frame(kChangeGroupReq, Join({Le32(0), Le32(0), Le64(0), {0}})));
+    const auto left = boGuild->ReceiveId(kChangeGroupAck);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(Bytes(left->begin() + 16, left->begin() + 20), Le32(0));
+    EXPECT_EQ(annGuild->Drain(), std::vector<Bytes>{Frame(kLeaveAck, Join({Le64(12), Str("Bo")}))});
 
     EXPECT_EQ(Control("announce?text=Maintenance%20soon"), 200);
     const Bytes notice = Frame(kChatAck, Join({Le32(3), Le32(5), Str(""), Str("Maintenance soon"), Le64(0)}));
@@ -523,6 +546,7 @@ TEST_F(SocketServerTest, SeatsTeamsRaidHostsArenaMatchesAndGroupChanges)
     EXPECT_EQ(TeamOf(LogIn(*bo, 0, 12, "Bo", 1)), 1);
     EXPECT_EQ(bo->Drain(), std::vector<Bytes>{Frame(kRaidHostAck, {0})});
     ann->Send(Frame(kLeaveReq, Le32(1)));
+    ann->Drain();
     EXPECT_EQ(bo->Drain(),
               (std::vector<Bytes>{Frame(kLeaveAck, Join({Le64(11), Str("Ann")})), Frame(kRaidHostAck, {1})}));
 
@@ -610,10 +634,12 @@ TEST_F(SocketServerTest, ListsChannelsAndPassesInvitationsToTheInvitersRoom)
     auto town = Connect();
     LogIn(*town, 0, 14, "Dee");
     ann->Send(Frame(kFriendInviteReq, Join({Le64(14), Le32(77), Le32(9999)})));
+    EXPECT_TRUE(ann->Drain().empty());
     EXPECT_EQ(town->Drain(),
               std::vector<Bytes>{
                   Frame(kFriendInviteAck, Join({Str("Ann"), Le32(1), Le32(kArenaStage), Le64(11)}))});
     ann->Send(Frame(kFriendInviteReq, Join({Le64(404), Le32(1), Le32(kArenaStage)})));
+    EXPECT_TRUE(ann->Drain().empty());
     EXPECT_TRUE(town->Drain().empty());
 }
 
