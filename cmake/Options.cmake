@@ -15,3 +15,11 @@ find_program(MOLD_LINKER mold)
 if(MOLD_LINKER)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# The socket library's tests also run under ThreadSanitizer (the tsan preset builds
+# only them).
+option(SOLVANE_TSAN "Build with ThreadSanitizer" OFF)
+if(SOLVANE_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
