@@ -36,6 +36,10 @@ enum Id : std::int16_t {
     kSaveStageResourceAck = 4123,
     kSaveStageItemReq = 4124,
     kSaveStageItemAck = 4125,
+    kRtDuelInviteReq = 4133,
+    kRtDuelInviteAck = 4134,
+    kRtDuelAnswerReq = 4135,
+    kRtDuelAnswerAck = 4136,
     kWhisperReq = 4143,
     kWhisperAck = 4144,
     kDefendListReq = 4147,
@@ -306,6 +310,48 @@ struct PvpAck {
     {
         io.Field(btResult);
         io.Field(iArenaSerialNo);
+        io.Field(nGroup);
+        io.Field(nMapID);
+        io.Field(strIP);
+        io.Field(nPort);
+    }
+};
+
+struct RtDuelInviteReq {
+    std::int64_t lTargetID = 0;
+
+    template <class IO> void Fields(IO& io) { io.Field(lTargetID); }
+};
+
+struct RtDuelInviteAck {
+    std::int64_t lInvitorID = 0;
+
+    template <class IO> void Fields(IO& io) { io.Field(lInvitorID); }
+};
+
+struct RtDuelAnswerReq {
+    std::uint8_t btResult = 0;
+    std::int64_t lInvitorID = 0;
+    std::int32_t nMapID = 0;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(btResult);
+        io.Field(lInvitorID);
+        io.Field(nMapID);
+    }
+};
+
+struct RtDuelAnswerAck {
+    std::uint8_t btResult = 0;
+    std::int32_t nGroup = 0;
+    std::int32_t nMapID = 0;
+    std::string strIP;
+    std::int32_t nPort = 0;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(btResult);
         io.Field(nGroup);
         io.Field(nMapID);
         io.Field(strIP);

@@ -141,6 +141,12 @@ void SocketRooms::Handle(ConnectionId from, const engine::ByteVector& frame)
     case kPvpReq:
         ArenaMatch(from, frame);
         break;
+    case kRtDuelInviteReq:
+        InviteToDuel(from, frame);
+        break;
+    case kRtDuelAnswerReq:
+        AnswerDuel(from, frame);
+        break;
     case kFriendInviteReq:
         InviteFriend(from, frame);
         break;
@@ -177,6 +183,11 @@ void SocketRooms::Leave(ConnectionId connection)
         m_logins.erase(login);
     }
     std::erase_if(m_pvpWishes, [&](const auto& wish) { return wish.second.connection == connection; });
+    if (left.type == kGameRoom) {
+        std::erase_if(m_duelInvitations, [&](const auto& invitation) {
+            return invitation.first == left.user || invitation.second == left.user;
+        });
+    }
     const auto found = m_rooms.find(left.room);
     if (found == m_rooms.end()) {
         return;
@@ -442,6 +453,43 @@ void SocketRooms::ArenaMatch(ConnectionId from, const engine::ByteVector& frame)
     Send(from, Encode(kPvpAck, match));
     match.iArenaSerialNo = opponent.serial;
     Send(opponent.connection, Encode(kPvpAck, match));
+}
+
+void SocketRooms::InviteToDuel(ConnectionId from, const engine::ByteVector& frame)
+{
+    const std::int64_t user = MemberOf(from)->user;
+    const auto request = Decode<RtDuelInviteReq>(frame);
+    const ConnectionId target = ConnectionOf(request.lTargetID, kGameRoom);
+    if (target == 0 || target == from) {
+        return;
+    }
+    m_duelInvitations[request.lTargetID] = user;
+    RtDuelInviteAck invitation;
+    invitation.lInvitorID = user;
+    Send(target, Encode(kRtDuelInviteAck, invitation));
+}
+
+void SocketRooms::AnswerDuel(ConnectionId from, const engine::ByteVector& frame)
+{
+    const std::int64_t user = MemberOf(from)->user;
+    const auto request = Decode<RtDuelAnswerReq>(frame);
+    // Only the invitation that is waiting for this user can be answered.
+    const auto invitation = m_duelInvitations.find(user);
+    if (invitation == m_duelInvitations.end() || invitation->second != request.lInvitorID) {
+        return;
+    }
+    m_duelInvitations.erase(invitation);
+    RtDuelAnswerAck outcome;
+    outcome.btResult = request.btResult;
+    outcome.nMapID = request.nMapID;
+    if (request.btResult == 0) {
+        outcome.nGroup = m_nextMatchGroup++;
+    }
+    const engine::ByteVector encoded = Encode(kRtDuelAnswerAck, outcome);
+    if (const ConnectionId invitor = ConnectionOf(request.lInvitorID, kGameRoom); invitor != 0) {
+        Send(invitor, encoded);
+    }
+    Send(from, encoded);
 }
 
 void SocketRooms::InviteFriend(ConnectionId from, const engine::ByteVector& frame)

@@ -101,6 +101,8 @@ private:
     void ShowOff(ConnectionId from, const engine::ByteVector& frame);
     void ArenaMatch(ConnectionId from, const engine::ByteVector& frame);
     void InviteFriend(ConnectionId from, const engine::ByteVector& frame);
+    void InviteToDuel(ConnectionId from, const engine::ByteVector& frame);
+    void AnswerDuel(ConnectionId from, const engine::ByteVector& frame);
     void ListRooms(ConnectionId from);
     void SaveStageResource(ConnectionId from, const engine::ByteVector& frame);
     void SaveStageItem(ConnectionId from, const engine::ByteVector& frame);
@@ -129,7 +131,10 @@ private:
     std::map<ConnectionId, Seat> m_seats;
     std::map<std::pair<std::int64_t, std::int32_t>, ConnectionId> m_logins;
     std::map<std::int64_t, PvpWish> m_pvpWishes;
+    // Invited user → the user whose duel invitation waits for an answer.
+    std::map<std::int64_t, std::int64_t> m_duelInvitations;
     std::int64_t m_sequence = 0;
+    // Rooms made for a match or a duel, apart from the numbers the server picks.
     std::int32_t m_nextMatchGroup = 50001;
     std::int64_t m_nextItemSerial = 9000000000;
 };

@@ -39,6 +39,10 @@ constexpr std::int16_t kDefendAck = 4114;
 constexpr std::int16_t kObjActListReq = 4116;
 constexpr std::int16_t kObjActListAck = 4117;
 constexpr std::int16_t kObjAction = 4118;
+constexpr std::int16_t kRtDuelInviteReq = 4133;
+constexpr std::int16_t kRtDuelInviteAck = 4134;
+constexpr std::int16_t kRtDuelAnswerReq = 4135;
+constexpr std::int16_t kRtDuelAnswerAck = 4136;
 constexpr std::int16_t kWhisperReq = 4143;
 constexpr std::int16_t kWhisperAck = 4144;
 constexpr std::int16_t kDefendListReq = 4147;
@@ -579,6 +583,31 @@ TEST_F(SocketServerTest, SeatsTeamsRaidHostsArenaMatchesAndGroupChanges)
     const Bytes group(bodyA.begin() + 5, bodyA.begin() + 9);
     EXPECT_EQ(bodyA, Join({{0}, Le32(7), group, Le32(kArenaStage), Str(""), Le32(0)}));
     EXPECT_EQ(BodyOf(*matchB), Join({{0}, Le32(8), group, Le32(kArenaStage), Str(""), Le32(0)}));
+
+    // A duel: the invited player's acceptance sends both to one new room; a refusal
+    // tells both; an answer to an invitation that was not made does nothing.
+    auto duelA = Connect();
+    auto duelB = Connect();
+    LogIn(*duelA, 0, 40, "I");
+    LogIn(*duelB, 0, 41, "J");
+    duelB->Send(Frame(kRtDuelAnswerReq, Join({{0}, Le64(40), Le32(10030100)})));
+    EXPECT_TRUE(duelB->Drain().empty());
+    duelA->Send(Frame(kRtDuelInviteReq, Le64(41)));
+    duelA->Drain();
+    EXPECT_EQ(duelB->Drain(), std::vector<Bytes>{Frame(kRtDuelInviteAck, Le64(40))});
+    duelB->Send(Frame(kRtDuelAnswerReq, Join({{1}, Le64(40), Le32(10030100)})));
+    const Bytes refused = Frame(kRtDuelAnswerAck, Join({{1}, Le32(0), Le32(10030100), Str(""), Le32(0)}));
+    EXPECT_EQ(duelB->Drain(), std::vector<Bytes>{refused});
+    EXPECT_EQ(duelA->Drain(), std::vector<Bytes>{refused});
+    duelA->Send(Frame(kRtDuelInviteReq, Le64(41)));
+    duelA->Drain();
+    duelB->Send(Frame(kRtDuelAnswerReq, Join({{0}, Le64(40), Le32(10030100)})));
+    const auto accepted = duelB->ReceiveId(kRtDuelAnswerAck);
+    ASSERT_TRUE(accepted);
+    const Bytes duelGroup(accepted->begin() + 17, accepted->begin() + 21);
+    EXPECT_NE(duelGroup, Le32(0));
+    EXPECT_EQ(BodyOf(*accepted), Join({{0}, duelGroup, Le32(10030100), Str(""), Le32(0)}));
+    EXPECT_EQ(duelA->ReceiveId(kRtDuelAnswerAck), accepted);
 
     // A group change moves a session; joining a user puts it in that user's room.
     bo->Send(Frame(kChangeGroupReq, Join({Le32(0), Le32(0), Le64(0), {0}})));
