@@ -183,6 +183,18 @@ TEST_F(Session, ASendThatGetsNoAnswerIsProbedSoon)
     EXPECT_EQ(CloseReason(), SOCK_ERROR::TIMEOUT);
 }
 
+TEST_F(Session, AConnectThatDoesNotCompleteInTimeEnds)
+{
+    CSession::SetTimings({.nCheckInterval = 100, .nRecvStep = 10});
+    StalledListener stalled;
+    m_host->Connect("127.0.0.1", stalled.Port());
+    const auto first =
+        m_log->Wait([this](const Event& event) { return event.host == m_host && event.wID != kProbe; });
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->wID, kClose);
+    EXPECT_EQ(first->eError, SOCK_ERROR::CONNECT);
+}
+
 TEST_F(Session, AShutdownAfterPendingSendsLetsThemGoFirst)
 {
     ConnectToPeer();

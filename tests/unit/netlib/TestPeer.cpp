@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
 #include "game/net/lib/Crypt.h"
 
@@ -146,6 +147,33 @@ void TestPeer::CloseConnection()
         ::close(m_nConnection);
         m_nConnection = -1;
     }
+}
+
+StalledListener::StalledListener()
+{
+    m_nListen = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(m_nListen, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ::listen(m_nListen, 0);
+    socklen_t length = sizeof address;
+    ::getsockname(m_nListen, reinterpret_cast<sockaddr*>(&address), &length);
+    m_nPort = ntohs(address.sin_port);
+    for (int i = 0; i < 4; ++i) {
+        const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        m_vFillers.push_back(filler);
+    }
+    std::this_thread::sleep_for(100ms);
+}
+
+StalledListener::~StalledListener()
+{
+    for (const int filler : m_vFillers) {
+        ::close(filler);
+    }
+    ::close(m_nListen);
 }
 
 void EventLog::Push(W6NetLib::CPacket packet)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "game/net/lib/CPacket.h"
 #include "game/net/lib/CSessionHost.h"
@@ -49,6 +50,21 @@ private:
     int m_nPort = 0;
     std::uint32_t m_nSent = 0;
     std::uint32_t m_nReceived = 0;
+};
+
+// A listener whose queue of connections is full, so that a new connect never ends.
+class StalledListener {
+public:
+    StalledListener();
+    ~StalledListener();
+    StalledListener(const StalledListener&) = delete;
+    StalledListener& operator=(const StalledListener&) = delete;
+    int Port() const { return m_nPort; }
+
+private:
+    int m_nListen = -1;
+    int m_nPort = 0;
+    std::vector<int> m_vFillers;
 };
 
 // What the library's callback delivered, with the host and the error it had then.
