@@ -9,6 +9,8 @@ void JQ_GuildUI::OnNewChattingMsgNotify()
     NotBuilt();
 }
 
+void JQ_GuildUI::OnChangeGroupAck() {}
+
 void JQ_GuildUI::HideMenu(bool bActive)
 {
     NotBuilt();

@@ -10,4 +10,6 @@ public:
     void HideMenu(bool bActive);
     // Marks that a new chat line arrived.
     void OnNewChattingMsgNotify();
+    // The game room moved to another group; the guild screen has nothing to redo.
+    void OnChangeGroupAck();
 };

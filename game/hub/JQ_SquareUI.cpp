@@ -1,9 +1,53 @@
 #include "game/hub/JQ_SquareUI.h"
 
 #include "engine/core/Log.h"
+#include "game/net/packets/CS_PVP_ACK.h"
+#include "game/net/packets/CS_RTDUEL_INVITE_ACK.h"
 #include "game/social/JQ_ChampionSculptureCtrl.h"
 
-ENGINE_DESCRIBE(JQ_SquareUI)
+ENGINE_DESCRIBE(JQ_SquareUI, METHOD(AcceptInvite), METHOD(ShowNextInviteMessage),
+                METHOD(OnRealTimeInviteAgree))
+
+void JQ_SquareUI::ShowRTDuelInviteMsg(Shared<CS_RTDUEL_INVITE_ACK> vMSG)
+{
+    NotBuilt();
+}
+
+void JQ_SquareUI::CompleteRTDuel_ANSWER_MSG(std::uint8_t btResult)
+{
+    NotBuilt();
+}
+
+void JQ_SquareUI::ArenaMatchingResult(Shared<CS_PVP_ACK> vMSG)
+{
+    NotBuilt();
+}
+
+bool JQ_SquareUI::a_bLobbyfirstStarted() const
+{
+    NotBuilt();
+    return false;
+}
+
+void JQ_SquareUI::StartInvitedScene(int iMapID)
+{
+    NotBuilt();
+}
+
+void JQ_SquareUI::OnCompleteScene(int iStageID)
+{
+    NotBuilt();
+}
+
+void JQ_SquareUI::AcceptInvite(int nGroupID, int nMapID, std::int64_t lTargetID)
+{
+    NotBuilt();
+}
+
+void JQ_SquareUI::ShowNextInviteMessage()
+{
+    NotBuilt();
+}
 
 void JQ_SquareUI::RaidPrepareBegin()
 {

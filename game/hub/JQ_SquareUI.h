@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "game/net/JQ_UIBaseMMO.h"
 
 class JQ_ChampionSculptureCtrl;
+class CS_PVP_ACK;
+class CS_RTDUEL_INVITE_ACK;
 
 // The town hub.
 class JQ_SquareUI : public JQ_UIBaseMMO {
@@ -32,4 +35,21 @@ public:
     void a_lRTDuelTartgetID(std::int64_t lTargetID);
     // Answers a duel invitation through the game room.
     void AcceptRTDuelInvite(std::uint8_t btResult, std::int64_t lInvitorID, int iMapID);
+    void ShowRTDuelInviteMsg(Shared<CS_RTDUEL_INVITE_ACK> vMSG);
+    void CompleteRTDuel_ANSWER_MSG(std::uint8_t btResult);
+    void ArenaMatchingResult(Shared<CS_PVP_ACK> vMSG);
+    // The hub finished its first start.
+    bool a_bLobbyfirstStarted() const;
+    // After an accepted invitation: starts the invited stage.
+    void StartInvitedScene(int iMapID);
+    // The hub for 0, the real-time raid room for 1 or 2, else the stage.
+    void OnCompleteScene(int iStageID);
+    // The invitation boxes, shown one at a time in arrival order.
+    std::vector<UIObject>& a_vInviteMessage() { return m_vInviteMessage; }
+    // An invitation box's answers (called by name).
+    void AcceptInvite(int nGroupID, int nMapID, std::int64_t lTargetID);
+    void ShowNextInviteMessage();
+
+private:
+    std::vector<UIObject> m_vInviteMessage;
 };

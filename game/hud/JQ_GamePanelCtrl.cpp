@@ -1,9 +1,32 @@
 #include "game/hud/JQ_GamePanelCtrl.h"
 
 #include "engine/core/Log.h"
+#include "game/net/packets/CS_KICKVOTESTART_ACK.h"
 #include "game/pvp/JQ_BattleFieldTeamGaugeCtrl.h"
+#include "game/pvp/JQ_KickVoteCtrl.h"
 
-ENGINE_DESCRIBE(JQ_GamePanelCtrl)
+ENGINE_DESCRIBE(JQ_GamePanelCtrl, METHOD(DoChangeChannel))
+
+Ref<JQ_KickVoteCtrl> JQ_GamePanelCtrl::a_vKickVoteCtrl() const
+{
+    NotBuilt();
+    return nullptr;
+}
+
+void JQ_GamePanelCtrl::StartKickVote(Shared<CS_KICKVOTESTART_ACK> vMSG)
+{
+    NotBuilt();
+}
+
+void JQ_GamePanelCtrl::KickFailMessage(std::int64_t lTarget)
+{
+    NotBuilt();
+}
+
+void JQ_GamePanelCtrl::DoChangeChannel(int iMapID)
+{
+    NotBuilt();
+}
 
 Ref<JQ_PotionCtrl> JQ_GamePanelCtrl::a_vPotionCtrl() const
 {

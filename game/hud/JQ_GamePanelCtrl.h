@@ -6,6 +6,8 @@
 
 class JQ_PotionCtrl;
 class JQ_BattleFieldTeamGaugeCtrl;
+class JQ_KickVoteCtrl;
+class CS_KICKVOTESTART_ACK;
 
 // The in-stage panel.
 class JQ_GamePanelCtrl : public JQ_Component {
@@ -24,4 +26,10 @@ public:
     Ref<JQ_BattleFieldTeamGaugeCtrl> a_vBattleFieldTeamGaugeCtrl() const;
     // The panel's reaction to gold gained.
     void AddGold(bool bGet);
+    // The kick-vote popup; none while it is not there.
+    Ref<JQ_KickVoteCtrl> a_vKickVoteCtrl() const;
+    void StartKickVote(Shared<CS_KICKVOTESTART_ACK> vMSG);
+    void KickFailMessage(std::int64_t lTarget);
+    // Loads the stage of that map through the panel's stage control (called by name).
+    void DoChangeChannel(int iMapID);
 };

@@ -14,3 +14,18 @@ void JQ_ChatCtrl::Receive_Output_CHAT(Shared<JQ_ChatInfo> vChat)
 {
     NotBuilt();
 }
+
+void JQ_ChatCtrl::ResetChannelLabel(int iGroupID)
+{
+    NotBuilt();
+}
+
+void JQ_ChatCtrl::ChangeChannelDeleteItem()
+{
+    NotBuilt();
+}
+
+void JQ_ChatCtrl::ChangeChannelNotice(int iChatChannel)
+{
+    NotBuilt();
+}

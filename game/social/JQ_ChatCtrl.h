@@ -14,6 +14,10 @@ public:
     bool ChildPopupClose();
     // One new line of the chat log.
     void Receive_Output_CHAT(Shared<JQ_ChatInfo> vChat);
+    // The chat channel changed: its number in the labels, its lines removed, a notice.
+    void ResetChannelLabel(int iGroupID);
+    void ChangeChannelDeleteItem();
+    void ChangeChannelNotice(int iChatChannel);
     // The whisper room open in the window; none while the room list shows.
     const Shared<JQ_WhisperRoom>& a_vSelcetWhisperRoom() const { return m_vSelcetWhisperRoom; }
     void a_vSelcetWhisperRoom(Shared<JQ_WhisperRoom> vRoom) { m_vSelcetWhisperRoom = std::move(vRoom); }

@@ -1,0 +1,10 @@
+#include "game/pvp/JQ_KickVoteCtrl.h"
+
+#include "engine/core/Log.h"
+
+ENGINE_DESCRIBE(JQ_KickVoteCtrl)
+
+void JQ_KickVoteCtrl::ResetUI()
+{
+    NotBuilt();
+}
