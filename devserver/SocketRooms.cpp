@@ -15,7 +15,8 @@ using namespace packets;
 
 constexpr const char* kPacketListName = "CPacket";
 
-// Stage types whose players fight each other in two teams, and the free-for-all.
+// Stage types whose players fight in two teams: battlefield, arena, plunder, duel and
+// real-time duel; and the free-for-all.
 constexpr std::uint32_t kTwoTeamStages = 0x744;
 constexpr int kMeleeStage = 11;
 // Stage types of one player against one.

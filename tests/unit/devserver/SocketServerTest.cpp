@@ -37,6 +37,10 @@ constexpr std::int16_t kPvpAck = 4111;
 constexpr std::int16_t kDefendReq = 4113;
 constexpr std::int16_t kDefendAck = 4114;
 constexpr std::int16_t kObjActListReq = 4116;
+constexpr std::int16_t kSaveStageResourceReq = 4122;
+constexpr std::int16_t kSaveStageResourceAck = 4123;
+constexpr std::int16_t kSaveStageItemReq = 4124;
+constexpr std::int16_t kSaveStageItemAck = 4125;
 constexpr std::int16_t kObjActListAck = 4117;
 constexpr std::int16_t kObjAction = 4118;
 constexpr std::int16_t kRtDuelInviteReq = 4133;
@@ -383,6 +387,41 @@ TEST_F(SocketServerTest, EchoesHitsAsAcknowledgementsToTheWholeRoom)
         kDefendListAck, Join({Str("CS_DEFEND_ACK"), Le32(2), Nested(Hit(10001, 7)), Nested(Hit(12, -30))}));
     EXPECT_EQ(bo->Drain(), std::vector<Bytes>{echoes});
     EXPECT_EQ(ann->Drain(), std::vector<Bytes>{echoes});
+}
+
+TEST_F(SocketServerTest, AnswersStageSavesWithTheirNumbersAndTotals)
+{
+    auto ann = Connect();
+    auto bo = Connect();
+    LogIn(*ann, 0, 11, "Ann", kMissionStage, 2);
+    LogIn(*bo, 0, 12, "Bo", kMissionStage, 2);
+    ann->Send(
+        Frame(kSaveStageResourceReq,
+              Join({Le32(1), Le64(5), Le32(3), Le64(100), Le64(200), Le64(9), {0}, Le32(kMissionStage)})));
+    EXPECT_EQ(ann->Drain(), std::vector<Bytes>{Frame(kSaveStageResourceAck,
+                                                     Join({Le32(0), Le32(3), Le64(200), Le64(100)}))});
+    EXPECT_TRUE(bo->Drain().empty());
+
+    // Each saved item gets a serial number of its own.
+    const Bytes item =
+        Join({Le32(1), Le64(5), Le32(4), Le32(1001), Le64(0), {1, 0, 0, 0, 0, 0, 0, 0}, Bytes(24, 0)});
+    ann->Send(Frame(kSaveStageItemReq, item));
+    Bytes second = item;
+    second[12] = 5;
+    ann->Send(Frame(kSaveStageItemReq, second));
+    const auto saved = ann->Drain();
+    ASSERT_EQ(saved.size(), 2u);
+    std::vector<Bytes> serials;
+    for (std::size_t index = 0; index < saved.size(); ++index) {
+        EXPECT_EQ(IdOf(saved[index]), kSaveStageItemAck);
+        const Bytes body = BodyOf(saved[index]);
+        ASSERT_EQ(body.size(), 16u);
+        EXPECT_EQ(Bytes(body.begin(), body.begin() + 8),
+                  Join({Le32(0), Le32(static_cast<std::uint32_t>(4 + index))}));
+        serials.emplace_back(body.begin() + 8, body.end());
+        EXPECT_NE(serials.back(), Le64(0));
+    }
+    EXPECT_NE(serials[0], serials[1]);
 }
 
 TEST_F(SocketServerTest, ReadsTheSameFramesWhereverTheStreamIsCut)
