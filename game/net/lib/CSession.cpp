@@ -217,8 +217,9 @@ void CSession::BeginReceive()
         return;
     }
     m_recv.Flush();
-    const auto& timings = CurrentTimings();
-    SetInterval(m_nKeepAliveInterval + static_cast<int>(m_nRecvNum % 10) * timings.nRecvStep);
+    if (m_bTimer) {
+        SetInterval(m_nKeepAliveInterval + static_cast<int>(m_nRecvNum % 10) * CurrentTimings().nRecvStep);
+    }
     const int nFree = CPacket::kMaxSize - m_recv.GetReadBytes();
     if (nFree <= 0) {
         SetError(SOCK_ERROR::INVALIDPACKET);

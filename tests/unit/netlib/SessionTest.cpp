@@ -157,6 +157,18 @@ TEST_F(Session, AnIdleLineIsProbedAndKeptWhileThePeerAnswers)
     EXPECT_EQ(m_log->Count(Of(m_host, kClose)), 0);
 }
 
+TEST_F(Session, WithoutAKeepAliveIntervalTheLineIsNeverProbed)
+{
+    CSession::SetTimings({.nCheckInterval = 100, .nRecvStep = 10});
+    m_host->KeepAlive(0);
+    ConnectToPeer();
+    for (int i = 0; i < 3; ++i) {
+        m_peer.WriteFrame(Maintain());
+    }
+    EXPECT_FALSE(m_peer.ReadFrame(400ms));
+    EXPECT_EQ(m_log->Count(Of(m_host, kClose)), 0);
+}
+
 TEST_F(Session, ASilentLineTimesOut)
 {
     CSession::SetTimings({.nCheckInterval = 100, .nRecvStep = 10});
