@@ -14,6 +14,7 @@
 #include "game/api/core/JQ_ResourceType.h"
 #include "game/foundation/JQ_Components.h"
 #include "game/foundation/JQ_GameObjCtrl.h"
+#include "game/foundation/JQ_ResMGR.h"
 #include "game/social/JQ_ChatCtrl.h"
 #include "game/social/JQ_ChattingMGR.h"
 #include "game/social/JQ_WhisperRoom.h"
@@ -305,6 +306,20 @@ TEST_F(ChatCallsTest, OdinIsSpentOnlyAsTheServerSaysAndTheCallbackRunsOnlyWhenPa
     const auto strSent = Targets("jq_use_ziro")[0];
     EXPECT_EQ(strSent, "/function/jq_use_ziro.html?TOKEN=&strDeviceID=" + engine::DeviceId::Instance().Get() +
                            "&lAccNo=42&lZiro=10");
+}
+
+TEST_F(ChatCallsTest, AnOfflineOdinCallIsNotHeldBackByAnEarlierRefusal)
+{
+    m_vServer->Answer("jq_use_ziro", {ReplyBody(0, -1)});
+    ASSERT_TRUE(Run(m_vAccount->DoAPI_USE_ZIRO(10, Tag("refused"))).IsDone());
+    EXPECT_TRUE(m_vListener->m_vDone.empty());
+
+    // Offline no reply comes, so only this call's own outcome may decide.
+    JQ_ResMGR::a_inst()->a_bOFFLINE(true);
+    ASSERT_TRUE(Run(m_vAccount->DoAPI_USE_ZIRO(10, Tag("offline"))).IsDone());
+    JQ_ResMGR::a_inst()->a_bOFFLINE(false);
+    EXPECT_EQ(m_vListener->m_vDone, Tags{"offline"});
+    EXPECT_EQ(Targets("jq_use_ziro").size(), 1u);
 }
 
 TEST_F(ChatCallsTest, AnOdinCallThatFailsToArriveRunsNoCallbackWhenIgnored)
