@@ -72,6 +72,9 @@ constexpr const char* kScreenTemplate = R"({"name": "Screen", "components": [{"c
 constexpr const char* kWaitTemplate =
     R"({"name": "popup_wait", "components": [{"class": "JQ_GameObjCtrl"}]})";
 
+constexpr const char* kShopResultTemplate =
+    R"({"name": "popup_shop_result", "components": [{"class": "JQ_ShopResultItemCtrl"}]})";
+
 } // namespace
 
 std::string B64(long long lValue)
@@ -173,7 +176,8 @@ void ApiTest::SetUp()
     for (const auto& [strPath, strData] :
          {std::pair<std::string, std::string>{"Prefabs/Test/screen", kScreenTemplate},
           {"Prefabs/Base/UI/Common/popup_msgbox", BoxTemplate()},
-          {"Prefabs/Base/UI/Common/popup_wait", kWaitTemplate}}) {
+          {"Prefabs/Base/UI/Common/popup_wait", kWaitTemplate},
+          {"Prefabs/UI/Common/popup_shop_result", kShopResultTemplate}}) {
         auto vData = engine::Json::Parse(strData);
         ASSERT_TRUE(vData.Ok()) << strPath << ": " << vData.error;
         vWriter.AddTemplate(strPath, vData.tree);

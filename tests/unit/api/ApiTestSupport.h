@@ -51,8 +51,9 @@ private:
 // The word of a request target: "jq_login" of "/function/jq_login.html?...".
 std::string CallWord(const std::string& strTarget);
 
-// A world with the message box, wait popup and screen templates, a current screen
-// with an input camera, and the API caller pointed at a scripted server.
+// A world with the message box, wait popup, reward result popup and screen templates,
+// a current screen with an input camera, and the API caller pointed at a scripted
+// server.
 class ApiTest : public WorldTest {
 protected:
     void SetUp() override;

@@ -1,6 +1,7 @@
 // The claim of one mission's reward over the scripted loopback server: what it sends,
 // what its reply changes, and the progress it sends afterwards.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,13 +13,18 @@
 #include "engine/scene/Object.h"
 #include "engine/widgets/Label.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/data/charts/JQ_ChartType.h"
+#include "game/data/charts/JQ_ItemData.h"
 #include "game/data/charts/JQ_MissionData.h"
 #include "game/data/model/JQ_CharacterDB.h"
+#include "game/data/model/JQ_ItemBase.h"
 #include "game/missions/JQ_MissionBase.h"
 #include "game/missions/JQ_MissionCtrl.h"
 #include "game/missions/JQ_MissionMGR.h"
 #include "game/shop/JQ_RandomResourceItem.h"
 #include "game/shop/JQ_ShopMGR.h"
+#include "game/shop/JQ_ShopResultItemCtrl.h"
+#include "game/shop/JQ_ShopResultItemType.h"
 #include "tests/unit/api/AccountRoadFixture.h"
 
 namespace {
@@ -374,6 +380,55 @@ TEST_F(MissionRewardTest, ACommitWithADamagedRowChangesNoMission)
     EXPECT_TRUE(Mission(JQ_MissionType::daily, 0)->a_bUpdate());
     PressTwo(OpenBoxes()[0], 2);
     ASSERT_TRUE(RunUntil([&] { return vRun.IsDone(); }));
+}
+
+TEST_F(MissionRewardTest, TheRewardPopupShowsEveryItemWhenGearCameAndRandomResourcesOtherwise)
+{
+    // 5001 is a gear item of the account; 5002 is no gear item of it, as an expendable
+    // reward is not.
+    auto vGear = JQ_ItemBase::CreateItem<JQ_ItemBase>(
+        m_vChartMGR->GetData<JQ_ItemData>(JQ_ChartType::Item, solvane::testing::iWeaponID));
+    ASSERT_TRUE(vGear);
+    vGear->a_lGUID(5001);
+    m_vAccount->GetCharDB(0)->AddITEM(vGear, false);
+    struct Case {
+        const char* strName;
+        std::vector<std::int64_t> vGUIDs;
+        bool bRandom;
+        // None: no popup.
+        std::optional<JQ_ShopResultItemType> eCardType;
+        int iCards;
+    };
+    const std::vector<Case> vCases = {
+        {"gear and another item", {5001, 5002}, false, JQ_ShopResultItemType::Ten, 2},
+        {"one gear item and a random resource", {5001}, true, JQ_ShopResultItemType::One, 1},
+        {"a random resource only", {}, true, JQ_ShopResultItemType::One, 1},
+        {"no gear and no random resource", {5002}, false, std::nullopt, 0},
+    };
+    auto vShopMGR = JQ_ShopMGR::a_inst();
+    for (const auto& vCase : vCases) {
+        SCOPED_TRACE(vCase.strName);
+        m_vScreen->a_vShopResultCTRL(nullptr);
+        JQ_MissionCtrl::a_vLIST() = vCase.vGUIDs;
+        vShopMGR->a_vRandResourceItem().clear();
+        if (vCase.bRandom) {
+            vShopMGR->a_vRandResourceItem().push_back(Shared<JQ_RandomResourceItem>::Make());
+        }
+        m_vAccount->Mission_GetReward(m_vEntry);
+        EXPECT_EQ(vShopMGR->a_vPurchaseGearGUID(), vCase.vGUIDs);
+        const auto& vResult = m_vScreen->a_vShopResultCTRL();
+        if (!vCase.eCardType) {
+            EXPECT_FALSE(vResult);
+            continue;
+        }
+        ASSERT_TRUE(vResult);
+        EXPECT_EQ(vResult->a_eCurrentType(), *vCase.eCardType);
+        EXPECT_EQ(vResult->a_iCurrentCardCount(), vCase.iCards);
+        EXPECT_EQ(vResult->a_eCurrentRewardType(), JQ_RewardType::Mission);
+        EXPECT_EQ(vResult->a_vCompleteMissionCtrl(), m_vEntry);
+        m_vScreen->DestroyUI(vResult->GetObject());
+        Frames(1);
+    }
 }
 
 TEST_F(MissionRewardTest, AnEntryWithoutAMissionClaimsNothing)

@@ -181,6 +181,7 @@ protected:
         vRows.Add(ShopRow(700, 1, "stone_700", 900, 8));
         vRows.Add(ShopRow(701, 1, "", 0, 0, 700));
         vRows.Add(ShopRow(702, 0, "", 50, 0));
+        vRows.Add(ShopRow(703, 1, "", 0, 0, 799));
         ASSERT_TRUE(JQ_ShopMGR::a_inst()->LoadShopData(vRows));
 
         m_vMGR = JQ_IAPPurchaseMGR::a_inst();
@@ -415,6 +416,53 @@ TEST_F(StorePurchaseTest, AStoreThatBreaksWhileStartingAPurchaseClosesTheWaitAnd
     }
     EXPECT_TRUE(m_vAccount->m_vSent.empty());
     EXPECT_FALSE(File().Exists());
+}
+
+TEST_F(StorePurchaseTest, APurchaseTheStoreDoesNotPayWritesAndSendsNothing)
+{
+    struct Case {
+        const char* strName;
+        int iShopID;
+        engine::DesktopPurchaseAnswer eAnswer;
+        // Products the store does not know, so that it has no price for them.
+        std::vector<std::string> vUnknown;
+        const char* strBox;
+    };
+    const std::vector<Case> vCases = {
+        {"the store row is missing", 703, engine::DesktopPurchaseAnswer::Complete, {}, "<no box>"},
+        {"the store has no price for the row",
+         500,
+         engine::DesktopPurchaseAnswer::Complete,
+         {"pkg_500"},
+         "<no box>"},
+        {"the player cancels",
+         500,
+         engine::DesktopPurchaseAnswer::Cancel,
+         {},
+         "text_key_ui_onestore_iap_error_format"},
+    };
+    for (const auto& vCase : vCases) {
+        SCOPED_TRACE(vCase.strName);
+        auto vStore = std::make_unique<engine::DesktopStore>(vCase.eAnswer);
+        vStore->SetUnknownProducts(vCase.vUnknown);
+        engine::Store::Install(std::move(vStore));
+        m_vMGR->InitMGR();
+        ASSERT_TRUE(RunUntil([&] { return m_vMGR->IsInitialized() && m_vMGR->a_bCompleteRequest(); }));
+        Frames(2);
+        EXPECT_EQ(m_vMGR->a_dicSKUs().contains("pkg_500"), vCase.vUnknown.empty());
+        Buy(vCase.iShopID);
+        EXPECT_EQ(BoxText(), vCase.strBox);
+        for (const auto& vChild : m_vScreen->a_vPopupUIs()->Children()) {
+            EXPECT_NE(vChild->Name(), "popup_wait");
+        }
+        EXPECT_TRUE(m_vAccount->m_vSent.empty());
+        EXPECT_FALSE(File().Exists());
+        EXPECT_TRUE(engine::Store::Instance().PendingPurchases().empty());
+        for (const auto& vBox : OpenBoxes()) {
+            engine::Object::Destroy(vBox);
+        }
+        Frames(1);
+    }
 }
 
 TEST_F(StorePurchaseTest, TheSettingsReceiptButtonTellsWhenNothingIsPending)
