@@ -52,6 +52,7 @@ constexpr std::int16_t kWhisperAck = 4144;
 constexpr std::int16_t kDefendListReq = 4147;
 constexpr std::int16_t kDefendListAck = 4148;
 constexpr std::int16_t kObjActionList = 4149;
+constexpr std::int16_t kShowOff = 4155;
 constexpr std::int16_t kMonSpawnAck = 4162;
 constexpr std::int16_t kRaidHostAck = 4167;
 
@@ -557,6 +558,25 @@ TEST_F(SocketServerTest, CarriesChannelLinesWorldLinesWhispersAndAnnouncements)
               std::vector<Bytes>{Frame(kWhisperAck, Join({Le64(12), Str("Bo"), Str("anyone?")}))});
     EXPECT_TRUE(ann->Drain().empty());
 
+    // A show-off line for every group, under the name the server knows.
+    auto showOff = [](std::int64_t user, const std::string& name, std::int32_t group,
+                      std::uint8_t guild = 0) {
+        return Frame(kShowOff, Join({Le64(static_cast<std::uint64_t>(user)),
+                                     Str(name),
+                                     Le32(static_cast<std::uint32_t>(group)),
+                                     Le32(3),
+                                     {1, guild},
+                                     Str("text_key_showoff"),
+                                     {2},
+                                     Le32(5),
+                                     Le32(0),
+                                     Str("item_name"),
+                                     Str("")}));
+    };
+    bo->Send(showOff(11, "Ann", 3));
+    EXPECT_EQ(bo->Drain(), std::vector<Bytes>{showOff(12, "Bo", 3)});
+    EXPECT_EQ(ann->Drain(), std::vector<Bytes>{showOff(12, "Bo", 3)});
+
     // Guild chat: the guild number is the group; group 0 is no guild and no room.
     auto annGuild = Connect();
     auto boGuild = Connect();
@@ -572,6 +592,12 @@ TEST_F(SocketServerTest, CarriesChannelLinesWorldLinesWhispersAndAnnouncements)
     ASSERT_TRUE(left);
     EXPECT_EQ(Bytes(left->begin() + 16, left->begin() + 20), Le32(0));
     EXPECT_EQ(annGuild->Drain(), std::vector<Bytes>{Frame(kLeaveAck, Join({Le64(12), Str("Bo")}))});
+
+    // A channel show-off also told to the guild reaches both rooms, each member once.
+    ann->Send(showOff(11, "Ann", 1, 1));
+    EXPECT_EQ(ann->Drain(), std::vector<Bytes>{showOff(11, "Ann", 1, 1)});
+    EXPECT_EQ(bo->Drain(), std::vector<Bytes>{showOff(11, "Ann", 1, 1)});
+    EXPECT_EQ(annGuild->Drain(), std::vector<Bytes>{showOff(11, "Ann", 1, 1)});
 
     EXPECT_EQ(Control("announce?text=Maintenance%20soon"), 200);
     const Bytes notice = Frame(kChatAck, Join({Le32(3), Le32(5), Str(""), Str("Maintenance soon"), Le64(0)}));
