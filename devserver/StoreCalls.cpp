@@ -13,21 +13,6 @@ namespace {
 constexpr int kItemTable = 4;
 constexpr int kSlotCount = 3;
 
-// The store's order id of a receipt: its transaction id, else the purchase token of
-// its payload; empty for a receipt that is not the store's JSON.
-std::string OrderOf(const std::string& receipt)
-{
-    const auto parsed = engine::Json::Parse(receipt);
-    if (!parsed.Ok() || !parsed.tree.IsObject()) {
-        return {};
-    }
-    if (const std::string& id = parsed.tree["TransactionID"].Text(); !id.empty()) {
-        return id;
-    }
-    const auto payload = engine::Json::Parse(parsed.tree["Payload"].Text());
-    return payload.Ok() ? payload.tree["purchaseToken"].Text() : std::string();
-}
-
 } // namespace
 
 Reply Rules::StorePurchase(const CallContext& context)
@@ -50,7 +35,9 @@ Reply Rules::StorePurchase(const CallContext& context)
         return Reply(-1);
     }
     const engine::Json* character = CharacterBySerial(*account, characterSerial);
-    const std::string order = OrderOf(context.Text("strReceipt"));
+    // The client forwards the purchase token it took from the store's receipt; a token
+    // names one store order.
+    const std::string order = context.Text("strReceipt");
     if (character == nullptr) {
         return std::move(Reply().ResultRow(-1));
     }

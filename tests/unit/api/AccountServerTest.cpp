@@ -1,5 +1,7 @@
 // The account controller against the real stand-in server, over HTTP, with the
-// packed charts in the data folder: a whole-account save reloads to the same state.
+// packed charts in the data folder: a whole-account save that reloads to the same
+// state, and a store purchase left pending by a quit that is offered again and
+// granted once.
 
 #include <algorithm>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "engine/device/Settings.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/ClickTrigger.h"
 #include "engine/widgets/Label.h"
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
@@ -23,7 +26,10 @@
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/foundation/JQ_Components.h"
+#include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/shop/JQ_IAPPurchaseMGR.h"
+#include "game/shop/JQ_ReceiptFile.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/unit/api/ApiTestSupport.h"
 
@@ -49,6 +55,9 @@ namespace fs = std::filesystem;
 
 constexpr int kWorld = 1;
 constexpr int kStageID = 10100;
+// A set of the item collection the packed charts hold: its shop row and set.
+constexpr int kSetShopID = 2;
+constexpr int kSetGroup = 146;
 // Real requests take real time; frames keep going while they travel.
 constexpr int kFrames = 4000;
 
@@ -145,6 +154,18 @@ protected:
         return vBoxes.empty() ? "<no box>"
                               : vBoxes[0]->Find("Message")->GetComponent<engine::Label>()->Text();
     }
+    // Presses button k of the open box, whichever group it shows.
+    void Press(int iButton)
+    {
+        const auto vBoxes = OpenBoxes();
+        ASSERT_EQ(vBoxes.size(), 1u);
+        const std::string strGroup = vBoxes[0]->Find("One")->IsActiveSelf() ? "One" : "Two";
+        vBoxes[0]
+            ->Find(strGroup + "/B" + std::to_string(iButton))
+            ->GetComponent<engine::ClickTrigger>()
+            ->OnClick();
+    }
+
     Shared<JQ_CharacterDB> Char() const { return m_vAccount->GetCharDB(0); }
 
     // What the account holds that a save sends: the resources, and the character's
@@ -173,6 +194,50 @@ protected:
             strText += strRow + "\n";
         }
         return strText;
+    }
+
+    // An entry of the pending-purchase file as the store manager writes it when the
+    // store reports a set package paid.
+    engine::Json SetPackageEntry(const std::string& strReceipt) const
+    {
+        auto vEntry = engine::Json::Object();
+        const std::vector<std::pair<std::string, std::string>> vFields = {
+            {"Serial No", std::to_string(m_vAccount->a_lSerialNO())},
+            {"PurchaseType", std::to_string(static_cast<int>(JQ_IAPPurchaseMGR::PurchaseType::ATLAS))},
+            {"Set Group ID", std::to_string(kSetGroup)},
+            {"Class Code", "1"},
+            {"Price", "0"},
+            {"Group ID", "0"},
+            {"World ID", std::to_string(kWorld)},
+            {"Shop ID", std::to_string(kSetShopID)},
+            {"Char No", std::to_string(Char()->a_lSerialNO())},
+            {"SetID", "0"},
+            {"Account ID", Device()},
+            {"Receipt", strReceipt},
+            {"Game DB", m_vAccount->a_strGameDB()},
+            {"TXID", "set_146"},
+            {"SKU", "set_146"}};
+        for (const auto& [strKEY, strValue] : vFields) {
+            JQ_JSONCtrl::Set(vEntry, strKEY, strValue);
+        }
+        return vEntry;
+    }
+    static void WritePending(const engine::Json& vEntry)
+    {
+        auto vArray = engine::Json::Array();
+        vArray.Add(vEntry);
+        ASSERT_TRUE(JQ_ReceiptFile(JQ_ResMGR::a_strReceiptPath()).Write(vArray));
+    }
+    static bool Pending() { return engine::FileExists(JQ_ResMGR::a_strReceiptPath()); }
+
+    // The settings window's receipt button, then OK on its offer; runs until the
+    // forwarded purchase has shown its answer.
+    void Resend()
+    {
+        ASSERT_TRUE(JQ_IAPPurchaseMGR::a_inst()->LoadLocalReceipt(true));
+        ASSERT_EQ(BoxText(), "text_key_ui_retry_process_receipt_button");
+        Press(1);
+        ASSERT_TRUE(RunUntil([&] { return !OpenBoxes().empty(); }, kFrames));
     }
 
     std::unique_ptr<ServerProcess> m_vProcess;
@@ -218,6 +283,48 @@ TEST_F(AccountServerTest, AWholeAccountSaveReloadsToTheSameState)
     StartServer();
     ASSERT_NO_FATAL_FAILURE(Login());
     EXPECT_EQ(Snapshot(), strSaved);
+}
+
+TEST_F(AccountServerTest, APurchaseCutOffByQuittingIsOfferedAgainAndGrantedOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(Login());
+    const std::size_t iItems = Char()->a_vITEMs().size();
+    // The store reported the set paid and the entry was written; the client quit
+    // before the server heard of it.
+    const std::string strToken = JQ_IAPPurchaseMGR::ExtractToken(
+        R"({"Store":"Desktop","TransactionID":"desktop-order-1","Payload":"{\"productId\":\"set_146\",)"
+        R"(\"purchaseToken\":\"desktop-token-order-1\"}"})");
+    ASSERT_EQ(strToken, "desktop-token-order-1");
+    const engine::Json vEntry = SetPackageEntry(strToken);
+    WritePending(vEntry);
+    EXPECT_EQ(CallCount("jq_chemi_package"), 0);
+
+    StartServer();
+    ASSERT_NO_FATAL_FAILURE(Login());
+    ASSERT_NO_FATAL_FAILURE(Resend());
+    EXPECT_EQ(BoxText(), "text_key_uionstore_iap_success");
+    EXPECT_EQ(CallCount("jq_chemi_package"), 1);
+    EXPECT_FALSE(Pending()) << "the granted purchase leaves the file";
+    Press(1);
+    Frames(2);
+
+    // The next launch loads the set's gear from the server.
+    StartServer();
+    ASSERT_NO_FATAL_FAILURE(Login());
+    const std::size_t iGranted = Char()->a_vITEMs().size() - iItems;
+    EXPECT_GT(iGranted, 0u) << "the set's gear";
+
+    // The same order sent once more (the file came back from a backup) is answered as
+    // before, and the server adds nothing.
+    WritePending(vEntry);
+    ASSERT_NO_FATAL_FAILURE(Resend());
+    EXPECT_EQ(CallCount("jq_chemi_package"), 1) << "counted since the server's restart";
+    EXPECT_FALSE(Pending());
+    Press(1);
+    Frames(2);
+    StartServer();
+    ASSERT_NO_FATAL_FAILURE(Login());
+    EXPECT_EQ(Char()->a_vITEMs().size(), iItems + iGranted);
 }
 
 } // namespace

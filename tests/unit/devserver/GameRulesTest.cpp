@@ -697,9 +697,8 @@ TEST_F(GameRulesTest, StageStartsChargeAndRollResultsGradeAndCount)
 TEST_F(GameRulesTest, GrantsAStoreOrderOnceWhateverItsResends)
 {
     const std::string character = Create(0, 4, 0);
-    auto receipt = [](const std::string& transaction) {
-        return R"({"Store":"Desktop","TransactionID":")" + transaction + R"(","Payload":"{}"})";
-    };
+    // The client forwards the purchase token it took from the store's receipt.
+    auto receipt = [](const std::string& order) { return "desktop-token-" + order; };
     auto package = [&](const std::string& txid, const std::string& store) {
         return Call("jq_chemi_package", {{"lCharNo", character},
                                          {"iShopID", "2"},
@@ -720,7 +719,7 @@ TEST_F(GameRulesTest, GrantsAStoreOrderOnceWhateverItsResends)
     auto again = package("store-product-id", receipt("order-1"));
     EXPECT_EQ(again.ToText(), granted.ToText());
     EXPECT_EQ(TableOf(Data(), 4).size(), itemsBefore + 3);
-    EXPECT_EQ(Field(package("set_146", "not a receipt"), 0, 0, "Result"), "-203");
+    EXPECT_EQ(Field(package("set_146", ""), 0, 0, "Result"), "-203");
 
     auto shop = [&](const std::string& store) {
         return Call("jq_shop_purchase_onestore", {{"strDeviceID", kDevice},
