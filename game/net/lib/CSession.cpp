@@ -176,19 +176,14 @@ void CSession::ConnectInStrand(const std::string& strIP, int nPort)
     boost::system::error_code error;
     const auto address = asio::ip::make_address_v4(strIP, error);
     if (error || nPort < 0 || nPort > 65535) {
-        SetError(SOCK_ERROR::CONNECT);
-        m_bShutdown = true;
-        ShutdownInStrand(true);
+        EndAtOnce(SOCK_ERROR::CONNECT);
         return;
     }
     m_sock.open(Tcp::v4(), error);
     if (error) {
-        SetError(SOCK_ERROR::CONNECT);
-        m_bShutdown = true;
-        ShutdownInStrand(true);
+        EndAtOnce(SOCK_ERROR::CONNECT);
         return;
     }
-    m_bConnecting = true;
     const Tcp::endpoint endpoint(address, static_cast<unsigned short>(nPort));
     m_sock.async_connect(endpoint, asio::bind_executor(m_strand, [self = shared_from_this()](auto error) {
                              self->OnConnected(error);
@@ -197,11 +192,8 @@ void CSession::ConnectInStrand(const std::string& strIP, int nPort)
 
 void CSession::OnConnected(const boost::system::error_code& error)
 {
-    m_bConnecting = false;
     if (error || m_bShutdown.load()) {
-        SetError(SOCK_ERROR::CONNECT);
-        m_bShutdown = true;
-        ShutdownInStrand(true);
+        EndAtOnce(SOCK_ERROR::CONNECT);
         return;
     }
     m_bConnected = true;
@@ -222,9 +214,7 @@ void CSession::BeginReceive()
     }
     const int nFree = CPacket::kMaxSize - m_recv.GetReadBytes();
     if (nFree <= 0) {
-        SetError(SOCK_ERROR::INVALIDPACKET);
-        m_bShutdown = true;
-        ShutdownInStrand(true);
+        EndAtOnce(SOCK_ERROR::INVALIDPACKET);
         return;
     }
     m_sock.async_read_some(
@@ -238,9 +228,7 @@ void CSession::OnReceived(const boost::system::error_code& error, std::size_t nB
 {
     // The peer's orderly close reads as 0 bytes.
     if (error && error != asio::error::eof) {
-        SetError(SOCK_ERROR::RECEIVE);
-        m_bShutdown = true;
-        ShutdownInStrand(true);
+        EndAtOnce(SOCK_ERROR::RECEIVE);
         return;
     }
     if (!SocketUsable()) {
@@ -249,9 +237,7 @@ void CSession::OnReceived(const boost::system::error_code& error, std::size_t nB
         return;
     }
     if (error || nBytes == 0) {
-        SetError(SOCK_ERROR::HOST_CLOSED);
-        m_bShutdown = true;
-        ShutdownInStrand(true);
+        EndAtOnce(SOCK_ERROR::HOST_CLOSED);
         return;
     }
     if (!m_bShutdown.load()) {
@@ -269,17 +255,13 @@ void CSession::TakeFrames()
             return;
         }
         if (nResult == CPacket::kInvalid) {
-            SetError(SOCK_ERROR::INVALIDPACKET);
-            m_bShutdown = true;
-            ShutdownInStrand(true);
+            EndAtOnce(SOCK_ERROR::INVALIDPACKET);
             return;
         }
         CPacket packet(shared_from_this());
         packet.Retrieve(m_recv);
         if (m_crypt && !Crypt::Decrypt(m_nRecvNum, packet)) {
-            SetError(SOCK_ERROR::DECRYPT);
-            m_bShutdown = true;
-            ShutdownInStrand(true);
+            EndAtOnce(SOCK_ERROR::DECRYPT);
             return;
         }
         ++m_nRecvNum;
@@ -355,9 +337,7 @@ void CSession::Pump()
         }
         if (bTooLarge) {
             // A frame longer than 19,968 bytes can never leave.
-            SetError(SOCK_ERROR::SEND);
-            m_bShutdown = true;
-            ShutdownInStrand(true);
+            EndAtOnce(SOCK_ERROR::SEND);
             return;
         }
         if (m_crypt) {
@@ -383,9 +363,7 @@ void CSession::Pump()
 void CSession::OnSent(const boost::system::error_code& error, std::size_t nBytes)
 {
     if (error) {
-        SetError(SOCK_ERROR::SENDCOMPLETE);
-        m_bShutdown = true;
-        ShutdownInStrand(true);
+        EndAtOnce(SOCK_ERROR::SENDCOMPLETE);
         return;
     }
     m_bCanSend = true;
@@ -406,8 +384,7 @@ void CSession::OnSent(const boost::system::error_code& error, std::size_t nBytes
     }
     if (m_bShutdown.load() && !bQueued && m_nBufSize == 0) {
         // The last pending send of a shutdown after pending sends.
-        SetError(SOCK_ERROR::SEND);
-        ShutdownInStrand(true);
+        EndAtOnce(SOCK_ERROR::SEND);
         return;
     }
     if (m_nSentOffset < m_nBufSize || bQueued) {
@@ -416,6 +393,13 @@ void CSession::OnSent(const boost::system::error_code& error, std::size_t nBytes
 }
 
 // Shutting down and closing.
+
+void CSession::EndAtOnce(SOCK_ERROR eError)
+{
+    SetError(eError);
+    m_bShutdown = true;
+    ShutdownInStrand(true);
+}
 
 void CSession::Shutdown(bool bAtOnce)
 {
@@ -576,9 +560,8 @@ void CSession::OnTimer(std::uint64_t nTicket)
             return;
         }
     }
-    SetError(SocketUsable() ? SOCK_ERROR::TIMEOUT : SOCK_ERROR::CONNECT);
-    m_bShutdown = true;
-    ShutdownInStrand(true);
+    // The probe went unanswered, or could not even be sent.
+    EndAtOnce(SocketUsable() ? SOCK_ERROR::TIMEOUT : SOCK_ERROR::CONNECT);
 }
 
 } // namespace W6NetLib

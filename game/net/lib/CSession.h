@@ -91,6 +91,8 @@ private:
     void Pump();
     void OnSent(const boost::system::error_code& error, std::size_t nBytes);
 
+    // Records the error (when none is recorded) and shuts down at once.
+    void EndAtOnce(SOCK_ERROR eError);
     void ShutdownInStrand(bool bAtOnce);
     void CloseSocket();
     void RaiseClose();
@@ -118,7 +120,6 @@ private:
     std::atomic<SOCK_ERROR> m_error = SOCK_ERROR::NONE;
     bool m_crypt = true;
     bool m_bCloseing = false;
-    bool m_bConnecting = false;
 
     std::mutex m_sendQueueLock;
     std::deque<CPacket> m_qSend;
