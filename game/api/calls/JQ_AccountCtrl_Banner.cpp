@@ -39,8 +39,9 @@ struct WaitPopup {
 engine::Routine JQ_AccountCtrl::DoAPI_LOAD_BANNER(engine::Shared<engine::Callback> onFinish)
 {
     WaitPopup vWait(true);
-    // The shop rows and the web versions first.
-    co_await LoadShopDataFromAPI(vWait.vWaitUI);
+    // The shop rows and the web versions first, on the account, so that the load gets
+    // its reply even when the screen that asked goes first.
+    co_await StartRoutine(LoadShopDataFromAPI(vWait.vWaitUI));
     co_await LoadStepFromAPI(STEP::API_LOAD_BANNER, vWait.vWaitUI, {});
     vWait.Close();
     ExecDelegate(onFinish);

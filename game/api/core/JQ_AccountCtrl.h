@@ -337,7 +337,7 @@ public:
     // The full account load; sets a_bDBSync() at its end.
     virtual engine::Routine Load(engine::Shared<engine::Callback> onFinish);
     engine::Routine Save(engine::Shared<engine::Callback> onFinish);
-    engine::Routine DoAPI_LOAD_MAIL(engine::Shared<engine::Callback> vDelegate);
+    virtual engine::Routine DoAPI_LOAD_MAIL(engine::Shared<engine::Callback> vDelegate);
     // Reports the missions' progress through the update road.
     virtual engine::Routine DoAPI_MISSIONS_UPDATE(engine::Shared<engine::Callback> vDelegate);
     engine::Routine DoAPI_DELETE_ACCOUNT();

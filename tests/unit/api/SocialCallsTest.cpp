@@ -658,6 +658,28 @@ TEST_F(SocialCallsTest, BannersFollowTheShopDataAndAFailureKeepsTheEarlierOnes)
     EXPECT_TRUE(m_vScreen->a_vPopupUIs()->Children().empty());
 }
 
+TEST_F(SocialCallsTest, TheBannersShopLoadGetsItsReplyAfterTheShopScreenWent)
+{
+    m_vServer->Answer("jq_load_shop",
+                      {solvane::testing::ScriptedServer::kHold, ReplyBody(0, 0, R"(, "table1": [])")});
+    const auto iMark = m_vServer->Calls().size();
+    auto vStarter = engine::Object::Create("Shop")->AddComponent<JQ_TestSocialListener>();
+    vStarter->StartRoutine(m_vAccount->DoAPI_LOAD_BANNER(Tag("banner")));
+    ASSERT_TRUE(RunUntil([&] { return m_vServer->Calls().size() == iMark + 1; }));
+    engine::Object::Destroy(vStarter->GetObject());
+    Frames(1);
+    m_vServer->Release();
+    // The held reply is lost: the shop load's own box offers it again.
+    ASSERT_TRUE(RunUntil([&] { return OpenBoxes().size() == 1; }));
+    PressTwo(OpenBoxes()[0], 1);
+    ASSERT_TRUE(RunUntil([&] { return !m_vAccount->a_bAPIProcess(); }));
+    Frames(5);
+    EXPECT_EQ(CallsSince(iMark), (Calls{"jq_load_shop", "jq_load_shop"}))
+        << "no banner call without its screen";
+    EXPECT_TRUE(m_vListener->m_vDone.empty());
+    EXPECT_TRUE(OpenBoxes().empty());
+}
+
 } // namespace
 
 ENGINE_DESCRIBE(JQ_TestSocialAccount)
