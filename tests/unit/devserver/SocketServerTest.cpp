@@ -762,6 +762,18 @@ TEST_F(SocketServerTest, ControlsCutRestoreAndSilenceThePortAndRefuseLogins)
     EXPECT_EQ(Control("fault?target=CS_LOGIN_REQ&kind=refuse&result=5"), 200);
     EXPECT_EQ(LogIn(*back, 0, 11, "Ann"), LoginAnswer(5, 11, 0, 0, 0));
     EXPECT_EQ(GroupOf(LogIn(*back, 0, 11, "Ann")), 1);
+    // A dropped login gets no answer; a delayed one comes late; a garbled one is a
+    // frame of a length no frame has.
+    EXPECT_EQ(Control("fault?target=CS_LOGIN_REQ&kind=drop"), 200);
+    back->Send(Frame(kLoginReq, LoginRequest(0, 11, "Ann", 0, 0)));
+    EXPECT_TRUE(back->Drain().empty());
+    EXPECT_EQ(Control("fault?target=CS_LOGIN_REQ&kind=delay&ms=400"), 200);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(GroupOf(LogIn(*back, 0, 11, "Ann")), 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(400));
+    EXPECT_EQ(Control("fault?target=CS_LOGIN_REQ&kind=garble"), 200);
+    back->Send(Frame(kLoginReq, LoginRequest(0, 11, "Ann", 0, 0)));
+    EXPECT_EQ(back->ReceiveRaw(2), Le16(15));
     EXPECT_EQ(Control("socket?state=sideways"), 400);
 }
 
