@@ -1,0 +1,540 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "engine/scene/Object.h"
+#include "game/api/core/JQ_AccountCtrl.h"
+#include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/foundation/JQ_ResMGR.h"
+#include "game/net/JQ_NetworkCtrl.h"
+#include "game/net/JQ_Session.h"
+#include "game/net/lib/Crypt.h"
+#include "game/net/lib/LOCAL_EVENT.h"
+#include "game/net/packets/CC_CHAT.h"
+#include "game/net/packets/CC_PROTOCOL.h"
+#include "game/net/packets/CS_BROADCASTING.h"
+#include "game/net/packets/CS_CHANGEGROUP_ACK.h"
+#include "game/net/packets/CS_LEAVE_ACK.h"
+#include "game/net/packets/CS_LEAVE_REQ.h"
+#include "game/net/packets/CS_LOGIN_REQ.h"
+#include "game/net/packets/CS_OBJACTION.h"
+#include "game/net/packets/CS_OBJACTIONLIST.h"
+#include "game/ui/JQ_UIBase.h"
+#include "tests/support/WorldTest.h"
+#include "tests/unit/net/NetTestPeer.h"
+
+namespace {
+
+// A screen that uses the network and records what reaches it; it opens no boxes.
+class JQ_NetTestScreen : public JQ_UIBase {
+    ENGINE_CLASS(JQ_NetTestScreen, JQ_UIBase)
+public:
+    bool a_bUseNET() override { return true; }
+    void BeginNetworkWaitUI() override {}
+    void CloseNetworkWaitUI() override {}
+    bool OnSessionLogin(Shared<JQ_Session> vHOST) override
+    {
+        ++m_iLogins;
+        return JQ_UIBase::OnSessionLogin(vHOST);
+    }
+    bool OnSessionLoginError(int nError) override
+    {
+        m_vLoginErrors.push_back(nError);
+        return true;
+    }
+    void OnSessionClose(Shared<JQ_Session> vHOST, SOCK_ERROR eError) override
+    {
+        m_vCloses.push_back(eError);
+        JQ_UIBase::OnSessionClose(vHOST, eError);
+    }
+    void OnCS_LEAVE_ACK(Shared<JQ_Session> vHOST, Shared<CS_LEAVE_ACK> vMSG) override { ++m_iLeaveAcks; }
+    void OnSESSION_MSG(Shared<CS_BROADCASTING> vMSG, CC_PROTOCOL eMSG) override
+    {
+        m_vRelayed.push_back(eMSG);
+        m_vRelayedBodies.push_back(vMSG->sub);
+    }
+    void OnOBJACTION_MSG(Shared<CS_OBJACTION> vMSG, CC_PROTOCOL eMSG, JQ_NetOBJType eNetObjTYPE,
+                         std::int64_t lNetObjID) override
+    {
+        m_vObjActions.push_back(lNetObjID);
+    }
+
+    int m_iLogins = 0;
+    int m_iLeaveAcks = 0;
+    std::vector<int> m_vLoginErrors;
+    std::vector<SOCK_ERROR> m_vCloses;
+    std::vector<CC_PROTOCOL> m_vRelayed;
+    std::vector<Shared<W6NetLib::CBody>> m_vRelayedBodies;
+    std::vector<std::int64_t> m_vObjActions;
+};
+
+} // namespace
+
+ENGINE_DESCRIBE(JQ_NetTestScreen)
+
+namespace {
+
+using solvane::testing::NetTestPeer;
+
+constexpr std::int64_t kSerialNO = 77;
+constexpr short kLoginReq = static_cast<short>(CS_LOGIN_REQ::kID);
+constexpr short kLeaveReq = static_cast<short>(CS_LEAVE_REQ::kID);
+constexpr short kProbe = static_cast<short>(W6NetLib::LOCAL_EVENT::SESSION_ALIVE_REQ);
+constexpr short kProbeAnswer = static_cast<short>(W6NetLib::LOCAL_EVENT::SESSION_ALIVE_ACK);
+
+class NetworkCtrlTest : public solvane::testing::WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        std::array<std::int64_t, 8> nKeys{};
+        for (std::size_t i = 0; i < nKeys.size(); ++i) {
+            nKeys[i] = static_cast<std::int64_t>(0x0123456789abcdefULL * (i + 3));
+        }
+        std::array<std::uint8_t, 16> btKeys{};
+        for (std::size_t i = 0; i < btKeys.size(); ++i) {
+            btKeys[i] = static_cast<std::uint8_t>(31 * i + 7);
+        }
+        W6NetLib::Crypt::SetKeys(nKeys, btKeys);
+
+        m_vNet = JQ_ResMGR::a_inst()->a_vNetworkCtrl();
+        auto vAccount = JQ_GlobalChartMGR::a_inst()->a_vAccountCtrl();
+        vAccount->a_lSerialNO(kSerialNO);
+        vAccount->a_strNickName("Tester");
+        for (const auto eType : {GROUP_TYPE::GAME_ROOM, GROUP_TYPE::CHAT_CHANNEL, GROUP_TYPE::CHAT_GUILD}) {
+            m_vNet->SetConnectionInfo(eType, "127.0.0.1", m_peer.Port());
+        }
+        m_vScreen = NewScreen();
+    }
+
+    Ref<JQ_NetTestScreen> NewScreen()
+    {
+        return engine::Object::Create("Screen")->AddComponent<JQ_NetTestScreen>();
+    }
+
+    Shared<JQ_Session> Host(GROUP_TYPE eType) { return m_vNet->GetHost(eType); }
+
+    // Runs short frames, letting the socket threads work, until the condition holds.
+    bool WaitUntil(const std::function<bool()>& condition, double fSeconds = 5.0)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(fSeconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+
+    // Lets the socket threads work for a while, running frames of no game time.
+    void Settle(int iMilliseconds = 150)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(iMilliseconds);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Frames(1, 0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    void LogInAll()
+    {
+        m_vNet->ResetGuildID(5);
+        for (const auto eType : {GROUP_TYPE::GAME_ROOM, GROUP_TYPE::CHAT_CHANNEL, GROUP_TYPE::CHAT_GUILD}) {
+            m_vNet->ReConnect(eType);
+        }
+        ASSERT_TRUE(WaitUntil([this] { return m_vNet->CanUSE(GROUP_TYPE::CHAT_GUILD); }));
+    }
+
+    std::vector<CS_LOGIN_REQ> Logins()
+    {
+        std::vector<CS_LOGIN_REQ> vLogins;
+        for (auto& vFrame : m_peer.Frames(kLoginReq)) {
+            vFrame.vPacket.Rewind(W6NetLib::CPacket::m_wHeaderSize);
+            vFrame.vPacket.Read(vLogins.emplace_back());
+        }
+        return vLogins;
+    }
+
+    int LoginsOf(GROUP_TYPE eType)
+    {
+        int iCount = 0;
+        for (const auto& vLogin : Logins()) {
+            iCount += vLogin.eType == eType ? 1 : 0;
+        }
+        return iCount;
+    }
+
+    NetTestPeer m_peer;
+    Ref<JQ_NetworkCtrl> m_vNet;
+    Ref<JQ_NetTestScreen> m_vScreen;
+};
+
+TEST_F(NetworkCtrlTest, TheThreeSessionsLogInInOrderAndCarryTheServersSequenceNumber)
+{
+    m_vNet->ResetGuildID(5);
+    for (const auto eType : {GROUP_TYPE::GAME_ROOM, GROUP_TYPE::CHAT_CHANNEL, GROUP_TYPE::CHAT_GUILD}) {
+        m_vNet->ReConnect(eType);
+    }
+    // On a networked screen the chat sessions wait for the game room.
+    EXPECT_TRUE(Host(GROUP_TYPE::GAME_ROOM)->a_bConnect());
+    EXPECT_FALSE(Host(GROUP_TYPE::CHAT_CHANNEL)->a_bConnect());
+    EXPECT_FALSE(Host(GROUP_TYPE::CHAT_GUILD)->a_bConnect());
+
+    ASSERT_TRUE(WaitUntil([this] { return m_vNet->CanUSE(GROUP_TYPE::CHAT_GUILD); }));
+    const auto vLogins = Logins();
+    ASSERT_EQ(vLogins.size(), 3u);
+    const GROUP_TYPE eOrder[] = {GROUP_TYPE::GAME_ROOM, GROUP_TYPE::CHAT_CHANNEL, GROUP_TYPE::CHAT_GUILD};
+    for (std::size_t i = 0; i < vLogins.size(); ++i) {
+        EXPECT_EQ(vLogins[i].eType, eOrder[i]);
+        EXPECT_EQ(vLogins[i].lUserID, kSerialNO);
+        EXPECT_EQ(vLogins[i].strName, "Tester");
+        EXPECT_EQ(vLogins[i].nCSVersion, 551);
+    }
+    // Each login carries the number of the answer before it.
+    EXPECT_EQ(vLogins[0].lSeqNo, 0);
+    EXPECT_EQ(vLogins[1].lSeqNo, 900);
+    EXPECT_EQ(vLogins[2].lSeqNo, 901);
+    EXPECT_EQ(vLogins[2].nGroupID, 5);
+    EXPECT_EQ(m_vNet->a_lClientSeqNo(), 902);
+
+    EXPECT_EQ(Host(GROUP_TYPE::GAME_ROOM)->a_iGroupID(), 100);
+    EXPECT_EQ(Host(GROUP_TYPE::GAME_ROOM)->a_btTEAM(), 1);
+    EXPECT_TRUE(m_vNet->IsReady());
+    // Only the game room's login reaches the screen.
+    EXPECT_EQ(m_vScreen->m_iLogins, 1);
+}
+
+TEST_F(NetworkCtrlTest, WithoutANetworkedScreenTheChatChannelGoesAheadAndTheGameRoomStaysIdle)
+{
+    engine::Object::Destroy(m_vScreen->GetObject());
+    Frames(1);
+    auto vPlain = engine::Object::Create("Plain")->AddComponent<JQ_UIBase>();
+    ASSERT_TRUE(JQ_UIBase::a_vCurrentUI());
+    m_vNet->ReConnect(GROUP_TYPE::GAME_ROOM);
+    m_vNet->ReConnect(GROUP_TYPE::CHAT_CHANNEL);
+    EXPECT_FALSE(Host(GROUP_TYPE::GAME_ROOM)->a_bConnect());
+    EXPECT_TRUE(Host(GROUP_TYPE::GAME_ROOM)->IsReady());
+    ASSERT_TRUE(WaitUntil([this] { return m_vNet->CanUSE(GROUP_TYPE::CHAT_CHANNEL); }));
+    // Without a guild the guild chat never connects and counts as ready.
+    EXPECT_FALSE(Host(GROUP_TYPE::CHAT_GUILD)->a_bConnect());
+    EXPECT_TRUE(Host(GROUP_TYPE::CHAT_GUILD)->IsReady());
+    EXPECT_EQ(LoginsOf(GROUP_TYPE::GAME_ROOM), 0);
+}
+
+TEST_F(NetworkCtrlTest, ALoginTakenOverElsewhereClosesEverySessionAndForgetsTheGroups)
+{
+    m_peer.SetLoginResult(GROUP_TYPE::CHAT_CHANNEL, 5);
+    m_vNet->ResetGuildID(5);
+    m_vNet->ReConnect(GROUP_TYPE::GAME_ROOM);
+    ASSERT_TRUE(WaitUntil([this] { return !m_vScreen->m_vLoginErrors.empty(); }));
+    EXPECT_EQ(m_vScreen->m_vLoginErrors, std::vector<int>{5});
+    EXPECT_EQ(m_vNet->a_lClientSeqNo(), 0);
+    for (const auto eType : {GROUP_TYPE::GAME_ROOM, GROUP_TYPE::CHAT_CHANNEL, GROUP_TYPE::CHAT_GUILD}) {
+        EXPECT_EQ(Host(eType)->a_iGroupID(), 0);
+    }
+    // Closes this side asked for are not retried, and the screen hears them as such.
+    ASSERT_TRUE(WaitUntil([this] { return !Host(GROUP_TYPE::GAME_ROOM)->a_bConnect(); }));
+    Frames(30, 1.0f);
+    Settle();
+    EXPECT_EQ(m_peer.Accepted(), 2);
+    EXPECT_FALSE(Host(GROUP_TYPE::GAME_ROOM)->a_bConnect());
+    EXPECT_FALSE(Host(GROUP_TYPE::CHAT_CHANNEL)->a_bConnect());
+    EXPECT_EQ(m_vScreen->m_vCloses, std::vector<SOCK_ERROR>{SOCK_ERROR::SELF});
+}
+
+TEST_F(NetworkCtrlTest, OtherRefusalsOfAChatLoginCloseOnlyThatSessionAndStayAwayFromTheScreen)
+{
+    m_peer.SetLoginResult(GROUP_TYPE::CHAT_CHANNEL, 3);
+    m_vNet->ReConnect(GROUP_TYPE::GAME_ROOM);
+    ASSERT_TRUE(WaitUntil([this] { return LoginsOf(GROUP_TYPE::CHAT_CHANNEL) == 1; }));
+    ASSERT_TRUE(WaitUntil([this] { return !Host(GROUP_TYPE::CHAT_CHANNEL)->a_bConnect(); }));
+    EXPECT_TRUE(m_vScreen->m_vLoginErrors.empty());
+    EXPECT_TRUE(m_vNet->IsReady());
+    Frames(15, 1.0f);
+    Settle();
+    EXPECT_EQ(LoginsOf(GROUP_TYPE::CHAT_CHANNEL), 1);
+}
+
+TEST_F(NetworkCtrlTest, ADroppedGameRoomIsReportedOnceAndComesBackThroughTheScreen)
+{
+    LogInAll();
+    m_peer.Drop(GROUP_TYPE::GAME_ROOM);
+    ASSERT_TRUE(WaitUntil([this] { return !m_vScreen->m_vCloses.empty(); }));
+    Settle();
+    EXPECT_EQ(m_vScreen->m_vCloses, std::vector<SOCK_ERROR>{SOCK_ERROR::HOST_CLOSED});
+    EXPECT_FALSE(m_vNet->IsReady());
+    // The screen waits three seconds, then connects again; the chat sessions stay.
+    Frames(2, 1.0f);
+    Settle();
+    EXPECT_EQ(LoginsOf(GROUP_TYPE::GAME_ROOM), 1);
+    Frames(2, 1.0f);
+    ASSERT_TRUE(WaitUntil([this] { return m_vNet->IsReady(); }));
+    EXPECT_EQ(LoginsOf(GROUP_TYPE::GAME_ROOM), 2);
+    EXPECT_EQ(LoginsOf(GROUP_TYPE::CHAT_CHANNEL), 1);
+    EXPECT_EQ(Host(GROUP_TYPE::GAME_ROOM)->a_iDelayConnect(), 0);
+}
+
+TEST_F(NetworkCtrlTest, ADroppedChatChannelIsTriedAgainEveryTenSecondsWithoutLimit)
+{
+    LogInAll();
+    m_peer.RefuseConnections(true);
+    m_peer.Drop(GROUP_TYPE::CHAT_CHANNEL);
+    ASSERT_TRUE(WaitUntil([this] { return !Host(GROUP_TYPE::CHAT_CHANNEL)->a_bConnect(); }));
+    const int iAccepted = m_peer.Accepted();
+    Frames(9, 1.0f);
+    Settle();
+    EXPECT_EQ(m_peer.Accepted(), iAccepted);
+    for (int iTry = 1; iTry <= 3; ++iTry) {
+        Frames(2, 1.0f);
+        ASSERT_TRUE(WaitUntil([&] { return m_peer.Accepted() == iAccepted + iTry; }));
+        ASSERT_TRUE(WaitUntil([this] { return !Host(GROUP_TYPE::CHAT_CHANNEL)->a_bConnect(); }));
+        Frames(8, 1.0f);
+    }
+    m_peer.RefuseConnections(false);
+    Frames(3, 1.0f);
+    ASSERT_TRUE(WaitUntil([this] { return m_vNet->CanUSE(GROUP_TYPE::CHAT_CHANNEL); }));
+    EXPECT_EQ(LoginsOf(GROUP_TYPE::CHAT_CHANNEL), 2);
+    // The game room never heard of it.
+    EXPECT_TRUE(m_vScreen->m_vCloses.empty());
+}
+
+// The peer sends leave notices while no screen is current, then a probe: its answer
+// shows that everything before it has reached the queue, the probe included.
+class QueueOverflowTest : public NetworkCtrlTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(QueueOverflowTest, MoreThanTwoHundredWaitingPacketsLeaveEveryGroupAsALostConnection)
+{
+    const int iNotices = GetParam();
+    LogInAll();
+    engine::Object::Destroy(m_vScreen->GetObject());
+    Frames(1);
+    ASSERT_FALSE(JQ_UIBase::a_vCurrentUI());
+    CS_LEAVE_ACK vNotice;
+    for (int i = 0; i < iNotices; ++i) {
+        ASSERT_TRUE(m_peer.Send(GROUP_TYPE::GAME_ROOM, static_cast<short>(CS_LEAVE_ACK::kID), vNotice));
+    }
+    const auto nAnswers = m_peer.Frames(kProbeAnswer).size();
+    ASSERT_TRUE(m_peer.SendHeaderOnly(GROUP_TYPE::GAME_ROOM, kProbe));
+    ASSERT_TRUE(WaitUntil([&] { return m_peer.Frames(kProbeAnswer).size() > nAnswers; }));
+
+    auto vScreen = NewScreen();
+    Frames(1, 0.0f);
+    if (iNotices <= JQ_NetworkCtrl::kMaxQueued) {
+        EXPECT_EQ(vScreen->m_iLeaveAcks, iNotices);
+        Settle();
+        EXPECT_TRUE(m_peer.Frames(kLeaveReq).empty());
+        return;
+    }
+    EXPECT_EQ(vScreen->m_iLeaveAcks, 0);
+    ASSERT_TRUE(WaitUntil([this] { return m_peer.Frames(kLeaveReq).size() == 3; }));
+    // Each close is a lost connection, reported once, so every session comes back.
+    ASSERT_TRUE(WaitUntil([&] { return !vScreen->m_vCloses.empty(); }));
+    EXPECT_EQ(vScreen->m_vCloses, std::vector<SOCK_ERROR>{SOCK_ERROR::HOST_CLOSED});
+    Frames(11, 1.0f);
+    ASSERT_TRUE(WaitUntil([this] { return m_vNet->CanUSE(GROUP_TYPE::CHAT_GUILD); }));
+    EXPECT_EQ(LoginsOf(GROUP_TYPE::GAME_ROOM), 2);
+    EXPECT_EQ(LoginsOf(GROUP_TYPE::CHAT_CHANNEL), 2);
+    EXPECT_EQ(LoginsOf(GROUP_TYPE::CHAT_GUILD), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, QueueOverflowTest, ::testing::Values(200, 201));
+
+TEST_F(NetworkCtrlTest, ABroadcastAndObjectActionsReachTheScreenAndRaiseTheSequenceNumbers)
+{
+    LogInAll();
+    auto vChat = Shared<CC_CHAT>::Make();
+    vChat->m_strMSG = "hello";
+    CS_BROADCASTING vCarrier;
+    vCarrier.sub = vChat;
+    W6NetLib::CPacket vRelay(static_cast<short>(CS_BROADCASTING::kID));
+    vRelay.SetSubData(static_cast<short>(CC_PROTOCOL::CC_CHAT));
+    vRelay.WritePreData(std::int64_t{kSerialNO});
+    vRelay.Write(vCarrier);
+    ASSERT_TRUE(m_peer.SendFrame(GROUP_TYPE::CHAT_CHANNEL, std::move(vRelay)));
+
+    JQ_NetworkCtrl::ResetNetSEQ(JQ_NetOBJType::Trigger, 1234, 4);
+    CS_OBJACTIONLIST vList;
+    for (const auto& [lObjID, nSeq] : {std::pair<std::int64_t, int>{1234, 10}, {555, 3}}) {
+        CS_OBJACTION vItem(Shared<CC_CHAT>::Make());
+        vItem.SetObj(static_cast<std::uint8_t>(JQ_NetOBJType::Trigger), lObjID, nSeq);
+        vList.lstObjAction.push_back(*vItem.Make());
+    }
+    ASSERT_TRUE(m_peer.Send(GROUP_TYPE::GAME_ROOM, static_cast<short>(CS_OBJACTIONLIST::kID), vList));
+
+    ASSERT_TRUE(WaitUntil([this] { return m_vScreen->m_vObjActions.size() == 2; }));
+    ASSERT_EQ(m_vScreen->m_vRelayed, std::vector<CC_PROTOCOL>{CC_PROTOCOL::CC_CHAT});
+    auto vBody = m_vScreen->m_vRelayedBodies[0].As<CC_CHAT>();
+    ASSERT_TRUE(vBody);
+    EXPECT_EQ(vBody->m_strMSG, "hello");
+    EXPECT_EQ(m_vScreen->m_vObjActions, (std::vector<std::int64_t>{1234, 555}));
+    EXPECT_EQ(JQ_NetworkCtrl::GetNetSEQ(JQ_NetOBJType::Trigger, 1234), 10);
+    // The next local action on that object follows the received one.
+    auto vNext =
+        Host(GROUP_TYPE::GAME_ROOM)->MakeObjAction(JQ_NetOBJType::Trigger, 1234, Shared<CC_CHAT>::Make());
+    auto vFrame = vNext->Make();
+    ASSERT_TRUE(vFrame);
+    vFrame->Rewind(W6NetLib::CPacket::m_wHeaderSize);
+    std::uint8_t btType = 0;
+    std::int64_t lObjID = 0;
+    std::int32_t nSeq = 0;
+    CS_OBJACTION::GetObj(*vFrame, btType, lObjID, nSeq);
+    EXPECT_EQ(nSeq, 11);
+}
+
+TEST_F(NetworkCtrlTest, AGroupChangeNamingAnotherSessionChangesThatOneAndAnUnknownTypeNone)
+{
+    LogInAll();
+    CS_CHANGEGROUP_ACK vToGuild;
+    vToGuild.eType = GROUP_TYPE::CHAT_GUILD;
+    vToGuild.nGroup = 0;
+    vToGuild.nMapID = 9;
+    vToGuild.lSeqNo = 4000;
+    vToGuild.strIP = "127.0.0.2";
+    vToGuild.nPort = 7001;
+    CS_CHANGEGROUP_ACK vUnknown;
+    vUnknown.eType = static_cast<GROUP_TYPE>(7);
+    vUnknown.nGroup = 55;
+    vUnknown.lSeqNo = 5000;
+    const int iAccepted = m_peer.Accepted();
+    ASSERT_TRUE(m_peer.Send(GROUP_TYPE::CHAT_CHANNEL, static_cast<short>(CS_CHANGEGROUP_ACK::kID), vUnknown));
+    ASSERT_TRUE(m_peer.Send(GROUP_TYPE::CHAT_CHANNEL, static_cast<short>(CS_CHANGEGROUP_ACK::kID), vToGuild));
+    ASSERT_TRUE(WaitUntil([this] { return m_vNet->a_lClientSeqNo() == 4000; }));
+
+    auto vGuild = Host(GROUP_TYPE::CHAT_GUILD);
+    EXPECT_EQ(vGuild->a_iGroupID(), 0);
+    EXPECT_EQ(vGuild->a_iMapID(), 9);
+    EXPECT_EQ(vGuild->a_strIP(), "127.0.0.2");
+    EXPECT_EQ(vGuild->a_iPort(), 7001);
+    EXPECT_EQ(Host(GROUP_TYPE::CHAT_CHANNEL)->a_iGroupID(), 101);
+    // Without a guild channel the guild chat shuts down and connects nowhere.
+    ASSERT_TRUE(WaitUntil([&] { return !vGuild->a_bConnect(); }));
+    Frames(15, 1.0f);
+    Settle();
+    EXPECT_FALSE(vGuild->a_bConnect());
+    EXPECT_EQ(m_peer.Accepted(), iAccepted);
+}
+
+TEST_F(NetworkCtrlTest, AReadyGameRoomGivenANewAddressKeepsItsSocketAndItsCloseIsPlanned)
+{
+    LogInAll();
+    CS_CHANGEGROUP_ACK vMove;
+    vMove.eType = GROUP_TYPE::GAME_ROOM;
+    vMove.nGroup = 300;
+    vMove.nMapID = 4;
+    vMove.strIP = "127.0.0.1";
+    vMove.nPort = m_peer.Port();
+    const int iAccepted = m_peer.Accepted();
+    ASSERT_TRUE(m_peer.Send(GROUP_TYPE::GAME_ROOM, static_cast<short>(CS_CHANGEGROUP_ACK::kID), vMove));
+    ASSERT_TRUE(WaitUntil([this] { return Host(GROUP_TYPE::GAME_ROOM)->a_iGroupID() == 300; }));
+    Settle();
+    EXPECT_EQ(m_peer.Accepted(), iAccepted);
+    EXPECT_TRUE(m_vNet->IsReady());
+
+    m_peer.Drop(GROUP_TYPE::GAME_ROOM);
+    ASSERT_TRUE(WaitUntil([this] { return !m_vScreen->m_vCloses.empty(); }));
+    EXPECT_EQ(m_vScreen->m_vCloses, std::vector<SOCK_ERROR>{SOCK_ERROR::SELF});
+    Frames(5, 1.0f);
+    Settle();
+    EXPECT_EQ(m_peer.Accepted(), iAccepted);
+}
+
+TEST_F(NetworkCtrlTest, APauseCloseComesBackAsALostConnection)
+{
+    LogInAll();
+    m_vNet->CloseAllForPauseAPP();
+    ASSERT_TRUE(WaitUntil([this] { return !m_vScreen->m_vCloses.empty(); }));
+    EXPECT_EQ(m_vScreen->m_vCloses, std::vector<SOCK_ERROR>{SOCK_ERROR::HOST_CLOSED});
+    EXPECT_FALSE(Host(GROUP_TYPE::GAME_ROOM)->a_bCloseForPauseAPP());
+    Frames(11, 1.0f);
+    ASSERT_TRUE(WaitUntil([this] { return m_vNet->CanUSE(GROUP_TYPE::CHAT_GUILD); }));
+    EXPECT_EQ(LoginsOf(GROUP_TYPE::CHAT_GUILD), 2);
+}
+
+TEST_F(NetworkCtrlTest, ASceneChangeLeavesOnlyTheGameRoom)
+{
+    LogInAll();
+    m_vScreen->StartRoutine(m_vNet->Close(GROUP_TYPE::GAME_ROOM));
+    ASSERT_TRUE(WaitUntil([this] { return m_peer.Frames(kLeaveReq).size() == 1; }));
+    auto vLeave = m_peer.Frames(kLeaveReq)[0];
+    EXPECT_EQ(vLeave.eType, GROUP_TYPE::GAME_ROOM);
+    CS_LEAVE_REQ vBody;
+    vLeave.vPacket.Rewind(W6NetLib::CPacket::m_wHeaderSize);
+    vLeave.vPacket.Read(vBody);
+    EXPECT_EQ(vBody.nGroupID, 100);
+    EXPECT_FALSE(Host(GROUP_TYPE::GAME_ROOM)->a_bConnect());
+    EXPECT_TRUE(m_vNet->CanUSE(GROUP_TYPE::CHAT_CHANNEL));
+    EXPECT_TRUE(m_vNet->CanUSE(GROUP_TYPE::CHAT_GUILD));
+}
+
+TEST_F(NetworkCtrlTest, SessionsAreFoundOnlyForTheThreeGroups)
+{
+    for (const int iType : {-1, 3, 7, 0x7fffffff}) {
+        EXPECT_FALSE(m_vNet->GetHost(static_cast<GROUP_TYPE>(iType))) << iType;
+        EXPECT_FALSE(m_vNet->CanUSE(static_cast<GROUP_TYPE>(iType))) << iType;
+    }
+    EXPECT_FALSE(JQ_Session::CreateSession(GROUP_TYPE::COUNT));
+    EXPECT_TRUE(Host(GROUP_TYPE::GAME_ROOM).As<JQ_GameSession>());
+    EXPECT_TRUE(Host(GROUP_TYPE::CHAT_CHANNEL).As<JQ_ChatSession>());
+    EXPECT_TRUE(Host(GROUP_TYPE::CHAT_GUILD).As<JQ_GuildSession>());
+    EXPECT_EQ(Host(GROUP_TYPE::CHAT_GUILD)->a_eType(), GROUP_TYPE::CHAT_GUILD);
+    EXPECT_EQ(Host(GROUP_TYPE::GAME_ROOM)->a_bHostType(), W6NetLib::HOST_TYPE::HOST_CLIENT);
+}
+
+TEST_F(NetworkCtrlTest, AnEmptyAddressOrAPortBelowOneKeepsTheOldOne)
+{
+    auto vHost = Host(GROUP_TYPE::CHAT_CHANNEL);
+    vHost->SetConnectionInfo("", 9000);
+    vHost->SetConnectionInfo("10.0.0.1", 0);
+    vHost->SetConnectionInfo("10.0.0.1", -4);
+    EXPECT_EQ(vHost->a_strIP(), "127.0.0.1");
+    EXPECT_EQ(vHost->a_iPort(), m_peer.Port());
+    vHost->SetConnectionInfo("10.0.0.1", 9000);
+    EXPECT_EQ(vHost->a_strIP(), "10.0.0.1");
+    EXPECT_EQ(vHost->a_iPort(), 9000);
+}
+
+TEST_F(NetworkCtrlTest, AnotherMapForgetsTheGameRoomsGroup)
+{
+    auto vHost = Host(GROUP_TYPE::GAME_ROOM);
+    vHost->a_iGroupID(42);
+    m_vNet->ResetMapID(0);
+    EXPECT_EQ(vHost->a_iGroupID(), 42);
+    m_vNet->ResetMapID(10100);
+    EXPECT_EQ(vHost->a_iGroupID(), 0);
+    EXPECT_EQ(vHost->a_iMapID(), 10100);
+}
+
+TEST_F(NetworkCtrlTest, SequenceNumbersOnlyRiseAndAreKeptForTheSixObjectTypes)
+{
+    JQ_NetworkCtrl::ResetNetSEQ(JQ_NetOBJType::Unit, 10001, 7);
+    JQ_NetworkCtrl::ResetNetSEQ(JQ_NetOBJType::Unit, 10001, 5);
+    EXPECT_EQ(JQ_NetworkCtrl::GetNetSEQ(JQ_NetOBJType::Unit, 10001), 7);
+    // Numbers compare in 32 bits, so one past the largest still counts as newer.
+    JQ_NetworkCtrl::ResetNetSEQ(JQ_NetOBJType::Char, 1, 0x7fffffff);
+    JQ_NetworkCtrl::ResetNetSEQ(JQ_NetOBJType::Char, 1, static_cast<int>(0x80000000u));
+    EXPECT_EQ(JQ_NetworkCtrl::GetNetSEQ(JQ_NetOBJType::Char, 1), static_cast<int>(0x80000000u));
+    EXPECT_EQ(JQ_NetworkCtrl::GetNetSEQ(JQ_NetOBJType::Unit, 10002), 0);
+    JQ_NetworkCtrl::ResetNetSEQ(static_cast<JQ_NetOBJType>(6), 1, 9);
+    EXPECT_EQ(JQ_NetworkCtrl::GetNetSEQ(static_cast<JQ_NetOBJType>(6), 1), 0);
+
+    auto vHost = Host(GROUP_TYPE::GAME_ROOM);
+    auto SeqOf = [](const Shared<CS_OBJACTION>& vAction) {
+        auto vFrame = vAction->Make();
+        vFrame->Rewind(W6NetLib::CPacket::m_wHeaderSize);
+        std::uint8_t btType = 0;
+        std::int64_t lObjID = 0;
+        std::int32_t nSeq = 0;
+        CS_OBJACTION::GetObj(*vFrame, btType, lObjID, nSeq);
+        return nSeq;
+    };
+    EXPECT_EQ(SeqOf(vHost->MakeObjAction(JQ_NetOBJType::Unit, 10001, Shared<CC_CHAT>::Make())), 8);
+    EXPECT_EQ(SeqOf(vHost->MakeObjAction(JQ_NetOBJType::Unit, 10001, Shared<CC_CHAT>::Make())), 9);
+    JQ_NetworkCtrl::ClearNetSEQ();
+    EXPECT_EQ(JQ_NetworkCtrl::GetNetSEQ(JQ_NetOBJType::Unit, 10001), 0);
+}
+
+} // namespace
