@@ -1,6 +1,9 @@
 #include "game/net/lib/Crypt.h"
 
+#include <atomic>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <string>
 
 #include "engine/core/Json.h"
@@ -12,13 +15,22 @@ namespace {
 struct Keys {
     std::array<std::int64_t, 8> nKey{};
     std::array<std::uint8_t, 16> bKey{};
-    bool bSet = false;
 };
 
-Keys& Tables()
+// Connections read the tables on their own threads while a start-up (or a test) may
+// still be setting them: every set publishes a new table, and none is ever freed.
+std::atomic<const Keys*>& Current()
 {
-    static Keys keys;
-    return keys;
+    static const Keys none;
+    static std::atomic<const Keys*> current = &none;
+    return current;
+}
+
+std::atomic<bool> g_bKeysSet = false;
+
+const Keys& Tables()
+{
+    return *Current().load(std::memory_order_acquire);
 }
 
 int HexDigit(char c)
@@ -68,10 +80,12 @@ void StoreWord(std::uint8_t* at, std::uint64_t word)
 
 void Crypt::SetKeys(const std::array<std::int64_t, 8>& nKey, const std::array<std::uint8_t, 16>& bKey)
 {
-    auto& keys = Tables();
-    keys.nKey = nKey;
-    keys.bKey = bKey;
-    keys.bSet = true;
+    static std::mutex lock;
+    static std::deque<Keys> published;
+    std::lock_guard guard(lock);
+    published.push_back(Keys{nKey, bKey});
+    Current().store(&published.back(), std::memory_order_release);
+    g_bKeysSet = true;
 }
 
 engine::Status Crypt::LoadKeys(const engine::Json& settings)
@@ -104,7 +118,7 @@ engine::Status Crypt::LoadKeys(const engine::Json& settings)
 
 bool Crypt::HasKeys()
 {
-    return Tables().bSet;
+    return g_bKeysSet.load();
 }
 
 void Crypt::Encrypt(std::uint32_t nNumber, CPacket& packet)

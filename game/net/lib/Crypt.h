@@ -21,7 +21,8 @@ class Crypt {
 public:
     static constexpr int nCheckSize = 8;
 
-    // Sets the tables; done once at start-up, before any connection.
+    // Sets the tables, at start-up before any connection; later connections use the
+    // tables set last.
     static void SetKeys(const std::array<std::int64_t, 8>& nKey, const std::array<std::uint8_t, 16>& bKey);
     // The tables from the deployment settings: "blockKeys", 8 texts of 16 hex digits
     // (one 64-bit word each, most significant digit first), and "tailKeys", one text

@@ -199,7 +199,7 @@ std::optional<Event> EventLog::Wait(const std::function<bool(const Event&)>& mat
         for (auto it = m_events.begin(); it != m_events.end(); ++it) {
             if (match(*it)) {
                 found = std::move(*it);
-                m_events.erase(m_events.begin(), it + 1);
+                m_events.erase(it);
                 return true;
             }
         }

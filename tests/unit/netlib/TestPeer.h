@@ -78,7 +78,7 @@ struct Event {
 class EventLog {
 public:
     void Push(W6NetLib::CPacket packet);
-    // Waits for an event that matches and takes it, with the events before it.
+    // Waits for the first event that matches and takes it out.
     std::optional<Event> Wait(const std::function<bool(const Event&)>& match,
                               std::chrono::milliseconds timeout = 5s);
     // Events that match, now.
