@@ -169,10 +169,10 @@ bool WriteListHeader(CPacket& p, std::string_view name, std::int32_t nCount)
 bool ReadListHeader(CPacket& p, std::string_view name, std::int32_t& nCount, int nMaxOffset)
 {
     std::string strName;
-    if (!ReadValue(p, strName, nMaxOffset) || strName != name) {
+    if (!ReadData(p, strName, nMaxOffset) || strName != name) {
         return false;
     }
-    return ReadValue(p, nCount, nMaxOffset);
+    return ReadData(p, nCount, nMaxOffset);
 }
 
 bool WriteNested(CPacket& p, CBody* obj)

@@ -124,8 +124,8 @@ template <class T> struct IsShared<engine::Shared<T>> : std::true_type {
     using Object = T;
 };
 
-template <class T> bool WriteValue(CPacket& p, const T& value);
-template <class T> bool ReadValue(CPacket& p, T& value, int nMaxOffset);
+template <class T> bool WriteData(CPacket& p, const T& value);
+template <class T> bool ReadData(CPacket& p, T& value, int nMaxOffset);
 
 template <class T> bool WriteFixed(CPacket& p, const T& value)
 {
@@ -153,7 +153,7 @@ template <class T> bool ReadFixed(CPacket& p, T& value)
     }
 }
 
-template <class T> bool WriteValue(CPacket& p, const T& value)
+template <class T> bool WriteData(CPacket& p, const T& value)
 {
     if constexpr (kFixed<T>) {
         return WriteFixed(p, value);
@@ -176,7 +176,7 @@ template <class T> bool WriteValue(CPacket& p, const T& value)
                 if (!WriteFixed(p, static_cast<bool>(element))) {
                     return false;
                 }
-            } else if (!WriteValue(p, element)) {
+            } else if (!WriteData(p, element)) {
                 return false;
             }
         }
@@ -199,7 +199,7 @@ template <class T> bool WriteValue(CPacket& p, const T& value)
     }
 }
 
-template <class T> bool ReadValue(CPacket& p, T& value, int nMaxOffset)
+template <class T> bool ReadData(CPacket& p, T& value, int nMaxOffset)
 {
     if (AtLimit(p, nMaxOffset)) {
         return false;
@@ -232,7 +232,7 @@ template <class T> bool ReadValue(CPacket& p, T& value, int nMaxOffset)
             if constexpr (IsShared<Element>::value) {
                 element = Element::Make();
             }
-            if (!ReadValue(p, element, nMaxOffset)) {
+            if (!ReadData(p, element, nMaxOffset)) {
                 return false;
             }
             value.push_back(std::move(element));
@@ -286,7 +286,7 @@ private:
             return;
         }
         const bool bDone =
-            IsReading() ? wire::ReadValue(m_packet, field, m_nMaxOffset) : wire::WriteValue(m_packet, field);
+            IsReading() ? wire::ReadData(m_packet, field, m_nMaxOffset) : wire::WriteData(m_packet, field);
         if (!bDone) {
             m_bStopped = true;
         }

@@ -38,7 +38,7 @@ enum class PreCode : std::uint8_t {
 template <class T> bool ReadItem(CPacket& p, std::vector<CPreData>& items)
 {
     T value{};
-    if (!wire::ReadValue(p, value, 0)) {
+    if (!wire::ReadData(p, value, 0)) {
         return false;
     }
     items.emplace_back(std::move(value));

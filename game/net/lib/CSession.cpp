@@ -23,7 +23,7 @@ constexpr int kIoThreads = 2;
 // The class-wide callback and timings.
 struct CommonState {
     std::mutex lock;
-    CSession::EventCallback callback;
+    CSession::EventCallback OnSessionEvent;
     CSession::Timings timings;
 };
 
@@ -93,7 +93,7 @@ void CSession::SetEventCallback(EventCallback callback)
 {
     auto& common = Common();
     std::lock_guard lock(common.lock);
-    common.callback = std::move(callback);
+    common.OnSessionEvent = std::move(callback);
 }
 
 void CSession::SetTimings(const Timings& timings)
@@ -152,7 +152,7 @@ void CSession::Deliver(CPacket packet)
     {
         auto& common = Common();
         std::lock_guard lock(common.lock);
-        callback = common.callback;
+        callback = common.OnSessionEvent;
     }
     if (callback) {
         callback(std::move(packet));
@@ -172,7 +172,7 @@ void CSession::ConnectInStrand(const std::string& strIP, int nPort)
     if (m_bShutdown.load() || m_bCloseing) {
         return;
     }
-    StartTimerInStrand(CurrentTimings().nCheckInterval);
+    StartTimerInStrand(CurrentTimings().CheckInvterval);
     boost::system::error_code error;
     const auto address = asio::ip::make_address_v4(strIP, error);
     if (error || nPort < 0 || nPort > 65535) {
@@ -352,7 +352,7 @@ void CSession::Pump()
     }
     m_bCanSend = false;
     if (m_bTimer && m_nTimerInterval >= m_nKeepAliveInterval) {
-        SetInterval(CurrentTimings().nCheckInterval);
+        SetInterval(CurrentTimings().CheckInvterval);
     }
     m_sock.async_write_some(
         asio::buffer(m_bufSend.data() + m_nSentOffset, static_cast<std::size_t>(m_nBufSize - m_nSentOffset)),
@@ -488,7 +488,7 @@ void CSession::KeepAliveInStrand(int nMilliSecond)
         return;
     }
     DropTimer();
-    const int nCheck = CurrentTimings().nCheckInterval;
+    const int nCheck = CurrentTimings().CheckInvterval;
     m_nKeepAliveInterval = nMilliSecond > nCheck ? nMilliSecond : nCheck + 100;
     m_bTimer = true;
     m_bTimerRunning = false;
@@ -497,7 +497,7 @@ void CSession::KeepAliveInStrand(int nMilliSecond)
 
 void CSession::StartTimer()
 {
-    InStrand([this] { StartTimerInStrand(CurrentTimings().nCheckInterval); });
+    InStrand([this] { StartTimerInStrand(CurrentTimings().CheckInvterval); });
 }
 
 void CSession::StopTimer()
@@ -553,7 +553,7 @@ void CSession::OnTimer(std::uint64_t nTicket)
         return;
     }
     m_bTimerRunning = false;
-    const int nProbeMark = CurrentTimings().nCheckInterval - 1;
+    const int nProbeMark = CurrentTimings().CheckInvterval - 1;
     if (m_nTimerInterval != nProbeMark) {
         StartTimerInStrand(nProbeMark);
         if (Send(CPacket(static_cast<short>(LOCAL_EVENT::SESSION_ALIVE_REQ)))) {

@@ -41,7 +41,7 @@ public:
     struct Timings {
         // Connect watchdog and the wait for an answer after a send; one less marks
         // an outstanding probe.
-        int nCheckInterval = 3500;
+        int CheckInvterval = 3500;
         // Added to the idle interval per received frame, modulo 10.
         int nRecvStep = 1000;
     };

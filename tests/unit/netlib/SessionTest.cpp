@@ -145,7 +145,7 @@ TEST_F(Session, AProbeIsAnsweredAndPassedOnWhileAnAnswerIsNot)
 
 TEST_F(Session, AnIdleLineIsProbedAndKeptWhileThePeerAnswers)
 {
-    CSession::SetTimings({.nCheckInterval = 250, .nRecvStep = 10});
+    CSession::SetTimings({.CheckInvterval = 250, .nRecvStep = 10});
     m_host->KeepAlive(300);
     ConnectToPeer();
     for (int i = 0; i < 3; ++i) {
@@ -159,7 +159,7 @@ TEST_F(Session, AnIdleLineIsProbedAndKeptWhileThePeerAnswers)
 
 TEST_F(Session, WithoutAKeepAliveIntervalTheLineIsNeverProbed)
 {
-    CSession::SetTimings({.nCheckInterval = 250, .nRecvStep = 10});
+    CSession::SetTimings({.CheckInvterval = 250, .nRecvStep = 10});
     m_host->KeepAlive(0);
     ConnectToPeer();
     for (int i = 0; i < 3; ++i) {
@@ -171,7 +171,7 @@ TEST_F(Session, WithoutAKeepAliveIntervalTheLineIsNeverProbed)
 
 TEST_F(Session, ASilentLineTimesOut)
 {
-    CSession::SetTimings({.nCheckInterval = 250, .nRecvStep = 10});
+    CSession::SetTimings({.CheckInvterval = 250, .nRecvStep = 10});
     m_host->KeepAlive(300);
     ConnectToPeer();
     const auto probe = m_peer.ReadFrame(2s);
@@ -184,7 +184,7 @@ TEST_F(Session, ASilentLineTimesOut)
 TEST_F(Session, ASendThatGetsNoAnswerIsProbedSoon)
 {
     // After the host starts checking, any frame must come within the check interval.
-    CSession::SetTimings({.nCheckInterval = 250, .nRecvStep = 10});
+    CSession::SetTimings({.CheckInvterval = 250, .nRecvStep = 10});
     ConnectToPeer();
     m_host->StartCheckAlive();
     EXPECT_TRUE(CS_MAINTAIN_ACK().Send(*m_host));
@@ -197,7 +197,7 @@ TEST_F(Session, ASendThatGetsNoAnswerIsProbedSoon)
 
 TEST_F(Session, AConnectThatDoesNotCompleteInTimeEnds)
 {
-    CSession::SetTimings({.nCheckInterval = 250, .nRecvStep = 10});
+    CSession::SetTimings({.CheckInvterval = 250, .nRecvStep = 10});
     StalledListener stalled;
     m_host->Connect("127.0.0.1", stalled.Port());
     const auto first =
