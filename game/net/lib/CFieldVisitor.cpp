@@ -131,12 +131,13 @@ bool ReadByteArray(CPacket& p, CBytes& value)
 
 bool WriteInnerPacket(CPacket& p, const CPacket& value)
 {
-    // An inner packet that failed while being built would shift everything after it.
-    if (value.IsFailed()) {
+    // An inner packet that failed while being built, or was never given its length,
+    // would shift everything after it.
+    const int nLength = std::min<int>(value.GetSize(), value.GetBufferSize());
+    if (value.IsFailed() || nLength < CPacket::m_wHeaderSize) {
         p.MarkFailed();
         return false;
     }
-    const int nLength = std::min<int>(value.GetSize(), value.GetBufferSize());
     return p.WriteBytes(value.GetBuffer(), nLength);
 }
 

@@ -286,6 +286,12 @@ TEST(Frame, ObjectActionsTravelWholeInsideAList)
     ReadBody(expected, back);
     ASSERT_EQ(back.lstObjAction.size(), 1u);
     EXPECT_EQ(Frame(back.lstObjAction[0]), item);
+
+    // An item that was never finished fails the list instead of shifting it.
+    list.lstObjAction.emplace_back();
+    CPacket unfinished(static_cast<short>(4149));
+    unfinished.Write(list);
+    EXPECT_TRUE(unfinished.IsFailed());
 }
 
 TEST(Frame, ANestedPacketShorterThanAHeaderEndsTheList)
