@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -535,6 +536,46 @@ TEST_F(NetworkCtrlTest, SequenceNumbersOnlyRiseAndAreKeptForTheSixObjectTypes)
     EXPECT_EQ(SeqOf(vHost->MakeObjAction(JQ_NetOBJType::Unit, 10001, Shared<CC_CHAT>::Make())), 9);
     JQ_NetworkCtrl::ClearNetSEQ();
     EXPECT_EQ(JQ_NetworkCtrl::GetNetSEQ(JQ_NetOBJType::Unit, 10001), 0);
+}
+
+TEST_F(NetworkCtrlTest, ABroadcastNamesItsTargetOnlyWhenOneIsGiven)
+{
+    LogInAll();
+    auto vHost = Host(GROUP_TYPE::GAME_ROOM);
+    vHost->SendCS_BROADCASTING(0, Shared<CC_CHAT>::Make());
+    vHost->SendCS_BROADCASTING(-3, Shared<CC_CHAT>::Make());
+    vHost->SendCS_BROADCASTING(42, Shared<CC_CHAT>::Make());
+    const short wRelay = static_cast<short>(CS_BROADCASTING::kID);
+    ASSERT_TRUE(WaitUntil([&] { return m_peer.Frames(wRelay).size() == 3; }));
+    auto vFrames = m_peer.Frames(wRelay);
+    for (auto& vFrame : vFrames) {
+        EXPECT_EQ(vFrame.eType, GROUP_TYPE::GAME_ROOM);
+        EXPECT_EQ(vFrame.vPacket.GetSubData(), static_cast<short>(CC_PROTOCOL::CC_CHAT));
+    }
+    EXPECT_EQ(vFrames[0].vPacket.GetPreDataCount(), 0);
+    EXPECT_EQ(vFrames[1].vPacket.GetPreDataCount(), 0);
+    ASSERT_EQ(vFrames[2].vPacket.GetPreDataCount(), 1);
+    const auto* pItem = vFrames[2].vPacket.GetBuffer() + W6NetLib::CPacket::m_wHeaderSize;
+    EXPECT_EQ(pItem[0], 11);
+    std::int64_t lTarget = 0;
+    std::memcpy(&lTarget, pItem + 1, sizeof lTarget);
+    EXPECT_EQ(lTarget, 42);
+}
+
+TEST_F(NetworkCtrlTest, OfTwoPendingRetriesOnlyTheFirstReconnects)
+{
+    m_peer.RefuseConnections(true);
+    auto vHost = Host(GROUP_TYPE::GAME_ROOM);
+    m_vNet->StartRoutine(m_vNet->DelayReconnect(vHost, 1));
+    m_vNet->StartRoutine(m_vNet->DelayReconnect(vHost, 2));
+    Frames(1, 1.0f);
+    ASSERT_TRUE(WaitUntil([this] { return m_peer.Accepted() == 1; }));
+    EXPECT_EQ(vHost->a_iDelayConnect(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return !vHost->a_bConnect(); }));
+    Frames(1, 1.0f);
+    Settle();
+    EXPECT_EQ(m_peer.Accepted(), 1);
+    EXPECT_EQ(vHost->a_iDelayConnect(), 1);
 }
 
 } // namespace
