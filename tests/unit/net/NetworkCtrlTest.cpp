@@ -9,6 +9,7 @@
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/guild/JQ_GuildUI.h"
 #include "game/net/JQ_NetworkCtrl.h"
 #include "game/net/JQ_Session.h"
 #include "game/net/lib/Crypt.h"
@@ -576,6 +577,31 @@ TEST_F(NetworkCtrlTest, OfTwoPendingRetriesOnlyTheFirstReconnects)
     Settle();
     EXPECT_EQ(m_peer.Accepted(), 1);
     EXPECT_EQ(vHost->a_iDelayConnect(), 1);
+}
+
+TEST_F(NetworkCtrlTest, AnyRefusalOfTheGameRoomReachesTheScreenAndStartsNoChat)
+{
+    m_peer.SetLoginResult(GROUP_TYPE::GAME_ROOM, 3);
+    m_vNet->ReConnect(GROUP_TYPE::GAME_ROOM);
+    ASSERT_TRUE(WaitUntil([this] { return !m_vScreen->m_vLoginErrors.empty(); }));
+    EXPECT_EQ(m_vScreen->m_vLoginErrors, std::vector<int>{3});
+    ASSERT_TRUE(WaitUntil([this] { return !Host(GROUP_TYPE::GAME_ROOM)->a_bConnect(); }));
+    EXPECT_FALSE(Host(GROUP_TYPE::CHAT_CHANNEL)->a_bConnect());
+    EXPECT_EQ(m_peer.Accepted(), 1);
+}
+
+TEST_F(NetworkCtrlTest, OnTheGuildScreenALoginNamesThePlunderGuildInThirtyTwoBits)
+{
+    engine::Object::Destroy(m_vScreen->GetObject());
+    Frames(1);
+    engine::Object::Create("Guild")->AddComponent<JQ_GuildUI>();
+    JQ_GlobalChartMGR::a_inst()->a_vAccountCtrl()->a_lPlunderGuildID(0x100000007LL);
+    m_vNet->ReConnect(GROUP_TYPE::CHAT_CHANNEL);
+    ASSERT_TRUE(WaitUntil([this] { return m_vNet->CanUSE(GROUP_TYPE::CHAT_CHANNEL); }));
+    const auto vLogins = Logins();
+    ASSERT_EQ(vLogins.size(), 1u);
+    EXPECT_EQ(vLogins[0].nTerriGuildID, 7);
+    EXPECT_FALSE(vLogins[0].bGameStarted);
 }
 
 } // namespace
