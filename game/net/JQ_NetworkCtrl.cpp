@@ -3,6 +3,9 @@
 
 #include "game/net/JQ_NetworkCtrl.h"
 
+#include "engine/core/Log.h"
+#include "engine/device/Settings.h"
+
 #include <deque>
 #include <mutex>
 #include <utility>
@@ -11,6 +14,7 @@
 #include "game/net/lib/CPacket.h"
 #include "game/net/lib/CSession.h"
 #include "game/net/lib/CSessionHost.h"
+#include "game/net/lib/Crypt.h"
 #include "game/net/lib/LOCAL_EVENT.h"
 #include "game/net/packets/CS_ADVERTISEMENT_ACK.h"
 #include "game/net/packets/CS_BATTLEFIELDSTATUS_ACK.h"
@@ -122,6 +126,13 @@ int SeqIndex(JQ_NetOBJType eObjTYPE)
 void JQ_NetworkCtrl::OnCreate()
 {
     JQ_Component::OnCreate();
+    // The scrambling tables are a deployment setting shared with the server.
+    if (!W6NetLib::Crypt::HasKeys()) {
+        const auto vKeys = W6NetLib::Crypt::LoadKeys(engine::Settings::Document());
+        if (!vKeys) {
+            engine::Log::Error("JQ_NetworkCtrl", "no scrambling tables: " + vKeys.Error());
+        }
+    }
     m_vMSGs = std::make_shared<PacketQueue>();
     for (const auto eType : {GROUP_TYPE::GAME_ROOM, GROUP_TYPE::CHAT_CHANNEL, GROUP_TYPE::CHAT_GUILD}) {
         m_vHOSTs[static_cast<std::size_t>(eType)] = JQ_Session::CreateSession(eType);
