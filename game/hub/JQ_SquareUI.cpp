@@ -120,3 +120,8 @@ Ref<JQ_ChampionSculptureCtrl> JQ_SquareUI::a_vChampionCTRL() const
     NotBuilt();
     return nullptr;
 }
+
+void JQ_SquareUI::SendCC_GUILD_LEAGUE(std::int64_t lTargetID)
+{
+    NotBuilt();
+}

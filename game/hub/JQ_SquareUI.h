@@ -49,6 +49,8 @@ public:
     // An invitation box's answers (called by name).
     void AcceptInvite(int nGroupID, int nMapID, std::int64_t lTargetID);
     void ShowNextInviteMessage();
+    // Tells the players around the guild's league (to one player with lTargetID above 0).
+    void SendCC_GUILD_LEAGUE(std::int64_t lTargetID);
 
 private:
     std::vector<UIObject> m_vInviteMessage;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/net/packets/CS_KICKVOTESTART_ACK.h"
 #include "game/pvp/JQ_BattleFieldTeamGaugeCtrl.h"
+#include "game/pvp/JQ_BattlefieldPlayerListCtrl.h"
 #include "game/pvp/JQ_KickVoteCtrl.h"
 
 ENGINE_DESCRIBE(JQ_GamePanelCtrl, METHOD(DoChangeChannel))
@@ -71,4 +72,21 @@ Ref<JQ_BattleFieldTeamGaugeCtrl> JQ_GamePanelCtrl::a_vBattleFieldTeamGaugeCtrl()
 void JQ_GamePanelCtrl::AddGold(bool bGet)
 {
     NotBuilt();
+}
+
+void JQ_GamePanelCtrl::SetSavedResource(std::int64_t lExp, std::int64_t lGold)
+{
+    m_lSavedExp = lExp;
+    m_lSavedGold = lGold;
+}
+
+void JQ_GamePanelCtrl::ResetPlunderScoreboard(int iGuildRank, int iGuildPoint)
+{
+    NotBuilt();
+}
+
+Ref<JQ_BattlefieldPlayerListCtrl> JQ_GamePanelCtrl::a_vBattlefieldPlayerListCtrl() const
+{
+    NotBuilt();
+    return nullptr;
 }

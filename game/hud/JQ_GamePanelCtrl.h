@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
+#include "engine/core/OrderedMap.h"
 #include "game/foundation/JQ_Components.h"
+#include "game/hud/JQ_SendResourceType.h"
 
 class JQ_PotionCtrl;
 class JQ_BattleFieldTeamGaugeCtrl;
 class JQ_KickVoteCtrl;
+class JQ_BattlefieldPlayerListCtrl;
 class CS_KICKVOTESTART_ACK;
 
 // The in-stage panel.
@@ -32,4 +35,16 @@ public:
     void KickFailMessage(std::int64_t lTarget);
     // Loads the stage of that map through the panel's stage control (called by name).
     void DoChangeChannel(int iMapID);
+    // The save requests the server has not answered yet, by request index.
+    engine::OrderedMap<int, JQ_SendResourceType>& a_dicSavePacket() { return m_vDicSaveResource; }
+    // The stage experience and gold the server holds as saved.
+    void SetSavedResource(std::int64_t lExp, std::int64_t lGold);
+    void ResetPlunderScoreboard(int iGuildRank, int iGuildPoint);
+    // The battlefield player list; none outside a battlefield.
+    Ref<JQ_BattlefieldPlayerListCtrl> a_vBattlefieldPlayerListCtrl() const;
+
+private:
+    engine::OrderedMap<int, JQ_SendResourceType> m_vDicSaveResource;
+    std::int64_t m_lSavedExp = 0;
+    std::int64_t m_lSavedGold = 0;
 };

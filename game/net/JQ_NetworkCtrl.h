@@ -169,6 +169,11 @@ public:
     // The last client sequence number the server gave.
     std::int64_t a_lClientSeqNo() const { return m_lClientSeqNo; }
 
+    // ---- chat, whisper, show-off and friend notices (JQ_NetworkCtrl_Chat.cpp) ----
+    // Adds a line of that group to the chat log, written now by the server's clock.
+    static void AddChatLine(GROUP_TYPE eType, std::string strMSG);
+    // ---- end of chat, whisper, show-off and friend notices ----
+
 protected:
     void OnCreate() override;
     void OnFrame() override;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-ENGINE_DESCRIBE(JQ_UIBaseMMO)
+ENGINE_DESCRIBE(JQ_UIBaseMMO, METHOD(ResetGuildInfo))
 
 Ref<JQ_JoystickCtrl> JQ_UIBaseMMO::a_vJoystickCtrl() const
 {
@@ -17,6 +17,11 @@ Ref<JQ_CharacterCtrl> JQ_UIBaseMMO::a_vMainChar() const
 }
 
 void JQ_UIBaseMMO::MoveMAIN(Ref<JQ_AnimatableUnit> vGOAL)
+{
+    NotBuilt();
+}
+
+void JQ_UIBaseMMO::ResetGuildInfo()
 {
     NotBuilt();
 }

@@ -15,4 +15,7 @@ public:
     Ref<JQ_CharacterCtrl> a_vMainChar() const;
     // Walks the player's own unit to the goal.
     virtual void MoveMAIN(Ref<JQ_AnimatableUnit> vGOAL);
+    // Shows the player's guild on the main character again (called by name after a
+    // guild load).
+    virtual void ResetGuildInfo();
 };

@@ -29,3 +29,8 @@ void JQ_ChatCtrl::ChangeChannelNotice(int iChatChannel)
 {
     NotBuilt();
 }
+
+void JQ_ChatCtrl::OnWhisperMode()
+{
+    NotBuilt();
+}

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/net/packets/CS_PVP_ACK.h"
 
-ENGINE_DESCRIBE(JQ_PlayUI)
+ENGINE_DESCRIBE(JQ_PlayUI, METHOD(ShowExitResultWindow))
 
 Ref<JQ_GamePanelCtrl> JQ_PlayUI::a_vGamePanel() const
 {
@@ -41,4 +41,20 @@ void JQ_PlayUI::ShowExitResultWindow(bool bKick)
 void JQ_PlayUI::ArenaMatchResult(Shared<CS_PVP_ACK> vMSG)
 {
     NotBuilt();
+}
+
+void JQ_PlayUI::PlunderBuffTimer(int iGenSecond)
+{
+    NotBuilt();
+}
+
+void JQ_PlayUI::AllyGuildCoreTimer(int iSecond)
+{
+    NotBuilt();
+}
+
+std::int64_t JQ_PlayUI::GetBattlePoint(bool isFinish)
+{
+    NotBuilt();
+    return 0;
 }

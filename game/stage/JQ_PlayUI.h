@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/net/JQ_UIBaseMMO.h"
+#include <glm/vec2.hpp>
 
 class JQ_GamePanelCtrl;
 class CS_PVP_ACK;
@@ -22,4 +25,16 @@ public:
     void ShowExitResultWindow(bool bKick);
     // The arena match answer reached from this scene.
     void ArenaMatchResult(Shared<CS_PVP_ACK> vMSG);
+    // Restarts the plunder damage-rate timer with the seconds the territory state gave.
+    void PlunderBuffTimer(int iGenSecond);
+    // Starts the timer of the player's own guild core.
+    void AllyGuildCoreTimer(int iSecond);
+    // The battle points of the plunder fight; isFinish counts the fight as over.
+    std::int64_t GetBattlePoint(bool isFinish);
+    // Points reported during a plunder: x territory points, y battle points.
+    glm::vec2 a_vPlunderPointData() const { return m_vPlunderPointData; }
+    void a_vPlunderPointData(glm::vec2 vValue) { m_vPlunderPointData = vValue; }
+
+private:
+    glm::vec2 m_vPlunderPointData{0.0f, 0.0f};
 };

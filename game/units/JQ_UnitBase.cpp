@@ -180,3 +180,20 @@ bool JQ_UnitBase::CanDash(glm::vec3 vPOS)
     NotBuilt();
     return false;
 }
+
+Shared<JQ_UnitBaseDB> JQ_UnitBase::a_vUnitBaseDB() const
+{
+    NotBuilt();
+    return nullptr;
+}
+
+bool JQ_UnitBase::IsDie()
+{
+    NotBuilt();
+    return false;
+}
+
+void JQ_UnitBase::ResetSTAGE(int iStageID)
+{
+    NotBuilt();
+}

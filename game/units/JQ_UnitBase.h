@@ -60,4 +60,25 @@ public:
     std::string a_strNickName() const;
     // The record of a character unit.
     Shared<JQ_CharacterDB> a_vCharacterDB() const;
+    // The unit's record, a character's or a monster's.
+    Shared<JQ_UnitBaseDB> a_vUnitBaseDB() const;
+    // The side of the unit in two-sided fights.
+    std::uint8_t a_vTeam() const { return m_btTEAM; }
+    void a_vTeam(std::uint8_t btTEAM) { m_btTEAM = btTEAM; }
+    // The unit hit an object, or the crystal, since the flag was last cleared.
+    bool a_isHITOBJ() const { return m_isHITOBJ; }
+    void a_isHITOBJ(bool bValue) { m_isHITOBJ = bValue; }
+    bool a_isCrystalHit() const { return m_isCrystalHit; }
+    void a_isCrystalHit(bool bValue) { m_isCrystalHit = bValue; }
+    float a_fPlunderContribution() const { return m_fPlunderContribution; }
+    // The unit's HP is used up.
+    bool IsDie();
+    // Stage-dependent stats of the unit's record for that stage.
+    void ResetSTAGE(int iStageID);
+
+private:
+    std::uint8_t m_btTEAM = 0;
+    bool m_isHITOBJ = false;
+    bool m_isCrystalHit = false;
+    float m_fPlunderContribution = 0.0f;
 };

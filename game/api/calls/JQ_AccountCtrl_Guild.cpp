@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/widgets/Localization.h"
 #include "game/api/calls/JQ_SocialReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
@@ -61,6 +62,15 @@ engine::Shared<JQ_GuildMember> JQ_AccountCtrl::GetGuildMember(std::int64_t lSeri
 engine::Routine JQ_AccountCtrl::DoAPI_GUILD_LOAD(engine::Shared<engine::Callback> vResultDelegate)
 {
     co_await APIUpdate(STEP::API_GUILD_LOAD, nullptr, {a_strGameDB(), a_lSerialNO(), vResultDelegate});
+}
+
+engine::Routine JQ_AccountCtrl::DoAPI_GUILD_LOAD_MEMBER(int iGuildNo, std::int64_t lAccountNo,
+                                                        int iGuildHonor,
+                                                        engine::Shared<engine::Callback> vResultDelegate,
+                                                        engine::Shared<engine::Callback> vGuildSkillDelegate)
+{
+    NotBuilt();
+    co_return;
 }
 
 void JQ_AccountCtrl::OnAPI_GUILD_LOAD(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,

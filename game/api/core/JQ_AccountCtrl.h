@@ -464,6 +464,7 @@ public:
     static void a_eRTRState(JQ_RealTimeRaidState eValue) { m_eRTRState = eValue; }
     // The days that count as the weekend.
     static const std::array<engine::DayOfWeek, 2>& a_eWeekEnd() { return m_eWeekEnd; }
+    static void a_eWeekEnd(std::array<engine::DayOfWeek, 2> eValue) { m_eWeekEnd = eValue; }
 
 protected:
     void OnCreate() override;
@@ -1050,6 +1051,11 @@ public:
     engine::Shared<JQ_GuildMember> a_vMyGuildMember() const { return GetGuildMember(m_lSerialNO); }
     // The guild load through the update road; vResultDelegate runs after a good reply.
     engine::Routine DoAPI_GUILD_LOAD(engine::Shared<engine::Callback> vResultDelegate);
+    // A guild's members (lAccountNo is the player's own number, or 0 for another guild),
+    // then its skills; each callback runs after its reply.
+    engine::Routine DoAPI_GUILD_LOAD_MEMBER(int iGuildNo, std::int64_t lAccountNo, int iGuildHonor,
+                                            engine::Shared<engine::Callback> vResultDelegate,
+                                            engine::Shared<engine::Callback> vGuildSkillDelegate);
     void OnAPI_GUILD_LOAD(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
                           engine::Shared<engine::Callback> vResultDelegate);
     // The one-button box of a refused guild call; it ends the call.

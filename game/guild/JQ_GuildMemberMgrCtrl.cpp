@@ -1,0 +1,3 @@
+#include "game/guild/JQ_GuildMemberMgrCtrl.h"
+
+ENGINE_DESCRIBE(JQ_GuildMemberMgrCtrl)
