@@ -1,5 +1,7 @@
 #include "tests/unit/net/NoticesFixture.h"
 
+#include <array>
+
 #include "engine/scene/Object.h"
 #include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_AccountCtrl.h"
@@ -7,6 +9,7 @@
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/net/JQ_NetworkCtrl.h"
 #include "game/net/JQ_Session.h"
+#include "game/net/lib/Crypt.h"
 #include "game/social/JQ_ChatInfo.h"
 #include "game/social/JQ_ChattingMGR.h"
 
@@ -53,6 +56,10 @@ void NoticesTest::SetUp()
 {
     WorldTest::SetUp();
     ASSERT_TRUE(engine::Localization::Merge(kTexts));
+    // The controller wants the scrambling tables; no frame is scrambled here.
+    W6NetLib::Crypt::SetKeys(
+        std::array<std::int64_t, 8>{1, 2, 3, 4, 5, 6, 7, 8},
+        std::array<std::uint8_t, 16>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16});
     m_vNet = JQ_ResMGR::a_inst()->a_vNetworkCtrl();
     m_vAccount = JQ_GlobalChartMGR::a_inst()->a_vAccountCtrl();
     ASSERT_TRUE(m_vNet && m_vAccount);
