@@ -18,11 +18,6 @@ using solvane::testing::ReplyBody;
 using solvane::testing::Row;
 using solvane::testing::Tables;
 
-std::string BoxText(const Ref<engine::Object>& vBox)
-{
-    return vBox->Find("Message")->GetComponent<engine::Label>()->Text();
-}
-
 class AccountCallsTest : public solvane::testing::LoadRoadTest {
 protected:
     // Runs the call as the settings screen does and waits until it has ended.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <utility>
@@ -9,11 +10,28 @@
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Routine.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_ChartMGR.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/foundation/JQ_Components.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "tests/unit/api/ApiTestSupport.h"
+
+// Runs a call as a screen does and keeps what the screen can read afterwards: 1 when
+// the account is in step with the server and the call did not fail, else 0.
+class JQ_TestCallStarter : public JQ_SimpleComp {
+    ENGINE_CLASS(JQ_TestCallStarter, JQ_SimpleComp)
+public:
+    engine::Routine Run(engine::Routine vCall, Ref<JQ_AccountCtrl> vAccount)
+    {
+        co_await std::move(vCall);
+        m_iOutcome = vAccount->a_bDBSync() && !vAccount->a_bAPIResultFail() ? 1 : 0;
+    }
+    void Done() { ++m_iDone; }
+    int m_iOutcome = -1;
+    int m_iDone = 0;
+};
 
 namespace solvane::testing {
 
@@ -49,12 +67,46 @@ inline std::string QueryValue(const std::string& strTarget, const std::string& s
     return {};
 }
 
+// A reply whose "result" is 0 and whose tables follow in order.
+inline std::string Reply(const std::vector<std::pair<std::string, engine::Json>>& vTables)
+{
+    auto vRoot = engine::Json::Object();
+    vRoot.Set("result", engine::Json(B64(0)));
+    for (const auto& [strName, vRows] : vTables) {
+        vRoot.Set(strName, vRows);
+    }
+    return vRoot.ToText();
+}
+
+inline engine::Json ResultRow(int iResult)
+{
+    return StoredRows({{{"Result", std::to_string(iResult)}}});
+}
+
 // The upload table a request carried in "DATA".
 inline engine::Json UploadTable(const std::string& strTarget)
 {
     const auto strText = engine::UrlDecode(QueryValue(strTarget, "DATA"));
     auto vParsed = engine::Json::Parse(strText.value_or(std::string()));
     return vParsed.Ok() ? vParsed.tree : engine::Json();
+}
+
+// The account as the login leaves it: game database 7 and its serial number.
+inline void LogIn(const Ref<JQ_AccountCtrl>& vAccount, std::int64_t lAccNo)
+{
+    auto vLogin = engine::Json::Parse(
+        Reply({{"table0",
+                StoredRows({{{"Result", "0"}, {"Game DB", "7"}, {"Serial No", std::to_string(lAccNo)}}})}}));
+    ASSERT_TRUE(vLogin.Ok());
+    vAccount->OnAPI_LOGIN(Shared<engine::Json>::Make(vLogin.tree), false, "");
+}
+
+// One character of class 1 in slot 0, the current one.
+inline void SeatCharacter(const Ref<JQ_AccountCtrl>& vAccount, std::int64_t lCharNo)
+{
+    ASSERT_TRUE(vAccount->LoadCHARs(
+        StoredRows({{{"Slot Index", "0"}, {"Class ID", "1"}, {"Serial No", std::to_string(lCharNo)}}})));
+    ASSERT_TRUE(vAccount->ResetSlotIndex(0));
 }
 
 constexpr int iWeaponID = 100;
@@ -74,21 +126,40 @@ protected:
                    {{"JQ_CLASS_CHART", {{{"iID", "1"}}, {{"iID", "2"}}, {{"iID", "3"}}}},
                     {"JQ_LEVEL_CHART", {{{"iID", "1"}, {"lEXP", "100"}, {"iCoreLevel", "1"}}}}});
         WriteChart("jq_item_chart",
-                   {{"JQ_ITEM_CHART",
-                     {{{"iID", std::to_string(iWeaponID)},
-                       {"btType", "0"},
-                       {"btEquipPartID", "0"},
-                       {"btTabType", "0"},
-                       {"btUseStat0", "1"},
-                       {"iClass", "7"}}}},
+                   {{"JQ_ITEM_CHART", {WeaponRow()}},
                     {"JQ_RESOURCE_ITEM_CHART", {{{"iID", "1"}, {"iType", "303"}, {"iCountMAX", "5"}}}}});
         WriteChart("jq_skill_chart", {{"JQ_CHARSKILL_CHART", {Skill(iFirstSkillID), Skill(iSecondSkillID)}}});
         WriteChart("jq_stage_chart", {{"JQ_CHAPTER_CHART", {{{"iID", "1"}}}},
                                       {"JQ_STAGE_CHART",
                                        {{{"iID", "10101"}, {"btType", "0"}, {"iChapter", "1"}},
                                         {{"iID", "10102"}, {"btType", "0"}, {"iChapter", "1"}}}}});
+        ASSERT_NO_FATAL_FAILURE(ReloadCharts());
+    }
+
+    // Loads the charts again, as written by now.
+    void ReloadCharts()
+    {
         auto vLoad = m_vChartMGR->StartRoutine(m_vChartMGR->Load(nullptr));
         ASSERT_TRUE(RunUntil([&] { return vLoad.IsDone(); }));
+    }
+
+    // Starts the call on the starter and runs until it has ended or a box opens.
+    void RunCall(const Ref<JQ_TestCallStarter>& vStarter, engine::Routine vCall,
+                 const Ref<JQ_AccountCtrl>& vAccount)
+    {
+        vStarter->m_iOutcome = -1;
+        vStarter->StartRoutine(vStarter->Run(std::move(vCall), vAccount));
+        RunUntil([&] { return vStarter->m_iOutcome != -1 || !OpenBoxes().empty(); });
+    }
+
+    static TextFields WeaponRow()
+    {
+        return {{"iID", std::to_string(iWeaponID)},
+                {"btType", "0"},
+                {"btEquipPartID", "0"},
+                {"btTabType", "0"},
+                {"btUseStat0", "1"},
+                {"iClass", "7"}};
     }
 
     static std::vector<std::pair<std::string, std::string>> Skill(int iID)

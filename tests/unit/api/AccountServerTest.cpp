@@ -148,12 +148,6 @@ protected:
         return std::count(vCalls.begin(), vCalls.end(), strCall);
     }
 
-    std::string BoxText() const
-    {
-        const auto vBoxes = OpenBoxes();
-        return vBoxes.empty() ? "<no box>"
-                              : vBoxes[0]->Find("Message")->GetComponent<engine::Label>()->Text();
-    }
     // Presses button k of the open box, whichever group it shows.
     void Press(int iButton)
     {

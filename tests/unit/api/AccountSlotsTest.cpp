@@ -24,8 +24,7 @@ TEST_F(AccountSlotsTest, AnEmptySlotMakesItsClassWithEveryClassSkillOnFirstUse)
     };
     WriteChart("jq_skill_chart",
                {{"JQ_CHARSKILL_CHART", {fSkill(3000011, 2), fSkill(3000012, 1), fSkill(3000013, 7)}}});
-    auto vLoad = m_vChartMGR->StartRoutine(m_vChartMGR->Load(nullptr));
-    ASSERT_TRUE(RunUntil([&] { return vLoad.IsDone(); }));
+    ASSERT_NO_FATAL_FAILURE(ReloadCharts());
     auto vAccount = m_vChartMGR->a_vAccountCtrl();
     ASSERT_TRUE(vAccount);
     ASSERT_FALSE(vAccount->GetCharDB(1));

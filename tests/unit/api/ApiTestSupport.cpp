@@ -14,6 +14,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/ClickTrigger.h"
+#include "engine/widgets/Label.h"
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/ui/JQ_MessageBoxCtrl.h"
 
@@ -86,6 +87,37 @@ std::string ReplyBody(int iResult, int iRowResult, const std::string& strMore)
 {
     return R"({"result": ")" + B64(iResult) + R"(", "table0": [{"Result": ")" + B64(iRowResult) + R"("}])" +
            strMore + "}";
+}
+
+std::string T(std::string_view strText)
+{
+    return engine::Base64Encode(strText);
+}
+
+std::string Row(std::initializer_list<std::pair<std::string, std::string>> vValues)
+{
+    std::string strRow = "{";
+    for (const auto& [strKey, strValue] : vValues) {
+        if (strRow.size() > 1) {
+            strRow += ", ";
+        }
+        strRow += "\"" + strKey + "\": \"" + T(strValue) + "\"";
+    }
+    return strRow + "}";
+}
+
+std::string Tables(std::initializer_list<std::vector<std::string>> vTables, int iResult)
+{
+    std::string strReply = R"({"result": ")" + B64(iResult) + "\"";
+    int iTable = 0;
+    for (const auto& vRows : vTables) {
+        strReply += ", \"table" + std::to_string(iTable++) + "\": [";
+        for (std::size_t i = 0; i < vRows.size(); ++i) {
+            strReply += (i > 0 ? ", " : "") + vRows[i];
+        }
+        strReply += "]";
+    }
+    return strReply + "}";
 }
 
 std::string CallWord(const std::string& strTarget)
@@ -163,6 +195,18 @@ std::vector<ReceivedRequest> ScriptedServer::Requests() const
     return m_requests;
 }
 
+std::vector<std::string> ScriptedServer::Targets(const std::string& strCall) const
+{
+    const std::lock_guard vLock(m_mutex);
+    std::vector<std::string> vTargets;
+    for (const auto& vRequest : m_requests) {
+        if (CallWord(vRequest.target) == strCall) {
+            vTargets.push_back(vRequest.target);
+        }
+    }
+    return vTargets;
+}
+
 void ApiTest::SetUp()
 {
     const auto vPackage = engine::Settings::DataFolder() / "package";
@@ -234,6 +278,22 @@ std::vector<Ref<engine::Object>> ApiTest::OpenBoxes() const
         }
     }
     return vBoxes;
+}
+
+std::string ApiTest::BoxText(const Ref<engine::Object>& vBox)
+{
+    return vBox->Find("Message")->GetComponent<engine::Label>()->Text();
+}
+
+std::string ApiTest::BoxText() const
+{
+    const auto vBoxes = OpenBoxes();
+    return vBoxes.empty() ? "<no box>" : BoxText(vBoxes[0]);
+}
+
+void ApiTest::PressOne(const Ref<engine::Object>& vBox)
+{
+    vBox->Find("One/B1")->GetComponent<engine::ClickTrigger>()->OnClick();
 }
 
 void ApiTest::PressTwo(const Ref<engine::Object>& vBox, int iButton)

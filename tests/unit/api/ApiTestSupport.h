@@ -1,10 +1,13 @@
 #pragma once
 
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -19,6 +22,12 @@ std::string B64(long long lValue);
 // A reply with "result" and a "table0" whose first row holds "Result"; more text of
 // further tables may follow (",\"table1\": [...]").
 std::string ReplyBody(int iResult, int iRowResult, const std::string& strMore = {});
+// Base64 of a text, the form of every value of a reply.
+std::string T(std::string_view strText);
+// A reply row from key and value texts.
+std::string Row(std::initializer_list<std::pair<std::string, std::string>> vValues);
+// A reply with "result" and the given tables ("table0", "table1"...), each a list of rows.
+std::string Tables(std::initializer_list<std::vector<std::string>> vTables, int iResult = 0);
 
 // A stand-in game server on loopback. Each call word ("jq_item_lock") has a queue of
 // answers; the last one stays for later requests. An answer is a reply body, or one
@@ -38,6 +47,8 @@ public:
     // The calls received so far, by word, in order.
     std::vector<std::string> Calls() const;
     std::vector<ReceivedRequest> Requests() const;
+    // The targets of the requests of one call word, in order.
+    std::vector<std::string> Targets(const std::string& strCall) const;
 
 private:
     std::string Next(const std::string& strCall);
@@ -64,6 +75,13 @@ protected:
     bool RunUntil(const std::function<bool()>& fDone, int iMaxFrames = 600, float fSeconds = 1.0f / 60.0f);
     // The message boxes open on the current screen.
     std::vector<Ref<engine::Object>> OpenBoxes() const;
+    // The message of a box.
+    static std::string BoxText(const Ref<engine::Object>& vBox);
+    // The message of the first open box, or "<no box>".
+    std::string BoxText() const;
+    std::vector<std::string> Targets(const std::string& strCall) const { return m_vServer->Targets(strCall); }
+    // Presses the button of a one-button box.
+    static void PressOne(const Ref<engine::Object>& vBox);
     // Presses button k (1-based) of a two-button box.
     static void PressTwo(const Ref<engine::Object>& vBox, int iButton);
 

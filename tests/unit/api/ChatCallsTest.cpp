@@ -41,32 +41,8 @@ using Calls = std::vector<std::string>;
 using Tags = std::vector<std::string>;
 using solvane::testing::B64;
 using solvane::testing::ReplyBody;
-
-// A reply row from key and value texts, every value Base64.
-std::string Row(std::initializer_list<std::pair<std::string, std::string>> vValues)
-{
-    std::string strRow = "{";
-    for (const auto& [strKey, strValue] : vValues) {
-        strRow +=
-            (strRow.size() > 1 ? ", \"" : "\"") + strKey + "\": \"" + engine::Base64Encode(strValue) + "\"";
-    }
-    return strRow + "}";
-}
-
-// A reply with "result" 0 and the given tables ("table0", "table1"...).
-std::string Tables(std::initializer_list<std::vector<std::string>> vTables)
-{
-    std::string strReply = R"({"result": ")" + B64(0) + "\"";
-    int iTable = 0;
-    for (const auto& vRows : vTables) {
-        strReply += ", \"table" + std::to_string(iTable++) + "\": [";
-        for (std::size_t i = 0; i < vRows.size(); ++i) {
-            strReply += (i > 0 ? ", " : "") + vRows[i];
-        }
-        strReply += "]";
-    }
-    return strReply + "}";
-}
+using solvane::testing::Row;
+using solvane::testing::Tables;
 
 std::string RoomRow(int iTargetNo, const std::string& strName)
 {
@@ -102,22 +78,6 @@ protected:
         auto vRun = m_vListener->StartRoutine(std::move(vRoutine));
         EXPECT_TRUE(RunUntil([&] { return vRun.IsDone() || !OpenBoxes().empty(); }));
         return vRun;
-    }
-    std::vector<std::string> Targets(const std::string& strCall) const
-    {
-        std::vector<std::string> vTargets;
-        for (const auto& vRequest : m_vServer->Requests()) {
-            if (solvane::testing::CallWord(vRequest.target) == strCall) {
-                vTargets.push_back(vRequest.target);
-            }
-        }
-        return vTargets;
-    }
-    std::string BoxText() const
-    {
-        const auto vBoxes = OpenBoxes();
-        return vBoxes.empty() ? "<no box>"
-                              : vBoxes[0]->Find("Message")->GetComponent<engine::Label>()->Text();
     }
     // The popups on the screen that are no message box: the wait popup.
     std::size_t WaitPopups() const

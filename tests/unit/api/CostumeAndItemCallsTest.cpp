@@ -50,11 +50,6 @@ using S = JQ_GearSetType;
 constexpr int iBodyID = 500;
 constexpr int iWingID = 501;
 
-std::string BoxText(const Ref<engine::Object>& vBox)
-{
-    return vBox->Find("Message")->GetComponent<engine::Label>()->Text();
-}
-
 // A costume row of slot, chart row and GUID, with further keys.
 std::string Costume(int iSlot, int iItemID, int iGUID,
                     std::vector<std::pair<std::string, std::string>> vMore = {})
@@ -92,8 +87,7 @@ protected:
                        {"fParam0", "0.5"},
                        {"fParam1", "8"},
                        {"fParam2", "2"}}}}});
-        auto vLoad = m_vChartMGR->StartRoutine(m_vChartMGR->Load(nullptr));
-        ASSERT_TRUE(RunUntil([&] { return vLoad.IsDone(); }));
+        ASSERT_NO_FATAL_FAILURE(ReloadCharts());
         m_vAccount = engine::Object::Create("Account")->AddComponent<JQ_AccountCtrl>();
         m_vAccount->a_lSerialNO(77);
         ASSERT_TRUE(m_vAccount->LoadCHARs(

@@ -22,17 +22,12 @@
 
 namespace {
 
-class JQ_ModifyTestStarter : public JQ_SimpleComp {
-    ENGINE_CLASS(JQ_ModifyTestStarter, JQ_SimpleComp)
+// The call starter that also hears the costume's new values and its roll-back.
+class JQ_ModifyTestStarter : public JQ_TestCallStarter {
+    ENGINE_CLASS(JQ_ModifyTestStarter, JQ_TestCallStarter)
 public:
-    engine::Routine Run(engine::Routine vCall, Ref<JQ_AccountCtrl> vAccount)
-    {
-        co_await std::move(vCall);
-        m_iOutcome = vAccount->a_bDBSync() && !vAccount->a_bAPIResultFail() ? 1 : 0;
-    }
     void Modified(engine::Value vNew) { m_vHeard.push_back(vNew); }
     void RolledBack() { ++m_iRolledBack; }
-    int m_iOutcome = -1;
     std::vector<engine::Value> m_vHeard;
     int m_iRolledBack = 0;
 };
@@ -45,24 +40,12 @@ namespace {
 
 using solvane::testing::B64;
 using solvane::testing::QueryValue;
+using solvane::testing::Reply;
 using solvane::testing::ReplyBody;
+using solvane::testing::ResultRow;
+using solvane::testing::SeatCharacter;
 using solvane::testing::StoredRows;
 using solvane::testing::TextFields;
-
-std::string Reply(const std::vector<std::pair<std::string, engine::Json>>& vTables)
-{
-    auto vRoot = engine::Json::Object();
-    vRoot.Set("result", engine::Json(B64(0)));
-    for (const auto& [strName, vRows] : vTables) {
-        vRoot.Set(strName, vRows);
-    }
-    return vRoot.ToText();
-}
-
-engine::Json ResultRow(int iResult)
-{
-    return StoredRows({{{"Result", std::to_string(iResult)}}});
-}
 
 // A modify row of slot 0 for that costume, with its "New" values.
 TextFields ModifyRow(const std::string& strGUID, int iType, std::vector<int> vNew, const char* strNewKEY)
@@ -82,9 +65,7 @@ protected:
         m_vAccount = engine::Object::Create("Account")->AddComponent<JQ_AccountCtrl>();
         m_vStarter = engine::Object::Create("Starter")->AddComponent<JQ_ModifyTestStarter>();
         m_vAccount->a_lSerialNO(77);
-        ASSERT_TRUE(m_vAccount->LoadCHARs(
-            StoredRows({{{"Slot Index", "0"}, {"Class ID", "1"}, {"Serial No", "11"}}})));
-        ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
+        ASSERT_NO_FATAL_FAILURE(SeatCharacter(m_vAccount, 11));
         // Room in the inventory, or the road refuses these calls.
         m_vAccount->GetCharDB(0)->a_iInvenCountMAX(50);
         for (const std::int64_t lGUID : {801, 802}) {
@@ -98,12 +79,7 @@ protected:
         m_vServer->Answer("jq_begin_update", {ReplyBody(0, 0)});
     }
 
-    void Run(engine::Routine vCall)
-    {
-        m_vStarter->m_iOutcome = -1;
-        m_vStarter->StartRoutine(m_vStarter->Run(std::move(vCall), m_vAccount));
-        RunUntil([&] { return m_vStarter->m_iOutcome != -1 || !OpenBoxes().empty(); });
-    }
+    void Run(engine::Routine vCall) { RunCall(m_vStarter, std::move(vCall), m_vAccount); }
 
     Shared<engine::Callback> Modified()
     {

@@ -67,31 +67,8 @@ using Calls = std::vector<std::string>;
 using solvane::testing::B64;
 using solvane::testing::QueryValue;
 using solvane::testing::ReplyBody;
-
-std::string Row(std::initializer_list<std::pair<std::string, std::string>> vValues)
-{
-    std::string strRow = "{";
-    for (const auto& [strKey, strValue] : vValues) {
-        strRow +=
-            (strRow.size() > 1 ? ", \"" : "\"") + strKey + "\": \"" + engine::Base64Encode(strValue) + "\"";
-    }
-    return strRow + "}";
-}
-
-// A reply with "result" 0 and the given tables ("table0", "table1"...).
-std::string Tables(const std::vector<std::vector<std::string>>& vTables)
-{
-    std::string strReply = R"({"result": ")" + B64(0) + "\"";
-    int iTable = 0;
-    for (const auto& vRows : vTables) {
-        strReply += ", \"table" + std::to_string(iTable++) + "\": [";
-        for (std::size_t i = 0; i < vRows.size(); ++i) {
-            strReply += (i > 0 ? ", " : "") + vRows[i];
-        }
-        strReply += "]";
-    }
-    return strReply + "}";
-}
+using solvane::testing::Row;
+using solvane::testing::Tables;
 
 std::vector<std::string> GuildRows(int iCount)
 {
@@ -131,17 +108,6 @@ protected:
         EXPECT_TRUE(RunUntil([&] { return vRun.IsDone() || !OpenBoxes().empty(); }));
         return vRun;
     }
-    std::vector<std::string> Targets(const std::string& strCall) const
-    {
-        std::vector<std::string> vTargets;
-        for (const auto& vRequest : m_vServer->Requests()) {
-            if (solvane::testing::CallWord(vRequest.target) == strCall) {
-                vTargets.push_back(vRequest.target);
-            }
-        }
-        return vTargets;
-    }
-
     Ref<JQ_AccountCtrl> m_vAccount;
     Ref<JQ_TestGuildWarListener> m_vListener;
 };

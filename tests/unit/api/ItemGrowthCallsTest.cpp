@@ -51,11 +51,6 @@ constexpr const char* kInventoryScreen = R"({"name": "Inventory", "components": 
      "fields": {"m_vRootUI": "#Root", "m_vPopupUIs": "#Popups", "m_vUICamera": "#Root:InputCamera"}}],
     "children": [{"name": "Root", "components": [{"class": "InputCamera"}]}, {"name": "Popups"}]})";
 
-std::string BoxText(const Ref<engine::Object>& vBox)
-{
-    return vBox->Find("Message")->GetComponent<engine::Label>()->Text();
-}
-
 // One weapon character in slot 0 with weapons 55 and 56, two option rows, and the
 // inventory screen current.
 class ItemGrowthCallsTest : public AccountRoadTest {
@@ -64,17 +59,10 @@ protected:
     {
         AccountRoadTest::SetUp();
         WriteChart("jq_item_chart",
-                   {{"JQ_ITEM_CHART",
-                     {{{"iID", std::to_string(iWeaponID)},
-                       {"btType", "0"},
-                       {"btEquipPartID", "0"},
-                       {"btTabType", "0"},
-                       {"btUseStat0", "1"},
-                       {"iClass", "7"}}}},
+                   {{"JQ_ITEM_CHART", {WeaponRow()}},
                     {"JQ_ITEM_OPTION_CHART",
                      {{{"iID", "901"}, {"btStatID", "2"}}, {{"iID", "902"}, {"btStatID", "3"}}}}});
-        auto vLoad = m_vChartMGR->StartRoutine(m_vChartMGR->Load(nullptr));
-        ASSERT_TRUE(RunUntil([&] { return vLoad.IsDone(); }));
+        ASSERT_NO_FATAL_FAILURE(ReloadCharts());
 
         auto vData = engine::Json::Parse(kInventoryScreen);
         ASSERT_TRUE(vData.Ok()) << vData.error;

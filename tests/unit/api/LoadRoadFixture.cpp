@@ -96,37 +96,6 @@ constexpr const char* kPromptScreen = R"({"name": "Screen", "components": [{"cla
 
 } // namespace
 
-std::string T(std::string_view strText)
-{
-    return engine::Base64Encode(strText);
-}
-
-std::string Row(std::initializer_list<std::pair<std::string, std::string>> vValues)
-{
-    std::string strRow = "{";
-    for (const auto& [strKey, strValue] : vValues) {
-        if (strRow.size() > 1) {
-            strRow += ", ";
-        }
-        strRow += "\"" + strKey + "\": \"" + T(strValue) + "\"";
-    }
-    return strRow + "}";
-}
-
-std::string Tables(std::initializer_list<std::vector<std::string>> vTables, int iResult)
-{
-    std::string strReply = R"({"result": ")" + B64(iResult) + "\"";
-    int iTable = 0;
-    for (const auto& vRows : vTables) {
-        strReply += ", \"table" + std::to_string(iTable++) + "\": [";
-        for (std::size_t i = 0; i < vRows.size(); ++i) {
-            strReply += (i > 0 ? ", " : "") + vRows[i];
-        }
-        strReply += "]";
-    }
-    return strReply + "}";
-}
-
 void LoadRoadTest::SetUp()
 {
     ApiTest::SetUp();

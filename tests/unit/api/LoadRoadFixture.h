@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -71,13 +70,6 @@ public:
 };
 
 namespace solvane::testing {
-
-// Base64 of a text, the form of every value of a reply.
-std::string T(std::string_view strText);
-// A reply row from key and value texts.
-std::string Row(std::initializer_list<std::pair<std::string, std::string>> vValues);
-// A reply with "result" 0 and the given tables ("table0", "table1"...), each a list of rows.
-std::string Tables(std::initializer_list<std::vector<std::string>> vTables, int iResult = 0);
 
 // The load road's tests: a prompt screen current, a scripted server answering a
 // returning account's login, and an account with the stand-in handlers.

@@ -34,11 +34,6 @@ Calls Join(Calls vFirst, const Calls& vThen)
     return vFirst;
 }
 
-std::string BoxText(const Ref<engine::Object>& vBox)
-{
-    return vBox->Find("Message")->GetComponent<engine::Label>()->Text();
-}
-
 class LoadRoadCase : public solvane::testing::LoadRoadTest {
 protected:
     bool InputOn() const { return m_vScreen->a_vUICamera()->IsEnabled(); }

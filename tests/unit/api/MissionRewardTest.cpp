@@ -32,30 +32,18 @@ namespace {
 using STEP = JQ_AccountCtrl::STEP;
 using Calls = std::vector<std::string>;
 using solvane::testing::B64;
+using solvane::testing::LogIn;
 using solvane::testing::QueryValue;
+using solvane::testing::Reply;
 using solvane::testing::ReplyBody;
+using solvane::testing::ResultRow;
+using solvane::testing::SeatCharacter;
 using solvane::testing::StoredRows;
 using solvane::testing::TextFields;
 using solvane::testing::UploadTable;
 
 constexpr std::int64_t kAccNo = 77;
 constexpr std::int64_t kCharNo = 11;
-
-// A reply whose "result" is 0 and whose tables follow in order.
-std::string Reply(const std::vector<std::pair<std::string, engine::Json>>& vTables)
-{
-    auto vRoot = engine::Json::Object();
-    vRoot.Set("result", engine::Json(B64(0)));
-    for (const auto& [strName, vRows] : vTables) {
-        vRoot.Set(strName, vRows);
-    }
-    return vRoot.ToText();
-}
-
-engine::Json ResultRow(int iResult)
-{
-    return StoredRows({{{"Result", std::to_string(iResult)}}});
-}
 
 // The commit echoes the sent missions; iRewarded is the one already collected.
 std::string CommitReply(const std::vector<int>& vGUIDs, int iRewarded = 0)
@@ -84,14 +72,8 @@ protected:
     {
         AccountRoadTest::SetUp();
         m_vAccount = engine::Object::Create("Account")->AddComponent<JQ_AccountCtrl>();
-        auto vLogin = engine::Json::Parse(R"({"result": ")" + B64(0) + R"(", "table0": [{"Result": ")" +
-                                          B64(0) + R"(", "Game DB": ")" + B64(7) + R"(", "Serial No": ")" +
-                                          B64(kAccNo) + R"("}]})");
-        ASSERT_TRUE(vLogin.Ok());
-        m_vAccount->OnAPI_LOGIN(Shared<engine::Json>::Make(vLogin.tree), false, "");
-        ASSERT_TRUE(m_vAccount->LoadCHARs(
-            StoredRows({{{"Slot Index", "0"}, {"Class ID", "1"}, {"Serial No", std::to_string(kCharNo)}}})));
-        ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
+        ASSERT_NO_FATAL_FAILURE(LogIn(m_vAccount, kAccNo));
+        ASSERT_NO_FATAL_FAILURE(SeatCharacter(m_vAccount, kCharNo));
         m_vAccount->GetCharDB(0)->a_iInvenCountMAX(50);
         m_vAccount->SetResources(JQ_ResourceType::gold, 500);
 
@@ -135,24 +117,6 @@ protected:
         auto vRun = m_vEntry->StartRoutine(m_vAccount->DoAPI_MISSION_GETREWARD(m_vEntry));
         EXPECT_TRUE(RunUntil([&] { return vRun.IsDone() || !OpenBoxes().empty(); }));
         return vRun;
-    }
-
-    std::vector<std::string> Targets(const std::string& strCall) const
-    {
-        std::vector<std::string> vTargets;
-        for (const auto& vRequest : m_vServer->Requests()) {
-            if (solvane::testing::CallWord(vRequest.target) == strCall) {
-                vTargets.push_back(vRequest.target);
-            }
-        }
-        return vTargets;
-    }
-
-    std::string BoxText() const
-    {
-        const auto vBoxes = OpenBoxes();
-        return vBoxes.empty() ? "<no box>"
-                              : vBoxes[0]->Find("Message")->GetComponent<engine::Label>()->Text();
     }
 
     Ref<JQ_AccountCtrl> m_vAccount;

@@ -72,46 +72,12 @@ namespace {
 using solvane::testing::B64;
 using solvane::testing::QueryValue;
 using solvane::testing::ReplyBody;
+using solvane::testing::Row;
 using solvane::testing::StoredRows;
-
-// A reply row from key and value texts, every value Base64.
-std::string Row(std::initializer_list<std::pair<std::string, std::string>> vValues)
-{
-    std::string strRow = "{";
-    for (const auto& [strKey, strValue] : vValues) {
-        strRow +=
-            (strRow.size() > 1 ? ", \"" : "\"") + strKey + "\": \"" + engine::Base64Encode(strValue) + "\"";
-    }
-    return strRow + "}";
-}
-
-// A reply with "result" 0 and the tables "table0", "table1" ... in order.
-std::string Tables(std::initializer_list<std::vector<std::string>> vTables)
-{
-    std::string strBody = "{\"result\": \"" + B64(0) + "\"";
-    int iTable = 0;
-    for (const auto& vRows : vTables) {
-        strBody += ", \"table" + std::to_string(iTable++) + "\": [";
-        for (std::size_t i = 0; i < vRows.size(); ++i) {
-            strBody += (i == 0 ? "" : ", ") + vRows[i];
-        }
-        strBody += "]";
-    }
-    return strBody + "}";
-}
+using solvane::testing::Tables;
 
 constexpr int iMissionStage = 10101;
 constexpr int iTowerStage = 20101;
-
-std::string BoxText(const Ref<engine::Object>& vBox)
-{
-    return vBox->Find("Message")->GetComponent<engine::Label>()->Text();
-}
-
-void PressOne(const Ref<engine::Object>& vBox)
-{
-    vBox->Find("One/B1")->GetComponent<engine::ClickTrigger>()->OnClick();
-}
 
 class PlayCallsTest : public solvane::testing::AccountRoadTest {
 protected:
@@ -119,13 +85,7 @@ protected:
     {
         AccountRoadTest::SetUp();
         Order().clear();
-        WriteChart("jq_item_chart", {{"JQ_ITEM_CHART",
-                                      {{{"iID", std::to_string(solvane::testing::iWeaponID)},
-                                        {"btType", "0"},
-                                        {"btEquipPartID", "0"},
-                                        {"btTabType", "0"},
-                                        {"btUseStat0", "1"},
-                                        {"iClass", "7"}}}},
+        WriteChart("jq_item_chart", {{"JQ_ITEM_CHART", {WeaponRow()}},
                                      {"JQ_BOOST_CHART", {{{"iID", "3"}, {"fRate", "0.5"}}}}});
         WriteChart("jq_stage_chart",
                    {{"JQ_CHAPTER_CHART", {{{"iID", "1"}}}},
@@ -135,8 +95,7 @@ protected:
                        {"iChapter", "1"},
                        {"iDropMAX", "5"}},
                       {{"iID", std::to_string(iTowerStage)}, {"btType", "4"}, {"iMission", "7"}}}}});
-        auto vLoad = m_vChartMGR->StartRoutine(m_vChartMGR->Load(nullptr));
-        ASSERT_TRUE(RunUntil([&] { return vLoad.IsDone(); }));
+        ASSERT_NO_FATAL_FAILURE(ReloadCharts());
 
         m_vAccount = engine::Object::Create("Account")->AddComponent<JQ_StageTestAccount>();
         m_vDone = engine::Object::Create("Listener")->AddComponent<JQ_StageTestDone>();

@@ -28,52 +28,20 @@ namespace {
 
 using STEP = JQ_AccountCtrl::STEP;
 
-// Runs a call as a screen does and keeps what the screen can read afterwards.
-class JQ_ShopTestStarter : public JQ_SimpleComp {
-    ENGINE_CLASS(JQ_ShopTestStarter, JQ_SimpleComp)
-public:
-    engine::Routine Run(engine::Routine vCall, Ref<JQ_AccountCtrl> vAccount)
-    {
-        co_await std::move(vCall);
-        m_iOutcome = vAccount->a_bDBSync() && !vAccount->a_bAPIResultFail() ? 1 : 0;
-    }
-    void Done() { ++m_iDone; }
-    int m_iOutcome = -1;
-    int m_iDone = 0;
-};
-
-} // namespace
-
-ENGINE_DESCRIBE(JQ_ShopTestStarter, METHOD(Done))
-
-namespace {
-
 using solvane::testing::B64;
+using solvane::testing::LogIn;
 using solvane::testing::QueryValue;
+using solvane::testing::Reply;
 using solvane::testing::ReplyBody;
+using solvane::testing::ResultRow;
 using solvane::testing::ScriptedServer;
+using solvane::testing::SeatCharacter;
 using solvane::testing::StoredRows;
 using solvane::testing::TextFields;
 using solvane::testing::UploadTable;
 
 constexpr std::int64_t kAccNo = 77;
 constexpr std::int64_t kCharNo = 11;
-
-// A reply whose "result" is 0 and whose tables follow in order; a table of none is left out.
-std::string Reply(const std::vector<std::pair<std::string, engine::Json>>& vTables)
-{
-    auto vRoot = engine::Json::Object();
-    vRoot.Set("result", engine::Json(B64(0)));
-    for (const auto& [strName, vRows] : vTables) {
-        vRoot.Set(strName, vRows);
-    }
-    return vRoot.ToText();
-}
-
-engine::Json ResultRow(int iResult)
-{
-    return StoredRows({{{"Result", std::to_string(iResult)}}});
-}
 
 // Item rows for slot 0 with GUIDs 1001, 1002 and on.
 engine::Json ItemRows(int iCount, const std::string& strSlot = "0")
@@ -91,15 +59,9 @@ protected:
     {
         AccountRoadTest::SetUp();
         m_vAccount = engine::Object::Create("Account")->AddComponent<JQ_AccountCtrl>();
-        m_vStarter = engine::Object::Create("Starter")->AddComponent<JQ_ShopTestStarter>();
-        auto vLogin = engine::Json::Parse(R"({"result": ")" + B64(0) + R"(", "table0": [{"Result": ")" +
-                                          B64(0) + R"(", "Game DB": ")" + B64(7) + R"(", "Serial No": ")" +
-                                          B64(kAccNo) + R"("}]})");
-        ASSERT_TRUE(vLogin.Ok());
-        m_vAccount->OnAPI_LOGIN(Shared<engine::Json>::Make(vLogin.tree), false, "");
-        ASSERT_TRUE(m_vAccount->LoadCHARs(
-            StoredRows({{{"Slot Index", "0"}, {"Class ID", "1"}, {"Serial No", std::to_string(kCharNo)}}})));
-        ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
+        m_vStarter = engine::Object::Create("Starter")->AddComponent<JQ_TestCallStarter>();
+        ASSERT_NO_FATAL_FAILURE(LogIn(m_vAccount, kAccNo));
+        ASSERT_NO_FATAL_FAILURE(SeatCharacter(m_vAccount, kCharNo));
         Char()->a_iInvenCountMAX(50);
         m_vAccount->SetResources(JQ_ResourceType::gold, 500);
 
@@ -112,41 +74,13 @@ protected:
 
     Shared<JQ_CharacterDB> Char() { return m_vAccount->GetCharDB(0); }
 
-    Shared<engine::Callback> Done() { return ENGINE_CALLBACK(m_vStarter, JQ_ShopTestStarter, Done); }
+    Shared<engine::Callback> Done() { return ENGINE_CALLBACK(m_vStarter, JQ_TestCallStarter, Done); }
 
     // Starts the call on the starter and runs until it has ended.
-    void Run(engine::Routine vCall)
-    {
-        m_vStarter->m_iOutcome = -1;
-        m_vStarter->StartRoutine(m_vStarter->Run(std::move(vCall), m_vAccount));
-        RunUntil([&] { return m_vStarter->m_iOutcome != -1 || !OpenBoxes().empty(); });
-    }
-
-    std::vector<std::string> Targets(const std::string& strCall) const
-    {
-        std::vector<std::string> vTargets;
-        for (const auto& vRequest : m_vServer->Requests()) {
-            if (solvane::testing::CallWord(vRequest.target) == strCall) {
-                vTargets.push_back(vRequest.target);
-            }
-        }
-        return vTargets;
-    }
-
-    std::string BoxText() const
-    {
-        const auto vBoxes = OpenBoxes();
-        return vBoxes.empty() ? "<no box>"
-                              : vBoxes[0]->Find("Message")->GetComponent<engine::Label>()->Text();
-    }
-
-    static void PressOne(const Ref<engine::Object>& vBox)
-    {
-        vBox->Find("One/B1")->GetComponent<engine::ClickTrigger>()->OnClick();
-    }
+    void Run(engine::Routine vCall) { RunCall(m_vStarter, std::move(vCall), m_vAccount); }
 
     Ref<JQ_AccountCtrl> m_vAccount;
-    Ref<JQ_ShopTestStarter> m_vStarter;
+    Ref<JQ_TestCallStarter> m_vStarter;
     Ref<JQ_ShopMGR> m_vShopMGR;
 };
 

@@ -28,8 +28,7 @@ protected:
                     {"JQ_STAGE_CHART",
                      {Stage(10101, 0, 1, 10201), Stage(10201, 0, 2, 10301), Stage(10301, 0, 3, 0),
                       Stage(10901, 0, 9, 0), Stage(20001, 1, 8, 0)}}});
-        auto vLoad = m_vChartMGR->StartRoutine(m_vChartMGR->Load(nullptr));
-        ASSERT_TRUE(RunUntil([&] { return vLoad.IsDone(); }));
+        ASSERT_NO_FATAL_FAILURE(ReloadCharts());
     }
 
     static solvane::testing::TextFields Stage(int iID, int iType, int iChapter, int iNextID)

@@ -27,48 +27,17 @@ namespace {
 
 using STEP = JQ_AccountCtrl::STEP;
 
-class JQ_SkillTestStarter : public JQ_SimpleComp {
-    ENGINE_CLASS(JQ_SkillTestStarter, JQ_SimpleComp)
-public:
-    engine::Routine Run(engine::Routine vCall, Ref<JQ_AccountCtrl> vAccount)
-    {
-        co_await std::move(vCall);
-        m_iOutcome = vAccount->a_bDBSync() && !vAccount->a_bAPIResultFail() ? 1 : 0;
-    }
-    void Done() { ++m_iDone; }
-    int m_iOutcome = -1;
-    int m_iDone = 0;
-};
-
-} // namespace
-
-ENGINE_DESCRIBE(JQ_SkillTestStarter, METHOD(Done))
-
-namespace {
-
 using solvane::testing::B64;
 using solvane::testing::iFirstSkillID;
 using solvane::testing::QueryValue;
+using solvane::testing::Reply;
 using solvane::testing::ReplyBody;
+using solvane::testing::ResultRow;
+using solvane::testing::SeatCharacter;
 using solvane::testing::StoredRows;
 using solvane::testing::TextFields;
 
 constexpr std::int64_t kCharNo = 11;
-
-std::string Reply(const std::vector<std::pair<std::string, engine::Json>>& vTables)
-{
-    auto vRoot = engine::Json::Object();
-    vRoot.Set("result", engine::Json(B64(0)));
-    for (const auto& [strName, vRows] : vTables) {
-        vRoot.Set(strName, vRows);
-    }
-    return vRoot.ToText();
-}
-
-engine::Json ResultRow(int iResult)
-{
-    return StoredRows({{{"Result", std::to_string(iResult)}}});
-}
 
 // A skill row of slot 0's character for the first skill, with the keys of its kind.
 TextFields SkillRow(TextFields vMore, const std::string& strCharNo = std::to_string(kCharNo))
@@ -85,11 +54,9 @@ protected:
     {
         AccountRoadTest::SetUp();
         m_vAccount = engine::Object::Create("Account")->AddComponent<JQ_AccountCtrl>();
-        m_vStarter = engine::Object::Create("Starter")->AddComponent<JQ_SkillTestStarter>();
+        m_vStarter = engine::Object::Create("Starter")->AddComponent<JQ_TestCallStarter>();
         m_vAccount->a_lSerialNO(77);
-        ASSERT_TRUE(m_vAccount->LoadCHARs(
-            StoredRows({{{"Slot Index", "0"}, {"Class ID", "1"}, {"Serial No", std::to_string(kCharNo)}}})));
-        ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
+        ASSERT_NO_FATAL_FAILURE(SeatCharacter(m_vAccount, kCharNo));
         ASSERT_TRUE(m_vAccount->LoadSKILLs(
             StoredRows({{{"Slot Index", "0"}, {"Skill ID", std::to_string(iFirstSkillID)}}})));
         m_vSkill = Char()->FindSKILL(iFirstSkillID).As<JQ_CharSkillBase>();
@@ -99,14 +66,9 @@ protected:
     }
 
     Shared<JQ_CharacterDB> Char() { return m_vAccount->GetCharDB(0); }
-    Shared<engine::Callback> Done() { return ENGINE_CALLBACK(m_vStarter, JQ_SkillTestStarter, Done); }
+    Shared<engine::Callback> Done() { return ENGINE_CALLBACK(m_vStarter, JQ_TestCallStarter, Done); }
 
-    void Run(engine::Routine vCall)
-    {
-        m_vStarter->m_iOutcome = -1;
-        m_vStarter->StartRoutine(m_vStarter->Run(std::move(vCall), m_vAccount));
-        RunUntil([&] { return m_vStarter->m_iOutcome != -1 || !OpenBoxes().empty(); });
-    }
+    void Run(engine::Routine vCall) { RunCall(m_vStarter, std::move(vCall), m_vAccount); }
 
     std::string LastTarget(const std::string& strCall) const
     {
@@ -119,13 +81,6 @@ protected:
         return strTarget;
     }
 
-    std::string BoxText() const
-    {
-        const auto vBoxes = OpenBoxes();
-        return vBoxes.empty() ? "<no box>"
-                              : vBoxes[0]->Find("Message")->GetComponent<engine::Label>()->Text();
-    }
-
     void CloseBoxes()
     {
         for (const auto& vBox : OpenBoxes()) {
@@ -134,13 +89,8 @@ protected:
         Frames(1);
     }
 
-    static void PressOne(const Ref<engine::Object>& vBox)
-    {
-        vBox->Find("One/B1")->GetComponent<engine::ClickTrigger>()->OnClick();
-    }
-
     Ref<JQ_AccountCtrl> m_vAccount;
-    Ref<JQ_SkillTestStarter> m_vStarter;
+    Ref<JQ_TestCallStarter> m_vStarter;
     Shared<JQ_CharSkillBase> m_vSkill;
 };
 

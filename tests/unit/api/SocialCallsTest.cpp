@@ -32,32 +32,8 @@ using STEP = JQ_AccountCtrl::STEP;
 using Calls = std::vector<std::string>;
 using solvane::testing::B64;
 using solvane::testing::ReplyBody;
-
-// A reply row from key and value texts, every value Base64.
-std::string Row(std::initializer_list<std::pair<std::string, std::string>> vValues)
-{
-    std::string strRow = "{";
-    for (const auto& [strKey, strValue] : vValues) {
-        strRow +=
-            (strRow.size() > 1 ? ", \"" : "\"") + strKey + "\": \"" + engine::Base64Encode(strValue) + "\"";
-    }
-    return strRow + "}";
-}
-
-// A reply with "result" 0 and the given tables ("table0", "table1"...).
-std::string Tables(std::initializer_list<std::vector<std::string>> vTables)
-{
-    std::string strReply = R"({"result": ")" + B64(0) + "\"";
-    int iTable = 0;
-    for (const auto& vRows : vTables) {
-        strReply += ", \"table" + std::to_string(iTable++) + "\": [";
-        for (std::size_t i = 0; i < vRows.size(); ++i) {
-            strReply += (i > 0 ? ", " : "") + vRows[i];
-        }
-        strReply += "]";
-    }
-    return strReply + "}";
-}
+using solvane::testing::Row;
+using solvane::testing::Tables;
 
 // The account as the game has it, but its missions report only counts itself.
 class JQ_TestSocialAccount : public JQ_AccountCtrl {
@@ -88,11 +64,6 @@ public:
 const std::string kVersions =
     R"(, "table1": [{"File Version": ")" + B64(77) + R"(", "API Version": ")" + B64(88) + R"("}])";
 
-std::string BoxText(const Ref<engine::Object>& vBox)
-{
-    return vBox->Find("Message")->GetComponent<engine::Label>()->Text();
-}
-
 class SocialCallsTest : public solvane::testing::ApiTest {
 protected:
     void SetUp() override
@@ -119,16 +90,6 @@ protected:
     {
         const auto vCalls = m_vServer->Calls();
         return {vCalls.begin() + static_cast<std::ptrdiff_t>(std::min(iMark, vCalls.size())), vCalls.end()};
-    }
-    std::vector<std::string> Targets(const std::string& strCall) const
-    {
-        std::vector<std::string> vTargets;
-        for (const auto& vRequest : m_vServer->Requests()) {
-            if (solvane::testing::CallWord(vRequest.target) == strCall) {
-                vTargets.push_back(vRequest.target);
-            }
-        }
-        return vTargets;
     }
     bool InputOn() const { return m_vScreen->a_vUICamera()->IsEnabled(); }
 

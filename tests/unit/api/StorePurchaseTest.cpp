@@ -86,6 +86,7 @@ ENGINE_DESCRIBE(JQ_StoreTestAccount)
 namespace {
 
 using solvane::testing::B64;
+using solvane::testing::LogIn;
 using Type = JQ_IAPPurchaseMGR::PurchaseType;
 
 constexpr int kWorldID = 3;
@@ -168,11 +169,7 @@ protected:
         ASSERT_EQ(JQ_GlobalChartMGR::a_inst()->a_vAccountCtrl().TryLock().get(),
                   static_cast<JQ_AccountCtrl*>(m_vAccount.TryLock().get()));
         JQ_ResMGR::a_inst()->a_iWorldServerID(kWorldID);
-        auto vLogin = engine::Json::Parse(R"({"result": ")" + B64(0) + R"(", "table0": [{"Result": ")" +
-                                          B64(0) + R"(", "Game DB": ")" + B64(7) + R"(", "Serial No": ")" +
-                                          B64(kSerialNo) + R"("}]})");
-        ASSERT_TRUE(vLogin.Ok());
-        m_vAccount->OnAPI_LOGIN(Shared<engine::Json>::Make(vLogin.tree), false, "");
+        ASSERT_NO_FATAL_FAILURE(LogIn(m_vAccount, kSerialNo));
         ASSERT_EQ(m_vAccount->a_strGameDB(), "07");
         m_vAccount->m_vCharacter->a_lSerialNO(kCharNo);
 
@@ -216,13 +213,6 @@ protected:
     {
         auto vRead = engine::ReadFile(strPath);
         return vRead ? std::string(vRead.Value().begin(), vRead.Value().end()) : std::string("<none>");
-    }
-
-    std::string BoxText() const
-    {
-        const auto vBoxes = OpenBoxes();
-        return vBoxes.empty() ? "<no box>"
-                              : vBoxes[0]->Find("Message")->GetComponent<engine::Label>()->Text();
     }
 
     // Buys a shop row through the store and lets the store answer.
@@ -495,20 +485,6 @@ TEST(StoreReceiptToken, TheTokenIsTakenFromTheReceiptText)
 
 namespace {
 
-// Runs a call as a buyer does and keeps what the buyer can read afterwards.
-class JQ_StoreCallStarter : public JQ_SimpleComp {
-    ENGINE_CLASS(JQ_StoreCallStarter, JQ_SimpleComp)
-public:
-    engine::Routine Run(engine::Routine vCall, Ref<JQ_AccountCtrl> vAccount)
-    {
-        co_await std::move(vCall);
-        m_iOutcome = vAccount->a_bDBSync() && !vAccount->a_bAPIResultFail() ? 1 : 0;
-    }
-    void Done() { ++m_iDone; }
-    int m_iOutcome = -1;
-    int m_iDone = 0;
-};
-
 // A shop screen whose package strip only notes what it was asked to take off.
 class JQ_StoreTestShopUI : public JQ_ShopUI {
     ENGINE_CLASS(JQ_StoreTestShopUI, JQ_ShopUI)
@@ -560,13 +536,14 @@ private:
 
 } // namespace
 
-ENGINE_DESCRIBE(JQ_StoreCallStarter, METHOD(Done))
 ENGINE_DESCRIBE(JQ_StoreTestShopUI, METHOD(RemovePackage))
 
 namespace {
 
 using solvane::testing::QueryValue;
+using solvane::testing::Reply;
 using solvane::testing::ReplyBody;
+using solvane::testing::SeatCharacter;
 using solvane::testing::StoredRows;
 using solvane::testing::TextFields;
 
@@ -594,17 +571,6 @@ std::string Decoded(const std::string& strTarget, const std::string& strName)
     return engine::UrlDecode(QueryValue(strTarget, strName)).value_or("<bad>");
 }
 
-// A reply whose "result" is 0, with the given tables in order.
-std::string Reply(const std::vector<std::pair<std::string, engine::Json>>& vTables)
-{
-    auto vRoot = engine::Json::Object();
-    vRoot.Set("result", engine::Json(B64(0)));
-    for (const auto& [strName, vRows] : vTables) {
-        vRoot.Set(strName, vRows);
-    }
-    return vRoot.ToText();
-}
-
 std::string ResultReply(int iResult)
 {
     return Reply({{"table0", StoredRows({{{"Result", std::to_string(iResult)}}})}});
@@ -618,30 +584,17 @@ protected:
     {
         AccountRoadTest::SetUp();
         WriteChart("jq_item_chart",
-                   {{"JQ_ITEM_CHART",
-                     {{{"iID", std::to_string(solvane::testing::iWeaponID)},
-                       {"btType", "0"},
-                       {"btEquipPartID", "0"},
-                       {"btTabType", "0"},
-                       {"btUseStat0", "1"},
-                       {"iClass", "7"}}}},
+                   {{"JQ_ITEM_CHART", {WeaponRow()}},
                     {"JQ_ITEM_OPTION_CHART",
                      {{{"iID", "901"}, {"btStatID", "2"}}, {{"iID", "902"}, {"btStatID", "3"}}}}});
-        auto vLoad = m_vChartMGR->StartRoutine(m_vChartMGR->Load(nullptr));
-        ASSERT_TRUE(RunUntil([&] { return vLoad.IsDone(); }));
+        ASSERT_NO_FATAL_FAILURE(ReloadCharts());
 
         m_vAccount = m_vChartMGR->a_vAccountCtrl();
         ASSERT_TRUE(m_vAccount);
-        m_vStarter = engine::Object::Create("Starter")->AddComponent<JQ_StoreCallStarter>();
+        m_vStarter = engine::Object::Create("Starter")->AddComponent<JQ_TestCallStarter>();
         JQ_ResMGR::a_inst()->a_iWorldServerID(kWorldID);
-        auto vLogin = engine::Json::Parse(R"({"result": ")" + B64(0) + R"(", "table0": [{"Result": ")" +
-                                          B64(0) + R"(", "Game DB": ")" + B64(7) + R"(", "Serial No": ")" +
-                                          B64(kSerialNo) + R"("}]})");
-        ASSERT_TRUE(vLogin.Ok());
-        m_vAccount->OnAPI_LOGIN(Shared<engine::Json>::Make(vLogin.tree), false, "");
-        ASSERT_TRUE(m_vAccount->LoadCHARs(
-            StoredRows({{{"Slot Index", "0"}, {"Class ID", "1"}, {"Serial No", std::to_string(kCharNo)}}})));
-        ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
+        ASSERT_NO_FATAL_FAILURE(LogIn(m_vAccount, kSerialNo));
+        ASSERT_NO_FATAL_FAILURE(SeatCharacter(m_vAccount, kCharNo));
         Char()->a_iInvenCountMAX(50);
 
         ASSERT_TRUE(JQ_ShopMGR::a_inst()->LoadShopData(
@@ -661,7 +614,7 @@ protected:
     }
 
     Shared<JQ_CharacterDB> Char() { return m_vAccount->GetCharDB(0); }
-    Shared<engine::Callback> Done() { return ENGINE_CALLBACK(m_vStarter, JQ_StoreCallStarter, Done); }
+    Shared<engine::Callback> Done() { return ENGINE_CALLBACK(m_vStarter, JQ_TestCallStarter, Done); }
     // The character's items by GUID, in the order they were added.
     std::vector<std::int64_t> GUIDs()
     {
@@ -673,12 +626,7 @@ protected:
     }
 
     // Starts the call as a buyer does and runs until it has ended or holds a box.
-    void Run(engine::Routine vCall)
-    {
-        m_vStarter->m_iOutcome = -1;
-        m_vStarter->StartRoutine(m_vStarter->Run(std::move(vCall), m_vAccount));
-        RunUntil([&] { return m_vStarter->m_iOutcome != -1 || !OpenBoxes().empty(); });
-    }
+    void Run(engine::Routine vCall) { RunCall(m_vStarter, std::move(vCall), m_vAccount); }
     // Presses button k of the open box (one or two buttons; a timed box's button is
     // pressed although its timer still hides it) and runs until the call has ended.
     void Press(int iButton)
@@ -703,17 +651,6 @@ protected:
     engine::Routine SetPackage()
     {
         return m_vAccount->DoAPI_SETITEM("07", kCharNo, 600, 4, 2, "gem_600", "GPA.9", "set-token");
-    }
-
-    std::vector<std::string> Targets(const std::string& strCall) const
-    {
-        std::vector<std::string> vTargets;
-        for (const auto& vRequest : m_vServer->Requests()) {
-            if (solvane::testing::CallWord(vRequest.target) == strCall) {
-                vTargets.push_back(vRequest.target);
-            }
-        }
-        return vTargets;
     }
 
     std::vector<std::string> PendingTXIDs() const
@@ -743,15 +680,8 @@ protected:
                       Entry(kCharNo, Type::SHOP, "forwarded", "token-1")});
     }
 
-    std::string BoxText() const
-    {
-        const auto vBoxes = OpenBoxes();
-        return vBoxes.empty() ? "<no box>"
-                              : vBoxes[0]->Find("Message")->GetComponent<engine::Label>()->Text();
-    }
-
     Ref<JQ_AccountCtrl> m_vAccount;
-    Ref<JQ_StoreCallStarter> m_vStarter;
+    Ref<JQ_TestCallStarter> m_vStarter;
     Ref<JQ_IAPPurchaseMGR> m_vMGR;
     std::vector<Payment> m_vPayments;
 };

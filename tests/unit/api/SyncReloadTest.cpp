@@ -19,11 +19,6 @@ using STEP = JQ_AccountCtrl::STEP;
 using Calls = std::vector<std::string>;
 using solvane::testing::ReplyBody;
 
-std::string BoxText(const Ref<engine::Object>& vBox)
-{
-    return vBox->Find("Message")->GetComponent<engine::Label>()->Text();
-}
-
 class SyncReloadTest : public solvane::testing::LoadRoadTest {
 protected:
     engine::RoutineHandle Update(const std::string& strTag)

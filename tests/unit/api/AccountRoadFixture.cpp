@@ -1,0 +1,3 @@
+#include "tests/unit/api/AccountRoadFixture.h"
+
+ENGINE_DESCRIBE(JQ_TestCallStarter, METHOD(Done))
