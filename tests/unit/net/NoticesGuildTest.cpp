@@ -3,7 +3,12 @@
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_ShowoffData.h"
 #include "game/guild/JQ_Guild.h"
+#include "game/guild/JQ_GuildChartDataMgr.h"
+#include "game/guild/JQ_GuildMember.h"
+#include "game/guild/JQ_GuildMemberPositionType.h"
+#include "game/guild/JQ_GuildPositionData.h"
 #include "game/guild/JQ_GuildSkill.h"
+#include "game/guild/JQ_GuildTerritoryBasicType.h"
 #include "game/net/JQ_NetworkCtrl.h"
 #include "game/net/JQ_Session.h"
 #include "game/net/packets/CS_GUILD_ACK.h"
@@ -25,7 +30,9 @@ protected:
         int iID = 1;
         for (const auto& [eKind, strKey] : {std::pair{SHOW_KIND::Guild_Join, "fmt_guild_join"},
                                             std::pair{SHOW_KIND::Guild_Leave, "fmt_guild_leave"},
-                                            std::pair{SHOW_KIND::Guild_SkillUp, "fmt_guild_skillup"}}) {
+                                            std::pair{SHOW_KIND::Guild_SkillUp, "fmt_guild_skillup"},
+                                            std::pair{SHOW_KIND::Guild_Position, "fmt_guild_position"},
+                                            std::pair{SHOW_KIND::Guild_CoreAlive, "fmt_guild_core_alive"}}) {
             JQ_ShowoffData::Add(Row<JQ_ShowoffData>({{"iID", std::to_string(iID++)},
                                                      {"btType", "7"},
                                                      {"btKind", std::to_string(static_cast<int>(eKind))},
@@ -150,6 +157,41 @@ TEST_F(NoticesGuildTest, ALeagueChangeIsToldOnceAndMovesTheTeam)
     Guild(10, 20, 0);
     EXPECT_EQ(vGuild->a_iTeam(), 20);
     EXPECT_EQ(LogTexts(), (std::vector<std::string>{"League up", "League down"}));
+}
+
+TEST_F(NoticesGuildTest, APositionChangeNamesTheNewPositionAndOnlyAKnownOne)
+{
+    JQ_GuildChartDataMgr::m_dicGuildPositionDATA.insert_or_assign(
+        JQ_GuildMemberPositionType::elder,
+        Row<JQ_GuildPositionData>(
+            {{"iID", "2"}, {"btPositionCode", "100"}, {"strGuildMemberPositionKEY", "pos_elder"}}));
+    auto vMember = Shared<JQ_GuildMember>::Make();
+    vMember->a_lMemberID(kOther);
+    m_vAccount->a_vGuildMembers().push_back(vMember);
+
+    Guild(2, kOther, 100);
+    EXPECT_EQ(vMember->a_eMemberPosition(), JQ_GuildMemberPositionType::elder);
+    // A value beyond a byte is no position: no record takes it, wrapped or not.
+    Guild(2, kOther, 356);
+    EXPECT_EQ(vMember->a_eMemberPosition(), JQ_GuildMemberPositionType::elder);
+    // 50 is stored as it came, but a line names only a known position.
+    Guild(2, kOther, 50);
+    EXPECT_EQ(static_cast<int>(vMember->a_eMemberPosition()), 50);
+    ASSERT_EQ(LogTexts(), std::vector<std::string>{"Bo is now Elder"});
+    EXPECT_EQ(Log()[0]->a_strWritter(), "Me");
+    EXPECT_EQ(Log()[0]->a_eShowKind(), SHOW_KIND::Guild_Position);
+}
+
+TEST_F(NoticesGuildTest, ACoreAliveLineIsAPlainGuildLineWithTheAlivePoints)
+{
+    JQ_GuildChartDataMgr::m_dicTerritoryBasicDATA.insert_or_assign(
+        JQ_GuildTerritoryBasicType::GuildCoreAlivePoint, 25.0f);
+    Guild(9, 3, 0, "not a number");
+    ASSERT_EQ(LogTexts(), std::vector<std::string>{"Core holds: 25 points"});
+    EXPECT_EQ(Log()[0]->a_eType(), GROUP_TYPE::CHAT_GUILD);
+    EXPECT_TRUE(Log()[0]->a_strWritter().empty());
+    EXPECT_EQ(Log()[0]->a_eShowType(), SHOW_TYPE::None);
+    EXPECT_EQ(Log()[0]->a_eShowKind(), SHOW_KIND::Count);
 }
 
 } // namespace
