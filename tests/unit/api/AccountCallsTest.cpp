@@ -121,9 +121,9 @@ TEST_F(AccountCallsTest, AnIdChangeWaitsForARunningRoadAndEndsAsFailedWhenItsBox
     // A road holds the gate behind its box: the change waits and leaves its step alone.
     m_vAccount->a_lSerialNO(42);
     AnswerFirst("jq_begin_update", {ReplyBody(0, -1)});
-    m_vAccount->StartRoutine(m_vAccount->APIUpdate(STEP::API_DELETE_ACCOUNT,
-                                                   ENGINE_CALLBACK(m_vDone, JQ_TestLoadDone, Done, "update"),
-                                                   {std::int64_t{42}}));
+    m_vAccount->StartRoutine(m_vAccount->APIUpdate(
+        STEP::API_DELETE_ACCOUNT, ENGINE_CALLBACK(m_vDone, JQ_TestTagListener, Done, "update"),
+        {std::int64_t{42}}));
     ASSERT_TRUE(RunUntil([&] { return OpenBoxes().size() == 1; }));
     m_vServer->Answer("jq_change_accid", {ReplyBody(0, -1)});
     auto vRun = m_vAccount->StartRoutine(m_vAccount->DoAPI_CHANGE_ACCID("uid", JQ_AccountType::google));

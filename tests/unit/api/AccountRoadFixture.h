@@ -143,6 +143,17 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return vLoad.IsDone(); }));
     }
 
+    // The item chart of the weapon and two option rows, 901 (stat 2) and 902 (stat 3),
+    // loaded with the other charts.
+    void LoadOptionCharts()
+    {
+        WriteChart("jq_item_chart",
+                   {{"JQ_ITEM_CHART", {WeaponRow()}},
+                    {"JQ_ITEM_OPTION_CHART",
+                     {{{"iID", "901"}, {"btStatID", "2"}}, {{"iID", "902"}, {"btStatID", "3"}}}}});
+        ASSERT_NO_FATAL_FAILURE(ReloadCharts());
+    }
+
     // Starts the call on the starter and runs until it has ended or a box opens.
     void RunCall(const Ref<JQ_TestCallStarter>& vStarter, engine::Routine vCall,
                  const Ref<JQ_AccountCtrl>& vAccount)

@@ -148,18 +148,6 @@ protected:
         return std::count(vCalls.begin(), vCalls.end(), strCall);
     }
 
-    // Presses button k of the open box, whichever group it shows.
-    void Press(int iButton)
-    {
-        const auto vBoxes = OpenBoxes();
-        ASSERT_EQ(vBoxes.size(), 1u);
-        const std::string strGroup = vBoxes[0]->Find("One")->IsActiveSelf() ? "One" : "Two";
-        vBoxes[0]
-            ->Find(strGroup + "/B" + std::to_string(iButton))
-            ->GetComponent<engine::ClickTrigger>()
-            ->OnClick();
-    }
-
     Shared<JQ_CharacterDB> Char() const { return m_vAccount->GetCharDB(0); }
 
     // What the account holds that a save sends: the resources, and the character's
@@ -230,7 +218,7 @@ protected:
     {
         ASSERT_TRUE(JQ_IAPPurchaseMGR::a_inst()->LoadLocalReceipt(true));
         ASSERT_EQ(BoxText(), "text_key_ui_retry_process_receipt_button");
-        Press(1);
+        PressOpen(1);
         ASSERT_TRUE(RunUntil([&] { return !OpenBoxes().empty(); }, kFrames));
     }
 
@@ -299,7 +287,7 @@ TEST_F(AccountServerTest, APurchaseCutOffByQuittingIsOfferedAgainAndGrantedOnce)
     EXPECT_EQ(BoxText(), "text_key_uionstore_iap_success");
     EXPECT_EQ(CallCount("jq_chemi_package"), 1);
     EXPECT_FALSE(Pending()) << "the granted purchase leaves the file";
-    Press(1);
+    PressOpen(1);
     Frames(2);
 
     // The next launch loads the set's gear from the server.
@@ -314,7 +302,7 @@ TEST_F(AccountServerTest, APurchaseCutOffByQuittingIsOfferedAgainAndGrantedOnce)
     ASSERT_NO_FATAL_FAILURE(Resend());
     EXPECT_EQ(CallCount("jq_chemi_package"), 1) << "counted since the server's restart";
     EXPECT_FALSE(Pending());
-    Press(1);
+    PressOpen(1);
     Frames(2);
     StartServer();
     ASSERT_NO_FATAL_FAILURE(Login());

@@ -18,6 +18,8 @@
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/ui/JQ_MessageBoxCtrl.h"
 
+ENGINE_DESCRIBE(JQ_TestTagListener, METHOD(Done))
+
 namespace solvane::testing {
 
 namespace {
@@ -299,6 +301,17 @@ void ApiTest::PressOne(const Ref<engine::Object>& vBox)
 void ApiTest::PressTwo(const Ref<engine::Object>& vBox, int iButton)
 {
     vBox->Find("Two/B" + std::to_string(iButton))->GetComponent<engine::ClickTrigger>()->OnClick();
+}
+
+void ApiTest::PressOpen(int iButton) const
+{
+    const auto vBoxes = OpenBoxes();
+    ASSERT_EQ(vBoxes.size(), 1u);
+    const std::string strGroup = vBoxes[0]->Find("One")->IsActiveSelf() ? "One" : "Two";
+    vBoxes[0]
+        ->Find(strGroup + "/B" + std::to_string(iButton))
+        ->GetComponent<engine::ClickTrigger>()
+        ->OnClick();
 }
 
 } // namespace solvane::testing

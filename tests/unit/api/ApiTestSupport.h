@@ -11,9 +11,18 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "game/foundation/JQ_Components.h"
 #include "game/ui/JQ_UIBase.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/WorldTest.h"
+
+// Notes the tags of the callbacks it receives.
+class JQ_TestTagListener : public JQ_SimpleComp {
+    ENGINE_CLASS(JQ_TestTagListener, JQ_SimpleComp)
+public:
+    void Done(std::string strTag) { m_vDone.push_back(std::move(strTag)); }
+    std::vector<std::string> m_vDone;
+};
 
 namespace solvane::testing {
 
@@ -84,6 +93,8 @@ protected:
     static void PressOne(const Ref<engine::Object>& vBox);
     // Presses button k (1-based) of a two-button box.
     static void PressTwo(const Ref<engine::Object>& vBox, int iButton);
+    // Presses button k of the one open box, whichever group it shows.
+    void PressOpen(int iButton) const;
 
     std::unique_ptr<ScriptedServer> m_vServer;
     Ref<JQ_UIBase> m_vScreen;

@@ -14,19 +14,6 @@
 
 namespace {
 
-class JQ_TestArenaListener : public JQ_SimpleComp {
-    ENGINE_CLASS(JQ_TestArenaListener, JQ_SimpleComp)
-public:
-    void Done(std::string strTag) { m_vDone.push_back(std::move(strTag)); }
-    std::vector<std::string> m_vDone;
-};
-
-} // namespace
-
-ENGINE_DESCRIBE(JQ_TestArenaListener, METHOD(Done))
-
-namespace {
-
 using STEP = JQ_AccountCtrl::STEP;
 using Tags = std::vector<std::string>;
 using solvane::testing::B64;
@@ -43,12 +30,12 @@ protected:
     {
         ApiTest::SetUp();
         m_vAccount = engine::Object::Create("Account")->AddComponent<JQ_AccountCtrl>();
-        m_vListener = engine::Object::Create("Listener")->AddComponent<JQ_TestArenaListener>();
+        m_vListener = engine::Object::Create("Listener")->AddComponent<JQ_TestTagListener>();
     }
 
     Shared<Callback> Tag(const std::string& strTag)
     {
-        return ENGINE_CALLBACK(m_vListener, JQ_TestArenaListener, Done, strTag);
+        return ENGINE_CALLBACK(m_vListener, JQ_TestTagListener, Done, strTag);
     }
     engine::RoutineHandle Run(engine::Routine vRoutine)
     {
@@ -66,7 +53,7 @@ protected:
     }
 
     Ref<JQ_AccountCtrl> m_vAccount;
-    Ref<JQ_TestArenaListener> m_vListener;
+    Ref<JQ_TestTagListener> m_vListener;
 };
 
 TEST_F(ArenaCallsTest, BothChampionCallsSendTheirValuesAndThenRunTheirCallback)

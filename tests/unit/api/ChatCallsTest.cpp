@@ -22,20 +22,6 @@
 
 namespace {
 
-// Notes the callbacks it receives.
-class JQ_TestChatListener : public JQ_SimpleComp {
-    ENGINE_CLASS(JQ_TestChatListener, JQ_SimpleComp)
-public:
-    void Done(std::string strTag) { m_vDone.push_back(std::move(strTag)); }
-    std::vector<std::string> m_vDone;
-};
-
-} // namespace
-
-ENGINE_DESCRIBE(JQ_TestChatListener, METHOD(Done))
-
-namespace {
-
 using STEP = JQ_AccountCtrl::STEP;
 using Calls = std::vector<std::string>;
 using Tags = std::vector<std::string>;
@@ -62,7 +48,7 @@ protected:
         ApiTest::SetUp();
         m_vAccount = engine::Object::Create("Account")->AddComponent<JQ_AccountCtrl>();
         m_vAccount->a_lSerialNO(42);
-        m_vListener = engine::Object::Create("Listener")->AddComponent<JQ_TestChatListener>();
+        m_vListener = engine::Object::Create("Listener")->AddComponent<JQ_TestTagListener>();
         m_vServer->Answer("jq_begin_update", {ReplyBody(0, 0)});
         m_vChattingMGR = JQ_ChattingMGR::a_inst();
         ASSERT_TRUE(m_vChattingMGR);
@@ -70,7 +56,7 @@ protected:
 
     Shared<Callback> Tag(const std::string& strTag)
     {
-        return ENGINE_CALLBACK(m_vListener, JQ_TestChatListener, Done, strTag);
+        return ENGINE_CALLBACK(m_vListener, JQ_TestTagListener, Done, strTag);
     }
     // Runs a starter on the listener, as a screen does, until it ends or a box opens.
     engine::RoutineHandle Run(engine::Routine vRoutine)
@@ -109,7 +95,7 @@ protected:
     }
 
     Ref<JQ_AccountCtrl> m_vAccount;
-    Ref<JQ_TestChatListener> m_vListener;
+    Ref<JQ_TestTagListener> m_vListener;
     Ref<JQ_ChattingMGR> m_vChattingMGR;
 };
 

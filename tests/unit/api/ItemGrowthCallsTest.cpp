@@ -58,11 +58,7 @@ protected:
     void SetUp() override
     {
         AccountRoadTest::SetUp();
-        WriteChart("jq_item_chart",
-                   {{"JQ_ITEM_CHART", {WeaponRow()}},
-                    {"JQ_ITEM_OPTION_CHART",
-                     {{{"iID", "901"}, {"btStatID", "2"}}, {{"iID", "902"}, {"btStatID", "3"}}}}});
-        ASSERT_NO_FATAL_FAILURE(ReloadCharts());
+        ASSERT_NO_FATAL_FAILURE(LoadOptionCharts());
 
         auto vData = engine::Json::Parse(kInventoryScreen);
         ASSERT_TRUE(vData.Ok()) << vData.error;

@@ -8,7 +8,6 @@
 
 ENGINE_DESCRIBE(JQ_TestLoadAccount, METHOD(OnAPI_GUILD_LOAD), METHOD(OnAPI_BEFOREHAND_LOAD_FRIEND),
                 METHOD(OnAPI_LOAD_MAIL), METHOD(OnAPI_LOAD_COSTUME), METHOD(OnAPI_LOAD_CHAT_GROUP))
-ENGINE_DESCRIBE(JQ_TestLoadDone, METHOD(Done))
 ENGINE_DESCRIBE(JQ_TestPromptScreen)
 
 using STEP = JQ_AccountCtrl::STEP;
@@ -157,7 +156,7 @@ void LoadRoadTest::NewAccount()
         engine::Object::Destroy(m_vDone->GetObject());
     }
     m_vAccount = engine::Object::Create("Account")->AddComponent<JQ_TestLoadAccount>();
-    m_vDone = engine::Object::Create("Listener")->AddComponent<JQ_TestLoadDone>();
+    m_vDone = engine::Object::Create("Listener")->AddComponent<JQ_TestTagListener>();
 }
 
 void LoadRoadTest::AnswerFirst(const std::string& strCall, std::vector<std::string> vAnswers)
@@ -168,7 +167,7 @@ void LoadRoadTest::AnswerFirst(const std::string& strCall, std::vector<std::stri
 
 void LoadRoadTest::StartLoad()
 {
-    m_vAccount->StartRoutine(m_vAccount->Load(ENGINE_CALLBACK(m_vDone, JQ_TestLoadDone, Done, "loaded")));
+    m_vAccount->StartRoutine(m_vAccount->Load(ENGINE_CALLBACK(m_vDone, JQ_TestTagListener, Done, "loaded")));
 }
 
 bool LoadRoadTest::RunAnswering(const std::function<bool()>& fDone, const std::string& strName)

@@ -40,14 +40,6 @@ private:
                 bool bUpdateBox);
 };
 
-// Notes the tags of the callbacks it receives.
-class JQ_TestLoadDone : public JQ_SimpleComp {
-    ENGINE_CLASS(JQ_TestLoadDone, JQ_SimpleComp)
-public:
-    void Done(std::string strTag) { m_vDone.push_back(std::move(strTag)); }
-    std::vector<std::string> m_vDone;
-};
-
 // A screen whose text prompt is a bare object holding an input label, so that a test
 // can type into it and press its OK.
 class JQ_TestPromptScreen : public JQ_UIBase {
@@ -96,7 +88,7 @@ protected:
     std::shared_ptr<engine::Object> m_vScreenTemplate;
     Ref<JQ_TestPromptScreen> m_vPromptScreen;
     Ref<JQ_TestLoadAccount> m_vAccount;
-    Ref<JQ_TestLoadDone> m_vDone;
+    Ref<JQ_TestTagListener> m_vDone;
     std::string m_strDevice;
     std::map<std::string, std::string> m_dicGood;
 };

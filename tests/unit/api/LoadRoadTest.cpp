@@ -240,9 +240,9 @@ TEST_F(LoadRoadCase, ALoadEnteredDirectlyWaitsForTheRoadHeldInItsBox)
 {
     m_vAccount->a_lSerialNO(42);
     AnswerFirst("jq_begin_update", {ReplyBody(0, -1)});
-    m_vAccount->StartRoutine(m_vAccount->APIUpdate(STEP::API_DELETE_ACCOUNT,
-                                                   ENGINE_CALLBACK(m_vDone, JQ_TestLoadDone, Done, "update"),
-                                                   {std::int64_t{42}}));
+    m_vAccount->StartRoutine(m_vAccount->APIUpdate(
+        STEP::API_DELETE_ACCOUNT, ENGINE_CALLBACK(m_vDone, JQ_TestTagListener, Done, "update"),
+        {std::int64_t{42}}));
     ASSERT_TRUE(RunUntil([&] { return OpenBoxes().size() == 1; }));
     const auto iHeld = m_vServer->Calls().size();
 
@@ -270,10 +270,10 @@ TEST_F(LoadRoadCase, AfterATakeOverTheHeldRoadNeverActsAndTheLoginRunsWhole)
 {
     m_vAccount->a_lSerialNO(42);
     m_vServer->Answer("jq_begin_update", {ReplyBody(0, -2)});
-    auto vStarter = m_vScreen->GetObject()->AddComponent<JQ_TestLoadDone>();
-    m_vAccount->StartRoutine(m_vAccount->APIUpdate(STEP::API_DELETE_ACCOUNT,
-                                                   ENGINE_CALLBACK(m_vDone, JQ_TestLoadDone, Done, "update"),
-                                                   {std::int64_t{42}}));
+    auto vStarter = m_vScreen->GetObject()->AddComponent<JQ_TestTagListener>();
+    m_vAccount->StartRoutine(m_vAccount->APIUpdate(
+        STEP::API_DELETE_ACCOUNT, ENGINE_CALLBACK(m_vDone, JQ_TestTagListener, Done, "update"),
+        {std::int64_t{42}}));
     ASSERT_TRUE(RunUntil([&] { return OpenBoxes().size() == 1; }));
     EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_change_device_caution"));
     const auto iHeld = m_vServer->Calls().size();
@@ -295,8 +295,8 @@ TEST_F(LoadRoadCase, TheCreationReloadBringsTheCostumesBackBeforeItsResponse)
 {
     m_vAccount->a_lSerialNO(42);
     AnswerFirst("jq_load_data", {ReplyBody(-1, 0)});
-    m_vAccount->StartRoutine(
-        m_vAccount->DoAPI_CREATE_CHAR_LOAD_DATA(ENGINE_CALLBACK(m_vDone, JQ_TestLoadDone, Done, "created")));
+    m_vAccount->StartRoutine(m_vAccount->DoAPI_CREATE_CHAR_LOAD_DATA(
+        ENGINE_CALLBACK(m_vDone, JQ_TestTagListener, Done, "created")));
     ASSERT_TRUE(RunUntil([&] { return OpenBoxes().size() == 1; }));
     EXPECT_TRUE(m_vDone->m_vDone.empty());
     PressTwo(OpenBoxes()[0], 1);
@@ -379,7 +379,7 @@ TEST_F(LoadRoadCase, ACallGetsItsReplyAfterItsStarterWent)
         m_vAccount->m_vLoaded.clear();
         AnswerFirst("jq_load_mail", {ScriptedServer::kHold});
         const auto iMark = m_vServer->Calls().size();
-        auto vStarter = engine::Object::Create("Starter")->AddComponent<JQ_TestLoadDone>();
+        auto vStarter = engine::Object::Create("Starter")->AddComponent<JQ_TestTagListener>();
         vStarter->StartRoutine(bGuarded ? m_vAccount->LoadStepFromAPI(STEP::API_LOAD_MAIL, nullptr, {})
                                         : m_vAccount->LoadFromAPI(STEP::API_LOAD_MAIL, nullptr, {}));
         ASSERT_TRUE(RunUntil([&] { return m_vServer->Calls().size() == iMark + 1; }));
@@ -405,7 +405,7 @@ TEST_F(LoadRoadCase, ASaveWhoseReloadBoxGoesUnansweredLeavesTheAccountOutOfStep)
     m_vServer->Answer("jq_save_resource",
                       {R"({"result": ")" + B64(0) + R"(", "DATA": [)" + ReplyBody(0, 0) + "]}"});
     AnswerFirst("jq_load_data", {ReplyBody(-1, 0)});
-    m_vAccount->StartRoutine(m_vAccount->Save(ENGINE_CALLBACK(m_vDone, JQ_TestLoadDone, Done, "saved")));
+    m_vAccount->StartRoutine(m_vAccount->Save(ENGINE_CALLBACK(m_vDone, JQ_TestTagListener, Done, "saved")));
     ASSERT_TRUE(RunUntil([&] { return OpenBoxes().size() == 1; }));
     ASSERT_EQ(m_vServer->Calls().back(), "jq_load_data");
     engine::Object::Destroy(OpenBoxes()[0]);

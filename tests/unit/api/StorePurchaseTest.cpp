@@ -583,11 +583,7 @@ protected:
     void SetUp() override
     {
         AccountRoadTest::SetUp();
-        WriteChart("jq_item_chart",
-                   {{"JQ_ITEM_CHART", {WeaponRow()}},
-                    {"JQ_ITEM_OPTION_CHART",
-                     {{{"iID", "901"}, {"btStatID", "2"}}, {{"iID", "902"}, {"btStatID", "3"}}}}});
-        ASSERT_NO_FATAL_FAILURE(ReloadCharts());
+        ASSERT_NO_FATAL_FAILURE(LoadOptionCharts());
 
         m_vAccount = m_vChartMGR->a_vAccountCtrl();
         ASSERT_TRUE(m_vAccount);
@@ -631,13 +627,7 @@ protected:
     // pressed although its timer still hides it) and runs until the call has ended.
     void Press(int iButton)
     {
-        const auto vBoxes = OpenBoxes();
-        ASSERT_EQ(vBoxes.size(), 1u);
-        const std::string strGroup = vBoxes[0]->Find("One")->IsActiveSelf() ? "One" : "Two";
-        vBoxes[0]
-            ->Find(strGroup + "/B" + std::to_string(iButton))
-            ->GetComponent<engine::ClickTrigger>()
-            ->OnClick();
+        ASSERT_NO_FATAL_FAILURE(PressOpen(iButton));
         RunUntil([&] { return m_vStarter->m_iOutcome != -1; });
         Frames(1);
     }

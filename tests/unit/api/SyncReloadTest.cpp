@@ -24,7 +24,7 @@ protected:
     engine::RoutineHandle Update(const std::string& strTag)
     {
         return m_vAccount->StartRoutine(m_vAccount->APIUpdate(
-            STEP::API_DELETE_ACCOUNT, ENGINE_CALLBACK(m_vDone, JQ_TestLoadDone, Done, strTag),
+            STEP::API_DELETE_ACCOUNT, ENGINE_CALLBACK(m_vDone, JQ_TestTagListener, Done, strTag),
             {std::int64_t{42}}));
     }
 };
