@@ -1,8 +1,10 @@
 #include "game/social/JQ_ChatCtrl.h"
 
 #include "engine/core/Log.h"
+#include "engine/widgets/TextInput.h"
 
-ENGINE_DESCRIBE(JQ_ChatCtrl)
+ENGINE_DESCRIBE(JQ_ChatCtrl, FIELD(m_vChatInput), METHOD(SelectSendNormalMessage),
+                METHOD(SelectSendServerMessage), METHOD(SendServerMessage), METHOD(Select_Cancel))
 
 bool JQ_ChatCtrl::ChildPopupClose()
 {
