@@ -121,6 +121,16 @@ private:
     Reply StageResultItems(const CallContext& context);
     Reply CommitStageResultItems(const CallContext& context);
     Reply SaveStageResources(const CallContext& context);
+    // What a stage start or result names: the account, its character "lCharNo" and the
+    // stage row "iStageID"; when one is missing, the reply that refuses the call.
+    struct StagePlay {
+        Account* account = nullptr;
+        engine::Json* character = nullptr;
+        int stageId = 0;
+        const engine::Json* stage = nullptr;
+        std::optional<Reply> refusal;
+    };
+    StagePlay StagePlayOf(const CallContext& context);
 
     // Buffs (BuffCalls.cpp).
     Reply LoadBuffs(const CallContext& context);

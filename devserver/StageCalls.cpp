@@ -63,18 +63,32 @@ void Count(engine::Json& record, const std::string& key, int times)
 
 } // namespace
 
+Rules::StagePlay Rules::StagePlayOf(const CallContext& context)
+{
+    StagePlay play;
+    play.account = AccountOf(context);
+    if (play.account == nullptr) {
+        play.refusal = Reply(-1);
+        return play;
+    }
+    play.character = CharacterBySerial(*play.account, context.Long("lCharNo").value_or(0));
+    play.stageId = static_cast<int>(context.Long("iStageID").value_or(0));
+    play.stage = &m_charts.Row("JQ_STAGE_CHART", play.stageId);
+    if (play.character == nullptr || play.stage->IsEmpty()) {
+        play.refusal = std::move(Reply().ResultRow(-1));
+    }
+    return play;
+}
+
 Reply Rules::StageStart(const CallContext& context)
 {
-    Account* account = AccountOf(context);
-    if (account == nullptr) {
-        return Reply(-1);
+    auto play = StagePlayOf(context);
+    if (play.refusal) {
+        return std::move(*play.refusal);
     }
-    const engine::Json* character = CharacterBySerial(*account, context.Long("lCharNo").value_or(0));
-    const int stageId = static_cast<int>(context.Long("iStageID").value_or(0));
-    const auto& stage = m_charts.Row("JQ_STAGE_CHART", stageId);
-    if (character == nullptr || stage.IsEmpty()) {
-        return std::move(Reply().ResultRow(-1));
-    }
+    Account* account = play.account;
+    engine::Json* character = play.character;
+    const engine::Json& stage = *play.stage;
     const std::string now = NowText();
     const bool tutorial = context.Long("btTutorial").value_or(0) == 1;
     const std::int64_t entry = tutorial ? 0 : Charts::Int(stage, "lUseAdventurePoint");
@@ -134,16 +148,13 @@ Reply Rules::StageStart(const CallContext& context)
 
 Reply Rules::PveStageStart(const CallContext& context)
 {
-    Account* account = AccountOf(context);
-    if (account == nullptr) {
-        return Reply(-1);
+    auto play = StagePlayOf(context);
+    if (play.refusal) {
+        return std::move(*play.refusal);
     }
-    const engine::Json* character = CharacterBySerial(*account, context.Long("lCharNo").value_or(0));
-    const int stageId = static_cast<int>(context.Long("iStageID").value_or(0));
-    const auto& stage = m_charts.Row("JQ_STAGE_CHART", stageId);
-    if (character == nullptr || stage.IsEmpty()) {
-        return std::move(Reply().ResultRow(-1));
-    }
+    Account* account = play.account;
+    engine::Json* character = play.character;
+    const engine::Json& stage = *play.stage;
     const int key = KeyOfStageKind(Charts::Int(stage, "btType"));
     if (key != 0 && context.Long("btTutorial").value_or(0) != 1 && !Spend(*account, key, 1, NowText())) {
         return std::move(Reply().ResultRow(-30));
@@ -160,16 +171,14 @@ Reply Rules::PveStageStart(const CallContext& context)
 
 Reply Rules::StageResult(const CallContext& context)
 {
-    Account* account = AccountOf(context);
-    if (account == nullptr) {
-        return Reply(-1);
+    auto play = StagePlayOf(context);
+    if (play.refusal) {
+        return std::move(*play.refusal);
     }
-    engine::Json* character = CharacterBySerial(*account, context.Long("lCharNo").value_or(0));
-    const int stageId = static_cast<int>(context.Long("iStageID").value_or(0));
-    const auto& stage = m_charts.Row("JQ_STAGE_CHART", stageId);
-    if (character == nullptr || stage.IsEmpty()) {
-        return std::move(Reply().ResultRow(-1));
-    }
+    Account* account = play.account;
+    engine::Json* character = play.character;
+    const int stageId = play.stageId;
+    const engine::Json& stage = *play.stage;
     const std::string now = NowText();
     const bool success = context.Long("btSuccess").value_or(0) == 1;
     const int repeats = static_cast<int>(std::max<std::int64_t>(1, context.Long("iRepeatCount").value_or(1)));
@@ -211,15 +220,13 @@ Reply Rules::StageResult(const CallContext& context)
 
 Reply Rules::PveStageResult(const CallContext& context)
 {
-    Account* account = AccountOf(context);
-    if (account == nullptr) {
-        return Reply(-1);
+    auto play = StagePlayOf(context);
+    if (play.refusal) {
+        return std::move(*play.refusal);
     }
-    engine::Json* character = CharacterBySerial(*account, context.Long("lCharNo").value_or(0));
-    const int stageId = static_cast<int>(context.Long("iStageID").value_or(0));
-    if (character == nullptr || m_charts.Row("JQ_STAGE_CHART", stageId).IsEmpty()) {
-        return std::move(Reply().ResultRow(-1));
-    }
+    Account* account = play.account;
+    engine::Json* character = play.character;
+    const int stageId = play.stageId;
     const std::string now = NowText();
     engine::Json& record = StageRecord(*account, IntOf(*character, "Slot Index", kSlotCount), stageId);
     if (context.Long("btSuccess").value_or(0) == 1) {
