@@ -78,17 +78,11 @@ void StoreMission(Account& account, const engine::Json& upload)
 
 Reply Rules::UpdateMissions(const CallContext& context)
 {
-    const auto rows = UploadRows(context);
-    if (!rows || rows->Count() == 0) {
-        return Reply(-1);
-    }
-    std::vector<Reply> parts;
-    for (const auto& upload : rows->Items()) {
+    Reply reply = EachUploadRow(context, [&](const engine::Json& upload) {
         Account* account = AccountOfRow(context, upload);
         const std::int64_t guid = LongOf(upload, "v4");
         if (account == nullptr || guid == 0 || m_charts.Row(kMissionChart, IntOf(upload, "v5")).IsEmpty()) {
-            parts.push_back(std::move(Reply().ResultRow(-1)));
-            continue;
+            return false;
         }
         StoreMission(*account, upload);
         auto& echo = m_missionEcho[account->serial];
@@ -100,10 +94,10 @@ Reply Rules::UpdateMissions(const CallContext& context)
                          [&](const engine::Json& item) { return item.Text() == key; })) {
             echo.Add(key);
         }
-        parts.push_back(std::move(Reply().ResultRow(0)));
-    }
+        return true;
+    });
     SaveAccounts();
-    return std::move(Reply().Data(parts));
+    return reply;
 }
 
 Reply Rules::CommitMissions(const CallContext& context)

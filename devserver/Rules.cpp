@@ -274,6 +274,19 @@ std::optional<engine::Json> Rules::UploadRows(const CallContext& context) const
     return std::move(parsed.tree);
 }
 
+Reply Rules::EachUploadRow(const CallContext& context, const std::function<bool(const engine::Json&)>& take)
+{
+    const auto rows = UploadRows(context);
+    if (!rows || rows->Count() == 0) {
+        return Reply(-1);
+    }
+    std::vector<Reply> parts;
+    for (const auto& upload : rows->Items()) {
+        parts.push_back(std::move(Reply().ResultRow(take(upload) ? 0 : -1)));
+    }
+    return std::move(Reply().Data(parts));
+}
+
 std::optional<engine::Json> Rules::NewItemRow(int itemId, int slot, int grade)
 {
     if (m_charts.Row("JQ_ITEM_CHART", itemId).IsEmpty()) {

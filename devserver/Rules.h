@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -160,6 +161,9 @@ private:
     Account* AccountOfRow(const CallContext& context, const engine::Json& row);
     // The rows of the call's "DATA" upload; none when it is not a JSON array of objects.
     std::optional<engine::Json> UploadRows(const CallContext& context) const;
+    // The table reply of an upload: one reply per row, 0 for a row take keeps, else -1;
+    // -1 alone when the upload holds no rows.
+    Reply EachUploadRow(const CallContext& context, const std::function<bool(const engine::Json&)>& take);
     // Item rows of the charts' item for a slot, with a new GUID; none for an unknown item.
     std::optional<engine::Json> NewItemRow(int itemId, int slot, int grade);
     // Makes the character of an empty slot: class slot + 1, its inventory, start gear

@@ -160,26 +160,22 @@ Reply Rules::SaveAccountRow(const CallContext& context)
 Reply Rules::SaveTable(const CallContext& context)
 {
     const int table = TableOfCall(context.call);
-    const auto rows = UploadRows(context);
-    if (table == 0 || !rows || rows->Count() == 0) {
+    if (table == 0) {
         return Reply(-1);
     }
-    std::vector<Reply> parts;
-    for (const auto& upload : rows->Items()) {
+    return EachUploadRow(context, [&](const engine::Json& upload) {
         Account* account = AccountOfRow(context, upload);
         auto row = Convert(table, upload);
         if (account == nullptr || upload["v2"].Text() != account->device || !row) {
-            parts.push_back(std::move(Reply().ResultRow(-1)));
-            continue;
+            return false;
         }
         auto& held = m_heldSaves[account->serial].tables[table];
         if (!held.IsArray()) {
             held = engine::Json::Array();
         }
         held.Add(std::move(*row));
-        parts.push_back(std::move(Reply().ResultRow(0)));
-    }
-    return std::move(Reply().Data(parts));
+        return true;
+    });
 }
 
 Reply Rules::CommitSave(const CallContext& context)

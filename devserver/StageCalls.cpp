@@ -248,19 +248,13 @@ Reply Rules::PveStageResult(const CallContext& context)
 
 Reply Rules::StageResultItems(const CallContext& context)
 {
-    const auto rows = UploadRows(context);
-    if (!rows || rows->Count() == 0) {
-        return Reply(-1);
-    }
-    std::vector<Reply> parts;
-    for (const auto& upload : rows->Items()) {
+    return EachUploadRow(context, [&](const engine::Json& upload) {
         Account* account = AccountOfRow(context, upload);
         const int slot = IntOf(upload, "v4", kSlotCount);
         const int itemId = IntOf(upload, "v7");
         if (account == nullptr || slot < 0 || slot >= kSlotCount ||
             CharacterInSlot(*account, slot) == nullptr || m_charts.Row("JQ_ITEM_CHART", itemId).IsEmpty()) {
-            parts.push_back(std::move(Reply().ResultRow(-1)));
-            continue;
+            return false;
         }
         // Kept as found; the commit gives it a GUID of the server's.
         auto item = Row({{"Slot Index", engine::ToText(slot)},
@@ -277,9 +271,8 @@ Reply Rules::StageResultItems(const CallContext& context)
             held = engine::Json::Array();
         }
         held.Add(std::move(item));
-        parts.push_back(std::move(Reply().ResultRow(0)));
-    }
-    return std::move(Reply().Data(parts));
+        return true;
+    });
 }
 
 Reply Rules::CommitStageResultItems(const CallContext& context)
