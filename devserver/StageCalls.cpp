@@ -82,16 +82,13 @@ Rules::StagePlay Rules::StagePlayOf(const CallContext& context)
 
 Reply Rules::StageStart(const CallContext& context)
 {
-    auto play = StagePlayOf(context);
-    if (play.refusal) {
-        return std::move(*play.refusal);
+    auto [account, character, stageId, stage, refusal] = StagePlayOf(context);
+    if (refusal) {
+        return std::move(*refusal);
     }
-    Account* account = play.account;
-    engine::Json* character = play.character;
-    const engine::Json& stage = *play.stage;
     const std::string now = NowText();
     const bool tutorial = context.Long("btTutorial").value_or(0) == 1;
-    const std::int64_t entry = tutorial ? 0 : Charts::Int(stage, "lUseAdventurePoint");
+    const std::int64_t entry = tutorial ? 0 : Charts::Int(*stage, "lUseAdventurePoint");
     const std::int64_t gold = std::max<std::int64_t>(0, context.Long("iHPCost").value_or(0)) +
                               std::max<std::int64_t>(0, context.Long("iAPCost").value_or(0)) +
                               std::max<std::int64_t>(0, context.Long("iDPCost").value_or(0));
@@ -123,9 +120,9 @@ Reply Rules::StageStart(const CallContext& context)
     if (itemBoost == "1") {
         rate += Charts::Number(m_charts.Row("JQ_BOOST_CHART", kItemBoostRow), "fRate");
     }
-    const int drops = engine::TruncToInt(rate * Charts::Int(stage, "iDropMAX"));
-    const int lowest = Charts::Int(stage, "iDropGradeMIN");
-    const int highest = std::max(lowest, Charts::Int(stage, "iDropGradeMAX"));
+    const int drops = engine::TruncToInt(rate * Charts::Int(*stage, "iDropMAX"));
+    const int lowest = Charts::Int(*stage, "iDropGradeMIN");
+    const int highest = std::max(lowest, Charts::Int(*stage, "iDropGradeMAX"));
     std::uniform_int_distribution<int> grade(lowest, highest);
     std::vector<engine::Json> grades;
     for (int time = 0; time < times; ++time) {
@@ -148,14 +145,11 @@ Reply Rules::StageStart(const CallContext& context)
 
 Reply Rules::PveStageStart(const CallContext& context)
 {
-    auto play = StagePlayOf(context);
-    if (play.refusal) {
-        return std::move(*play.refusal);
+    auto [account, character, stageId, stage, refusal] = StagePlayOf(context);
+    if (refusal) {
+        return std::move(*refusal);
     }
-    Account* account = play.account;
-    engine::Json* character = play.character;
-    const engine::Json& stage = *play.stage;
-    const int key = KeyOfStageKind(Charts::Int(stage, "btType"));
+    const int key = KeyOfStageKind(Charts::Int(*stage, "btType"));
     if (key != 0 && context.Long("btTutorial").value_or(0) != 1 && !Spend(*account, key, 1, NowText())) {
         return std::move(Reply().ResultRow(-30));
     }
@@ -171,14 +165,10 @@ Reply Rules::PveStageStart(const CallContext& context)
 
 Reply Rules::StageResult(const CallContext& context)
 {
-    auto play = StagePlayOf(context);
-    if (play.refusal) {
-        return std::move(*play.refusal);
+    auto [account, character, stageId, stage, refusal] = StagePlayOf(context);
+    if (refusal) {
+        return std::move(*refusal);
     }
-    Account* account = play.account;
-    engine::Json* character = play.character;
-    const int stageId = play.stageId;
-    const engine::Json& stage = *play.stage;
     const std::string now = NowText();
     const bool success = context.Long("btSuccess").value_or(0) == 1;
     const int repeats = static_cast<int>(std::max<std::int64_t>(1, context.Long("iRepeatCount").value_or(1)));
@@ -197,9 +187,9 @@ Reply Rules::StageResult(const CallContext& context)
     if (success) {
         // The clear's grade by its time: within the first limit perfect, the second good.
         const std::int64_t seconds = context.Long("iSecond").value_or(0);
-        const char* grade = seconds <= Charts::Number(stage, "fTime0")   ? "Perfect"
-                            : seconds <= Charts::Number(stage, "fTime1") ? "Good"
-                                                                         : "NotBad";
+        const char* grade = seconds <= Charts::Number(*stage, "fTime0")   ? "Perfect"
+                            : seconds <= Charts::Number(*stage, "fTime1") ? "Good"
+                                                                          : "NotBad";
         Count(record, grade, repeats);
         record.Set("Last Clear", now);
     } else {
@@ -220,13 +210,10 @@ Reply Rules::StageResult(const CallContext& context)
 
 Reply Rules::PveStageResult(const CallContext& context)
 {
-    auto play = StagePlayOf(context);
-    if (play.refusal) {
-        return std::move(*play.refusal);
+    auto [account, character, stageId, stage, refusal] = StagePlayOf(context);
+    if (refusal) {
+        return std::move(*refusal);
     }
-    Account* account = play.account;
-    engine::Json* character = play.character;
-    const int stageId = play.stageId;
     const std::string now = NowText();
     engine::Json& record = StageRecord(*account, IntOf(*character, "Slot Index", kSlotCount), stageId);
     if (context.Long("btSuccess").value_or(0) == 1) {
