@@ -134,6 +134,23 @@ TEST_F(NoticesGuildTest, MembersComingAndGoingOutsideTheGuildScreen)
     EXPECT_EQ(Log().size(), 1u);
 }
 
+TEST_F(NoticesGuildTest, ThePlayerKickedOutLeavesTheGuildChatAndItsMembers)
+{
+    JQ_ShowoffData::Add(Row<JQ_ShowoffData>({{"iID", "50"},
+                                             {"btType", "7"},
+                                             {"btKind", "5"},
+                                             {"iValue", "0"},
+                                             {"strTextKEY", "fmt_guild_kick"}}));
+    GiveGuild();
+    m_vAccount->a_vGuildMembers().push_back(Shared<JQ_GuildMember>::Make());
+    Host(GROUP_TYPE::CHAT_GUILD)->a_iGroupID(31);
+
+    Guild(6, kMe, 0, "Me");
+    EXPECT_EQ(Host(GROUP_TYPE::CHAT_GUILD)->a_iGroupID(), 0);
+    EXPECT_TRUE(m_vAccount->a_vGuildMembers().empty());
+    EXPECT_EQ(LogTexts(), std::vector<std::string>{"Me was sent away"});
+}
+
 TEST_F(NoticesGuildTest, JoiningWhileHoldingAGuildRecordDoesNothing)
 {
     GiveGuild();
