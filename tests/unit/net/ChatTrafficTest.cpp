@@ -5,9 +5,15 @@
 #include <functional>
 #include <thread>
 
+#include "engine/core/Json.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/data/charts/JQ_ShowoffData.h"
+#include "game/data/model/JQ_GearItem.h"
+#include "game/data/model/JQ_ItemGradeType.h"
+#include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/net/JQ_NetworkCtrl.h"
 #include "game/net/JQ_Session.h"
@@ -20,6 +26,7 @@
 #include "game/net/packets/CS_WHISPERDEL_REQ.h"
 #include "game/net/packets/CS_WHISPERVIEW_REQ.h"
 #include "game/net/packets/CS_WHISPER_REQ.h"
+#include "game/net/packets/SHOW_ACTION_TYPE.h"
 #include "game/net/packets/SHOW_KIND.h"
 #include "game/net/packets/SHOW_TYPE.h"
 #include "game/social/JQ_ChatCtrl.h"
@@ -258,6 +265,99 @@ TEST_F(ChatTrafficTest, AShowOffKeepsItsRowsGroupWhileTheChatChannelCarriesItFor
     EXPECT_TRUE(m_vChatMGR->a_vChatLog().empty());
 }
 
+// A show-off row as the chart stores it.
+void AddShowoffRow(int iID, SHOW_TYPE eType, SHOW_KIND eKind, int iValue, GROUP_TYPE eGroup,
+                   const std::string& strTextKEY, int iNotifyToGuild)
+{
+    auto vNode = engine::Json::Object();
+    for (const auto& [strKey, strValue] : std::vector<std::pair<std::string, std::string>>{
+             {"iID", std::to_string(iID)},
+             {"btType", std::to_string(static_cast<int>(eType))},
+             {"btKind", std::to_string(static_cast<int>(eKind))},
+             {"iValue", std::to_string(iValue)},
+             {"btGroup", std::to_string(static_cast<int>(eGroup))},
+             {"strTextKEY", strTextKEY},
+             {"btNotifyToGuild", std::to_string(iNotifyToGuild)}}) {
+        JQ_JSONCtrl::SetData(vNode, strKey, strValue);
+    }
+    auto vRow = Shared<JQ_ShowoffData>::Make();
+    vRow->Load(vNode);
+    JQ_ShowoffData::Add(vRow);
+}
+
+TEST_F(ChatTrafficTest, AShowOffGoesOutOnlyWithARowATextAndAFittingTarget)
+{
+    ASSERT_TRUE(engine::Localization::Merge("KEY,한국어,English\n"
+                                            "show_item,{0} got {1} {2},{0} got {1} {2}\n"
+                                            "show_level,{0} the {1},{0} the {1}\n"
+                                            "show_res,{0} found {2} {1},{0} found {2} {1}\n"));
+    AddShowoffRow(1, SHOW_TYPE::Item, SHOW_KIND::Grade, 2, GROUP_TYPE::GAME_ROOM, "show_item", 1);
+    AddShowoffRow(2, SHOW_TYPE::Char, SHOW_KIND::Level, 10, GROUP_TYPE::COUNT, "show_level", 0);
+    AddShowoffRow(3, SHOW_TYPE::Resource, SHOW_KIND::Level, 0, GROUP_TYPE::GAME_ROOM, "show_res", 0);
+    // A row whose key has no text announces nothing.
+    AddShowoffRow(4, SHOW_TYPE::Char, SHOW_KIND::Level, 20, GROUP_TYPE::COUNT, "show_untranslated", 0);
+    LogInAll();
+
+    auto vGear = Shared<JQ_GearItem>::Make();
+    vGear->a_eGrade(static_cast<JQ_ItemGradeType>(3));
+    JQ_ChatCtrl::CheckShowoff(SHOW_TYPE::Item, SHOW_KIND::Grade, SHOW_ACTION_TYPE::Mix, 3, vGear);
+    JQ_ChatCtrl::CheckShowoff(SHOW_TYPE::Item, SHOW_KIND::Grade, SHOW_ACTION_TYPE::Mix, 3,
+                              std::string("no item"));
+    JQ_ChatCtrl::CheckShowoff(SHOW_TYPE::Item, SHOW_KIND::Grade, SHOW_ACTION_TYPE::None, 1, vGear);
+    JQ_ChatCtrl::CheckShowoff(SHOW_TYPE::Char, SHOW_KIND::Level, SHOW_ACTION_TYPE::None, 10, {});
+    JQ_ChatCtrl::CheckShowoff(SHOW_TYPE::Char, SHOW_KIND::Level, SHOW_ACTION_TYPE::None, 20, {});
+    JQ_ChatCtrl::CheckShowoff(SHOW_TYPE::Resource, SHOW_KIND::Level, SHOW_ACTION_TYPE::MysteryBox, 2,
+                              std::int64_t{500});
+    JQ_ChatCtrl::CheckShowoff(SHOW_TYPE::Resource, SHOW_KIND::Level, SHOW_ACTION_TYPE::MysteryBox, 2, {});
+
+    auto vFrames = Await(IdOf<CS_SHOWOFF>(), 3);
+    Frames(10);
+    vFrames = m_peer.Frames(IdOf<CS_SHOWOFF>());
+    ASSERT_EQ(vFrames.size(), 3u);
+    for (auto& vFrame : vFrames) {
+        const auto vMSG = Body<CS_SHOWOFF>(vFrame);
+        SCOPED_TRACE(vMSG.strShowKey);
+        EXPECT_EQ(vMSG.lUserID, kSerialNO);
+        EXPECT_EQ(vMSG.strName, "Tester");
+        EXPECT_EQ(vMSG.strValue2, "");
+        if (vMSG.strShowKey == "show_item") {
+            // The guild hears it too, so the chat channel carries it in the row's group.
+            EXPECT_EQ(vFrame.eType, GROUP_TYPE::CHAT_CHANNEL);
+            EXPECT_EQ(vMSG.eType, GROUP_TYPE::GAME_ROOM);
+            EXPECT_EQ(vMSG.btGuild, 1);
+            EXPECT_EQ(vMSG.btAction, static_cast<std::uint8_t>(SHOW_ACTION_TYPE::Mix));
+            EXPECT_EQ(vMSG.iValue1, 3);
+            EXPECT_EQ(vMSG.iValue2, 3);
+        } else if (vMSG.strShowKey == "show_level") {
+            EXPECT_EQ(vFrame.eType, GROUP_TYPE::CHAT_CHANNEL);
+            EXPECT_EQ(vMSG.eType, GROUP_TYPE::COUNT);
+            EXPECT_EQ(vMSG.btGuild, 0);
+            EXPECT_EQ(vMSG.iValue1, 4) << "no selected character fits a class";
+        } else {
+            EXPECT_EQ(vMSG.strShowKey, "show_res");
+            EXPECT_EQ(vFrame.eType, GROUP_TYPE::GAME_ROOM);
+            EXPECT_EQ(vMSG.eShowType, SHOW_TYPE::Resource);
+            EXPECT_EQ(vMSG.iValue1, 2);
+            EXPECT_EQ(vMSG.iValue2, 500);
+        }
+    }
+}
+
+TEST_F(ChatTrafficTest, APlayerNoticeIsAnAreaInfoLineUnderTheOwnNickname)
+{
+    ASSERT_TRUE(engine::Localization::Merge("KEY,한국어,English\n"
+                                            "text_key_chat_notice_player_leave,{0} left,{0} left\n"));
+    JQ_ChatCtrl::PlayNotice(2, "Bob");
+    JQ_ChatCtrl::PlayNotice(9, "Bob");
+    ASSERT_EQ(m_vChatMGR->a_vChatLog().size(), 2u);
+    const auto& vLine = m_vChatMGR->a_vChatLog()[0];
+    EXPECT_EQ(vLine->a_eType(), GROUP_TYPE::GAME_ROOM);
+    EXPECT_EQ(vLine->a_eShowType(), SHOW_TYPE::Info);
+    EXPECT_EQ(vLine->a_strWritter(), "Tester");
+    EXPECT_EQ(vLine->a_strMSG(), "Bob left");
+    EXPECT_EQ(m_vChatMGR->a_vChatLog()[1]->a_strMSG(), "") << "an unknown notice has no text";
+}
+
 TEST_F(ChatTrafficTest, ARelayedChannelLineLandsInTheLogWithItsWriterAndKind)
 {
     LogInAll();
@@ -266,6 +366,7 @@ TEST_F(ChatTrafficTest, ARelayedChannelLineLandsInTheLogWithItsWriterAndKind)
     vLine->m_lUnitID = 31;
     vLine->m_strNAME = "Other";
     vLine->m_strMSG = "hi there";
+    vLine->m_eShowKind = SHOW_KIND::Count;
     CS_BROADCASTING vCarrier;
     vCarrier.sub = vLine;
     W6NetLib::CPacket vRelay(IdOf<CS_BROADCASTING>());
