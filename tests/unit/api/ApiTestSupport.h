@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/scene/Routine.h"
 #include "game/foundation/JQ_Components.h"
 #include "game/ui/JQ_UIBase.h"
 #include "tests/support/LoopbackServer.h"
@@ -82,6 +84,14 @@ protected:
     Ref<engine::Object> SpawnScreen();
     // Runs frames until the condition holds, letting the request thread work.
     bool RunUntil(const std::function<bool()>& fDone, int iMaxFrames = 600, float fSeconds = 1.0f / 60.0f);
+    // Starts the routine on the holder, as a screen starts a call, and runs until it
+    // ends or a box opens.
+    template <class Holder> engine::RoutineHandle RunOn(const Ref<Holder>& vHolder, engine::Routine vRoutine)
+    {
+        auto vRun = vHolder->StartRoutine(std::move(vRoutine));
+        EXPECT_TRUE(RunUntil([&] { return vRun.IsDone() || !OpenBoxes().empty(); }));
+        return vRun;
+    }
     // The message boxes open on the current screen.
     std::vector<Ref<engine::Object>> OpenBoxes() const;
     // The message of a box.

@@ -37,12 +37,7 @@ protected:
     {
         return ENGINE_CALLBACK(m_vListener, JQ_TestTagListener, Done, strTag);
     }
-    engine::RoutineHandle Run(engine::Routine vRoutine)
-    {
-        auto vRun = m_vListener->StartRoutine(std::move(vRoutine));
-        EXPECT_TRUE(RunUntil([&] { return vRun.IsDone() || !OpenBoxes().empty(); }));
-        return vRun;
-    }
+    engine::RoutineHandle Run(engine::Routine vRoutine) { return RunOn(m_vListener, std::move(vRoutine)); }
     std::vector<std::string> Targets() const
     {
         std::vector<std::string> vTargets;

@@ -59,12 +59,7 @@ protected:
         return ENGINE_CALLBACK(m_vListener, JQ_TestTagListener, Done, strTag);
     }
     // Runs a starter on the listener, as a screen does, until it ends or a box opens.
-    engine::RoutineHandle Run(engine::Routine vRoutine)
-    {
-        auto vRun = m_vListener->StartRoutine(std::move(vRoutine));
-        EXPECT_TRUE(RunUntil([&] { return vRun.IsDone() || !OpenBoxes().empty(); }));
-        return vRun;
-    }
+    engine::RoutineHandle Run(engine::Routine vRoutine) { return RunOn(m_vListener, std::move(vRoutine)); }
     // The popups on the screen that are no message box: the wait popup.
     std::size_t WaitPopups() const
     {

@@ -100,12 +100,7 @@ protected:
     }
 
     // Runs the starter to its end, or until a box is open.
-    bool Run(engine::Routine vRoutine)
-    {
-        auto vRun = m_vAccount->StartRoutine(std::move(vRoutine));
-        EXPECT_TRUE(RunUntil([&] { return vRun.IsDone() || !OpenBoxes().empty(); }));
-        return vRun.IsDone();
-    }
+    bool Run(engine::Routine vRoutine) { return RunOn(m_vAccount, std::move(vRoutine)).IsDone(); }
     // The costumes of the account loaded from these rows.
     void LoadCostumes(std::vector<std::string> vRows)
     {

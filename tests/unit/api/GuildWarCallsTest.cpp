@@ -102,12 +102,7 @@ protected:
     {
         return JQ_GuildChartDataMgr::m_vGuildTerritoryMapDATA[iID - 1];
     }
-    engine::RoutineHandle Run(engine::Routine vRoutine)
-    {
-        auto vRun = m_vListener->StartRoutine(std::move(vRoutine));
-        EXPECT_TRUE(RunUntil([&] { return vRun.IsDone() || !OpenBoxes().empty(); }));
-        return vRun;
-    }
+    engine::RoutineHandle Run(engine::Routine vRoutine) { return RunOn(m_vListener, std::move(vRoutine)); }
     Ref<JQ_AccountCtrl> m_vAccount;
     Ref<JQ_TestGuildWarListener> m_vListener;
 };

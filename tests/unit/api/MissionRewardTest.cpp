@@ -114,9 +114,7 @@ protected:
     engine::RoutineHandle Claim(const Shared<JQ_MissionBase>& vMission)
     {
         m_vEntry->a_vMission(vMission);
-        auto vRun = m_vEntry->StartRoutine(m_vAccount->DoAPI_MISSION_GETREWARD(m_vEntry));
-        EXPECT_TRUE(RunUntil([&] { return vRun.IsDone() || !OpenBoxes().empty(); }));
-        return vRun;
+        return RunOn(m_vEntry, m_vAccount->DoAPI_MISSION_GETREWARD(m_vEntry));
     }
 
     Ref<JQ_AccountCtrl> m_vAccount;

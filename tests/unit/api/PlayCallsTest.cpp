@@ -114,12 +114,7 @@ protected:
     Shared<engine::Callback> OnDone() { return ENGINE_CALLBACK(m_vDone, JQ_StageTestDone, Done); }
 
     // Runs the starter on the screen until it ends or a box opens.
-    engine::RoutineHandle Run(engine::Routine vRoutine)
-    {
-        auto vRun = m_vScreen->StartRoutine(std::move(vRoutine));
-        EXPECT_TRUE(RunUntil([&] { return vRun.IsDone() || !OpenBoxes().empty(); }));
-        return vRun;
-    }
+    engine::RoutineHandle Run(engine::Routine vRoutine) { return RunOn(m_vScreen, std::move(vRoutine)); }
 
     std::vector<std::string> CallsSince(std::size_t iMark) const
     {

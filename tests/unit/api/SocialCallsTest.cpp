@@ -80,12 +80,7 @@ protected:
         return ENGINE_CALLBACK(m_vListener, JQ_TestSocialListener, Done, strTag);
     }
     // Runs a starter on the account until it ends or a box opens.
-    engine::RoutineHandle Run(engine::Routine vRoutine)
-    {
-        auto vRun = m_vAccount->StartRoutine(std::move(vRoutine));
-        EXPECT_TRUE(RunUntil([&] { return vRun.IsDone() || !OpenBoxes().empty(); }));
-        return vRun;
-    }
+    engine::RoutineHandle Run(engine::Routine vRoutine) { return RunOn(m_vAccount, std::move(vRoutine)); }
     Calls CallsSince(std::size_t iMark) const
     {
         const auto vCalls = m_vServer->Calls();
