@@ -127,7 +127,7 @@ void JQ_NetworkCtrl::OnCreate()
 {
     JQ_Component::OnCreate();
     // The scrambling tables are a deployment setting shared with the server.
-    if (!W6NetLib::Crypt::HasKeys()) {
+    if (!W6NetLib::Crypt::HasKeys() && engine::Settings::IsLoaded()) {
         const auto vKeys = W6NetLib::Crypt::LoadKeys(engine::Settings::Document());
         if (!vKeys) {
             engine::Log::Error("JQ_NetworkCtrl", "no scrambling tables: " + vKeys.Error());
