@@ -18,7 +18,9 @@ public:
     // The sender's character unit in a networked scene, else 0.
     std::int64_t m_lUnitID = 0;
     SHOW_TYPE m_eShowType = SHOW_TYPE::None;
-    SHOW_KIND m_eShowKind = SHOW_KIND::Count;
+    // Count (no kind) for a typed line, as its sender sets it; like every field it
+    // starts at zero.
+    SHOW_KIND m_eShowKind = SHOW_KIND::Level;
     std::string m_strNAME;
     std::string m_strMSG;
 

@@ -10,6 +10,7 @@
 #include "game/net/packets/CC_ACTION.h"
 #include "game/net/packets/CC_CHAR_ACTION.h"
 #include "game/net/packets/CC_CHAR_TRIGGER.h"
+#include "game/net/packets/CC_CHAT.h"
 #include "game/net/packets/CC_ENTER.h"
 #include "game/net/packets/CC_EQUIPITEMINFO.h"
 #include "game/net/packets/CC_JOYCMD.h"
@@ -282,6 +283,16 @@ TEST(PacketClasses, CutOrForeignBodiesStopSilentlyWithDefaults)
         Decode({}, body);
         EXPECT_EQ(body.m_iMoveDIR, -1);
         EXPECT_TRUE(body.m_vCMDs.empty());
+    }
+    {
+        SCOPED_TRACE("a chat line cut after its show type: its kind starts at zero like any field");
+        CC_CHAT body;
+        Decode(Hex("01 00 00 00  00 00 00 00  1F 00*7  05 00 00 00"), body);
+        EXPECT_EQ(body.m_eTYPE, GROUP_TYPE::CHAT_CHANNEL);
+        EXPECT_EQ(body.m_lUnitID, 0x1F);
+        EXPECT_EQ(body.m_eShowType, SHOW_TYPE::Announce);
+        EXPECT_EQ(body.m_eShowKind, SHOW_KIND::Level);
+        EXPECT_EQ(body.m_strMSG, "");
     }
     {
         SCOPED_TRACE("a login answer cut inside its last number");
