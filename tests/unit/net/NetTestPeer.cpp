@@ -27,23 +27,50 @@ struct NetTestPeer::Link {
 
 NetTestPeer::NetTestPeer()
 {
+    OpenListener();
+}
+
+void NetTestPeer::OpenListener()
+{
     m_iListener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // The port is opened again after a stop while its old connections linger.
+    const int iReuse = 1;
+    ::setsockopt(m_iListener, SOL_SOCKET, SO_REUSEADDR, &iReuse, sizeof iReuse);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
+    address.sin_port = htons(static_cast<std::uint16_t>(m_iPort));
     ::bind(m_iListener, reinterpret_cast<sockaddr*>(&address), sizeof address);
     ::listen(m_iListener, 16);
     socklen_t size = sizeof address;
     ::getsockname(m_iListener, reinterpret_cast<sockaddr*>(&address), &size);
     m_iPort = ntohs(address.sin_port);
+    m_bListening = true;
     m_acceptThread = std::thread([this] { Accept(); });
+}
+
+void NetTestPeer::StopListening()
+{
+    if (!m_bListening) {
+        return;
+    }
+    m_bListening = false;
+    m_acceptThread.join();
+    ::close(m_iListener);
+    m_iListener = -1;
+}
+
+void NetTestPeer::Listen()
+{
+    if (!m_bListening) {
+        OpenListener();
+    }
 }
 
 NetTestPeer::~NetTestPeer()
 {
     m_bStopping = true;
-    m_acceptThread.join();
+    StopListening();
     {
         std::lock_guard lock(m_lock);
         for (auto& vLink : m_links) {
@@ -56,7 +83,6 @@ NetTestPeer::~NetTestPeer()
     for (auto& vLink : m_links) {
         ::close(vLink->iDescriptor);
     }
-    ::close(m_iListener);
 }
 
 void NetTestPeer::SetLoginResult(GROUP_TYPE eType, int nResult)
@@ -72,7 +98,7 @@ void NetTestPeer::RefuseConnections(bool bRefuse)
 
 void NetTestPeer::Accept()
 {
-    while (!m_bStopping) {
+    while (m_bListening && !m_bStopping) {
         pollfd poll{m_iListener, POLLIN, 0};
         if (::poll(&poll, 1, 20) <= 0) {
             continue;

@@ -40,6 +40,10 @@ public:
     void SetLoginResult(GROUP_TYPE eType, int nResult);
     // Connections accepted from now on are closed at once.
     void RefuseConnections(bool bRefuse);
+    // Stops listening, so that connects are refused as by a stopped server; Listen opens
+    // the same port again.
+    void StopListening();
+    void Listen();
 
     // Sends a packet on the live connection that logged in as that type; false without one.
     bool Send(GROUP_TYPE eType, short wID, W6NetLib::CBody& vBody);
@@ -57,6 +61,7 @@ public:
 private:
     struct Link;
 
+    void OpenListener();
     void Accept();
     void Serve(std::shared_ptr<Link> vLink);
     void OnFrame(const std::shared_ptr<Link>& vLink, W6NetLib::CPacket& vPacket);
@@ -66,6 +71,7 @@ private:
     int m_iListener = -1;
     int m_iPort = 0;
     std::atomic<bool> m_bStopping = false;
+    std::atomic<bool> m_bListening = false;
     std::atomic<bool> m_bRefuse = false;
     std::atomic<int> m_iAccepted = 0;
     std::thread m_acceptThread;

@@ -5,7 +5,10 @@
 #include <functional>
 #include <thread>
 
+#include "engine/core/Format.h"
+#include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_ResMGR.h"
@@ -23,13 +26,18 @@
 #include "game/net/packets/CS_LOGIN_REQ.h"
 #include "game/net/packets/CS_OBJACTION.h"
 #include "game/net/packets/CS_OBJACTIONLIST.h"
+#include "game/net/packets/CS_PLUNDER_ACK.h"
+#include "game/net/packets/CS_PVP_ACK.h"
+#include "game/net/packets/CS_RAIDSTART_ACK.h"
+#include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
 #include "tests/support/WorldTest.h"
 #include "tests/unit/net/NetTestPeer.h"
 
 namespace {
 
-// A screen that uses the network and records what reaches it; it opens no boxes.
+// A screen that uses the network and records what reaches it, the boxes it opens
+// included.
 class JQ_NetTestScreen : public JQ_UIBase {
     ENGINE_CLASS(JQ_NetTestScreen, JQ_UIBase)
 public:
@@ -44,7 +52,13 @@ public:
     bool OnSessionLoginError(int nError) override
     {
         m_vLoginErrors.push_back(nError);
-        return true;
+        return JQ_UIBase::OnSessionLoginError(nError);
+    }
+    UIObject MessageBox(JQ_MBType eType, const std::string& strMSG, std::vector<std::string> vKEYs,
+                        std::vector<CallbackList> vDelegates, bool bTimer) override
+    {
+        m_vBoxes.push_back({strMSG, std::move(vDelegates)});
+        return engine::Object::Create("Box");
     }
     void OnSessionClose(Shared<JQ_Session> vHOST, SOCK_ERROR eError) override
     {
@@ -63,8 +77,14 @@ public:
         m_vObjActions.push_back(lNetObjID);
     }
 
+    struct Box {
+        std::string strText;
+        std::vector<CallbackList> vButtons;
+    };
+
     int m_iLogins = 0;
     int m_iLeaveAcks = 0;
+    std::vector<Box> m_vBoxes;
     std::vector<int> m_vLoginErrors;
     std::vector<SOCK_ERROR> m_vCloses;
     std::vector<CC_PROTOCOL> m_vRelayed;
@@ -227,13 +247,24 @@ TEST_F(NetworkCtrlTest, WithoutANetworkedScreenTheChatChannelGoesAheadAndTheGame
     EXPECT_EQ(LoginsOf(GROUP_TYPE::GAME_ROOM), 0);
 }
 
-TEST_F(NetworkCtrlTest, ALoginTakenOverElsewhereClosesEverySessionAndForgetsTheGroups)
+struct LoginRefusal {
+    GROUP_TYPE eType;
+    int nResult;
+    const char* strBoxKey;
+};
+
+class LoginRefusalTest : public NetworkCtrlTest, public ::testing::WithParamInterface<LoginRefusal> {};
+
+TEST_P(LoginRefusalTest, ALoginTakenOverOrOfAnotherVersionShowsItsBoxAndClosesEverySession)
 {
-    m_peer.SetLoginResult(GROUP_TYPE::CHAT_CHANNEL, 5);
+    const auto& vRefusal = GetParam();
+    m_peer.SetLoginResult(vRefusal.eType, vRefusal.nResult);
     m_vNet->ResetGuildID(5);
     m_vNet->ReConnect(GROUP_TYPE::GAME_ROOM);
     ASSERT_TRUE(WaitUntil([this] { return !m_vScreen->m_vLoginErrors.empty(); }));
-    EXPECT_EQ(m_vScreen->m_vLoginErrors, std::vector<int>{5});
+    EXPECT_EQ(m_vScreen->m_vLoginErrors, std::vector<int>{vRefusal.nResult});
+    ASSERT_EQ(m_vScreen->m_vBoxes.size(), 1u);
+    EXPECT_EQ(m_vScreen->m_vBoxes[0].strText, engine::Localization::Get(vRefusal.strBoxKey));
     EXPECT_EQ(m_vNet->a_lClientSeqNo(), 0);
     for (const auto eType : {GROUP_TYPE::GAME_ROOM, GROUP_TYPE::CHAT_CHANNEL, GROUP_TYPE::CHAT_GUILD}) {
         EXPECT_EQ(Host(eType)->a_iGroupID(), 0);
@@ -242,11 +273,23 @@ TEST_F(NetworkCtrlTest, ALoginTakenOverElsewhereClosesEverySessionAndForgetsTheG
     ASSERT_TRUE(WaitUntil([this] { return !Host(GROUP_TYPE::GAME_ROOM)->a_bConnect(); }));
     Frames(30, 1.0f);
     Settle();
-    EXPECT_EQ(m_peer.Accepted(), 2);
-    EXPECT_FALSE(Host(GROUP_TYPE::GAME_ROOM)->a_bConnect());
-    EXPECT_FALSE(Host(GROUP_TYPE::CHAT_CHANNEL)->a_bConnect());
+    EXPECT_EQ(m_peer.Accepted(), static_cast<int>(vRefusal.eType) + 1);
+    for (const auto eType : {GROUP_TYPE::GAME_ROOM, GROUP_TYPE::CHAT_CHANNEL, GROUP_TYPE::CHAT_GUILD}) {
+        EXPECT_FALSE(Host(eType)->a_bConnect());
+    }
     EXPECT_EQ(m_vScreen->m_vCloses, std::vector<SOCK_ERROR>{SOCK_ERROR::SELF});
+    EXPECT_EQ(m_vScreen->m_vBoxes.size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Results, LoginRefusalTest,
+                         ::testing::Values(LoginRefusal{GROUP_TYPE::CHAT_CHANNEL, 5,
+                                                        "text_key_change_device_caution"},
+                                           LoginRefusal{GROUP_TYPE::CHAT_GUILD, 6, "text_key_app_mismatch"},
+                                           LoginRefusal{GROUP_TYPE::GAME_ROOM, 6, "text_key_app_mismatch"}),
+                         [](const auto& info) {
+                             return "Session" + std::to_string(static_cast<int>(info.param.eType)) +
+                                    "Result" + std::to_string(info.param.nResult);
+                         });
 
 TEST_F(NetworkCtrlTest, OtherRefusalsOfAChatLoginCloseOnlyThatSessionAndStayAwayFromTheScreen)
 {
@@ -278,6 +321,46 @@ TEST_F(NetworkCtrlTest, ADroppedGameRoomIsReportedOnceAndComesBackThroughTheScre
     EXPECT_EQ(LoginsOf(GROUP_TYPE::GAME_ROOM), 2);
     EXPECT_EQ(LoginsOf(GROUP_TYPE::CHAT_CHANNEL), 1);
     EXPECT_EQ(Host(GROUP_TYPE::GAME_ROOM)->a_iDelayConnect(), 0);
+}
+
+TEST_F(NetworkCtrlTest, AStoppedServerIsTriedTwiceThenTheBoxAsksAndItsRetryBringsEverySessionBack)
+{
+    LogInAll();
+    m_peer.StopListening();
+    for (const auto eType : {GROUP_TYPE::GAME_ROOM, GROUP_TYPE::CHAT_CHANNEL, GROUP_TYPE::CHAT_GUILD}) {
+        m_peer.Drop(eType);
+    }
+    ASSERT_TRUE(WaitUntil([this] { return m_vScreen->m_vCloses.size() == 1; }));
+    // Each retry comes three seconds after the failure before it and is refused.
+    for (std::size_t nTry = 1; nTry <= 2; ++nTry) {
+        EXPECT_TRUE(m_vScreen->m_vBoxes.empty());
+        Frames(2, 1.0f);
+        Settle();
+        EXPECT_EQ(m_vScreen->m_vCloses.size(), nTry);
+        Frames(1, 1.0f);
+        ASSERT_TRUE(WaitUntil([&] { return m_vScreen->m_vCloses.size() == nTry + 1; }));
+    }
+    EXPECT_EQ(m_vScreen->m_vCloses,
+              (std::vector<SOCK_ERROR>{SOCK_ERROR::HOST_CLOSED, SOCK_ERROR::CONNECT, SOCK_ERROR::CONNECT}));
+    ASSERT_EQ(m_vScreen->m_vBoxes.size(), 1u);
+    const auto vBox = m_vScreen->m_vBoxes[0];
+    EXPECT_EQ(vBox.strText, engine::Localization::Get("text_key_error_connect"));
+    ASSERT_EQ(vBox.vButtons.size(), 2u);
+    // While the box is up nothing tries on its own.
+    Frames(5, 1.0f);
+    Settle();
+    EXPECT_EQ(m_vScreen->m_vCloses.size(), 3u);
+    EXPECT_FALSE(Host(GROUP_TYPE::GAME_ROOM)->a_bConnect());
+
+    m_peer.Listen();
+    engine::Callback::InvokeAll(vBox.vButtons[0]);
+    ASSERT_TRUE(WaitUntil([this] { return m_vNet->CanUSE(GROUP_TYPE::CHAT_GUILD); }));
+    EXPECT_EQ(LoginsOf(GROUP_TYPE::GAME_ROOM), 2);
+    EXPECT_EQ(LoginsOf(GROUP_TYPE::CHAT_CHANNEL), 2);
+    EXPECT_EQ(LoginsOf(GROUP_TYPE::CHAT_GUILD), 2);
+    EXPECT_EQ(Host(GROUP_TYPE::GAME_ROOM)->a_iDelayConnect(), 0);
+    EXPECT_TRUE(m_vScreen->CanTryConnect());
+    EXPECT_EQ(m_vScreen->m_vBoxes.size(), 1u);
 }
 
 TEST_F(NetworkCtrlTest, ADroppedChatChannelIsTriedAgainEveryTenSecondsWithoutLimit)
@@ -344,6 +427,34 @@ TEST_P(QueueOverflowTest, MoreThanTwoHundredWaitingPacketsLeaveEveryGroupAsALost
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, QueueOverflowTest, ::testing::Values(200, 201));
+
+TEST_F(NetworkCtrlTest, AnOverflowKeepsTheCloseOfAGameRoomThatDroppedBeforeIt)
+{
+    LogInAll();
+    engine::Object::Destroy(m_vScreen->GetObject());
+    Frames(1);
+    auto vGameRoom = Host(GROUP_TYPE::GAME_ROOM);
+    m_peer.Drop(GROUP_TYPE::GAME_ROOM);
+    ASSERT_TRUE(WaitUntil([&] { return vGameRoom->GetSockError() == SOCK_ERROR::HOST_CLOSED; }));
+    // The close event follows the error on a library thread.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    CS_LEAVE_ACK vNotice;
+    for (int i = 0; i <= JQ_NetworkCtrl::kMaxQueued; ++i) {
+        ASSERT_TRUE(m_peer.Send(GROUP_TYPE::CHAT_CHANNEL, static_cast<short>(CS_LEAVE_ACK::kID), vNotice));
+    }
+    const auto nAnswers = m_peer.Frames(kProbeAnswer).size();
+    ASSERT_TRUE(m_peer.SendHeaderOnly(GROUP_TYPE::CHAT_CHANNEL, kProbe));
+    ASSERT_TRUE(WaitUntil([&] { return m_peer.Frames(kProbeAnswer).size() > nAnswers; }));
+
+    auto vScreen = NewScreen();
+    ASSERT_TRUE(WaitUntil([&] { return !vScreen->m_vCloses.empty(); }));
+    EXPECT_EQ(vScreen->m_vCloses, std::vector<SOCK_ERROR>{SOCK_ERROR::HOST_CLOSED});
+    EXPECT_FALSE(vGameRoom->a_bCloseForPauseAPP());
+    Frames(11, 1.0f);
+    ASSERT_TRUE(WaitUntil([this] { return m_vNet->CanUSE(GROUP_TYPE::CHAT_GUILD); }));
+    EXPECT_EQ(LoginsOf(GROUP_TYPE::GAME_ROOM), 2);
+    EXPECT_EQ(vScreen->m_vCloses.size(), 1u);
+}
 
 TEST_F(NetworkCtrlTest, ABroadcastAndObjectActionsReachTheScreenAndRaiseTheSequenceNumbers)
 {
@@ -442,6 +553,77 @@ TEST_F(NetworkCtrlTest, AReadyGameRoomGivenANewAddressKeepsItsSocketAndItsCloseI
     Frames(5, 1.0f);
     Settle();
     EXPECT_EQ(m_peer.Accepted(), iAccepted);
+}
+
+// A redirecting answer of each kind that moves the game room to group 300 on map 4.
+template <class T> bool SendRedirect(NetTestPeer& vPeer, std::uint8_t btResult)
+{
+    T vAnswer;
+    vAnswer.btResult = btResult;
+    vAnswer.nGroup = 300;
+    vAnswer.nMapID = 4;
+    vAnswer.strIP = "127.0.0.1";
+    vAnswer.nPort = vPeer.Port();
+    return vPeer.Send(GROUP_TYPE::GAME_ROOM, static_cast<short>(T::kID), vAnswer);
+}
+
+using RedirectSender = bool (*)(NetTestPeer&, std::uint8_t);
+
+class RedirectTest : public NetworkCtrlTest, public ::testing::WithParamInterface<RedirectSender> {};
+
+TEST_P(RedirectTest, AnAcceptedRedirectionMovesTheNextGameRoomLoginAndPlansTheCurrentClose)
+{
+    LogInAll();
+    const int iAccepted = m_peer.Accepted();
+    ASSERT_TRUE(GetParam()(m_peer, 0));
+    ASSERT_TRUE(WaitUntil([this] { return Host(GROUP_TYPE::GAME_ROOM)->a_iGroupID() == 300; }));
+    EXPECT_EQ(Host(GROUP_TYPE::GAME_ROOM)->a_iMapID(), 4);
+    EXPECT_TRUE(m_vNet->IsReady());
+    EXPECT_EQ(m_peer.Accepted(), iAccepted);
+
+    m_peer.Drop(GROUP_TYPE::GAME_ROOM);
+    ASSERT_TRUE(WaitUntil([this] { return !m_vScreen->m_vCloses.empty(); }));
+    EXPECT_EQ(m_vScreen->m_vCloses, std::vector<SOCK_ERROR>{SOCK_ERROR::SELF});
+    Frames(5, 1.0f);
+    Settle();
+    EXPECT_EQ(m_peer.Accepted(), iAccepted);
+
+    // The scene that follows connects to the new room.
+    m_vNet->ReConnect(GROUP_TYPE::GAME_ROOM);
+    ASSERT_TRUE(WaitUntil([this] { return m_vNet->IsReady(); }));
+    const auto vLogins = Logins();
+    EXPECT_EQ(vLogins.back().eType, GROUP_TYPE::GAME_ROOM);
+    EXPECT_EQ(vLogins.back().nGroupID, 300);
+    EXPECT_EQ(vLogins.back().nMapID, 4);
+}
+
+std::string RedirectName(const ::testing::TestParamInfo<RedirectSender>& info)
+{
+    const char* strNames[] = {"Arena", "RealTimeRaid", "Plunder"};
+    return strNames[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, RedirectTest,
+                         ::testing::Values(&SendRedirect<CS_PVP_ACK>, &SendRedirect<CS_RAIDSTART_ACK>,
+                                           &SendRedirect<CS_PLUNDER_ACK>),
+                         RedirectName);
+
+TEST_F(NetworkCtrlTest, ARefusedGroupChangeOrRaidStartShowsItsTimedBoxAndMovesNothing)
+{
+    LogInAll();
+    CS_CHANGEGROUP_ACK vChange;
+    vChange.btResult = 2;
+    vChange.eType = GROUP_TYPE::GAME_ROOM;
+    vChange.nGroup = 300;
+    vChange.lSeqNo = 4000;
+    ASSERT_TRUE(m_peer.Send(GROUP_TYPE::GAME_ROOM, static_cast<short>(CS_CHANGEGROUP_ACK::kID), vChange));
+    ASSERT_TRUE(SendRedirect<CS_RAIDSTART_ACK>(m_peer, 4));
+    ASSERT_TRUE(WaitUntil([this] { return m_vScreen->m_vBoxes.size() == 2; }));
+    EXPECT_EQ(m_vScreen->m_vBoxes[0].strText, engine::Localization::Get("text_key_ui_fail_invite"));
+    EXPECT_EQ(m_vScreen->m_vBoxes[1].strText,
+              engine::Format(engine::Localization::Get("text_key_ui_costume_api_error_code"), {4}));
+    EXPECT_EQ(Host(GROUP_TYPE::GAME_ROOM)->a_iGroupID(), 100);
+    EXPECT_EQ(m_vNet->a_lClientSeqNo(), 902);
 }
 
 TEST_F(NetworkCtrlTest, APauseCloseComesBackAsALostConnection)
