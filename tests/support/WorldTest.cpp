@@ -1,6 +1,8 @@
 #include "tests/support/WorldTest.h"
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -36,6 +38,21 @@ void WorldTest::Frames(int count, float seconds)
     for (int i = 0; i < count; ++i) {
         engine::World::Step(seconds);
     }
+}
+
+bool WorldTest::FramesUntil(const std::function<bool()>& done, double limit)
+{
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(limit));
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 std::vector<std::string> WorldTest::TakeErrors()

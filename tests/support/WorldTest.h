@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ protected:
 
     // Runs frames of `seconds` each.
     void Frames(int count, float seconds = 1.0f / 60.0f);
+    // Runs frames until done() holds or `limit` seconds of real time have passed, so that
+    // work on other threads (file reads, requests) gets its time on a busy machine.
+    bool FramesUntil(const std::function<bool()>& done, double limit = 30.0);
     std::vector<std::string> TakeErrors();
 
 private:

@@ -240,19 +240,13 @@ TEST_F(BundleTest, OpensInTheBackgroundForAWaitingRoutine)
     auto opener = Object::Create("opener")->AddComponent<Opener>();
     auto result = std::make_shared<Shared<Bundle>>();
     auto routine = opener->StartRoutine(opener->Open(path, result));
-    for (int frame = 0; frame < 500 && !routine.IsDone(); ++frame) {
-        Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    FramesUntil([&] { return routine.IsDone(); });
     ASSERT_TRUE(routine.IsDone());
     ASSERT_TRUE(*result);
     EXPECT_EQ((*result)->LoadText("greeting"), "hello");
 
     auto missing = Bundle::OpenAsync(m_folder / "absent");
-    for (int frame = 0; frame < 500 && !missing->IsDone(); ++frame) {
-        Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    FramesUntil([&] { return missing->IsDone(); });
     ASSERT_TRUE(missing->IsDone());
     EXPECT_EQ(missing->Progress(), 1.0f);
     EXPECT_FALSE(missing->GetBundle());

@@ -67,10 +67,7 @@ protected:
     bool RunToEnd(engine::Routine vRoutine)
     {
         auto vHandle = m_vChartMGR->StartRoutine(std::move(vRoutine));
-        for (int i = 0; i < 600 && !vHandle.IsDone(); ++i) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        FramesUntil([&] { return vHandle.IsDone(); });
         return vHandle.IsDone();
     }
 

@@ -147,14 +147,13 @@ TEST_F(ChartLoadTest, SheetProgressClimbsFromHalfToWhole)
     vProgress->Init(0.0f, 1.0f, 0.0f, 0.0f);
     auto vHandle = m_vChartMGR->StartRoutine(m_vChartMGR->Load(vFILE));
     std::vector<float> vSeen;
-    for (int i = 0; i < 600 && !vHandle.IsDone(); ++i) {
+    FramesUntil([&] {
         const float fValue = vProgress->GetValue();
         if (fValue >= 0.5f && (vSeen.empty() || vSeen.back() != fValue)) {
             vSeen.push_back(fValue);
         }
-        Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+        return vHandle.IsDone();
+    });
     ASSERT_TRUE(vHandle.IsDone());
     if (vSeen.empty() || vSeen.back() != vProgress->GetValue()) {
         vSeen.push_back(vProgress->GetValue());

@@ -89,10 +89,7 @@ protected:
         ASSERT_TRUE(m_vGameMGR);
         auto vHandle =
             m_vGameMGR->StartRoutine(m_vGameMGR->Load("test_monsters", glm::vec3(0.0f), glm::vec3(0.0f)));
-        for (int i = 0; i < 600 && !vHandle.IsDone(); ++i) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        FramesUntil([&] { return vHandle.IsDone(); });
         ASSERT_TRUE(vHandle.IsDone());
     }
 

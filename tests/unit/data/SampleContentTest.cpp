@@ -72,9 +72,7 @@ protected:
     {
         auto vGameMGR = JQ_GameMGR::a_inst();
         auto vHandle = vGameMGR->StartRoutine(vGameMGR->Load(strChartPath, glm::vec3(0), glm::vec3(0)));
-        for (int i = 0; i < 600 && !vHandle.IsDone(); ++i) {
-            Frames(1);
-        }
+        FramesUntil([&] { return vHandle.IsDone(); });
         EXPECT_TRUE(vHandle.IsDone());
         return vGameMGR;
     }

@@ -102,10 +102,7 @@ protected:
     bool RunToEnd(const Ref<JQ_GameMGR>& vOwner, engine::Routine vRoutine)
     {
         auto vHandle = vOwner->StartRoutine(std::move(vRoutine));
-        for (int i = 0; i < 600 && !vHandle.IsDone(); ++i) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        FramesUntil([&] { return vHandle.IsDone(); });
         return vHandle.IsDone();
     }
 
