@@ -1,9 +1,11 @@
 #include "tools/playtest/ClientHost.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/io/Files.h"
 #include "game/foundation/Client.h"
 
 namespace solvane::playtest {
@@ -45,6 +47,24 @@ void ClientHost::Frame(float seconds)
 void ClientHost::Stop()
 {
     Client::Stop();
+}
+
+std::uint64_t ClientHost::HashOf(const std::string& text)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash = (hash ^ c) * 1099511628211ull;
+    }
+    return hash;
+}
+
+void ClientHost::SeedDeviceId(const std::filesystem::path& folder, const std::string& seed)
+{
+    const auto hash = HashOf(seed);
+    char id[33];
+    std::snprintf(id, sizeof id, "%016llx%016llx", static_cast<unsigned long long>(hash),
+                  static_cast<unsigned long long>(hash * 31 + 7));
+    (void)engine::WriteFileAtomic(folder / "DeviceId", std::string_view(id));
 }
 
 } // namespace solvane::playtest

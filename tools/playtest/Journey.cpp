@@ -108,6 +108,9 @@ private:
     // The words after a call's name: "world N", "times N" and "within SECONDS", each
     // where `allowed` names it.
     engine::Status CallOptions(std::size_t index, std::string_view allowed);
+    // The conditions after "room": game|chat|guild, "map N", "group N", "members N",
+    // "with \"NAME\"" and, for a wait, "within SECONDS".
+    engine::Status RoomOptions(std::size_t index, bool wait);
 
     JourneyStep& m_step;
     const std::vector<Token>& m_args;
@@ -213,8 +216,57 @@ engine::Status StepReader::CallOptions(std::size_t index, std::string_view allow
     return {};
 }
 
+engine::Status StepReader::RoomOptions(std::size_t index, bool wait)
+{
+    if (wait) {
+        m_step.seconds = kDefaultWaitSeconds;
+    }
+    auto& room = m_step.room;
+    for (std::size_t at = index; at < m_args.size(); ++at) {
+        const auto& token = m_args[at];
+        const auto& word = token.text;
+        if (token.kind != Token::Kind::Word) {
+            return engine::Failure("a room is told by game|chat|guild, map N, group N, members N and "
+                                   "with \"NAME\", not " +
+                                   word);
+        }
+        if (word == "game" || word == "chat" || word == "guild") {
+            room.type = word == "game" ? 0 : word == "chat" ? 1 : 2;
+            continue;
+        }
+        const bool known = word == "map" || word == "group" || word == "members" || word == "with" ||
+                           (wait && word == "within");
+        if (!known || at + 1 >= m_args.size()) {
+            return engine::Failure(
+                fmt::format("a room is told by game|chat|guild, map N, group N, members N and with "
+                            "\"NAME\"{}, not \"{}\"",
+                            wait ? ", a wait by within SECONDS" : "", word));
+        }
+        ++at;
+        engine::Status read;
+        if (word == "with") {
+            if (m_args[at].kind != Token::Kind::Quoted || m_args[at].text.empty()) {
+                return engine::Failure("with takes a member's name in double quotes");
+            }
+            room.with = m_args[at].text;
+        } else if (word == "within") {
+            read = Seconds(at, m_step.seconds);
+        } else {
+            read = WholeNumber(at, word == "map" ? room.map : word == "group" ? room.group : room.members);
+        }
+        if (!read) {
+            return read;
+        }
+    }
+    return {};
+}
+
 engine::Status StepReader::Wait()
 {
+    if (!m_args.empty() && m_args[0].kind == Token::Kind::Word && m_args[0].text == "room") {
+        m_step.kind = StepKind::WaitRoom;
+        return RoomOptions(1, true);
+    }
     if (!m_args.empty() && m_args[0].kind == Token::Kind::Word && m_args[0].text == "call") {
         m_step.kind = StepKind::WaitCall;
         if (m_args.size() < 2) {
@@ -277,6 +329,10 @@ engine::Status StepReader::Expect()
         }
         return CallOptions(first + 2, absent ? "world" : "world|times");
     }
+    if (what == "room") {
+        m_step.kind = absent ? StepKind::ExpectNoRoom : StepKind::ExpectRoom;
+        return RoomOptions(first + 1, false);
+    }
     if (what == "world" && !absent) {
         m_step.kind = StepKind::ExpectWorld;
         if (auto counted = Count(2, 2); !counted) {
@@ -296,15 +352,16 @@ engine::Status StepReader::Expect()
         }
         return Text(first + 1);
     }
-    return engine::Failure("expect [no] text|file \"...\", expect [no] call NAME, expect world N or "
-                           "expect log \"...\"");
+    return engine::Failure("expect [no] text|file \"...\", expect [no] call NAME, expect [no] room ..., "
+                           "expect world N or expect log \"...\"");
 }
 
 engine::Status StepReader::Server()
 {
     m_step.kind = StepKind::Server;
     if (m_args.empty() || m_args[0].kind != Token::Kind::Word) {
-        return engine::Failure("server fault|clock|worlds|account|script|patch-entry|clear ...");
+        return engine::Failure(
+            "server fault|clock|worlds|account|script|patch-entry|clear|socket|announce ...");
     }
     const std::string verb = m_args[0].text;
     m_step.text = verb;
@@ -401,6 +458,22 @@ engine::Status StepReader::Server()
     }
     if (verb == "clear") {
         return Count(1, 1);
+    }
+    if (verb == "socket") {
+        const std::string state = m_args.size() == 2 ? m_args[1].text : std::string();
+        if (m_args.size() != 2 || m_args[1].kind != Token::Kind::Word ||
+            (state != "up" && state != "down" && state != "silent")) {
+            return engine::Failure("server socket up|down|silent");
+        }
+        m_step.fields = {{"state", state}};
+        return {};
+    }
+    if (verb == "announce") {
+        if (m_args.size() != 2 || m_args[1].kind != Token::Kind::Quoted || m_args[1].text.empty()) {
+            return engine::Failure("server announce \"text\"");
+        }
+        m_step.fields = {{"text", m_args[1].text}};
+        return {};
     }
     return engine::Failure("unknown server control " + verb);
 }
@@ -504,6 +577,24 @@ engine::Status StepReader::Read(std::string_view command)
 
 } // namespace
 
+std::string RoomCheck::Describe() const
+{
+    std::string text = "room";
+    if (type >= 0) {
+        text += type == 0 ? " game" : type == 1 ? " chat" : " guild";
+    }
+    for (const auto& [name, value] :
+         {std::pair<const char*, int>{"map", map}, {"group", group}, {"members", members}}) {
+        if (value >= 0) {
+            text += fmt::format(" {} {}", name, value);
+        }
+    }
+    if (!with.empty()) {
+        text += " with \"" + with + "\"";
+    }
+    return text;
+}
+
 std::string JourneyTarget::Describe() const
 {
     if (kind == Kind::Path) {
@@ -515,6 +606,8 @@ std::string JourneyTarget::Describe() const
 engine::Result<std::vector<JourneyStep>> ParseJourney(std::string_view text)
 {
     std::vector<JourneyStep> steps;
+    // `client N` alone switches the client of the lines after it.
+    int client = 1;
     int number = 0;
     std::size_t start = 0;
     for (bool last = false; !last;) {
@@ -536,8 +629,28 @@ engine::Result<std::vector<JourneyStep>> ParseJourney(std::string_view text)
         }
         JourneyStep step;
         step.line = number;
-        const std::vector<Token> args(words.begin() + 1, words.end());
-        if (auto read = StepReader(step, args).Read(words[0].text); !read) {
+        step.client = client;
+        std::size_t command = 0;
+        if (words[0].text == "client") {
+            std::int64_t chosen = 0;
+            if (words.size() < 2 || !ReadInteger(words[1], chosen) || chosen < 1 ||
+                chosen > kJourneyClients) {
+                return engine::Failure(
+                    fmt::format("line {}: client N [COMMAND ...], N from 1 to {}", number, kJourneyClients));
+            }
+            if (words.size() == 2) {
+                client = static_cast<int>(chosen);
+                continue;
+            }
+            // client N COMMAND ...: this line alone plays on that client.
+            step.client = static_cast<int>(chosen);
+            command = 2;
+            if (words[command].kind != Token::Kind::Word) {
+                return engine::Failure(fmt::format("line {}: a command follows client N", number));
+            }
+        }
+        const std::vector<Token> args(words.begin() + static_cast<std::ptrdiff_t>(command) + 1, words.end());
+        if (auto read = StepReader(step, args).Read(words[command].text); !read) {
             return engine::Failure(fmt::format("line {}: {}", number, read.Error()));
         }
         steps.push_back(std::move(step));

@@ -50,11 +50,35 @@ enum class StepKind : std::uint8_t {
     ExpectFile,
     ExpectNoFile,
     ExpectLog,
+    // The socket server's rooms (`room` holds the conditions).
+    WaitRoom,
+    ExpectRoom,
+    ExpectNoRoom,
 };
+
+// What a room on the socket port must be like; -1 and "" take any.
+struct RoomCheck {
+    // 0 the game room, 1 the chat channel, 2 the guild chat.
+    int type = -1;
+    int map = -1;
+    int group = -1;
+    // Exactly this many members.
+    int members = -1;
+    // A member of this name is in it.
+    std::string with;
+
+    // As written in a journey: "room map 0 members 2".
+    std::string Describe() const;
+};
+
+// How many clients a journey may address, each its own process and data folder.
+inline constexpr int kJourneyClients = 2;
 
 // One line of a journey.
 struct JourneyStep {
     int line = 0;
+    // The client the line plays on: 1, or 2 after `client 2`.
+    int client = 1;
     StepKind kind = StepKind::Widgets;
     JourneyTarget target;
     // The key (press, hold), the text (type, wait text, expect), the node path (wait
@@ -73,6 +97,7 @@ struct JourneyStep {
     glm::vec2 delta{0.0f};
     std::int32_t seed = 0;
     int count = 0;
+    RoomCheck room;
 };
 
 // The default limit of a wait for a text, node or scene.

@@ -8,8 +8,11 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/device/Input.h"
 #include "engine/device/NetworkActivity.h"
@@ -122,16 +125,10 @@ JourneyRunner::Outcome JourneyRunner::Run(const std::vector<JourneyStep>& steps,
 {
     for (std::size_t index = first; index < steps.size(); ++index) {
         const auto& step = steps[index];
-        if (step.kind == StepKind::Restart) {
+        if (step.kind == StepKind::Restart && step.client == 1) {
             return Outcome{Outcome::Kind::Restart, index + 1, {}};
         }
-        auto done = RunStep(step);
-        if (auto errors = TakeErrors(); done && !errors.empty()) {
-            done = engine::Failure("logged error: " + errors.front());
-        }
-        if (auto raw = RawTextKeyShown(); done && raw) {
-            done = engine::Failure(*raw);
-        }
+        const auto done = step.client == 1 ? PlayStep(step) : PlayOnSecond(step, index);
         if (!done && !m_quit) {
             return Outcome{Outcome::Kind::Failed, index, done.Error()};
         }
@@ -143,15 +140,56 @@ JourneyRunner::Outcome JourneyRunner::Run(const std::vector<JourneyStep>& steps,
     return Outcome{};
 }
 
+engine::Status JourneyRunner::PlayStep(const JourneyStep& step)
+{
+    auto done = RunStep(step);
+    if (auto errors = TakeErrors(); done && !errors.empty()) {
+        done = engine::Failure("logged error: " + errors.front());
+    }
+    if (auto raw = RawTextKeyShown(); done && raw) {
+        done = engine::Failure(*raw);
+    }
+    return done;
+}
+
+engine::Status JourneyRunner::PlayOnSecond(const JourneyStep& step, std::size_t index)
+{
+    if (m_second == nullptr) {
+        return engine::Failure("this journey has no second client");
+    }
+    auto done = step.kind == StepKind::Restart
+                    ? m_second->Restart()
+                    : m_second->RunStep(index, [this](bool& due) { return OwnFrame(due); });
+    // The first client's own errors in the frames it took meanwhile have failed the
+    // line already; this takes what it logged outside them.
+    if (auto errors = TakeErrors(); done && !errors.empty()) {
+        done = engine::Failure("client 1: logged error: " + errors.front());
+    }
+    return done;
+}
+
 engine::Status JourneyRunner::Frame()
 {
-    const bool due = engine::NetworkActivity::InFlight() > 0;
     const auto start = std::chrono::steady_clock::now();
-    ClientHost::Frame(kFrameSeconds);
+    bool due = false;
+    auto done = OwnFrame(due);
+    if (done && m_second != nullptr) {
+        done = m_second->Frame(due);
+    } else if (done && m_partner) {
+        done = m_partner(due);
+    }
     // Answers from the network come in real time: never outrun them.
-    if (due || engine::NetworkActivity::InFlight() > 0) {
+    if (due) {
         std::this_thread::sleep_until(start + std::chrono::duration<float>(kFrameSeconds));
     }
+    return done;
+}
+
+engine::Status JourneyRunner::OwnFrame(bool& due)
+{
+    due = due || engine::NetworkActivity::InFlight() > 0;
+    ClientHost::Frame(kFrameSeconds);
+    due = due || engine::NetworkActivity::InFlight() > 0;
     if (auto errors = TakeErrors(); !errors.empty()) {
         return engine::Failure("logged error: " + errors.front());
     }
@@ -234,6 +272,11 @@ engine::Status JourneyRunner::RunStep(const JourneyStep& step)
         return ExpectFile(step);
     case StepKind::ExpectLog:
         return ExpectLog(step);
+    case StepKind::WaitRoom:
+        return WaitRoom(step);
+    case StepKind::ExpectRoom:
+    case StepKind::ExpectNoRoom:
+        return ExpectRoom(step);
     case StepKind::Restart:
         break;
     }
@@ -387,6 +430,88 @@ engine::Status JourneyRunner::ExpectLog(const JourneyStep& step) const
         return {};
     }
     return engine::Failure("the client logged no line holding \"" + step.text + "\"");
+}
+
+engine::Result<bool> JourneyRunner::FindRoom(std::string_view list, const RoomCheck& wanted,
+                                             std::string& rooms)
+{
+    const auto parsed = engine::Json::Parse(list);
+    if (!parsed.Ok() || !parsed.tree.IsArray()) {
+        return engine::Failure("the server's room list is not a list");
+    }
+    auto number = [](const engine::Json& value) { return engine::TryParseInt(value.Text()).value_or(-1); };
+    bool met = false;
+    rooms.clear();
+    for (const auto& room : parsed.tree.Items()) {
+        const RoomCheck seen{number(room["type"]), number(room["map"]), number(room["group"]), -1, {}};
+        const auto& members = room["members"].Items();
+        std::vector<std::string> names;
+        for (const auto& member : members) {
+            names.push_back(member["name"].Text());
+        }
+        const bool named =
+            wanted.with.empty() || std::find(names.begin(), names.end(), wanted.with) != names.end();
+        if ((wanted.type < 0 || wanted.type == seen.type) && (wanted.map < 0 || wanted.map == seen.map) &&
+            (wanted.group < 0 || wanted.group == seen.group) &&
+            (wanted.members < 0 || wanted.members == static_cast<int>(members.size())) && named) {
+            met = true;
+        }
+        rooms += fmt::format("{}{} [{}]", rooms.empty() ? "" : "; ", seen.Describe(), fmt::join(names, ", "));
+    }
+    if (rooms.empty()) {
+        rooms = "none";
+    }
+    return met;
+}
+
+engine::Result<bool> JourneyRunner::RoomMet(const JourneyStep& step, std::string& rooms) const
+{
+    if (m_place.server == nullptr) {
+        return engine::Failure("no stand-in server runs beside this client");
+    }
+    auto answer = m_place.server->Control("socket-rooms", {});
+    if (!answer) {
+        return engine::Failure(answer.Error());
+    }
+    return FindRoom(answer.Value(), step.room, rooms);
+}
+
+engine::Status JourneyRunner::ExpectRoom(const JourneyStep& step) const
+{
+    std::string rooms;
+    auto met = RoomMet(step, rooms);
+    if (!met) {
+        return engine::Failure(met.Error());
+    }
+    if (met.Value() == (step.kind == StepKind::ExpectRoom)) {
+        return {};
+    }
+    return engine::Failure(fmt::format("{} {} on the socket port (rooms: {})",
+                                       met.Value() ? "there is a" : "no", step.room.Describe(), rooms));
+}
+
+engine::Status JourneyRunner::WaitRoom(const JourneyStep& step)
+{
+    const int limit = FramesFor(step.seconds);
+    for (int frame = 0;; ++frame) {
+        if (frame % kCallPollFrames == 0 || frame >= limit) {
+            std::string rooms;
+            auto met = RoomMet(step, rooms);
+            if (!met) {
+                return engine::Failure(met.Error());
+            }
+            if (met.Value()) {
+                return {};
+            }
+            if (frame >= limit) {
+                return engine::Failure(fmt::format("no {} on the socket port within {} s (rooms: {})",
+                                                   step.room.Describe(), step.seconds, rooms));
+            }
+        }
+        if (auto stepped = Frame(); !stepped) {
+            return stepped;
+        }
+    }
 }
 
 void JourneyRunner::ReadEarlierLog(const std::filesystem::path& file)

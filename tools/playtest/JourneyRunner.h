@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/Result.h"
 #include "tools/playtest/Journey.h"
+#include "tools/playtest/SecondClient.h"
 #include "tools/playtest/ServerProcess.h"
 
 namespace solvane::playtest {
@@ -45,9 +47,24 @@ public:
         std::filesystem::path journeyFolder;
     };
     void SetPlace(Place place) { m_place = std::move(place); }
+    // The first client's: the second client, which plays the lines of `client 2` and
+    // takes a frame with each of this client's.
+    void SetSecondClient(SecondClient* second) { m_second = second; }
+    // The second client's: a frame of the first client with each of its own.
+    void SetPartner(PeerFrame partner) { m_partner = std::move(partner); }
 
     // Runs steps from `first` until one fails, the client must restart, or the end.
     Outcome Run(const std::vector<JourneyStep>& steps, std::size_t first);
+    // Plays one step on this client, then checks the log and the screen.
+    engine::Status PlayStep(const JourneyStep& step);
+    // A frame of this client alone, as the other client asks for one.
+    engine::Status FrameForPeer(bool& due) { return OwnFrame(due); }
+    // Whether the client quit (its quit box).
+    bool Quit() const { return m_quit; }
+
+    // Whether a room of the socket port's list (its JSON, as /control/socket-rooms
+    // gives it) meets the check; `rooms` tells them all, for a failure's message.
+    static engine::Result<bool> FindRoom(std::string_view list, const RoomCheck& check, std::string& rooms);
 
     // Saves the screen as NAME.png in the pictures' folder; returns its path.
     engine::Result<std::filesystem::path> SaveShot(const std::string& name);
@@ -64,7 +81,12 @@ private:
     engine::Status RunStep(const JourneyStep& step);
     engine::Status Frames(int count);
     engine::Status Seconds(float seconds);
+    // This client's frame and the other client's, at the pace of real time while an
+    // answer from the network is due in either.
     engine::Status Frame();
+    engine::Status OwnFrame(bool& due);
+    // Plays a line addressed to the second client.
+    engine::Status PlayOnSecond(const JourneyStep& step, std::size_t index);
     engine::Status Tap(glm::vec2 point);
     engine::Status Drag(const JourneyStep& step);
     engine::Status Press(const std::string& key, float seconds);
@@ -79,6 +101,11 @@ private:
     engine::Status ExpectWorld(const JourneyStep& step) const;
     engine::Status ExpectFile(const JourneyStep& step) const;
     engine::Status ExpectLog(const JourneyStep& step) const;
+    // Whether a room on the socket port meets the step's conditions; a failure tells
+    // which rooms there are.
+    engine::Result<bool> RoomMet(const JourneyStep& step, std::string& rooms) const;
+    engine::Status WaitRoom(const JourneyStep& step);
+    engine::Status ExpectRoom(const JourneyStep& step) const;
     void PrintWidgets(int line) const;
 
     std::string m_name;
@@ -93,6 +120,8 @@ private:
     std::vector<std::string> m_errors;
     bool m_quit = false;
     Place m_place;
+    SecondClient* m_second = nullptr;
+    PeerFrame m_partner;
     int m_frame = 0;
 };
 

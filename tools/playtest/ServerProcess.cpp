@@ -83,14 +83,24 @@ engine::Status ServerProcess::Start(const std::filesystem::path& state)
     return {};
 }
 
+void ServerProcess::Attach(int httpPort)
+{
+    Stop();
+    m_httpPort = httpPort;
+    const std::string address = "http://127.0.0.1:" + std::to_string(m_httpPort) + "/function/";
+    ::setenv("SOLVANE_API_URL", address.c_str(), 1);
+}
+
 void ServerProcess::Stop()
 {
-    if (m_pid <= 0) {
+    if (m_pid <= 0 && m_httpPort == 0) {
         return;
     }
-    ::kill(m_pid, SIGTERM);
-    int status = 0;
-    ::waitpid(m_pid, &status, 0);
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGTERM);
+        int status = 0;
+        ::waitpid(m_pid, &status, 0);
+    }
     m_pid = -1;
     m_httpPort = 0;
     ::unsetenv("SOLVANE_API_URL");
@@ -105,7 +115,7 @@ ServerProcess::Control(const std::string& verb,
                        const std::vector<std::pair<std::string, std::string>>& fields,
                        std::optional<std::string> body) const
 {
-    if (m_pid <= 0) {
+    if (m_httpPort == 0) {
         return engine::Failure("the stand-in server is not running");
     }
     std::string address = "http://127.0.0.1:" + std::to_string(m_httpPort) + "/control/" + verb;

@@ -23,6 +23,9 @@ public:
 
     // Starts it and waits for its listening line.
     engine::Status Start(const std::filesystem::path& state);
+    // Steers a server that another process started (the first client's), pointing
+    // this client's API address at it; Stop leaves it running.
+    void Attach(int httpPort);
     // Ends it and waits for it; nothing when it is not running.
     void Stop();
     int HttpPort() const { return m_httpPort; }

@@ -1,11 +1,14 @@
 // solvane-playtest FILE.journey [--shots DIR]: plays the client from a journey.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -16,6 +19,8 @@
 #include "tools/playtest/ClientHost.h"
 #include "tools/playtest/Journey.h"
 #include "tools/playtest/JourneyRunner.h"
+#include "tools/playtest/PeerLink.h"
+#include "tools/playtest/SecondClient.h"
 #include "tools/playtest/ServerProcess.h"
 
 namespace {
@@ -23,6 +28,8 @@ namespace {
 using solvane::playtest::ClientHost;
 using solvane::playtest::JourneyRunner;
 using solvane::playtest::JourneyStep;
+using solvane::playtest::PeerLink;
+using solvane::playtest::SecondClient;
 using solvane::playtest::ServerProcess;
 
 struct Arguments {
@@ -31,6 +38,10 @@ struct Arguments {
     // Set when a restart hands the journey on to a fresh process.
     std::string dataFolder;
     std::size_t from = 0;
+    // The journey's second client, started by the first: its link is descriptor 3 and
+    // the first client's server answers on this port.
+    bool peer = false;
+    int serverPort = 0;
 };
 
 std::filesystem::path MakeDataFolder()
@@ -41,25 +52,6 @@ std::filesystem::path MakeDataFolder()
         return {};
     }
     return pattern;
-}
-
-std::uint64_t HashOf(const std::string& text)
-{
-    std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : text) {
-        hash = (hash ^ c) * 1099511628211ull;
-    }
-    return hash;
-}
-
-// The same device id in every run of a journey, so that runs repeat.
-void SeedDeviceId(const std::filesystem::path& folder, const std::string& journeyName)
-{
-    const auto hash = HashOf(journeyName);
-    char id[33];
-    std::snprintf(id, sizeof id, "%016llx%016llx", static_cast<unsigned long long>(hash),
-                  static_cast<unsigned long long>(hash * 31 + 7));
-    (void)engine::WriteFileAtomic(folder / "DeviceId", std::string_view(id));
 }
 
 // A restart is a new process on the same data folder, as when a player starts the
@@ -90,13 +82,19 @@ int Restart(const Arguments& arguments, std::size_t next)
     return 1;
 }
 
-void PrintFailure(const Arguments& arguments, const JourneyStep* step, const std::string& message,
-                  JourneyRunner& runner, const ServerProcess& server)
+void NoDisplayNeeded(const std::string& dataFolder)
 {
-    const int line = step ? step->line : 0;
-    std::printf("%s:%d: %s\n", arguments.journey.c_str(), line, message.c_str());
+    ::setenv("SOLVANE_HOME", dataFolder.c_str(), 1);
+    // No display is needed: a context without a window, and no sound device.
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("ALSOFT_DRIVERS", "null", 0);
+}
+
+// The failed line's screen and the last lines of the log of one client.
+void PrintClient(const Arguments& arguments, int line, JourneyRunner& runner, const std::string& suffix)
+{
     const auto stem = std::filesystem::path(arguments.journey).stem().string();
-    if (auto shot = runner.SaveShot(stem + "-failed-line" + std::to_string(line))) {
+    if (auto shot = runner.SaveShot(stem + "-failed-line" + std::to_string(line) + suffix)) {
         std::printf("screenshot: %s\n", shot.Value().c_str());
     } else {
         std::printf("no screenshot: %s\n", shot.Error().c_str());
@@ -104,6 +102,24 @@ void PrintFailure(const Arguments& arguments, const JourneyStep* step, const std
     std::printf("log (last lines):\n");
     for (const auto& entry : runner.RecentLog()) {
         std::printf("  %s\n", entry.c_str());
+    }
+    std::fflush(stdout);
+}
+
+void PrintFailure(const Arguments& arguments, const JourneyStep* step, const std::string& message,
+                  JourneyRunner& runner, const ServerProcess& server, SecondClient* second)
+{
+    const int line = step ? step->line : 0;
+    // The screen and log of the client the failure came from.
+    const bool onSecond = second && ((step && step->client == 2) || message.starts_with("client 2: "));
+    const bool named = message.starts_with("client ");
+    std::printf("%s:%d: %s%s\n", arguments.journey.c_str(), line, onSecond && !named ? "client 2: " : "",
+                message.c_str());
+    if (onSecond) {
+        std::fflush(stdout);
+        second->Report(line);
+    } else {
+        PrintClient(arguments, line, runner, "");
     }
     if (auto calls = server.Calls()) {
         std::printf("calls the server was asked for since it started:");
@@ -114,6 +130,63 @@ void PrintFailure(const Arguments& arguments, const JourneyStep* step, const std
         std::printf("\n");
     }
     std::printf("data folder kept: %s\n", arguments.dataFolder.c_str());
+    if (second && second->HasPlayed()) {
+        std::printf("data folder of client 2 kept: %s\n", second->DataFolder().c_str());
+    }
+}
+
+// The second client's process: it plays the lines the first client sends it.
+int PlayPeer(const Arguments& arguments, const std::vector<JourneyStep>& steps)
+{
+    NoDisplayNeeded(arguments.dataFolder);
+    PeerLink link(solvane::playtest::kPeerDescriptor);
+    ServerProcess server;
+    if (arguments.serverPort > 0) {
+        server.Attach(arguments.serverPort);
+    }
+    const auto shots = arguments.shots.empty() ? std::filesystem::path(arguments.dataFolder) / "shots"
+                                               : std::filesystem::path(arguments.shots);
+    JourneyRunner runner(std::filesystem::path(arguments.journey).stem().string(), shots);
+    const std::string earlierLog = arguments.dataFolder + "-log";
+    runner.ReadEarlierLog(earlierLog);
+    std::error_code absolute;
+    runner.SetPlace({arguments.serverPort > 0 ? &server : nullptr, arguments.dataFolder,
+                     std::filesystem::absolute(arguments.journey, absolute).parent_path()});
+    runner.SetPartner([&link](bool& due) { return solvane::playtest::RequestFrame(link, due); });
+    if (auto started = ClientHost::Start(); !started) {
+        (void)link.Send("fail " + started.Error());
+        return 1;
+    }
+    const auto name = std::filesystem::path(arguments.journey).filename().string();
+    JQ_Util::RandomSeed(static_cast<int>(ClientHost::HashOf(name + "#client2") & 0x7fffffff));
+    bool stopped = false;
+    solvane::playtest::PeerCommands commands;
+    commands.frame = [&runner](bool& due, bool& quit) {
+        auto framed = runner.FrameForPeer(due);
+        quit = runner.Quit();
+        return framed;
+    };
+    commands.step = [&runner, &steps](std::size_t index, bool& quit) {
+        if (index >= steps.size()) {
+            return engine::Status(engine::Failure("no line of that number"));
+        }
+        auto played = runner.PlayStep(steps[index]);
+        quit = runner.Quit();
+        return played;
+    };
+    commands.report = [&arguments, &runner](int line) { PrintClient(arguments, line, runner, "-client2"); };
+    commands.stop = [&stopped, &runner, &earlierLog]() -> engine::Status {
+        if (std::exchange(stopped, true)) {
+            return {};
+        }
+        ClientHost::Stop();
+        (void)runner.WriteLog(earlierLog);
+        if (auto errors = runner.TakeErrors(); !errors.empty()) {
+            return engine::Failure("logged error while quitting: " + errors.front());
+        }
+        return {};
+    };
+    return solvane::playtest::ServePeer(link, commands);
 }
 
 int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
@@ -125,12 +198,10 @@ int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
             std::perror("solvane-playtest: data folder");
             return 1;
         }
-        SeedDeviceId(arguments.dataFolder, std::filesystem::path(arguments.journey).filename().string());
+        ClientHost::SeedDeviceId(arguments.dataFolder,
+                                 std::filesystem::path(arguments.journey).filename().string());
     }
-    ::setenv("SOLVANE_HOME", arguments.dataFolder.c_str(), 1);
-    // No display is needed: a context without a window, and no sound device.
-    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    ::setenv("ALSOFT_DRIVERS", "null", 0);
+    NoDisplayNeeded(arguments.dataFolder);
     const auto shots = arguments.shots.empty() ? std::filesystem::path(arguments.dataFolder) / "shots"
                                                : std::filesystem::path(arguments.shots);
 
@@ -154,19 +225,46 @@ int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
         std::printf("%s: the client did not start: %s\n", arguments.journey.c_str(), started.Error().c_str());
         return 1;
     }
+    const auto name = std::filesystem::path(arguments.journey).filename().string();
+    // A journey with lines for client 2 starts it at the first of them; after a restart
+    // of the journey it comes back with the first client if it played before.
+    const bool twoClients =
+        std::any_of(steps.begin(), steps.end(), [](const JourneyStep& step) { return step.client == 2; });
+    const std::string secondFolder = arguments.dataFolder + "-2";
+    std::optional<SecondClient> second;
+    if (twoClients) {
+        second.emplace(
+            SecondClient::Setup{arguments.journey, secondFolder, shots, server.HttpPort(), name + "#2"});
+        runner.SetSecondClient(&*second);
+        if (second->HasPlayed()) {
+            if (auto started = second->Start(); !started) {
+                std::printf("%s: %s\n", arguments.journey.c_str(), started.Error().c_str());
+                ClientHost::Stop();
+                return 1;
+            }
+        }
+    }
+    SecondClient* secondClient = second ? &*second : nullptr;
     // The game's shared draws follow the journey, not the clock; each restart goes on
     // with a seed of its own.
-    const auto name = std::filesystem::path(arguments.journey).filename().string();
-    JQ_Util::RandomSeed(static_cast<int>(HashOf(name + "#" + std::to_string(arguments.from)) & 0x7fffffff));
+    JQ_Util::RandomSeed(
+        static_cast<int>(ClientHost::HashOf(name + "#" + std::to_string(arguments.from)) & 0x7fffffff));
     auto outcome = runner.Run(steps, arguments.from);
     if (outcome.kind == JourneyRunner::Outcome::Kind::Failed) {
-        PrintFailure(arguments, &steps[outcome.step], outcome.message, runner, server);
+        PrintFailure(arguments, &steps[outcome.step], outcome.message, runner, server, secondClient);
+        if (second) {
+            (void)second->Stop();
+        }
         ClientHost::Stop();
         return 1;
     }
+    // The second client quits first, as the journey's last frames were both clients'.
+    const auto secondStopped = second ? second->Stop() : engine::Status();
     ClientHost::Stop();
-    if (auto errors = runner.TakeErrors(); !errors.empty()) {
-        PrintFailure(arguments, nullptr, "logged error while quitting: " + errors.front(), runner, server);
+    if (auto errors = runner.TakeErrors(); !errors.empty() || !secondStopped) {
+        const auto message =
+            !secondStopped ? secondStopped.Error() : "logged error while quitting: " + errors.front();
+        PrintFailure(arguments, nullptr, message, runner, server, secondClient);
         return 1;
     }
     server.Stop();
@@ -180,6 +278,8 @@ int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
     (void)engine::RemoveAll(arguments.dataFolder);
     (void)engine::RemoveAll(serverState);
     (void)engine::RemoveAll(earlierLog);
+    (void)engine::RemoveAll(secondFolder);
+    (void)engine::RemoveAll(secondFolder + "-log");
     std::printf("%s: passed\n", arguments.journey.c_str());
     return 0;
 }
@@ -194,6 +294,8 @@ int main(int argc, char** argv)
     app.add_option("--shots", arguments.shots, "folder for the pictures that `shot` and failures take");
     app.add_option("--data-folder", arguments.dataFolder)->group("");
     app.add_option("--from", arguments.from)->group("");
+    app.add_flag("--peer", arguments.peer)->group("");
+    app.add_option("--server-port", arguments.serverPort)->group("");
     CLI11_PARSE(app, argc, argv);
 
     std::ifstream file(arguments.journey);
@@ -203,6 +305,9 @@ int main(int argc, char** argv)
     if (!steps) {
         std::printf("%s: %s\n", arguments.journey.c_str(), steps.Error().c_str());
         return 2;
+    }
+    if (arguments.peer) {
+        return PlayPeer(arguments, steps.Value());
     }
     return Play(arguments, steps.Value());
 }

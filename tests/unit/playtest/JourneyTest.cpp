@@ -109,6 +109,53 @@ TEST(JourneyTest, ServerLinesCarryTheirControlsAndChecks)
     EXPECT_EQ(One("expect log \"asked for\"").kind, StepKind::ExpectLog);
 }
 
+TEST(JourneyTest, SocketLinesCarryTheirControlsAndRoomChecks)
+{
+    auto down = One("server socket down");
+    EXPECT_EQ(down.text, "socket");
+    EXPECT_EQ(down.fields, (std::vector<std::pair<std::string, std::string>>{{"state", "down"}}));
+    EXPECT_EQ(One("server socket silent").fields.at(0).second, "silent");
+    auto announce = One("server announce \"Maintenance at 10\"");
+    EXPECT_EQ(announce.text, "announce");
+    EXPECT_EQ(announce.fields.at(0), (std::pair<std::string, std::string>("text", "Maintenance at 10")));
+    EXPECT_EQ(One("server fault CS_LOGIN_REQ refuse result=5").fields.at(0).second, "CS_LOGIN_REQ");
+
+    auto room = One("expect room game map 3 group 1 members 2 with \"Hero\"");
+    EXPECT_EQ(room.kind, StepKind::ExpectRoom);
+    EXPECT_EQ(room.room.type, 0);
+    EXPECT_EQ(room.room.map, 3);
+    EXPECT_EQ(room.room.group, 1);
+    EXPECT_EQ(room.room.members, 2);
+    EXPECT_EQ(room.room.with, "Hero");
+    EXPECT_EQ(room.room.Describe(), "room game map 3 group 1 members 2 with \"Hero\"");
+    auto none = One("expect no room chat");
+    EXPECT_EQ(none.kind, StepKind::ExpectNoRoom);
+    EXPECT_EQ(none.room.type, 1);
+    EXPECT_EQ(none.room.map, -1);
+    auto waited = One("wait room guild members 1 within 5");
+    EXPECT_EQ(waited.kind, StepKind::WaitRoom);
+    EXPECT_EQ(waited.room.type, 2);
+    EXPECT_FLOAT_EQ(waited.seconds, 5.0f);
+    EXPECT_FLOAT_EQ(One("wait room").seconds, kDefaultWaitSeconds);
+}
+
+TEST(JourneyTest, ClientLinesAddressTheLinesAfterThemOrOneLine)
+{
+    auto steps = ParseJourney("tap \"A\"\nclient 2\ntap \"B\"\n# still the second\nwait 1\n"
+                              "client 1 shot one\nexpect text \"C\"\nclient 1\nrestart\n"
+                              "client 2 restart\n");
+    ASSERT_TRUE(steps) << steps.Error();
+    std::vector<std::pair<int, int>> lineAndClient;
+    for (const auto& step : steps.Value()) {
+        lineAndClient.emplace_back(step.line, step.client);
+    }
+    EXPECT_EQ(lineAndClient,
+              (std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {5, 2}, {6, 1}, {7, 2}, {9, 1}, {10, 2}}));
+    EXPECT_EQ(steps.Value()[3].kind, StepKind::Shot);
+    EXPECT_EQ(steps.Value()[3].text, "one");
+    EXPECT_EQ(steps.Value()[6].kind, StepKind::Restart);
+}
+
 TEST(JourneyTest, CommentsAndBlankLinesKeepTheLineNumbers)
 {
     auto steps = ParseJourney("# a journey\n\n  # indented\nwidgets\r\n\nrestart # again\n");
@@ -148,6 +195,21 @@ TEST(JourneyTest, MistakesNameTheirLine)
         {"expect no call jq_login times 2", "line 1: after the call's name"},
         {"expect call jq_login world -1", "line 1: not a whole number"},
         {"wait call", "line 1: wait call NAME"},
+        {"server socket", "line 1: server socket up|down|silent"},
+        {"server socket off", "line 1: server socket up|down|silent"},
+        {"server announce hello", "line 1: server announce \"text\""},
+        {"server announce \"\"", "line 1: server announce \"text\""},
+        {"expect room map", "line 1: a room is told by"},
+        {"expect room map x", "line 1: not a whole number"},
+        {"expect room town", "line 1: a room is told by"},
+        {"expect room within 3", "line 1: a room is told by"},
+        {"expect room with Hero", "line 1: with takes"},
+        {"wait room map 0 within soon", "line 1: not a number of seconds"},
+        {"client 3", "line 1: client N [COMMAND ...], N from 1 to 2"},
+        {"client", "line 1: client N"},
+        {"\nclient two", "line 2: client N"},
+        {"client 2 \"tap\"", "line 1: a command follows client N"},
+        {"client 2 jump", "line 1: unknown command jump"},
     };
     for (const auto& [text, error] : cases) {
         auto steps = ParseJourney(text);

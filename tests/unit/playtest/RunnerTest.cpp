@@ -1,7 +1,11 @@
 // Journeys played against a small screen built in code: taps through the real hit
-// test, waits, expectations, keys, drags and the failures they report.
+// test, waits, expectations, keys, drags and the failures they report; a second client
+// in a process of its own; the stand-in server's socket controls and room list.
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/device/Input.h"
@@ -21,6 +25,8 @@
 #include "engine/widgets/UiRoot.h"
 #include "tests/support/WorldTest.h"
 #include "tools/playtest/JourneyRunner.h"
+#include "tools/playtest/SecondClient.h"
+#include "tools/playtest/ServerProcess.h"
 
 using namespace engine;
 using namespace solvane::playtest;
@@ -46,10 +52,16 @@ public:
     std::vector<std::string> keys;
     glm::vec2 dragged{0.0f};
     Ref<Object> reveal;
+    int frames = 0;
+    // Logs an error in that frame (0: never).
+    int failInFrame = 0;
 
 protected:
     void OnFrame() override
     {
+        if (++frames == failInFrame) {
+            Log::Error("RunnerProbe", "broken later");
+        }
         typed += Input::TypedText();
         for (const char* key : {"escape", "w"}) {
             if (Input::GetKeyDown(key)) {
@@ -131,10 +143,39 @@ protected:
         return m_runner.Run(m_steps, 0);
     }
 
+    // Plays a journey whose `client 2` lines go to a second client: the game itself, in
+    // a process of its own, against a stand-in server that this test starts.
+    JourneyRunner::Outcome PlayWithSecond(const std::string& journey)
+    {
+        const auto home = std::filesystem::path(std::getenv("SOLVANE_HOME"));
+        const auto file = home / "two.journey";
+        EXPECT_TRUE(WriteFileAtomic(file, std::string_view(journey)));
+        if (m_server.HttpPort() == 0) {
+            auto started = m_server.Start(home / "server");
+            EXPECT_TRUE(started) << started.Error();
+        }
+        m_second.emplace(SecondClient::Setup{file, home / "client2", home / "shots", m_server.HttpPort(),
+                                             "two.journey#2"});
+        m_runner.SetPlace({&m_server, home / "client1", home});
+        m_runner.SetSecondClient(&*m_second);
+        return Play(journey);
+    }
+
+    void TearDown() override
+    {
+        if (m_second) {
+            auto stopped = m_second->Stop();
+            EXPECT_TRUE(stopped) << stopped.Error();
+        }
+        WorldTest::TearDown();
+    }
+
     Ref<Object> m_root;
     Ref<RunnerProbe> m_probe;
     JourneyRunner m_runner{"runner", std::filesystem::path(std::getenv("SOLVANE_HOME")) / "shots"};
     std::vector<JourneyStep> m_steps;
+    ServerProcess m_server;
+    std::optional<SecondClient> m_second;
 };
 
 TEST_F(RunnerTest, TapsReachButtonsByTextAndByPath)
@@ -269,6 +310,100 @@ TEST_F(RunnerTest, AMonkeyTapsAndPressesWithoutBreakingTheScreen)
     const auto outcome = Play("monkey 42 60\nexpect text \"OK\"\n");
     EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
     EXPECT_FALSE(m_probe->clicks.empty());
+}
+
+TEST_F(RunnerTest, SocketControlsReachTheServerAndRoomChecksReadIt)
+{
+    const auto home = std::filesystem::path(std::getenv("SOLVANE_HOME"));
+    ASSERT_TRUE(m_server.Start(home / "server"));
+    m_runner.SetPlace({&m_server, home, home});
+    auto outcome = Play("server socket down\nexpect no room\nserver socket silent\nserver socket up\n"
+                        "server announce \"Doors open\"\nserver fault CS_LOGIN_REQ refuse result=5\n"
+                        "expect no room game map 0\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+
+    const std::pair<const char*, const char*> failing[] = {
+        {"expect room map 0", "no room map 0 on the socket port (rooms: none)"},
+        {"wait room members 2 within 0.3", "no room members 2 on the socket port within 0.3 s (rooms: none)"},
+        {"server fault CS_LOGIN_REQ melt", "server fault: "},
+    };
+    for (const auto& [journey, message] : failing) {
+        outcome = Play(journey);
+        EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed) << journey;
+        EXPECT_TRUE(outcome.message.starts_with(message)) << journey << " -> " << outcome.message;
+    }
+}
+
+TEST(RoomListTest, ARoomMeetsEveryConditionGiven)
+{
+    const char* list = R"([{"type": "0", "map": "0", "group": "1", "objects": "0",
+                            "members": [{"user": "7", "name": "Hero", "team": "0"},
+                                        {"user": "8", "name": "Ann", "team": "0"}]},
+                           {"type": "1", "map": "0", "group": "3", "objects": "0",
+                            "members": [{"user": "7", "name": "Hero", "team": "0"}]}])";
+    const std::pair<RoomCheck, bool> cases[] = {
+        {{}, true},
+        {{0, 0, 1, 2, "Ann"}, true},
+        {{1, -1, -1, 1, "Hero"}, true},
+        {{1, -1, -1, -1, "Ann"}, false},
+        {{-1, 3, -1, -1, {}}, false},
+        {{-1, -1, 3, 2, {}}, false},
+        {{-1, -1, -1, 3, {}}, false},
+    };
+    for (const auto& [check, met] : cases) {
+        std::string rooms;
+        auto found = JourneyRunner::FindRoom(list, check, rooms);
+        ASSERT_TRUE(found) << found.Error();
+        EXPECT_EQ(found.Value(), met) << check.Describe();
+        EXPECT_EQ(rooms, "room game map 0 group 1 [Hero, Ann]; room chat map 0 group 3 [Hero]");
+    }
+    std::string rooms;
+    EXPECT_FALSE(JourneyRunner::FindRoom("{\"error\": \"x\"}", {}, rooms));
+    EXPECT_FALSE(JourneyRunner::FindRoom("[]", {}, rooms).Value());
+    EXPECT_EQ(rooms, "none");
+}
+
+TEST_F(RunnerTest, TwoClientsEachPlayTheLinesAddressedToThem)
+{
+    const auto outcome = PlayWithSecond("client 2\n"
+                                        "wait text \"Sign in to keep your progress. Continue?\" within 90\n"
+                                        "expect no text \"OK\"\n"
+                                        "expect file \"DeviceId\"\n"
+                                        "client 1 expect text \"OK\"\n"
+                                        "client 1 tap \"OK\"\n"
+                                        "expect text \"Continue\"\n"
+                                        "shot second\n"
+                                        "wait 1\n"
+                                        "client 1\n"
+                                        "expect no text \"Continue\"\n"
+                                        "expect no file \"DeviceId\"\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+    EXPECT_EQ(m_probe->clicks, (std::vector<std::string>{"OkButton"}));
+    // The first client took a frame with each of the second's while it waited.
+    EXPECT_GE(m_probe->frames, 60);
+    const auto home = std::filesystem::path(std::getenv("SOLVANE_HOME"));
+    EXPECT_TRUE(std::filesystem::exists(home / "shots" / "second.png"));
+    auto device = ReadFile(home / "client2" / "DeviceId");
+    ASSERT_TRUE(device);
+    EXPECT_EQ(device.Value().size(), 32u);
+}
+
+TEST_F(RunnerTest, AnErrorOfTheFirstClientWhileTheSecondPlaysFailsTheLine)
+{
+    // The first client's error, in a frame it took while the second played its line.
+    m_probe->failInFrame = m_probe->frames + 30;
+    auto outcome = PlayWithSecond("client 2 wait 2\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+    EXPECT_EQ(outcome.message, "client 1: logged error: RunnerProbe: broken later");
+    TakeErrors();
+}
+
+TEST_F(RunnerTest, LinesForASecondClientFailWithoutOne)
+{
+    const auto outcome = Play("tap \"OK\"\nclient 2 tap \"OK\"\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+    EXPECT_EQ(outcome.step, 1u);
+    EXPECT_EQ(outcome.message, "this journey has no second client");
 }
 
 } // namespace
