@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/foundation/JQ_Managers.h"
 
 class JQ_GearItem;
@@ -15,4 +17,9 @@ public:
     void ClearCache();
     // Keeps the item as its part's candidate when it is better than the one kept.
     void AddShiftITEM(const Shared<JQ_GearItem>& vITEM);
+    // Gear changed on the shift screen and not yet announced to the room.
+    std::vector<Shared<JQ_GearItem>>& a_vChangeDATA() { return m_vChangeItemDATA; }
+
+private:
+    std::vector<Shared<JQ_GearItem>> m_vChangeItemDATA;
 };

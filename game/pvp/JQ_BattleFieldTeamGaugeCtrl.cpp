@@ -9,3 +9,8 @@ float JQ_BattleFieldTeamGaugeCtrl::a_fPercent() const
     NotBuilt();
     return 0.0f;
 }
+
+void JQ_BattleFieldTeamGaugeCtrl::Init()
+{
+    NotBuilt();
+}

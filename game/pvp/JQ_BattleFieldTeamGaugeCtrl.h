@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/foundation/JQ_Components.h"
 
 // The team gauge of a battlefield stage.
@@ -8,4 +10,15 @@ class JQ_BattleFieldTeamGaugeCtrl : public JQ_SimpleComp {
 public:
     // The percentage the gauge shows.
     float a_fPercent() const;
+    // Index 0 blue, 1 red.
+    const std::array<int, 2>& a_iTeamKillCount() const { return m_iTeamKillCount; }
+    void a_iTeamKillCount(std::array<int, 2> iCount) { m_iTeamKillCount = iCount; }
+    const std::array<int, 2>& a_iKillCount() const { return m_iKillCount; }
+    void a_iKillCount(std::array<int, 2> iCount) { m_iKillCount = iCount; }
+    // Reads the stage's battlefield data and draws the gauge again.
+    void Init();
+
+private:
+    std::array<int, 2> m_iTeamKillCount{};
+    std::array<int, 2> m_iKillCount{};
 };
