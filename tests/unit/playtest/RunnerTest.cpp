@@ -398,6 +398,31 @@ TEST_F(RunnerTest, AnErrorOfTheFirstClientWhileTheSecondPlaysFailsTheLine)
     TakeErrors();
 }
 
+TEST_F(RunnerTest, AnErrorOfTheSecondClientFailsTheLineOfEither)
+{
+    // The second client shows the screen that logs an error half a second after it opens.
+    std::error_code error;
+    const auto bin = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    ::setenv("SOLVANE_PACKAGE", (bin.parent_path() / "journey-package").c_str(), 1);
+    ::setenv("SOLVANE_FIRST_SCENE", "brokenscreen", 1);
+    const std::pair<const char*, JourneyRunner::Outcome> cases[] = {
+        // In a frame it took while the first client played a line.
+        {"client 2 expect no text \"OK\"\nwait 2\n",
+         {JourneyRunner::Outcome::Kind::Failed, 1,
+          "client 2: logged error: BrokenScreen: broken on purpose"}},
+        // In a line of its own.
+        {"wait 0.1\nclient 2 wait 2\n",
+         {JourneyRunner::Outcome::Kind::Failed, 1, "logged error: BrokenScreen: broken on purpose"}},
+    };
+    for (const auto& [journey, expected] : cases) {
+        const auto outcome = PlayWithSecond(journey);
+        EXPECT_EQ(outcome.kind, expected.kind) << journey;
+        EXPECT_EQ(outcome.step, expected.step) << journey;
+        EXPECT_EQ(outcome.message, expected.message) << journey;
+        ASSERT_TRUE(m_second->Stop());
+    }
+}
+
 TEST_F(RunnerTest, LinesForASecondClientFailWithoutOne)
 {
     const auto outcome = Play("tap \"OK\"\nclient 2 tap \"OK\"\n");
