@@ -58,3 +58,14 @@ std::int64_t JQ_PlayUI::GetBattlePoint(bool isFinish)
     NotBuilt();
     return 0;
 }
+
+bool JQ_PlayUI::a_bPvpWinFlag() const
+{
+    NotBuilt();
+    return false;
+}
+
+void JQ_PlayUI::a_bPvpWinFlag(bool bWin)
+{
+    NotBuilt();
+}

@@ -21,6 +21,9 @@ public:
     bool AddMissionWartime();
     // The stage has started (after its room login in networked play).
     bool a_bGameStarted() const;
+    // The player won the one-against-one fight.
+    bool a_bPvpWinFlag() const;
+    void a_bPvpWinFlag(bool bWin);
     // Leaves the stage through its exit result window; bKick: this player was voted out.
     void ShowExitResultWindow(bool bKick);
     // The arena match answer reached from this scene.

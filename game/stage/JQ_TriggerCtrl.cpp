@@ -33,3 +33,13 @@ void JQ_TriggerCtrl::ResetTrigger(int iID)
 {
     NotBuilt();
 }
+
+void JQ_TriggerCtrl::OnCC_TRIGGER(Shared<CC_TRIGGER> vMSG, int iTriggerID)
+{
+    NotBuilt();
+}
+
+void JQ_TriggerCtrl::OnCC_ACTION(Shared<CC_ACTION> vMSG, Ref<JQ_OBJBase> vHost, int iActionID, bool bDoAction)
+{
+    NotBuilt();
+}

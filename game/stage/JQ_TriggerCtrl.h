@@ -3,6 +3,8 @@
 #include "game/foundation/JQ_Components.h"
 
 class JQ_TriggerData;
+class CC_ACTION;
+class CC_TRIGGER;
 
 // Runs the stage's triggers and actions on its host object.
 class JQ_TriggerCtrl : public JQ_Component {
@@ -10,6 +12,9 @@ class JQ_TriggerCtrl : public JQ_Component {
 public:
     void a_vHost(Ref<JQ_OBJBase> vHost);
     void Invoke(Shared<JQ_TriggerData> vData, Ref<JQ_OBJBase> vHost, int iTrap);
+    // A peer's trigger counts or action start applied here; a deletion removes the entry.
+    virtual void OnCC_TRIGGER(Shared<CC_TRIGGER> vMSG, int iTriggerID);
+    virtual void OnCC_ACTION(Shared<CC_ACTION> vMSG, Ref<JQ_OBJBase> vHost, int iActionID, bool bDoAction);
     void ClearAction();
     void ClearTrigger();
     void ResetAction(int iID);

@@ -14,3 +14,19 @@ bool JQ_AnimatableUnit::CanControl()
     NotBuilt();
     return false;
 }
+
+void JQ_AnimatableUnit::ResetNetstick(Shared<JQ_Netstick> vNetstick)
+{
+    NotBuilt();
+}
+
+Shared<JQ_Netstick> JQ_AnimatableUnit::a_vNetstick() const
+{
+    NotBuilt();
+    return nullptr;
+}
+
+void JQ_AnimatableUnit::OnCC_JOYCMD(Ref<JQ_UIBaseMMO> vHostUI, Shared<CC_JOYCMD> vMSG)
+{
+    NotBuilt();
+}

@@ -2,6 +2,10 @@
 
 #include "game/units/JQ_UnitBase.h"
 
+class JQ_Netstick;
+class JQ_UIBaseMMO;
+class CC_JOYCMD;
+
 // A unit with animation states.
 class JQ_AnimatableUnit : public JQ_UnitBase {
     ENGINE_CLASS(JQ_AnimatableUnit, JQ_UnitBase)
@@ -9,4 +13,9 @@ public:
     void RunTO(Ref<JQ_AnimatableUnit> vGOAL);
     // Both the active and the queued animation state allow control.
     bool CanControl();
+    // Takes the stick as its own, facing as the unit faces.
+    void ResetNetstick(Shared<JQ_Netstick> vNetstick);
+    Shared<JQ_Netstick> a_vNetstick() const;
+    // A peer's stick command for this unit: its position, then its stick.
+    void OnCC_JOYCMD(Ref<JQ_UIBaseMMO> vHostUI, Shared<CC_JOYCMD> vMSG);
 };

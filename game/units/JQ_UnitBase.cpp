@@ -197,3 +197,52 @@ void JQ_UnitBase::ResetSTAGE(int iStageID)
 {
     NotBuilt();
 }
+
+bool JQ_UnitBase::a_bRunTO() const
+{
+    NotBuilt();
+    return false;
+}
+
+void JQ_UnitBase::a_bRunTO(bool bRunTO)
+{
+    NotBuilt();
+}
+
+Shared<JQ_SpawnData> JQ_UnitBase::a_vSpawnData() const
+{
+    NotBuilt();
+    return nullptr;
+}
+
+Shared<engine::OrderedMap<std::int64_t, int>> JQ_UnitBase::a_dicMonSpawnDamage() const
+{
+    NotBuilt();
+    return nullptr;
+}
+
+void JQ_UnitBase::a_dicMonSpawnDamage(Shared<engine::OrderedMap<std::int64_t, int>> dicDamage)
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::RevPOS(float fX, float fY, float fZ)
+{
+    NotBuilt();
+}
+
+Shared<CC_FIXLOCATION> JQ_UnitBase::GetCC_FIXLOCATION()
+{
+    NotBuilt();
+    return nullptr;
+}
+
+void JQ_UnitBase::OnCC_FIXLOCATION(Shared<CC_FIXLOCATION> vMSG)
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::ResetDamageUI(std::int64_t lAttackerUnitID, Ref<JQ_PlayUI> vUI)
+{
+    NotBuilt();
+}

@@ -16,6 +16,8 @@ class JQ_SpawnData;
 class JQ_SpawnGroupData;
 class JQ_SkillBase;
 class JQ_CharacterDB;
+class JQ_PlayUI;
+class CC_FIXLOCATION;
 
 // A unit of a 3D scene; its screen drives it in passes.
 class JQ_UnitBase : public JQ_CompBase {
@@ -75,6 +77,19 @@ public:
     bool IsDie();
     // Stage-dependent stats of the unit's record for that stage.
     void ResetSTAGE(int iStageID);
+    // A run-to order of the network stick is under way.
+    bool a_bRunTO() const;
+    void a_bRunTO(bool bRunTO);
+    Shared<JQ_SpawnData> a_vSpawnData() const;
+    // Damage per attacker unit id on a squad monster; none until first used.
+    Shared<engine::OrderedMap<std::int64_t, int>> a_dicMonSpawnDamage() const;
+    void a_dicMonSpawnDamage(Shared<engine::OrderedMap<std::int64_t, int>> dicDamage);
+    // Moves the unit to a received position when the network may move it.
+    virtual void RevPOS(float fX, float fY, float fZ);
+    virtual Shared<CC_FIXLOCATION> GetCC_FIXLOCATION();
+    virtual void OnCC_FIXLOCATION(Shared<CC_FIXLOCATION> vMSG);
+    // Shows that player's share of this squad monster in the battlefield player list.
+    void ResetDamageUI(std::int64_t lAttackerUnitID, Ref<JQ_PlayUI> vUI);
 
 private:
     std::uint8_t m_btTEAM = 0;
