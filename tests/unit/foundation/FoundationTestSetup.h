@@ -12,9 +12,13 @@ namespace solvane::testing {
 inline void LoadTestDeployment()
 {
     const auto path = engine::Settings::DataFolder() / "test-deployment.json";
-    const auto status = engine::WriteFileAtomic(
-        path, std::string(
-                  R"({"apiUrl": "http://127.0.0.1:1/", "dataFileSalt": "000102030405060708090a0b0c0d0e"})"));
+    const auto status = engine::WriteFileAtomic(path, std::string(R"({
+        "apiUrl": "http://127.0.0.1:1/",
+        "dataFileSalt": "000102030405060708090a0b0c0d0e",
+        "blockKeys": ["0000000000000001", "0000000000000002", "0000000000000003", "0000000000000004",
+                      "0000000000000005", "0000000000000006", "0000000000000007", "0000000000000008"],
+        "tailKeys": "000102030405060708090a0b0c0d0e0f"
+    })"));
     if (status) {
         (void)engine::Settings::LoadFrom(path);
     }
