@@ -125,3 +125,14 @@ void JQ_SquareUI::SendCC_GUILD_LEAGUE(std::int64_t lTargetID)
 {
     NotBuilt();
 }
+
+bool JQ_SquareUI::GetStateRTDuelMessage()
+{
+    NotBuilt();
+    return false;
+}
+
+void JQ_SquareUI::ActiveRTDuelInviteMSG()
+{
+    NotBuilt();
+}

@@ -33,6 +33,10 @@ public:
     // The player id of the current real-time duel invitation.
     std::int64_t a_lRTDuelTartgetID() const;
     void a_lRTDuelTartgetID(std::int64_t lTargetID);
+    // The top menu shows the duel invitation.
+    bool GetStateRTDuelMessage();
+    // Withdraws the duel invitation and tells the player it was refused.
+    void ActiveRTDuelInviteMSG();
     // Answers a duel invitation through the game room.
     void AcceptRTDuelInvite(std::uint8_t btResult, std::int64_t lInvitorID, int iMapID);
     void ShowRTDuelInviteMsg(Shared<CS_RTDUEL_INVITE_ACK> vMSG);

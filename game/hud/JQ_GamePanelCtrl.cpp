@@ -90,3 +90,18 @@ Ref<JQ_BattlefieldPlayerListCtrl> JQ_GamePanelCtrl::a_vBattlefieldPlayerListCtrl
     NotBuilt();
     return nullptr;
 }
+
+void JQ_GamePanelCtrl::Notify(JQ_NotifyType eTYPE, std::int64_t lUnitID)
+{
+    NotBuilt();
+}
+
+void JQ_GamePanelCtrl::ResetBotUI(Ref<JQ_CharacterCtrl> vBOT, int iIndex)
+{
+    NotBuilt();
+}
+
+void JQ_GamePanelCtrl::InitArenaSetting(Shared<JQ_CoreLevelData> vRating)
+{
+    NotBuilt();
+}

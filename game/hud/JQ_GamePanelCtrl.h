@@ -11,6 +11,10 @@ class JQ_BattleFieldTeamGaugeCtrl;
 class JQ_KickVoteCtrl;
 class JQ_BattlefieldPlayerListCtrl;
 class CS_KICKVOTESTART_ACK;
+class JQ_CharacterCtrl;
+class JQ_CoreLevelData;
+
+enum class JQ_NotifyType : std::uint8_t;
 
 // The in-stage panel.
 class JQ_GamePanelCtrl : public JQ_Component {
@@ -42,6 +46,11 @@ public:
     void ResetPlunderScoreboard(int iGuildRank, int iGuildPoint);
     // The battlefield player list; none outside a battlefield.
     Ref<JQ_BattlefieldPlayerListCtrl> a_vBattlefieldPlayerListCtrl() const;
+    // A player joined, quit or changed (lUnitID is the user id).
+    void Notify(JQ_NotifyType eTYPE, std::int64_t lUnitID);
+    // Shows the character in bot slot iIndex.
+    void ResetBotUI(Ref<JQ_CharacterCtrl> vBOT, int iIndex);
+    void InitArenaSetting(Shared<JQ_CoreLevelData> vRating);
 
 private:
     engine::OrderedMap<int, JQ_SendResourceType> m_vDicSaveResource;

@@ -8,3 +8,8 @@ void JQ_ResultCtrl::OnResurrection(bool isPay)
 {
     NotBuilt();
 }
+
+void JQ_ResultCtrl::DestroyWaitUI()
+{
+    NotBuilt();
+}

@@ -8,4 +8,6 @@ class JQ_ResultCtrl : public JQ_Component {
 public:
     // Revives the player in the play scene, paid or not, then plays the window's cutscene.
     void OnResurrection(bool isPay);
+    // Closes the arena match wait popup of the window.
+    void DestroyWaitUI();
 };

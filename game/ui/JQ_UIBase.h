@@ -104,7 +104,7 @@ enum class JQ_MysteryBoxPriceType : std::uint8_t;
 enum class JQ_CallLocaleType : std::uint8_t;
 enum class JQ_DirectShowType : std::uint8_t;
 enum class JQ_MissionConditionType : std::uint8_t;
-enum class JQ_RealTimeRaidRewardType : std::uint8_t;
+enum class JQ_RealTimeRaidRewardType : std::int32_t;
 enum class JQ_CostumeModifyType : std::uint8_t;
 enum class JQ_ItemGradeType : std::uint8_t;
 enum class JQ_BattleScheduleType : std::uint8_t;

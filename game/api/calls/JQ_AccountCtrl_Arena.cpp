@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/scene/ClassInfo.h"
 #include "engine/widgets/Localization.h"
 #include "game/api/calls/JQ_SocialReply.h"
@@ -85,4 +86,33 @@ void JQ_AccountCtrl::OnAPI_LOAD_ARENA_CHAMPION_INFO(engine::Shared<engine::Json>
     }
     m_eSTEP = STEP::Completed;
     m_bAPIResultFail = false;
+}
+
+engine::Routine JQ_AccountCtrl::DoAPI_1VS1ARENA_CHECK_FEE(std::int64_t lCharNo, std::uint8_t btPayType,
+                                                          std::uint8_t btTutorial,
+                                                          engine::Shared<engine::Callback> onFinish)
+{
+    NotBuilt();
+    co_return;
+}
+
+engine::Routine JQ_AccountCtrl::DoAPI_1VS1ARENA_WAITING(std::int64_t lCharNo,
+                                                        engine::Shared<engine::Callback> onFinish)
+{
+    NotBuilt();
+    co_return;
+}
+
+engine::Routine JQ_AccountCtrl::DoAPI_1VS1ARENA_BOT(std::int64_t lAccNo, std::int64_t lCharNo,
+                                                    engine::Shared<engine::Callback> onFinish)
+{
+    NotBuilt();
+    co_return;
+}
+
+engine::Routine JQ_AccountCtrl::DoAPI_1VS1ARENA_START_PAYMENT(std::int64_t lCharNo, std::uint8_t btPayType,
+                                                              int iArenaSerialNo, std::uint8_t btTutorial)
+{
+    NotBuilt();
+    co_return;
 }

@@ -1171,6 +1171,19 @@ private:
     static void DescribeArena(engine::ClassInfo& info);
     // ---- end of arena champion calls ----
 
+    // ---- One-against-one arena matching calls (calls/JQ_AccountCtrl_Arena.cpp) ----
+public:
+    virtual engine::Routine DoAPI_1VS1ARENA_CHECK_FEE(std::int64_t lCharNo, std::uint8_t btPayType,
+                                                      std::uint8_t btTutorial,
+                                                      engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_1VS1ARENA_WAITING(std::int64_t lCharNo,
+                                                    engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_1VS1ARENA_BOT(std::int64_t lAccNo, std::int64_t lCharNo,
+                                                engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_1VS1ARENA_START_PAYMENT(std::int64_t lCharNo, std::uint8_t btPayType,
+                                                          int iArenaSerialNo, std::uint8_t btTutorial);
+    // ---- end of one-against-one arena matching calls ----
+
     // ---- Guild-war territory calls (calls/JQ_AccountCtrl_GuildWar.cpp) ----
 public:
     // The territory overview; vResultDelegate gets the territories of this week's war
