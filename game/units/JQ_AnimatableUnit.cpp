@@ -30,3 +30,25 @@ void JQ_AnimatableUnit::OnCC_JOYCMD(Ref<JQ_UIBaseMMO> vHostUI, Shared<CC_JOYCMD>
 {
     NotBuilt();
 }
+
+bool JQ_AnimatableUnit::a_bIsAutoUNIT() const
+{
+    NotBuilt();
+    return false;
+}
+
+void JQ_AnimatableUnit::a_bIsAutoUNIT(bool bIsAutoUNIT)
+{
+    NotBuilt();
+}
+
+void JQ_AnimatableUnit::ResetAnimation(int iAnimState, int iBlend)
+{
+    NotBuilt();
+}
+
+Ref<JQ_CutsceneCtrl> JQ_AnimatableUnit::a_vCutsceneCtrl() const
+{
+    NotBuilt();
+    return nullptr;
+}

@@ -2,6 +2,8 @@
 
 #include "game/units/JQ_UnitBase.h"
 
+class JQ_CutsceneCtrl;
+
 class JQ_Netstick;
 class JQ_UIBaseMMO;
 class CC_JOYCMD;
@@ -18,4 +20,8 @@ public:
     Shared<JQ_Netstick> a_vNetstick() const;
     // A peer's stick command for this unit: its position, then its stick.
     void OnCC_JOYCMD(Ref<JQ_UIBaseMMO> vHostUI, Shared<CC_JOYCMD> vMSG);
+    bool a_bIsAutoUNIT() const;
+    void a_bIsAutoUNIT(bool bIsAutoUNIT);
+    void ResetAnimation(int iAnimState, int iBlend);
+    Ref<JQ_CutsceneCtrl> a_vCutsceneCtrl() const;
 };

@@ -1,6 +1,7 @@
 #include "game/units/JQ_UnitBase.h"
 
 #include "engine/core/Log.h"
+#include "game/units/JQ_TriggerUnitType.h"
 
 ENGINE_DESCRIBE(JQ_UnitBase)
 
@@ -243,6 +244,147 @@ void JQ_UnitBase::OnCC_FIXLOCATION(Shared<CC_FIXLOCATION> vMSG)
 }
 
 void JQ_UnitBase::ResetDamageUI(std::int64_t lAttackerUnitID, Ref<JQ_PlayUI> vUI)
+{
+    NotBuilt();
+}
+
+JQ_TriggerUnitType JQ_UnitBase::a_eTriggerUnitTYPE() const
+{
+    NotBuilt();
+    return JQ_TriggerUnitType::None;
+}
+
+void JQ_UnitBase::a_eTriggerUnitTYPE(JQ_TriggerUnitType eType)
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::a_eRelationType(JQ_RelationType eType)
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::a_strNickName(std::string strNickName)
+{
+    NotBuilt();
+}
+
+std::string JQ_UnitBase::a_strGuildName() const
+{
+    NotBuilt();
+    return {};
+}
+
+void JQ_UnitBase::a_strGuildName(std::string strGuildName)
+{
+    NotBuilt();
+}
+
+int JQ_UnitBase::a_iGuildSymbolID() const
+{
+    NotBuilt();
+    return -1;
+}
+
+void JQ_UnitBase::a_iGuildSymbolID(int iGuildSymbolID)
+{
+    NotBuilt();
+}
+
+int JQ_UnitBase::a_iKILL() const
+{
+    NotBuilt();
+    return 0;
+}
+
+void JQ_UnitBase::a_iKILL(int iKILL)
+{
+    NotBuilt();
+}
+
+int JQ_UnitBase::a_iDEATH() const
+{
+    NotBuilt();
+    return 0;
+}
+
+void JQ_UnitBase::a_iDEATH(int iDEATH)
+{
+    NotBuilt();
+}
+
+std::int64_t JQ_UnitBase::a_lDAMAGE() const
+{
+    NotBuilt();
+    return 0;
+}
+
+void JQ_UnitBase::a_lDAMAGE(std::int64_t lDAMAGE)
+{
+    NotBuilt();
+}
+
+bool JQ_UnitBase::a_isAutoPlay() const
+{
+    NotBuilt();
+    return false;
+}
+
+Ref<JQ_DynamicGaugeCtrl> JQ_UnitBase::a_vDynamicGaugeCtrl() const
+{
+    NotBuilt();
+    return nullptr;
+}
+
+void JQ_UnitBase::a_vDynamicGaugeCtrl(Ref<JQ_DynamicGaugeCtrl> vGauge)
+{
+    NotBuilt();
+}
+
+int JQ_UnitBase::a_iRevival() const
+{
+    NotBuilt();
+    return 0;
+}
+
+int JQ_UnitBase::a_iNextRevival() const
+{
+    NotBuilt();
+    return 0;
+}
+
+void JQ_UnitBase::ResetHostID(std::int64_t lHostID)
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::OnRevival(bool isPay, glm::vec3 vPOS, glm::vec3 vROT, Ref<JQ_CharacterCtrl> vCharCtrl)
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::OnLEAVE(bool bEnableUI)
+{
+    NotBuilt();
+}
+
+Shared<CC_UNIT_DATA> JQ_UnitBase::GetCC_UNIT_DATA()
+{
+    NotBuilt();
+    return nullptr;
+}
+
+void JQ_UnitBase::OnCC_UNIT_DATA(Shared<CC_UNIT_DATA> vMSG, bool bCharEnter)
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::OnFirstEnter()
+{
+    NotBuilt();
+}
+
+void JQ_UnitBase::EnableImmotal()
 {
     NotBuilt();
 }

@@ -16,6 +16,11 @@ class JQ_SpawnData;
 class JQ_SpawnGroupData;
 class JQ_SkillBase;
 class JQ_CharacterDB;
+class JQ_CharacterCtrl;
+class JQ_DynamicGaugeCtrl;
+class CC_UNIT_DATA;
+
+enum class JQ_TriggerUnitType : std::uint8_t;
 class JQ_PlayUI;
 class CC_FIXLOCATION;
 
@@ -90,6 +95,40 @@ public:
     virtual void OnCC_FIXLOCATION(Shared<CC_FIXLOCATION> vMSG);
     // Shows that player's share of this squad monster in the battlefield player list.
     void ResetDamageUI(std::int64_t lAttackerUnitID, Ref<JQ_PlayUI> vUI);
+
+    // ---- What a shared scene sets and reads on its characters ----
+    JQ_TriggerUnitType a_eTriggerUnitTYPE() const;
+    void a_eTriggerUnitTYPE(JQ_TriggerUnitType eType);
+    void a_eRelationType(JQ_RelationType eType);
+    void a_strNickName(std::string strNickName);
+    std::string a_strGuildName() const;
+    void a_strGuildName(std::string strGuildName);
+    int a_iGuildSymbolID() const;
+    void a_iGuildSymbolID(int iGuildSymbolID);
+    int a_iKILL() const;
+    void a_iKILL(int iKILL);
+    int a_iDEATH() const;
+    void a_iDEATH(int iDEATH);
+    std::int64_t a_lDAMAGE() const;
+    void a_lDAMAGE(std::int64_t lDAMAGE);
+    // Record present, auto type set and auto play on.
+    bool a_isAutoPlay() const;
+    Ref<JQ_DynamicGaugeCtrl> a_vDynamicGaugeCtrl() const;
+    void a_vDynamicGaugeCtrl(Ref<JQ_DynamicGaugeCtrl> vGauge);
+    // Revivals applied, and the one asked for; a request is pending while below.
+    int a_iRevival() const;
+    int a_iNextRevival() const;
+    // The unit becomes its own host.
+    void ResetHostID(std::int64_t lHostID);
+    virtual void OnRevival(bool isPay, glm::vec3 vPOS, glm::vec3 vROT, Ref<JQ_CharacterCtrl> vCharCtrl);
+    // At the end of the frame the unit leaves the scene and its object goes.
+    virtual void OnLEAVE(bool bEnableUI);
+    Shared<CC_UNIT_DATA> GetCC_UNIT_DATA();
+    virtual void OnCC_UNIT_DATA(Shared<CC_UNIT_DATA> vMSG, bool bCharEnter);
+    void OnFirstEnter();
+    // Invulnerable for the formula's time.
+    void EnableImmotal();
+    // ---- end of shared scene members ----
 
 private:
     std::uint8_t m_btTEAM = 0;
