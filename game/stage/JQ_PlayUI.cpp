@@ -1,6 +1,7 @@
 #include "game/stage/JQ_PlayUI.h"
 
 #include "engine/core/Log.h"
+#include "game/hud/JQ_ResultCtrl.h"
 #include "game/net/packets/CS_PVP_ACK.h"
 
 ENGINE_DESCRIBE(JQ_PlayUI, METHOD(ShowExitResultWindow))
@@ -68,4 +69,20 @@ bool JQ_PlayUI::a_bPvpWinFlag() const
 void JQ_PlayUI::a_bPvpWinFlag(bool bWin)
 {
     NotBuilt();
+}
+
+void JQ_PlayUI::EntryIntruder(std::int64_t lAccNo)
+{
+    NotBuilt();
+}
+
+void JQ_PlayUI::RemoveIntruder(std::int64_t lAccNo)
+{
+    NotBuilt();
+}
+
+Ref<JQ_ResultCtrl> JQ_PlayUI::a_vResultUI() const
+{
+    NotBuilt();
+    return nullptr;
 }

@@ -7,6 +7,7 @@
 
 class JQ_GamePanelCtrl;
 class CS_PVP_ACK;
+class JQ_ResultCtrl;
 
 // The play scene of a stage.
 class JQ_PlayUI : public JQ_UIBaseMMO {
@@ -32,6 +33,11 @@ public:
     void PlunderBuffTimer(int iGenSecond);
     // Starts the timer of the player's own guild core.
     void AllyGuildCoreTimer(int iSecond);
+    // The players of a plunder who came in as intruders.
+    void EntryIntruder(std::int64_t lAccNo);
+    void RemoveIntruder(std::int64_t lAccNo);
+    // The result window while one is open; none otherwise.
+    Ref<JQ_ResultCtrl> a_vResultUI() const;
     // The battle points of the plunder fight; isFinish counts the fight as over.
     std::int64_t GetBattlePoint(bool isFinish);
     // Points reported during a plunder: x territory points, y battle points.

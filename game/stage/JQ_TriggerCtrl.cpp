@@ -1,6 +1,7 @@
 #include "game/stage/JQ_TriggerCtrl.h"
 
 #include "engine/core/Log.h"
+#include "game/net/packets/CC_ENTER.h"
 
 ENGINE_DESCRIBE(JQ_TriggerCtrl)
 
@@ -32,6 +33,12 @@ void JQ_TriggerCtrl::ResetAction(int iID)
 void JQ_TriggerCtrl::ResetTrigger(int iID)
 {
     NotBuilt();
+}
+
+Shared<CC_ENTER> JQ_TriggerCtrl::ToCC_ENTER(Ref<JQ_UnitBase> vUNIT)
+{
+    NotBuilt();
+    return nullptr;
 }
 
 void JQ_TriggerCtrl::OnCC_TRIGGER(Shared<CC_TRIGGER> vMSG, int iTriggerID)

@@ -5,6 +5,8 @@
 class JQ_TriggerData;
 class CC_ACTION;
 class CC_TRIGGER;
+class JQ_UnitBase;
+class CC_ENTER;
 
 // Runs the stage's triggers and actions on its host object.
 class JQ_TriggerCtrl : public JQ_Component {
@@ -19,4 +21,6 @@ public:
     void ClearTrigger();
     void ResetAction(int iID);
     void ResetTrigger(int iID);
+    // A character's entry: its unit snapshot with its live triggers and running actions.
+    virtual Shared<CC_ENTER> ToCC_ENTER(Ref<JQ_UnitBase> vUNIT);
 };
