@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "game/hud/JQ_ResultCtrl.h"
-#include "game/net/packets/CS_PVP_ACK.h"
 
 ENGINE_DESCRIBE(JQ_PlayUI, METHOD(ShowExitResultWindow))
 
@@ -35,11 +34,6 @@ bool JQ_PlayUI::a_bGameStarted() const
 }
 
 void JQ_PlayUI::ShowExitResultWindow(bool bKick)
-{
-    NotBuilt();
-}
-
-void JQ_PlayUI::ArenaMatchResult(Shared<CS_PVP_ACK> vMSG)
 {
     NotBuilt();
 }

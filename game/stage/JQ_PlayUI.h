@@ -6,7 +6,6 @@
 #include <glm/vec2.hpp>
 
 class JQ_GamePanelCtrl;
-class CS_PVP_ACK;
 class JQ_ResultCtrl;
 
 // The play scene of a stage.
@@ -27,8 +26,6 @@ public:
     void a_bPvpWinFlag(bool bWin);
     // Leaves the stage through its exit result window; bKick: this player was voted out.
     void ShowExitResultWindow(bool bKick);
-    // The arena match answer reached from this scene.
-    void ArenaMatchResult(Shared<CS_PVP_ACK> vMSG);
     // Restarts the plunder damage-rate timer with the seconds the territory state gave.
     void PlunderBuffTimer(int iGenSecond);
     // Starts the timer of the player's own guild core.
