@@ -37,7 +37,11 @@
 #include "game/hub/JQ_SuppressResultCtrl.h"
 #include "game/inventory/JQ_ShiftItemMGR.h"
 #include "game/missions/JQ_MissionMGR.h"
+#include "game/net/packets/SHOW_ACTION_TYPE.h"
+#include "game/net/packets/SHOW_KIND.h"
+#include "game/net/packets/SHOW_TYPE.h"
 #include "game/shop/JQ_ShopGoodsType.h"
+#include "game/social/JQ_ChatCtrl.h"
 #include "game/stage/JQ_GameMGR.h"
 #include "game/stage/JQ_PlayUI.h"
 #include "game/stage/JQ_TutorialMGR.h"
@@ -496,6 +500,8 @@ void JQ_AccountCtrl::OnAPI_STAGE_RESULT_ITEM_COMMIT(engine::Shared<engine::Json>
         }
         vCHAR->AddITEM(vITEM, true);
         vITEM->FromJSON(vRow);
+        JQ_ChatCtrl::CheckShowoff(SHOW_TYPE::Item, SHOW_KIND::Grade, SHOW_ACTION_TYPE::None,
+                                  static_cast<int>(vITEM->a_eGrade()), vITEM);
         auto vGEAR = vITEM.As<JQ_GearItem>();
         for (int iSet = 0; iSet < JQ_CharacterDB::m_iGearSetCount; ++iSet) {
             if (vGEAR && JQ_JSONCtrl::GetBYTE(vRow, m_strGearSetKEY + std::to_string(iSet), 0) == 1) {
