@@ -35,6 +35,7 @@
 #include "game/social/JQ_WhisperRoom.h"
 #include "game/ui/JQ_UIBase.h"
 #include "tests/support/WorldTest.h"
+#include "tests/unit/net/GameRoomFixture.h"
 #include "tests/unit/net/NetTestPeer.h"
 
 namespace {
@@ -68,15 +69,7 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
-        std::array<std::int64_t, 8> nKeys{};
-        for (std::size_t i = 0; i < nKeys.size(); ++i) {
-            nKeys[i] = static_cast<std::int64_t>(0x0fedcba987654321ULL * (i + 5));
-        }
-        std::array<std::uint8_t, 16> btKeys{};
-        for (std::size_t i = 0; i < btKeys.size(); ++i) {
-            btKeys[i] = static_cast<std::uint8_t>(17 * i + 3);
-        }
-        W6NetLib::Crypt::SetKeys(nKeys, btKeys);
+        solvane::testing::SetTestScramblingKeys();
 
         m_vNet = JQ_ResMGR::a_inst()->a_vNetworkCtrl();
         auto vAccount = JQ_GlobalChartMGR::a_inst()->a_vAccountCtrl();

@@ -18,9 +18,8 @@ ENGINE_DESCRIBE(JQ_MMOTestScreen)
 
 namespace solvane::testing {
 
-void GameRoomTest::SetUp()
+void SetTestScramblingKeys()
 {
-    WorldTest::SetUp();
     std::array<std::int64_t, 8> nKeys{};
     for (std::size_t i = 0; i < nKeys.size(); ++i) {
         nKeys[i] = static_cast<std::int64_t>(0x0fedcba987654321ULL * (i + 5));
@@ -30,6 +29,12 @@ void GameRoomTest::SetUp()
         btKeys[i] = static_cast<std::uint8_t>(17 * i + 3);
     }
     W6NetLib::Crypt::SetKeys(nKeys, btKeys);
+}
+
+void GameRoomTest::SetUp()
+{
+    WorldTest::SetUp();
+    SetTestScramblingKeys();
 
     m_vNet = JQ_ResMGR::a_inst()->a_vNetworkCtrl();
     auto vAccount = JQ_GlobalChartMGR::a_inst()->a_vAccountCtrl();

@@ -32,6 +32,9 @@ public:
 
 namespace solvane::testing {
 
+// Scrambling tables of the tests' own, the same for the client and the loopback peer.
+void SetTestScramblingKeys();
+
 // The world with a networked scene as the current screen and its game room logged in
 // to a loopback peer.
 class GameRoomTest : public WorldTest {
