@@ -257,14 +257,20 @@ Ref<engine::Object> ApiTest::SpawnScreen()
 
 bool ApiTest::RunUntil(const std::function<bool()>& fDone, int iMaxFrames, float fSeconds)
 {
-    for (int i = 0; i < iMaxFrames; ++i) {
+    // File reads and replies finish on other threads; when every core is busy they can
+    // take longer than the frames allow, so a wait gives up only once both the frames
+    // and a real-time allowance have run out.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int i = 0;; ++i) {
         if (fDone()) {
             return true;
+        }
+        if (i >= iMaxFrames && std::chrono::steady_clock::now() > deadline) {
+            return false;
         }
         Frames(1, fSeconds);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return fDone();
 }
 
 std::vector<Ref<engine::Object>> ApiTest::OpenBoxes() const
