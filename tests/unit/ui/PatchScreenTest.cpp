@@ -1,4 +1,6 @@
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -91,8 +93,11 @@ protected:
     }
     void RunToEnd()
     {
+        // The files are read on another thread while the watchdog counts game time,
+        // so frames keep near real time, as in play.
         for (int i = 0; i < 600 && m_vScreen->a_eSTEP() == JQ_PatchUI::STEP::DownloadPatch; ++i) {
             Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         Frames(2);
     }
