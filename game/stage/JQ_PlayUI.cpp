@@ -1,15 +1,75 @@
 #include "game/stage/JQ_PlayUI.h"
 
 #include "engine/core/Log.h"
+#include "game/data/charts/JQ_StageData.h"
+#include "game/data/charts/JQ_StageType.h"
+#include "game/data/model/JQ_CharacterDB.h"
+#include "game/data/model/JQ_StageDB.h"
+#include "game/hud/JQ_GamePanelCtrl.h"
 #include "game/hud/JQ_ResultCtrl.h"
 
 ENGINE_DESCRIBE(JQ_PlayUI, METHOD(ShowExitResultWindow))
 
-Ref<JQ_GamePanelCtrl> JQ_PlayUI::a_vGamePanel() const
+JQ_PlayUI::JQ_PlayUI() = default;
+JQ_PlayUI::~JQ_PlayUI() = default;
+
+Shared<JQ_StageData> JQ_PlayUI::StageRow() const
+{
+    return m_vStageDB ? m_vStageDB->a_vStageData() : nullptr;
+}
+
+JQ_StageType JQ_PlayUI::a_eStageType()
+{
+    auto vRow = StageRow();
+    return vRow ? vRow->a_eType() : JQ_StageType::count;
+}
+
+bool JQ_PlayUI::a_bUseNET()
+{
+    auto vRow = StageRow();
+    if (m_bCannotUseNetOnExitMission || !vRow || HasBots()) {
+        return false;
+    }
+    return vRow->a_bUseNET();
+}
+
+float JQ_PlayUI::a_fDR()
+{
+    return m_fDR;
+}
+
+bool JQ_PlayUI::IsTutorialGate() const
+{
+    return m_isTutorialPreceeding && !m_AlreadyTutorialStageClear;
+}
+
+bool JQ_PlayUI::HasBots() const
+{
+    return !m_vCharacterBOTs.empty();
+}
+
+void JQ_PlayUI::RevCoreLevel(Shared<JQ_CharacterDB> vDB)
 {
     NotBuilt();
-    return nullptr;
+    JQ_UIBaseMMO::RevCoreLevel(vDB);
 }
+
+void JQ_PlayUI::StartPlace(int iEntry, glm::vec3& vPOS, glm::vec3& vROT) const
+{
+    NotBuilt();
+}
+
+void JQ_PlayUI::SpawnFromRow(Shared<JQ_SpawnData> vSpawn, int iInstID, const CC_UNIT& vMSG)
+{
+    NotBuilt();
+}
+
+void JQ_PlayUI::MakeBot(int iIndex)
+{
+    NotBuilt();
+}
+
+// ---- Plunder and room rules whose own files are still to come ----
 
 void JQ_PlayUI::DoUpdateChannelLabel()
 {
@@ -17,23 +77,6 @@ void JQ_PlayUI::DoUpdateChannelLabel()
 }
 
 void JQ_PlayUI::OnPlunderSettleTime()
-{
-    NotBuilt();
-}
-
-bool JQ_PlayUI::AddMissionWartime()
-{
-    NotBuilt();
-    return false;
-}
-
-bool JQ_PlayUI::a_bGameStarted() const
-{
-    NotBuilt();
-    return false;
-}
-
-void JQ_PlayUI::ShowExitResultWindow(bool bKick)
 {
     NotBuilt();
 }
@@ -54,17 +97,6 @@ std::int64_t JQ_PlayUI::GetBattlePoint(bool isFinish)
     return 0;
 }
 
-bool JQ_PlayUI::a_bPvpWinFlag() const
-{
-    NotBuilt();
-    return false;
-}
-
-void JQ_PlayUI::a_bPvpWinFlag(bool bWin)
-{
-    NotBuilt();
-}
-
 void JQ_PlayUI::EntryIntruder(std::int64_t lAccNo)
 {
     NotBuilt();
@@ -73,10 +105,4 @@ void JQ_PlayUI::EntryIntruder(std::int64_t lAccNo)
 void JQ_PlayUI::RemoveIntruder(std::int64_t lAccNo)
 {
     NotBuilt();
-}
-
-Ref<JQ_ResultCtrl> JQ_PlayUI::a_vResultUI() const
-{
-    NotBuilt();
-    return nullptr;
 }
