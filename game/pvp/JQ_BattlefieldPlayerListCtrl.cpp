@@ -1,14 +1,20 @@
 #include "game/pvp/JQ_BattlefieldPlayerListCtrl.h"
 
 #include "engine/core/Log.h"
+#include "game/hud/JQ_FieldPlayerListItemCtrl.h"
 
-ENGINE_DESCRIBE(JQ_BattlefieldPlayerListCtrl)
+ENGINE_DESCRIBE(JQ_BattlefieldPlayerListCtrl, FIELD(m_vLComponentList), FIELD(m_vRComponentList))
 ENGINE_DESCRIBE(JQ_BFPlayerListComponentCtrl)
 
-Ref<JQ_BFPlayerListComponentCtrl> JQ_BattlefieldPlayerListCtrl::a_vLComponentList() const
+void JQ_BattlefieldPlayerListCtrl::ResetBattlefieldPlayerList()
 {
     NotBuilt();
-    return nullptr;
+}
+
+void JQ_BattlefieldPlayerListCtrl::ResetCalcDamageLabel(float fPercent, JQ_BattleFieldPlayerType eType,
+                                                        std::int64_t lUserID)
+{
+    NotBuilt();
 }
 
 void JQ_BFPlayerListComponentCtrl::AddFriendItem(std::vector<std::int64_t> lstFriend)

@@ -3,16 +3,28 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/foundation/JQ_Components.h"
+#include "game/hud/JQ_PlayerListCtrl.h"
 
 class JQ_BFPlayerListComponentCtrl;
+class JQ_FieldPlayerListItemCtrl;
+
+// Whose damage share a battlefield list shows: the player's own or another's.
+enum class JQ_BattleFieldPlayerType : std::uint8_t { self = 0, target = 1 };
 
 // The battlefield player list of the in-stage panel: the own team's column on the
 // left, the other team's on the right.
-class JQ_BattlefieldPlayerListCtrl : public JQ_SimpleComp {
-    ENGINE_CLASS(JQ_BattlefieldPlayerListCtrl, JQ_SimpleComp)
+class JQ_BattlefieldPlayerListCtrl : public JQ_PlayerListCtrl {
+    ENGINE_CLASS(JQ_BattlefieldPlayerListCtrl, JQ_PlayerListCtrl)
 public:
-    Ref<JQ_BFPlayerListComponentCtrl> a_vLComponentList() const;
+    // Refreshes the list when the player opens it.
+    void ResetBattlefieldPlayerList();
+    // Shows a player's damage percentage on a squad monster.
+    void ResetCalcDamageLabel(float fPercent, JQ_BattleFieldPlayerType eType, std::int64_t lUserID);
+    const Ref<JQ_BFPlayerListComponentCtrl>& a_vLComponentList() const { return m_vLComponentList; }
+
+private:
+    Ref<JQ_BFPlayerListComponentCtrl> m_vLComponentList;
+    Ref<JQ_BFPlayerListComponentCtrl> m_vRComponentList;
 };
 
 // One column of the battlefield player list.
@@ -21,4 +33,9 @@ class JQ_BFPlayerListComponentCtrl : public JQ_SimpleComp {
 public:
     // Rebuilds the invitable friends, leaving out the friends already present.
     void AddFriendItem(std::vector<std::int64_t> lstFriend);
+    // The rows of the members shown.
+    const std::vector<Ref<JQ_FieldPlayerListItemCtrl>>& a_vITEMs() const { return m_vITEMs; }
+
+private:
+    std::vector<Ref<JQ_FieldPlayerListItemCtrl>> m_vITEMs;
 };
