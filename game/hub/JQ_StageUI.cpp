@@ -14,3 +14,19 @@ void JQ_StageUI::HideMenu(bool bActive)
 {
     NotBuilt();
 }
+
+void JQ_StageUI::OnDisableStageBtnSet(bool bEnable)
+{
+    NotBuilt();
+}
+
+void JQ_StageUI::CalcStarCount()
+{
+    NotBuilt();
+}
+
+Ref<engine::Object> JQ_StageUI::a_vSTAGERoot() const
+{
+    NotBuilt();
+    return nullptr;
+}

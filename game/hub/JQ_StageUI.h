@@ -12,4 +12,10 @@ public:
     void HideMenu(bool bActive);
     // The open preparation window, or none.
     Ref<JQ_StagePrepareCtrl> a_vPrepareWindow() const;
+    // Zooms the map onto the current stage (false) or back out (true).
+    virtual void OnDisableStageBtnSet(bool bEnable);
+    // Refreshes the star total and the best drop grade.
+    void CalcStarCount();
+    // The world-map root.
+    Ref<engine::Object> a_vSTAGERoot() const;
 };

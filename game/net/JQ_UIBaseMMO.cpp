@@ -23,7 +23,7 @@
 
 ENGINE_DESCRIBE(JQ_UIBaseMMO, FIELD(m_vOnStartGame), METHOD(ResetGuildInfo), METHOD(RetryArena),
                 METHOD(RequestArenaMatch), METHOD(Arena_1vs1_waiting_result), METHOD(CancelArenaMatch),
-                METHOD(ArenaStart))
+                METHOD(ArenaStart), METHOD(MoveMAIN))
 
 namespace {
 
