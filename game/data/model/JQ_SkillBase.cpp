@@ -55,33 +55,6 @@ Shared<JQ_SkillBase> JQ_SkillBase::FindCommonSKILL(int iID)
     return nullptr;
 }
 
-template <class T>
-float JQ_SkillBase::GetTargetPriority(Ref<JQ_AnimatableUnit> vUnit, Ref<T> vTarget, glm::vec3 vPOS,
-                                      glm::vec3 vDIR, float fDistance)
-{
-    NotBuilt();
-    return 0.0f;
-}
-
-template float JQ_SkillBase::GetTargetPriority<JQ_AnimatableUnit>(Ref<JQ_AnimatableUnit>,
-                                                                  Ref<JQ_AnimatableUnit>, glm::vec3,
-                                                                  glm::vec3, float);
-
-template <class T>
-std::vector<Ref<T>> JQ_SkillBase::PickTargets(Ref<JQ_UIBaseEx> vHostUI, Ref<JQ_AnimatableUnit> vUnit,
-                                              glm::vec3 vPOS, glm::vec3 vDIR, float fRangeMIN,
-                                              float fRangeMAX, bool bCheckAdvRate,
-                                              Shared<engine::OrderedMap<int, Ref<JQ_UnitBase>>> dicEXCEPT)
-{
-    NotBuilt();
-    return {};
-}
-
-template std::vector<Ref<JQ_AnimatableUnit>>
-JQ_SkillBase::PickTargets<JQ_AnimatableUnit>(Ref<JQ_UIBaseEx>, Ref<JQ_AnimatableUnit>, glm::vec3, glm::vec3,
-                                             float, float, bool,
-                                             Shared<engine::OrderedMap<int, Ref<JQ_UnitBase>>>);
-
 bool JQ_SkillBase::CheckDIR(glm::vec3 vUnitDIR, glm::vec3 vTargetDIR)
 {
     const float fCos = std::clamp(glm::dot(vUnitDIR, vTargetDIR), -1.0f, 1.0f);
