@@ -6,15 +6,29 @@
 class JQ_SkillBase;
 class JQ_UnitBase;
 
-// The attack data that the colliders of a unit's skill share: the skill in use, whether
-// it needs a target, and the units it has hit.
+// The attacker's side of all colliders of one unit or one effect: the unit that
+// strikes, the skill it strikes with, and the units already struck, so that one swing
+// or one effect hits each unit once.
 class JQ_ColliderHostCtrl : public JQ_SimpleComp {
     ENGINE_CLASS(JQ_ColliderHostCtrl, JQ_SimpleComp)
 public:
+    // The captured skill, else the host unit's active skill.
     Shared<JQ_SkillBase> a_vActiveSkill() const;
-    bool a_bNeedTarget() const;
-    Shared<engine::OrderedMap<int, Ref<JQ_UnitBase>>> a_dicHIT() const;
-    Ref<JQ_UnitBase> a_vHostUnit() const;
-    // Takes over the host data of another.
-    void ResetData(Ref<JQ_ColliderHostCtrl> vHostData);
+    // The captured skill, else the host unit's chosen skill.
+    Shared<JQ_SkillBase> a_vAISkill() const;
+    bool a_bNeedTarget() const { return m_bNeedTarget; }
+    // Units struck, by their instance id.
+    Shared<engine::OrderedMap<int, Ref<JQ_UnitBase>>> a_dicHIT() const { return m_dicHIT; }
+    Ref<JQ_UnitBase> a_vHostUnit() const { return m_vHostUnit; }
+    // Strikes as the source does, skipping what it struck; none clears the host.
+    virtual void ResetData(Ref<JQ_ColliderHostCtrl> vHostData);
+    virtual void BlockByPowerHIT();
+    virtual void ReleaseBLOCK();
+
+private:
+    Ref<JQ_UnitBase> m_vHostUnit;
+    bool m_bNeedTarget = false;
+    Shared<engine::OrderedMap<int, Ref<JQ_UnitBase>>> m_dicHIT =
+        Shared<engine::OrderedMap<int, Ref<JQ_UnitBase>>>::Make();
+    Shared<JQ_SkillBase> m_vActiveSkill;
 };

@@ -1,0 +1,18 @@
+#include "game/skills/JQ_AncientForceUI.h"
+
+#include "engine/core/Log.h"
+#include "game/units/JQ_MaterialCtrl.h"
+
+ENGINE_DESCRIBE(JQ_AncientForceUI)
+
+Ref<JQ_MaterialCtrl> JQ_AncientForceUI::a_vWaeponMaterialCtrls() const
+{
+    NotBuilt();
+    return nullptr;
+}
+
+bool JQ_AncientForceUI::AncientLiberateCheck()
+{
+    NotBuilt();
+    return false;
+}

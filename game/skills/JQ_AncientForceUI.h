@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/ui/JQ_UIBase.h"
+
+class JQ_MaterialCtrl;
+
+// The ancient force screen.
+class JQ_AncientForceUI : public JQ_UIBase {
+    ENGINE_CLASS(JQ_AncientForceUI, JQ_UIBase)
+public:
+    // The weapon material control of the character shown, or none.
+    Ref<JQ_MaterialCtrl> a_vWaeponMaterialCtrls() const;
+    // The ancient force of the selected item group is held by the shown character and
+    // liberated.
+    bool AncientLiberateCheck();
+};

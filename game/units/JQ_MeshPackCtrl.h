@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Bounds.h"
+#include "game/foundation/JQ_Components.h"
+
+namespace engine {
+class Material;
+class Mesh;
+class MeshFilter;
+class MeshRenderer;
+class SkinnedMeshRenderer;
+} // namespace engine
+
+// One piece of equipment as a mesh with its materials, bone name hashes and bounds,
+// ready to be put on a unit's renderer.
+struct JQ_MeshPack {
+    ENGINE_STRUCT(JQ_MeshPack)
+public:
+    const std::vector<Shared<engine::Material>>& a_vMaterials() const { return m_vMaterials; }
+    const std::vector<std::int32_t>& a_vBones() const { return m_vBones; }
+    const Shared<engine::Mesh>& a_vMesh() const { return m_vMesh; }
+    std::int32_t a_iRootBone() const { return m_iRootBone; }
+    const engine::Bounds& a_vBounds() const { return m_vBounds; }
+
+    // Fills the pack from a rigid mesh.
+    void Reset(Ref<engine::MeshRenderer> vRenderer, Ref<engine::MeshFilter> vFilter);
+    // Fills the pack from a skinned mesh, with its bones and bounds.
+    void Reset(Ref<engine::SkinnedMeshRenderer> vRenderer);
+    void Clear();
+
+private:
+    std::vector<Shared<engine::Material>> m_vMaterials;
+    std::vector<std::int32_t> m_vBones;
+    Shared<engine::Mesh> m_vMesh;
+    std::int32_t m_iRootBone = 0;
+    engine::Bounds m_vBounds;
+};
+
+// The component by which a mesh-pack asset is found.
+class JQ_MeshPackCtrl : public JQ_SimpleComp {
+    ENGINE_CLASS(JQ_MeshPackCtrl, JQ_SimpleComp)
+public:
+    const JQ_MeshPack& a_vMeshPack() const { return m_vMeshPack; }
+    JQ_MeshPack& a_vMeshPack() { return m_vMeshPack; }
+
+private:
+    JQ_MeshPack m_vMeshPack;
+};
