@@ -33,3 +33,19 @@ engine::Routine JQ_BuffMGR::BuffMgr(std::vector<JQ_BuffType> eTYPE, int iAction,
     NotBuilt();
     co_return;
 }
+
+void JQ_BuffMGR::Init(Ref<engine::Object> vParent)
+{
+    NotBuilt();
+}
+
+void JQ_BuffMGR::OnPauseTimeCorrection()
+{
+    NotBuilt();
+}
+
+int JQ_BuffMGR::CalcDamageBuff(int iDamage)
+{
+    NotBuilt();
+    return iDamage;
+}

@@ -20,6 +20,12 @@ public:
     Ref<JQ_BuffMgrCtrl> a_vMGRCTRL() const;
     // Removes every shown buff.
     void BuffMgrClear();
+    // Makes the current screen's buff strip under vParent.
+    void Init(Ref<engine::Object> vParent);
+    // Every running buff corrects its time left for the paused interval.
+    void OnPauseTimeCorrection();
     // At the end of the frame, one icon per kind with the action and seconds left.
     engine::Routine BuffMgr(std::vector<JQ_BuffType> eTYPE, int iAction, std::vector<int> iSecond);
+    // The damage of the player's own hit with the running damage buffs applied.
+    int CalcDamageBuff(int iDamage);
 };

@@ -39,3 +39,37 @@ void JQ_DynamicGaugeCtrl::ExeuteDeleteDelegate()
 {
     NotBuilt();
 }
+
+// Set by units each late frame; the gauge itself is built with the other overhead widgets.
+
+void JQ_DynamicGaugeCtrl::a_vActiveGuildInfo(bool bActive)
+{
+    NotBuilt();
+}
+
+void JQ_DynamicGaugeCtrl::a_vActiveGauge(bool bActive)
+{
+    NotBuilt();
+}
+
+void JQ_DynamicGaugeCtrl::a_eRelationType(JQ_RelationType eRelationType)
+{
+    NotBuilt();
+}
+
+// ---- What the unit sets on its gauge ----
+
+void JQ_DynamicGaugeCtrl::a_eUnitType(JQ_UnitType eUnitType)
+{
+    NotBuilt();
+}
+
+void JQ_DynamicGaugeCtrl::a_fResetValue(float fValue)
+{
+    NotBuilt();
+}
+
+void JQ_DynamicGaugeCtrl::a_fInitializeValue(float fValue)
+{
+    NotBuilt();
+}

@@ -492,4 +492,19 @@ protected:
     int m_iMaxHP = 0;
     int m_iHP = 0;
     int m_iID = 0;
+
+private:
+    // The attacker's side of a blood hit: a heal up to its maximum, shown as a reflect.
+    void HealByBlood(int iBlood, bool bNet);
+    // An offline hit: the attacker's gains, then the HP change.
+    void ApplyLocalHit(Ref<JQ_UnitBase> vAttacker, int iApplied, Ref<JQ_PlayUI> vPlayUI);
+    // Both HP gauges, the fill sprite and the floating gauge, at once or gliding.
+    void ShowHP(bool bAtOnce);
+    // Lets the next swing strike the units of the last one again.
+    void ClearHitTable();
+    // What a character's death tells the networked screen, the account and a duel.
+    void NoteCharacterDeath(Shared<JQ_StageData> vStage);
+    // The gold, drop, mission count and plunder end of an acknowledged kill.
+    void ShareKillReward(Ref<JQ_UnitBase> vAttacker, Ref<JQ_UnitBase> vGain, float fShare,
+                         Shared<JQ_StageData> vStageData, bool bBoss);
 };
