@@ -8,3 +8,13 @@ void JQ_KickVoteCtrl::ResetUI()
 {
     NotBuilt();
 }
+
+void JQ_KickVoteCtrl::Init(std::string strName)
+{
+    NotBuilt();
+}
+
+void JQ_KickVoteCtrl::OnClickButton(Ref<JQ_IndexCtrl> vCtrl)
+{
+    NotBuilt();
+}

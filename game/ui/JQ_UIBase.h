@@ -435,6 +435,9 @@ public:
     const Shared<JQ_DirectValueData>& a_vDirectValueData() const { return m_vDirectValueData; }
     JQ_AutoUpdateMsgType a_eAutoUpdate() const { return m_eAutoUpdate; }
     void a_eAutoUpdate(JQ_AutoUpdateMsgType eValue) { m_eAutoUpdate = eValue; }
+    // The plunder of the stage has ended.
+    bool a_bEndPlunder() const { return m_bEndPlunder; }
+    void a_bEndPlunder(bool bEnd) { m_bEndPlunder = bEnd; }
     const Ref<JQ_DirectValueCtrl>& a_vDirectValueCtrl() const { return m_vDirectValueCtrl; }
     void a_vDirectValueCtrl(Ref<JQ_DirectValueCtrl> vCtrl) { m_vDirectValueCtrl = std::move(vCtrl); }
     const Ref<JQ_ReinforceDirectCtrl>& a_vReinforceDirectCtrl() const { return m_vReinforceDirectCtrl; }
@@ -484,6 +487,9 @@ public:
     {
         m_vGuildWarStatePopupCtrl = std::move(vCtrl);
     }
+    // The screen runs a tutorial; the raid tutorial clears it part-way.
+    bool a_bCheckTutorialProceeding() const { return m_bCheckTutorialProceeding; }
+    void a_bCheckTutorialProceeding(bool bValue) { m_bCheckTutorialProceeding = bValue; }
     bool a_isMoveTutorial() const { return m_IsMoveTutorial; }
     void a_isMoveTutorial(bool bValue) { m_IsMoveTutorial = bValue; }
     const std::array<int, 3>& a_iBattleFieldBossCount() const { return m_iBattleFieldBossCount; }
