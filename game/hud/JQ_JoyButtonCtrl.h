@@ -64,6 +64,8 @@ public:
     bool a_bEnabled() const { return m_bEnabled; }
 
 protected:
+    void OnCreate() override;
+
     Ref<engine::Object> m_vOverForceFX;
     std::vector<Ref<JQ_GaugeCtrl>> m_vOverForceGauge;
     Ref<JQ_GaugeCtrl> m_vCoolDownGauge;

@@ -18,3 +18,8 @@ void JQ_KickVoteCtrl::OnClickButton(Ref<JQ_IndexCtrl> vCtrl)
 {
     NotBuilt();
 }
+
+void JQ_KickVoteCtrl::Init(std::string strName)
+{
+    NotBuilt();
+}

@@ -8,3 +8,13 @@ void JQ_ChatPreViewCtrl::Receive_CHAT(Shared<JQ_ChatInfo> vChat)
 {
     NotBuilt();
 }
+
+void JQ_ChatPreViewCtrl::UpdatePlunderShortCut()
+{
+    NotBuilt();
+}
+
+void JQ_ChatPreViewCtrl::OnPlunderOutline(bool bActive)
+{
+    NotBuilt();
+}

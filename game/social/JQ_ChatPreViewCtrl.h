@@ -10,4 +10,8 @@ class JQ_ChatPreViewCtrl : public JQ_Component {
 public:
     // One new line of the chat log.
     void Receive_CHAT(Shared<JQ_ChatInfo> vChat);
+    // Refreshes the plunder shortcut.
+    void UpdatePlunderShortCut();
+    // Shows or hides the plunder outline.
+    void OnPlunderOutline(bool bActive);
 };

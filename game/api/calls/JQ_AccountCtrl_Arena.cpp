@@ -116,3 +116,9 @@ engine::Routine JQ_AccountCtrl::DoAPI_1VS1ARENA_START_PAYMENT(std::int64_t lChar
     NotBuilt();
     co_return;
 }
+
+engine::Routine JQ_AccountCtrl::DoAPI_BOT_RIVIVAL(std::int64_t lZiro)
+{
+    NotBuilt();
+    co_return;
+}

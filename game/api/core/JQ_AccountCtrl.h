@@ -1182,6 +1182,8 @@ public:
                                                 engine::Shared<engine::Callback> onFinish);
     virtual engine::Routine DoAPI_1VS1ARENA_START_PAYMENT(std::int64_t lCharNo, std::uint8_t btPayType,
                                                           int iArenaSerialNo, std::uint8_t btTutorial);
+    // Revives a raid bot for that much odin; the reply revives it on the panel.
+    virtual engine::Routine DoAPI_BOT_RIVIVAL(std::int64_t lZiro);
     // ---- end of one-against-one arena matching calls ----
 
     // ---- Guild-war territory calls (calls/JQ_AccountCtrl_GuildWar.cpp) ----

@@ -1,0 +1,208 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/core/Format.h"
+#include "engine/core/NumberText.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TouchCollider.h"
+#include "game/data/charts/JQ_StageData.h"
+#include "game/guild/JQ_GuildChartDataMgr.h"
+#include "game/guild/JQ_GuildPersonalInfomation.h"
+#include "game/guild/JQ_GuildTerritoryBasicType.h"
+#include "game/hub/JQ_SubjugatePlayerListCtrl.h"
+#include "game/hud/JQ_GamePanelCtrl.h"
+#include "game/hud/JQ_HudWidgets.h"
+#include "game/hud/JQ_NotifyType.h"
+#include "game/inventory/JQ_ReinforceGainListCtrl.h"
+#include "game/pvp/JQ_BattlefieldPlayerListCtrl.h"
+#include "game/social/JQ_ChatPreViewCtrl.h"
+#include "game/ui/JQ_UIBase.h"
+
+// ---- Damage board and points ----
+
+void JQ_GamePanelCtrl::UpdateDamageUI(std::int64_t lDamge, std::int64_t lSerialNo)
+{
+    const auto found = std::find(m_vPartyMemberNo.begin(), m_vPartyMemberNo.end(), lSerialNo);
+    if (found == m_vPartyMemberNo.end()) {
+        return;
+    }
+    const int iIndex = static_cast<int>(found - m_vPartyMemberNo.begin());
+    if (auto vLabel = hud::At(m_vDamageCalcLabel, iIndex)) {
+        if (lDamge < 1000) {
+            vLabel->SetText(std::to_string(lDamge));
+        } else {
+            ResetFormatKEY(vLabel, "text_key_format_damge_unit", {lDamge / 1000});
+        }
+    }
+    // Whole percents of the bosses' HP; without 100 HP of bosses there is no share.
+    const std::int64_t lOnePercent = m_iRaidBossHP / 100;
+    const float fPercent = lOnePercent > 0 ? static_cast<float>(lDamge / lOnePercent) : 0.0f;
+    ResetFormatKEY(hud::At(m_vDamageCalcPercentLabel, iIndex), "text_key_ui_format_val_rate_bracket",
+                   {fPercent});
+    const float fShare = fPercent / 100.0f;
+    if (iIndex < static_cast<int>(m_fRaidContribution.size())) {
+        m_fRaidContribution[static_cast<std::size_t>(iIndex)] = fShare;
+    }
+    if (auto vSlider = hud::At(m_vDamageSlider, iIndex)) {
+        vSlider->SetValue(fShare);
+    }
+}
+
+void JQ_GamePanelCtrl::ShowDamageLabel(bool bActive)
+{
+    for (const auto* pLabels : {&m_vDamageCalcLabel, &m_vDamageCalcPercentLabel, &m_vDamageCalcTitleLabel}) {
+        for (const auto& vLabel : *pLabels) {
+            hud::ShowWidget(vLabel, bActive);
+        }
+    }
+}
+
+void JQ_GamePanelCtrl::ShowDamageSlider(bool bActive)
+{
+    for (const auto& vSlider : m_vDamageSlider) {
+        hud::ShowWidget(vSlider, bActive);
+    }
+}
+
+void JQ_GamePanelCtrl::ShowPlayerPointLabel(bool bActive)
+{
+    hud::ShowWidget(m_vPlayerPointLabel, bActive);
+}
+
+void JQ_GamePanelCtrl::UpdateTerritoryPlayerPoint()
+{
+    if (auto vChar = hud::CurrentChar()) {
+        ResetFormatKEY(m_vPlayerPointLabel, "text_key_ui_format_territory_point",
+                       {vChar->a_lTerritoryPoint()});
+    }
+}
+
+// ---- Plunder and guild ----
+
+void JQ_GamePanelCtrl::ResetPlunderScoreboard(int iGuildRank, int iGuildPoint)
+{
+    auto vBoard = GetPlunderSprite(JQ_PlunderSprite::plunder_point_board);
+    if (vBoard && !vBoard->GetObject()->IsActiveSelf()) {
+        vBoard->GetObject()->SetActive(true);
+    }
+    ResetFormatKEY(GetPlunderLabel(JQ_PlunderLabel::guild_plunder_point), "text_key_ui_format_val",
+                   {iGuildPoint});
+    ResetFormatKEY(GetPlunderLabel(JQ_PlunderLabel::guild_plunder_rank), "text_key_format_ranking",
+                   {iGuildRank == 0 ? std::string("-") : std::to_string(iGuildRank)});
+    auto vAccount = hud::Account();
+    if (auto vPersonal = vAccount ? vAccount->a_vGuildPersonalInfo() : nullptr) {
+        ResetFormatKEY(GetPlunderLabel(JQ_PlunderLabel::my_key_point), "text_key_ui_format_val",
+                       {vPersonal->a_iPlunderPoint()});
+    }
+}
+
+void JQ_GamePanelCtrl::ResetCoreTimer(int iSecond)
+{
+    auto vCore = GetPlunderSprite(JQ_PlunderSprite::plunder_guild_core);
+    if (vCore && !vCore->GetObject()->IsActiveInHierarchy()) {
+        vCore->GetObject()->SetActive(true);
+    }
+    auto vEnable = GetPlunderLabel(JQ_PlunderLabel::guild_core_enable);
+    auto vDisable = GetPlunderLabel(JQ_PlunderLabel::guild_core_disable);
+    hud::ShowWidget(vEnable, iSecond >= 0);
+    hud::ShowWidget(vDisable, iSecond < 0);
+    const std::int64_t lSeconds = std::llabs(static_cast<std::int64_t>(iSecond));
+    if (auto vShown = iSecond >= 0 ? vEnable : vDisable) {
+        vShown->SetText(engine::Format("{0:00}:{1:00}", lSeconds / 60, lSeconds % 60));
+    }
+    if (iSecond < 1) {
+        return;
+    }
+    const auto& dicBasic = JQ_GuildChartDataMgr::m_dicTerritoryBasicDATA;
+    const auto found = dicBasic.find(JQ_GuildTerritoryBasicType::GuildCoreAlivePointTime);
+    const int iPeriod = found == dicBasic.end() ? 0 : engine::TruncToInt(found->second);
+    // Without a period there is no count to the next point.
+    if (iPeriod == 0) {
+        return;
+    }
+    if (auto vAlive = GetPlunderLabel(JQ_PlunderLabel::guild_core_alive_point_time)) {
+        vAlive->SetText(std::to_string(iPeriod - (iSecond % iPeriod)));
+    }
+}
+
+void JQ_GamePanelCtrl::UpdatePlunderShortCut()
+{
+    if (m_vChatPreView) {
+        m_vChatPreView->UpdatePlunderShortCut();
+    }
+}
+
+void JQ_GamePanelCtrl::OnPlunderOutlune(bool bActive)
+{
+    if (m_vChatPreView) {
+        m_vChatPreView->OnPlunderOutline(bActive);
+    }
+}
+
+void JQ_GamePanelCtrl::ResetReinforceChest(int iIndex, bool bActive)
+{
+    hud::Show(hud::At(m_vReinforceChest, iIndex), bActive);
+}
+
+void JQ_GamePanelCtrl::OnClickReinforceChest()
+{
+    auto vUI = JQ_UIBase::a_vCurrentUI();
+    if (!vUI) {
+        return;
+    }
+    auto vPopup = vUI->AddDynamicUI("Prefabs/UI/Common/popup_reinforce_gain_list", vUI->a_vPopupUIs());
+    if (!vPopup) {
+        return;
+    }
+    auto vList = vPopup->GetComponent<JQ_ReinforceGainListCtrl>();
+    if (!vList) {
+        vUI->DestroyUI(vPopup);
+        return;
+    }
+    vUI->a_vReinforceGainListCtrl(vList);
+    ResetReinforceChest(1, false);
+}
+
+// ---- Player lists ----
+
+void JQ_GamePanelCtrl::Notify(JQ_NotifyType eTYPE, std::int64_t lUnitID)
+{
+    if (!m_vStageData) {
+        return;
+    }
+    Ref<JQ_PlayerListCtrl> vList;
+    switch (m_vStageData->a_eType()) {
+    case JQ_StageType::subjugate:
+        vList = m_vSubjugatePlayerListCtrl;
+        break;
+    case JQ_StageType::battlefield:
+    case JQ_StageType::plunder:
+        vList = m_vBattlefieldPlayerListCtrl;
+        break;
+    default:
+        return;
+    }
+    if (vList) {
+        vList->Notify(eTYPE, lUnitID);
+    }
+}
+
+void JQ_GamePanelCtrl::OnOpenBattleFieldPlayerList()
+{
+    if (m_vBattlefieldPlayerListCtrl) {
+        m_vBattlefieldPlayerListCtrl->ResetBattlefieldPlayerList();
+    }
+}
+
+void JQ_GamePanelCtrl::OnOpenSubjugatePlayerList(Ref<engine::TouchCollider> vBackCollider)
+{
+    if (vBackCollider) {
+        vBackCollider->SetEnabled(true);
+    }
+    if (m_vSubjugatePlayerListCtrl) {
+        m_vSubjugatePlayerListCtrl->ResetSubjugatePlayerList();
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "game/api/core/JQ_AccountCtrl.h"
+#include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/data/model/JQ_CharacterDB.h"
+
+// Small helpers the HUD's template-bound widgets share: a reference set on a template
+// may be missing, and an index may lie outside its array; both skip the step.
+namespace hud {
+
+template <class T> Ref<T> At(const std::vector<Ref<T>>& vList, int iIndex)
+{
+    if (iIndex < 0 || static_cast<std::size_t>(iIndex) >= vList.size()) {
+        return nullptr;
+    }
+    return vList[static_cast<std::size_t>(iIndex)];
+}
+
+inline void Show(const Ref<engine::Object>& vObject, bool bShow)
+{
+    if (vObject) {
+        vObject->SetActive(bShow);
+    }
+}
+
+inline bool IsShown(const Ref<engine::Object>& vObject)
+{
+    return vObject && vObject->IsActiveSelf();
+}
+
+template <class T> void ShowWidget(const Ref<T>& vWidget, bool bShow)
+{
+    if (vWidget) {
+        vWidget->GetObject()->SetActive(bShow);
+    }
+}
+
+template <class T> bool WidgetShown(const Ref<T>& vWidget)
+{
+    return vWidget && vWidget->GetObject()->IsActiveSelf();
+}
+
+inline Ref<JQ_AccountCtrl> Account()
+{
+    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
+    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
+}
+
+// The record of the character being played; none before the account is loaded.
+inline Shared<JQ_CharacterDB> CurrentChar()
+{
+    auto vAccount = Account();
+    return vAccount ? vAccount->GetCharacterDB() : nullptr;
+}
+
+} // namespace hud
