@@ -294,6 +294,16 @@ bool Input::GetKeyUp(std::string_view key)
     return Key(key).up;
 }
 
+bool Input::AnyKeyDown()
+{
+    for (const auto& [strKey, vState] : State().keys) {
+        if (vState.down) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const std::string& Input::TypedText()
 {
     return State().typed;

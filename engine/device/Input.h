@@ -77,6 +77,8 @@ public:
     static bool GetKey(std::string_view key);
     static bool GetKeyDown(std::string_view key);
     static bool GetKeyUp(std::string_view key);
+    // Any key went down this frame.
+    static bool AnyKeyDown();
     // Characters typed this frame.
     static const std::string& TypedText();
 

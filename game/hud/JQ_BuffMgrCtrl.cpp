@@ -9,3 +9,8 @@ float JQ_BuffMgrCtrl::GetUsingBuffValue(JQ_BuffType eBuff)
     NotBuilt();
     return 0.0f;
 }
+
+void JQ_BuffMgrCtrl::UpdateBuffIcon(JQ_BuffType eTYPE, int iAction, int iSecond)
+{
+    NotBuilt();
+}

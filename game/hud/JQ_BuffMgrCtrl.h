@@ -10,4 +10,6 @@ class JQ_BuffMgrCtrl : public JQ_SimpleComp {
 public:
     // The value of that buff while it runs; 0 otherwise.
     float GetUsingBuffValue(JQ_BuffType eBuff);
+    // Applies one buff state on the current screen.
+    void UpdateBuffIcon(JQ_BuffType eTYPE, int iAction, int iSecond);
 };

@@ -14,3 +14,8 @@ void JQ_BattleFieldTeamGaugeCtrl::Init()
 {
     NotBuilt();
 }
+
+void JQ_BattleFieldTeamGaugeCtrl::ResetTeamKillCount(std::uint8_t btTeam, bool bKill)
+{
+    NotBuilt();
+}

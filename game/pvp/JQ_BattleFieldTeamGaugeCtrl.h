@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "game/foundation/JQ_Components.h"
 
@@ -17,6 +18,8 @@ public:
     void a_iKillCount(std::array<int, 2> iCount) { m_iKillCount = iCount; }
     // Reads the stage's battlefield data and draws the gauge again.
     void Init();
+    // Counts a kill (true) or a death (false) for a team.
+    void ResetTeamKillCount(std::uint8_t btTeam, bool bKill);
 
 private:
     std::array<int, 2> m_iTeamKillCount{};

@@ -21,3 +21,8 @@ void JQ_BFPlayerListComponentCtrl::AddFriendItem(std::vector<std::int64_t> lstFr
 {
     NotBuilt();
 }
+
+void JQ_BattlefieldPlayerListCtrl::ResetCalcDamageLabel()
+{
+    NotBuilt();
+}

@@ -20,6 +20,8 @@ public:
     void ResetBattlefieldPlayerList();
     // Shows a player's damage percentage on a squad monster.
     void ResetCalcDamageLabel(float fPercent, JQ_BattleFieldPlayerType eType, std::int64_t lUserID);
+    // After a squad boss died: the own label back to 0 and every row reset.
+    void ResetCalcDamageLabel();
     const Ref<JQ_BFPlayerListComponentCtrl>& a_vLComponentList() const { return m_vLComponentList; }
 
 private:

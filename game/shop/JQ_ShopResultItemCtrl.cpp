@@ -17,3 +17,8 @@ void JQ_ShopResultItemCtrl::ResetShopResultItem(JQ_ShopResultItemType eCardType,
     // The cards themselves, their backs and their flight.
     NotBuilt();
 }
+
+void JQ_ShopResultItemCtrl::CheckShowPopup()
+{
+    NotBuilt();
+}

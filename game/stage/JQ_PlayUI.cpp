@@ -8,7 +8,7 @@
 #include "game/hud/JQ_GamePanelCtrl.h"
 #include "game/hud/JQ_ResultCtrl.h"
 
-ENGINE_DESCRIBE(JQ_PlayUI, METHOD(ShowExitResultWindow))
+ENGINE_DESCRIBE(JQ_PlayUI, METHOD(ShowExitResultWindow), METHOD(ReShowDisableResultWindow))
 
 JQ_PlayUI::JQ_PlayUI() = default;
 JQ_PlayUI::~JQ_PlayUI() = default;
@@ -50,59 +50,9 @@ bool JQ_PlayUI::HasBots() const
 
 void JQ_PlayUI::RevCoreLevel(Shared<JQ_CharacterDB> vDB)
 {
-    NotBuilt();
+    auto vRow = StageRow();
+    if (vDB && vRow && vRow->a_iLevelREV() > 0) {
+        vDB->a_iRevCoreLevel(vRow->a_iLevelREV());
+    }
     JQ_UIBaseMMO::RevCoreLevel(vDB);
-}
-
-void JQ_PlayUI::StartPlace(int iEntry, glm::vec3& vPOS, glm::vec3& vROT) const
-{
-    NotBuilt();
-}
-
-void JQ_PlayUI::SpawnFromRow(Shared<JQ_SpawnData> vSpawn, int iInstID, const CC_UNIT& vMSG)
-{
-    NotBuilt();
-}
-
-void JQ_PlayUI::MakeBot(int iIndex)
-{
-    NotBuilt();
-}
-
-// ---- Plunder and room rules whose own files are still to come ----
-
-void JQ_PlayUI::DoUpdateChannelLabel()
-{
-    NotBuilt();
-}
-
-void JQ_PlayUI::OnPlunderSettleTime()
-{
-    NotBuilt();
-}
-
-void JQ_PlayUI::PlunderBuffTimer(int iGenSecond)
-{
-    NotBuilt();
-}
-
-void JQ_PlayUI::AllyGuildCoreTimer(int iSecond)
-{
-    NotBuilt();
-}
-
-std::int64_t JQ_PlayUI::GetBattlePoint(bool isFinish)
-{
-    NotBuilt();
-    return 0;
-}
-
-void JQ_PlayUI::EntryIntruder(std::int64_t lAccNo)
-{
-    NotBuilt();
-}
-
-void JQ_PlayUI::RemoveIntruder(std::int64_t lAccNo)
-{
-    NotBuilt();
 }

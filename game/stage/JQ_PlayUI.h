@@ -21,6 +21,7 @@ class JQ_PlunderIntruderFlag;
 class JQ_SpawnData;
 class JQ_UnitDB;
 class JQ_CharSkillBase;
+class JQ_BOT;
 class CC_UNIT;
 class CC_UNIT_DATA;
 class CC_CHAR_TRIGGER;
@@ -28,6 +29,7 @@ class CC_CHAR_ACTION;
 class CC_CHAR_UNIT;
 
 enum class JQ_BuffType : std::uint8_t;
+enum class JQ_ResourceType : std::int32_t;
 // Stage action handlers.
 class JQ_ActionTutorial;
 class JQ_ActionExit;
@@ -70,6 +72,10 @@ public:
     void ResetSkillButton(Shared<JQ_CharacterDB> vCharDB, bool bCheckTutorial, bool bRevival);
     // Starts play once; the argument is not used.
     void StartGame(bool bUseNET);
+    // Battlefield, arena, plunder, duel and realtimeduel keep a target routine.
+    static bool IsTargetRoutineStage(JQ_StageType eType);
+    // The stage types whose ancient-force skills start with their first cool time.
+    static bool IsAncientSkillStage(JQ_StageType eType);
     // ---- end of set-up and start ----
 
     // ---- Frame and local rules (JQ_PlayUI_Frame.cpp) ----
@@ -240,7 +246,8 @@ public:
     void ResetSkillCooltime(Shared<JQ_CharacterDB> vCharDB);
     // Binds skill i to pad i: five pads, or the first four on a revival, which leaves
     // the ancient-force pad and its cool time alone.
-    void ResetSkillButton(const std::vector<Shared<JQ_CharSkillBase>>* vSKILLs, bool bCheckTutorial, bool bRevival);
+    void ResetSkillButton(const std::vector<Shared<JQ_CharSkillBase>>& vSKILLs, bool bCheckTutorial,
+                          bool bRevival);
     void RemoveResultWindow();
     // The result window again in its network-failure form.
     void ReShowDisableResultWindow();
@@ -343,7 +350,35 @@ private:
     Shared<JQ_StageData> StageRow() const;
     // A start place of the stage's bot rows; the row's start place when the entry is missing.
     void StartPlace(int iEntry, glm::vec3& vPOS, glm::vec3& vROT) const;
-    void SpawnFromRow(Shared<JQ_SpawnData> vSpawn, int iInstID, const CC_UNIT& vMSG);
     bool HasBots() const;
-    void MakeBot(int iIndex);
+    // The first frame's timer, gain labels and ready screens of the stage type.
+    void ShowStageLabels(JQ_StageType eType);
+    // Steps of the back key; each closes the first open popup of its kind.
+    bool CloseFirstGuildPopup();
+    bool CloseFirstMessageBox();
+    void BackOnResultWindow();
+    // The start screens of the first game-room login.
+    void ShowStartScreens(JQ_StageType eType);
+    // The player's raid slot in the raid configuration; -1 when it is not listed.
+    int RealTimeRaidSlot() const;
+    // The real-time raid ready popup while a raid start is pending; false when it
+    // could not be shown, which skips the sender's raid step.
+    bool ShowRealTimeRaidWait();
+    // Steps of the result hand-off.
+    void GrantClearRewards(JQ_StageResult eGrade, float fRate, std::int64_t lGold, std::int64_t lEXP);
+    void FillResultWindow(JQ_StageType eType, JQ_StageResult eGrade, bool bSuccess, bool bPause, bool bDieUI);
+    // The mission counters of a story run and the continuous-exploration totals.
+    void CountMissionRun(bool bSuccess);
+    // Steps of a hit report: the hit itself, a character's death, a monster's death.
+    void OnDefendHit(const Shared<JQ_Session>& vHOST, const Shared<CS_DEFEND_ACK>& vPacket,
+                     Ref<JQ_UnitBase> vTarget);
+    void OnCharacterKilled(Ref<JQ_UnitBase> vDead, Ref<JQ_CharacterCtrl> vAttacker, bool bByChar);
+    void OnMonsterKilled(const Shared<JQ_Session>& vHOST, Ref<JQ_UnitBase> vDead,
+                         Ref<JQ_CharacterCtrl> vAttacker);
+    // The chat caution for a drop that gained nothing.
+    void AddGainCautionLine(JQ_ResourceType eType);
+    // One bot from its description into slot iIndex; the slot stays empty when the
+    // bot cannot be made.
+    void MakeBot(const JQ_BOT& vDesc, int iIndex);
+    bool IsTerritoryWithBots();
 };

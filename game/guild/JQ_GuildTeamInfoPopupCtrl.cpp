@@ -1,0 +1,3 @@
+#include "game/guild/JQ_GuildTeamInfoPopupCtrl.h"
+
+ENGINE_DESCRIBE(JQ_GuildTeamInfoPopupCtrl)

@@ -1,0 +1,3 @@
+#include "game/guild/JQ_GuildWarStatePopupCtrl.h"
+
+ENGINE_DESCRIBE(JQ_GuildWarStatePopupCtrl)
