@@ -18,8 +18,3 @@ void JQ_KickVoteCtrl::OnClickButton(Ref<JQ_IndexCtrl> vCtrl)
 {
     NotBuilt();
 }
-
-void JQ_KickVoteCtrl::Init(std::string strName)
-{
-    NotBuilt();
-}

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <string>
-
 #include "game/foundation/JQ_Components.h"
 
 class JQ_IndexCtrl;
@@ -14,8 +12,6 @@ class JQ_KickVoteCtrl : public JQ_SimpleComp {
 public:
     // Restarts the vote's 10-second countdown.
     void ResetUI();
-    // Shows the kick-vote question for the named player.
-    void Init(std::string strName);
     // A vote button (none: the default agreeing answer) sends this player's vote.
     void OnClickButton(Ref<JQ_IndexCtrl> vCtrl);
     // The vote's own countdown runs: the player has not answered yet.
