@@ -30,6 +30,7 @@ class JQ_HottimeCtrl;
 class JQ_IndexCtrl;
 class JQ_ItemBase;
 class JQ_ItemCtrl;
+class JQ_PlayUI;
 class JQ_ResultGuideCtrl;
 class JQ_ResultMenuCtrl;
 class JQ_SceneLoader;
@@ -359,6 +360,33 @@ protected:
 private:
     // The death timers of a dead character, by stage type.
     void UpdateDeathTimers();
+    // The stage type of the window's stage; count without stage data.
+    JQ_StageType GetStageType() const;
+    // The title: the stage's name, localized when the table knows it.
+    void ResetTitle();
+    // The odin price of the arena's next fight, and whether it is paid in odin.
+    void ResetArenaRetryPrice();
+    // One board row: name (none keeps it), level and class icon.
+    void ResetBoardRow(int iRow, const std::string& strName, std::int64_t lExp, const std::string& strIcon);
+    void SetBoardShare(int iRow, float fShare);
+    // Every scale tween of the gold and experience labels plays.
+    void EnableGoldExpTweens();
+    void EmptyMagnification();
+    void DestroyRewardRows();
+    // Hides or shows the two level labels, the two gain label pairs and the decorations.
+    void ShowLevelLabels(bool bShow);
+    void ShowGainLabels(bool bShow);
+    void ShowGoldLabels(bool bShow);
+    void ShowExpBar(bool bShow);
+    void ShowDecorations(bool bShow);
+    // Entry 0 of a count label array shows that count.
+    void ResetCountLabel(const std::vector<Ref<engine::Label>>& vLabels, int iCount, bool bShow);
+    void ShowFailRtrLabel(const std::string& strKey, int iSeconds);
+
+    static Ref<JQ_PlayUI> GetPlayUI();
+    static Shared<JQ_StageData> FindCurrentStageData();
+    static void ShowObject(const Ref<engine::Object>& vObject, bool bShow);
+    static void ShowLabel(const Ref<engine::Label>& vLabel, bool bShow);
 
     Ref<engine::Object> m_vPopupMSG;
     bool m_bDieUI = false;
