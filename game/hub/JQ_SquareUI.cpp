@@ -136,3 +136,9 @@ void JQ_SquareUI::ActiveRTDuelInviteMSG()
 {
     NotBuilt();
 }
+
+UIObject JQ_SquareUI::GetPopupMenu(JQ_NpcPrepareMenu eMenu)
+{
+    NotBuilt();
+    return nullptr;
+}

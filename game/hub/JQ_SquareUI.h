@@ -10,6 +10,8 @@ class CS_PVP_ACK;
 class CS_RTDUEL_INVITE_ACK;
 
 // The town hub.
+enum class JQ_NpcPrepareMenu : std::int32_t;
+
 class JQ_SquareUI : public JQ_UIBaseMMO {
     ENGINE_CLASS(JQ_SquareUI, JQ_UIBaseMMO)
 public:
@@ -55,6 +57,8 @@ public:
     void ShowNextInviteMessage();
     // Tells the players around the guild's league (to one player with lTargetID above 0).
     void SendCC_GUILD_LEAGUE(std::int64_t lTargetID);
+    // The NPC preparation popup of that menu; none out of range.
+    UIObject GetPopupMenu(JQ_NpcPrepareMenu eMenu);
 
 private:
     std::vector<UIObject> m_vInviteMessage;

@@ -13,3 +13,13 @@ void JQ_InventoryUI::HideMenu(bool bActive)
 {
     NotBuilt();
 }
+
+void JQ_InventoryUI::OnActiveItemScrollView(bool bShow)
+{
+    NotBuilt();
+}
+
+void JQ_InventoryUI::OnTutorialItemGrow()
+{
+    NotBuilt();
+}

@@ -12,4 +12,8 @@ public:
     void HideMenu(bool bActive);
     // Takes that serial number out of the sell-all tab's list, when the tab exists.
     virtual void RemoveSellItemList(std::int64_t lGUID);
+    // Shows or hides the item scroll view.
+    void OnActiveItemScrollView(bool bShow);
+    // Sends the tutorial's item growth when the growth list holds an item.
+    void OnTutorialItemGrow();
 };

@@ -12,37 +12,39 @@
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/hub/JQ_StageCtrl.h"
+#include "game/inventory/JQ_ItemCtrl.h"
 #include "game/net/JQ_UIBaseMMO.h"
+#include "game/pvp/JQ_RaidDifficultyItemCtrl.h"
+#include "game/pvp/JQ_RaidFriendItemCtrl.h"
 #include "game/stage/JQ_MessageCtrl.h"
 #include "game/stage/JQ_TutorialData.h"
 #include "game/stage/JQ_TutorialMGR.h"
 #include "game/ui/JQ_UIBase.h"
 #include "game/units/JQ_AnimatableUnit.h"
 
-ENGINE_DESCRIBE(JQ_TutorialCtrl, FIELD(m_GameObjCTRL), FIELD(m_vSceneLoader), FIELD(m_vTutorial),
-                FIELD(m_vGotoLobbyTutorial), FIELD(m_vBattleButtons), FIELD(m_vBattleButtonsSuppression),
-                FIELD(m_vBattleButtonsDaily), FIELD(m_vBattleButtonsBattlefield),
-                FIELD(m_vBattleButtonsArena), FIELD(m_vBattleButtonsRaid), FIELD(m_vGuildButton),
-                FIELD(m_vMainTrigger), FIELD(m_vStageCtrl), FIELD(m_vExplainObjects), FIELD(m_vSkillICONs),
-                FIELD(m_vSelectMarks), FIELD(m_vSkillLock), FIELD(m_vLearnEffects), FIELD(m_vStatICON),
-                FIELD(m_vRaidClassIcons), FIELD(m_vRaidLabels), FIELD(m_vArenaStageCTRL), METHOD(OnNextSTEP),
-                METHOD(DoTutorialStart), METHOD(OpenBattleButtons), METHOD(OpenBattleButtonsSuppression),
-                METHOD(OpenBattleButtonDaily), METHOD(OpenBattleButtonBattlefield),
-                METHOD(OpenBattleButtonArena), METHOD(OpenBattleButtonRaid), METHOD(OpenGuildButton),
-                METHOD(SelectStage), METHOD(StagePrepare_Boost), METHOD(StagePrepare_ClearTime),
-                METHOD(StagePrepare_UsageFee), METHOD(StagePrepare_ExploreContinuing),
-                METHOD(StagePrepare_Start), METHOD(DailyGoStep2), METHOD(DailyGoStep3), METHOD(DailyGoStep4),
-                METHOD(BattlefieldGoStep2), METHOD(BattlefieldGoStep3), METHOD(BattlefieldGoStep4),
-                METHOD(ArenaGoStep2), METHOD(ArenaGoStep3), METHOD(ArenaGoStep4), METHOD(RaidGoStep2),
-                METHOD(RaidGoStep3), METHOD(RaidGoStep4), METHOD(RaidGoStep5), METHOD(SimpleEnd),
-                METHOD(DoGotoLobby), METHOD(MoveTo), METHOD(BattleButtonTweenSTOP),
-                METHOD(LockBattlebuttonCollider), METHOD(InitPrepareStage), METHOD(DoStartStage),
-                METHOD(OnAPIComplete), METHOD(OnCloakSlot), METHOD(OnGrowCloak), METHOD(SetMaterialChoice),
-                METHOD(OnMaterialChoice), METHOD(ReadyGrowCloak), METHOD(StartGrowCloak), METHOD(DoSkillUp),
-                METHOD(DoSuppressionStart), METHOD(DoDailyStart), METHOD(DoBattleStart),
-                METHOD(SetTutorialArena), METHOD(DoTutorialArenaStart), METHOD(DoRaidStart),
-                METHOD(OnInviteFriendSlot1), METHOD(OnInviteFriendFinish1), METHOD(OnInviteFriendSlot2),
-                METHOD(OnInviteFriendFinish2))
+ENGINE_DESCRIBE(
+    JQ_TutorialCtrl, FIELD(m_GameObjCTRL), FIELD(m_vSceneLoader), FIELD(m_vTutorial),
+    FIELD(m_vGotoLobbyTutorial), FIELD(m_vBattleButtons), FIELD(m_vBattleButtonsSuppression),
+    FIELD(m_vBattleButtonsDaily), FIELD(m_vBattleButtonsBattlefield), FIELD(m_vBattleButtonsArena),
+    FIELD(m_vBattleButtonsRaid), FIELD(m_vGuildButton), FIELD(m_vMainTrigger), FIELD(m_vStageCtrl),
+    FIELD(m_vExplainObjects), FIELD(m_vPresentItemCTRL), FIELD(m_vSkillICONs), FIELD(m_vSelectMarks),
+    FIELD(m_vSkillLock), FIELD(m_vLearnEffects), FIELD(m_vStatICON), FIELD(m_vRaidClassIcons),
+    FIELD(m_vRaidLabels), FIELD(m_vRaidDifficulty), FIELD(m_vRaidStep4Slot1ITEMs),
+    FIELD(m_vRaidStep4Slot2ITEMs), FIELD(m_vArenaStageCTRL), METHOD(OnNextSTEP), METHOD(DoTutorialStart),
+    METHOD(OpenBattleButtons), METHOD(OpenBattleButtonsSuppression), METHOD(OpenBattleButtonDaily),
+    METHOD(OpenBattleButtonBattlefield), METHOD(OpenBattleButtonArena), METHOD(OpenBattleButtonRaid),
+    METHOD(OpenGuildButton), METHOD(SelectStage), METHOD(StagePrepare_Boost), METHOD(StagePrepare_ClearTime),
+    METHOD(StagePrepare_UsageFee), METHOD(StagePrepare_ExploreContinuing), METHOD(StagePrepare_Start),
+    METHOD(DailyGoStep2), METHOD(DailyGoStep3), METHOD(DailyGoStep4), METHOD(BattlefieldGoStep2),
+    METHOD(BattlefieldGoStep3), METHOD(BattlefieldGoStep4), METHOD(ArenaGoStep2), METHOD(ArenaGoStep3),
+    METHOD(ArenaGoStep4), METHOD(RaidGoStep2), METHOD(RaidGoStep3), METHOD(RaidGoStep4), METHOD(RaidGoStep5),
+    METHOD(SimpleEnd), METHOD(DoGotoLobby), METHOD(MoveTo), METHOD(BattleButtonTweenSTOP),
+    METHOD(LockBattlebuttonCollider), METHOD(InitPrepareStage), METHOD(DoStartStage), METHOD(OnAPIComplete),
+    METHOD(OnCloakSlot), METHOD(OnGrowCloak), METHOD(SetMaterialChoice), METHOD(OnMaterialChoice),
+    METHOD(ReadyGrowCloak), METHOD(StartGrowCloak), METHOD(DoSkillUp), METHOD(DoSuppressionStart),
+    METHOD(DoDailyStart), METHOD(DoBattleStart), METHOD(SetTutorialArena), METHOD(DoTutorialArenaStart),
+    METHOD(DoRaidStart), METHOD(OnInviteFriendSlot1), METHOD(OnInviteFriendFinish1),
+    METHOD(OnInviteFriendSlot2), METHOD(OnInviteFriendFinish2))
 
 namespace {
 

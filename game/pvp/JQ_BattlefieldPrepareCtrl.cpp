@@ -1,0 +1,10 @@
+#include "game/pvp/JQ_BattlefieldPrepareCtrl.h"
+
+#include "engine/core/Log.h"
+
+ENGINE_DESCRIBE(JQ_BattlefieldPrepareCtrl, METHOD(OnStartBattlefield))
+
+void JQ_BattlefieldPrepareCtrl::OnStartBattlefield()
+{
+    NotBuilt();
+}
