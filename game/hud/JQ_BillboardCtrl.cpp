@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/units/JQ_UnitBase.h"
 
-ENGINE_DESCRIBE(JQ_BillboardCtrl, FIELD(m_vCamera), FIELD(m_vHostUnit), FIELD(m_vTransform1),
+ENGINE_DESCRIBE(JQ_BillboardCtrl, FIELD(m_vTransform1),
                 FIELD(m_vTransform2), FIELD(m_fDockingPOS), FIELD(m_fFollowSpeed))
 
 void JQ_BillboardCtrl::OnLateFrame()

@@ -11,7 +11,7 @@
 #include "game/units/JQ_UnitBase.h"
 
 ENGINE_DESCRIBE(JQ_CameraCtrl, FIELD(m_vFollow), FIELD(m_vPitch), FIELD(m_vAudioListener), FIELD(m_eCamTYPE),
-                FIELD(m_vCenter), FIELD(m_vFront), FIELD(m_vEnd), FIELD(m_fPitchLength), FIELD(m_fPitchStart),
+                FIELD(m_vFront), FIELD(m_vEnd), FIELD(m_fPitchLength), FIELD(m_fPitchStart),
                 FIELD(m_fFollowTime), FIELD(m_fCenterDIR), FIELD(m_fWarpTime), FIELD(m_fDistance),
                 FIELD(m_bKeepDIR), FIELD(m_fBasePitch), FIELD(m_bIgnoreFollow), METHOD(ResetCenter),
                 METHOD(EnableKeepDIR), METHOD(DisableKeepDIR), METHOD(ToCenteredTYPE), METHOD(ToFreeTYPE),

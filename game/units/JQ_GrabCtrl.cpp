@@ -3,11 +3,22 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/VectorMath.h"
-#include "engine/scene/World.h"
+#include "game/foundation/JQ_TimeMGR.h"
 #include "game/units/JQ_AnimatableUnit.h"
 #include "game/units/JQ_Grip.h"
 
 ENGINE_DESCRIBE(JQ_GrabCtrl, FIELD(m_vHost), FIELD(m_vRoot))
+
+namespace {
+
+// The game clock's frame time, which stops while the game is paused.
+float GameDelta()
+{
+    auto vTimeMGR = JQ_TimeMGR::a_inst();
+    return vTimeMGR ? vTimeMGR->a_fDelta() : 0.0f;
+}
+
+} // namespace
 
 bool JQ_GrabCtrl::Grab(Shared<JQ_Grip> vGrip)
 {
@@ -54,7 +65,7 @@ void JQ_GrabCtrl::LateUpdateGrab()
         return;
     }
     auto vPoint = GetObject();
-    const float fDelta = engine::Time::Delta();
+    const float fDelta = GameDelta();
     const glm::vec3 vCurrent = vPoint->Position();
     const glm::vec3 vDock = m_vDocking->Position();
     glm::vec3 vNext = vDock;
@@ -88,7 +99,7 @@ void JQ_GrabCtrl::LateUpdatePull()
     if (!m_vGrip || !m_bPull || !m_vDocking || !m_vHost || !m_vTarget || m_vHost->IsDead()) {
         return;
     }
-    const float fDelta = engine::Time::Delta();
+    const float fDelta = GameDelta();
     const glm::vec3 vPoint = GetObject()->Position();
     const glm::vec3 vDock = m_vDocking->Position();
     glm::vec3 vGoal = vPoint;

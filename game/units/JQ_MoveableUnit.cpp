@@ -8,10 +8,10 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/World.h"
 #include "game/data/charts/JQ_SpawnType.h"
 #include "game/data/model/JQ_SkillBase.h"
 #include "game/foundation/JQ_Constant.h"
+#include "game/foundation/JQ_TimeMGR.h"
 #include "game/net/JQ_JoyCMD.h"
 #include "game/net/JQ_Netstick.h"
 #include "game/ui/JQ_UIBaseEx.h"
@@ -35,6 +35,13 @@ bool IsZero(glm::vec3 v)
 glm::vec3 Flat(glm::vec3 v)
 {
     return glm::vec3(v.x, 0.0f, v.z);
+}
+
+// The game clock's frame time, which stops while the game is paused.
+float GameDelta()
+{
+    auto vTimeMGR = JQ_TimeMGR::a_inst();
+    return vTimeMGR ? vTimeMGR->a_fDelta() : 0.0f;
 }
 
 } // namespace
@@ -421,7 +428,7 @@ void JQ_MoveableUnit::UpdatePush()
         }
         return;
     }
-    const float fDelta = engine::Time::Delta();
+    const float fDelta = GameDelta();
     m_fPushTime -= fDelta;
     if (m_fPushTime < 0.0f) {
         m_fPushTime = 0.0f;
