@@ -740,6 +740,8 @@ def stage_rows():
     for index, stage in enumerate(order):
         chapter, mission = stage // 10000, (stage % 10000) // 100
         scene, chart, (area_ko, area_en) = CHAPTERS[chapter]
+        if stage == INTRO_STAGE_ID:
+            chart = "intro_plains"
         key = name(f"text_key_stage_name_{stage}", f"{area_ko} {mission}", f"{area_en} {mission}")
         rows.append(stage_row(
             stage, 0, 0, chapter, key, scene, chart,
@@ -751,6 +753,7 @@ def stage_rows():
         ))
     for stage, kind, difficulty, chapter, texts, extra in SPECIAL_STAGES:
         scene, chart, _ = CHAPTERS[chapter]
+        chart = KIND_FILES.get(kind, chart)
         key = name(f"text_key_stage_name_{stage}", *texts)
         row = stage_row(stage, kind, difficulty, 0, key, scene, chart, required=0, prev=0, next_id=0,
                         core=CHAPTER_CHARACTER[chapter][0] + 5, mission=0, drop=300 + min(chapter + 1, 4),
@@ -843,23 +846,47 @@ def monster_stats(chapter, kill_blows, fall_blows):
     return hp, ap, dp
 
 
-def stage_file(chapter):
+# the trap of each story field: a spike trap that strikes whoever steps on it
+TRAP_UNIT_ID = 1004
+TRAP_NAMES = ("가시 덫", "Spike Trap")
+
+# trigger kinds (JQ_TriggerType) and trap types (JQ_TrapType) of the stage scripts
+TRIG_NONE, TRIG_COLLISION, TRIG_TIMER, TRIG_ATTACK, TRIG_DETECT, TRIG_STATUS, TRIG_HP = range(7)
+TRIG_SPAWN, TRIG_DIE, TRIG_WIPED, TRIG_LOST, TRIG_ITEM, TRIG_ACTION, TRIG_USINGSKILL = range(7, 14)
+TRIG_ENDSKILL, TRIG_LEAVE, TRIG_ENDPVP = range(14, 17)
+TRAP_STAGE, TRAP_ACT, TRAP_UNIT, TRAP_TUTORIAL = range(4)
+# action kinds (JQ_ActionType) and unit actions (JQ_ActionUnitType)
+ACT_NONE, ACT_RESET, ACT_DAMAGERATE, ACT_EXIT, ACT_TIMER, ACT_UNIT = range(6)
+ACT_STEP, ACT_UI, ACT_CAMERA, ACT_SOUND, ACT_TUTORIAL, ACT_CUTSCENE = range(6, 12)
+UNIT_SPAWN, UNIT_REMOVE, UNIT_CHANGEAI, UNIT_EXECSKILL, UNIT_AUTOHUNT, UNIT_TARGETMOVE = range(6)
+SPAWN_NORMAL, SPAWN_WIPED = 0, 1
+# a spawned monster's instance id in the scene
+MONSTER_INST_BASE = 10000
+
+
+def stage_units(chapter, with_trap):
+    """The monsters of a chapter (and its trap) with their skills and AI rows."""
     units, skills, ais = [], [], []
-    for unit_id, korean, english, kill_blows, fall_blows, exp, gold, rate, boss in MONSTERS[chapter]:
+    monsters = list(MONSTERS[chapter])
+    if with_trap:
+        # as frail as a hound, and it hits like one
+        monsters.append((TRAP_UNIT_ID, *TRAP_NAMES, 4, 30, 5, 5, 1500, False))
+    for unit_id, korean, english, kill_blows, fall_blows, exp, gold, rate, boss in monsters:
         hp, ap, dp = monster_stats(chapter, kill_blows, fall_blows)
         key = name(f"text_key_unit_name_{chapter}_{unit_id}", korean, english)
+        trap = unit_id == TRAP_UNIT_ID
         units.append({
             "iID": unit_id,
             "fRecoverDelay": 5.0,
-            "fRange": 12.0,
+            "fRange": 2.0 if trap else 12.0,
             "fScale": 1.6 if boss else 1.0,
             "strUIIcon": f"icon_unit_{chapter}_{unit_id}",
             "strNameKey": key,
-            "strModel": f"Prefabs/Units/unit_{chapter}_{unit_id}",
+            "strModel": "Prefabs/Units/trap_spikes" if trap else f"Prefabs/Units/unit_{chapter}_{unit_id}",
             "fSelectWeight": 2.0 if boss else 1.0,
-            "fReturn": 25.0,
+            "fReturn": 0.0 if trap else 25.0,
             "btCanAttack": 1,
-            "btCanPushed": 0 if boss else 1,
+            "btCanPushed": 0 if boss or trap else 1,
             "lDropGold": gold,
             "lDropEXP": exp,
             "iDropGroup": 300 + chapter,
@@ -895,8 +922,12 @@ def stage_file(chapter):
             "btUseStat0": AP + 1,
             "iStatValue0": bonus,
         })
-    for ai_id, unit_id, skill_id, reuse, rate in [(1, 1001, 1, 2.0, 10), (2, 1002, 2, 2.5, 10),
-                                                  (3, 1003, 3, 2.0, 10), (4, 1003, 4, 9.0, 4)]:
+    # (AI id, unit, AI set, skill, reuse seconds, rate); set 1 is the enraged boss
+    ai_rows = [(1, 1001, 0, 1, 2.0, 10), (2, 1002, 0, 2, 2.5, 10), (3, 1003, 0, 3, 2.0, 10),
+               (4, 1003, 0, 4, 9.0, 4), (5, 1003, 1, 3, 1.5, 10), (6, 1003, 1, 4, 5.0, 6)]
+    if with_trap:
+        ai_rows.append((7, TRAP_UNIT_ID, 0, 1, 3.0, 10))
+    for ai_id, unit_id, set_id, skill_id, reuse, rate in ai_rows:
         ais.append({
             "iID": ai_id,
             "fReuseTime": reuse,
@@ -908,35 +939,170 @@ def stage_file(chapter):
             "iParamCount": 0,
             "iUnitID": unit_id,
             "iNextID": 0,
-            "iSetID": 0,
+            "iSetID": set_id,
             "iSkill": skill_id,
             "iRate": rate,
         })
-    spawns = []
-    placements = [(1, 1001, -3, 4), (2, 1001, 3, 4), (3, 1002, 0, 7), (4, 1002, -4, 12), (5, 1002, 4, 12),
-                  (6, 1001, 0, 14)]
-    for spawn_id, unit_id, x, z in placements:
-        spawns.append(spawn_row(spawn_id, 1 if spawn_id <= 3 else 2, unit_id, x, z, 255))
-    spawns.append(spawn_row(BOSS_SPAWN_ID, 3, 1003, 0, 20, 100))
-    groups = [
-        {"iID": 1, "iCountMIN": 3, "iCountMAX": 3, "iRate": 10000},
-        {"iID": 2, "iCountMIN": 3, "iCountMAX": 3, "iRate": 10000},
-        {"iID": 3, "iCountMIN": 1, "iCountMAX": 1, "iRate": 10000},
-    ]
-    # start: wave 1; wave 1 wiped: wave 2; wave 2 wiped: the boss; the boss dies: the end
+    return units, skills, ais
+
+
+def spawn_group(group_id, count):
+    return {"iID": group_id, "iCountMIN": count, "iCountMAX": count, "iRate": 10000}
+
+
+def action_row(action_id, kind, trigger_id, params, reset=None, loop=None, local=False):
+    row = {"iID": action_id, "btType": kind, "iTriggerID": trigger_id, "iParamCount": len(params),
+           **indexed("iParam", params)}
+    if local:
+        row["btIsLocalAction"] = 1
+    if reset is not None:
+        row.update({"btAutoReset": 1, "fResetDelay": float(reset)})
+    if loop is not None:
+        row.update({"btAutoLoop": 1, "fLoopDelay": float(loop)})
+    return row
+
+
+def story_script():
+    """Waves, a trap, and a boss that comes with a cutscene and turns fierce at half HP.
+
+    Start: wave 1 and the spike trap; wave 1 wiped: wave 2; wave 2 wiped: the boss's
+    cutscene props and the boss; the boss at half HP: a fiercer AI, harder blows, the
+    trap dragged under it and everyone hunting it; the boss dead: the field cleared and
+    the end. The trap strikes whoever touches it, at most every 3 seconds.
+    """
+    placements = [(1, 1, 1001, -3, 4), (2, 1, 1001, 3, 4), (3, 1, 1002, 0, 7), (4, 2, 1002, -4, 12),
+                  (5, 2, 1002, 4, 12), (6, 2, 1001, 0, 14), (BOSS_SPAWN_ID, 3, 1003, 0, 20),
+                  (8, 6, TRAP_UNIT_ID, 2, 9), (9, 5, 1001, -5, 22), (10, 5, 1001, 5, 22)]
+    spawns = [spawn_row(s, g, u, x, z, 100 if s == BOSS_SPAWN_ID else 255) for s, g, u, x, z in placements]
+    groups = [spawn_group(1, 3), spawn_group(2, 3), spawn_group(3, 1), spawn_group(5, 2), spawn_group(6, 1)]
+    boss_inst = MONSTER_INST_BASE + BOSS_SPAWN_ID
     triggers = [
-        trigger_row(1, 0, 0, 0),
-        trigger_row(2, 9, 2, 1),
-        trigger_row(3, 9, 2, 2),
-        trigger_row(4, 8, 2, 3),
+        trigger_row(1, TRIG_NONE, TRAP_STAGE, 0),
+        trigger_row(2, TRIG_WIPED, TRAP_UNIT, 1),
+        trigger_row(3, TRIG_WIPED, TRAP_UNIT, 2),
+        trigger_row(4, TRIG_DIE, TRAP_UNIT, 3),
+        trigger_row(5, TRIG_HP, TRAP_UNIT, 3, params=[0, 1, 50]),
+        trigger_row(6, TRIG_COLLISION, TRAP_UNIT, 6),
+        trigger_row(7, TRIG_USINGSKILL, TRAP_UNIT, 3, params=[4]),
+        trigger_row(8, TRIG_ENDSKILL, TRAP_UNIT, 3, params=[4]),
     ]
     actions = [
-        {"iID": 1, "btType": 5, "iTriggerID": 1, "iParamCount": 3, **indexed("iParam", [0, 0, 1])},
-        {"iID": 2, "btType": 5, "iTriggerID": 2, "iParamCount": 3, **indexed("iParam", [0, 0, 2])},
-        {"iID": 3, "btType": 5, "iTriggerID": 3, "iParamCount": 3, **indexed("iParam", [0, 0, 3])},
-        {"iID": 4, "btType": 3, "iTriggerID": 4, "iParamCount": 1, **indexed("iParam", [0])},
+        action_row(1, ACT_UNIT, 1, [UNIT_SPAWN, SPAWN_NORMAL, 1]),
+        action_row(2, ACT_UNIT, 1, [UNIT_SPAWN, SPAWN_NORMAL, 6]),
+        action_row(3, ACT_UNIT, 2, [UNIT_SPAWN, SPAWN_NORMAL, 2]),
+        action_row(4, ACT_CUTSCENE, 3, [0, 5]),
+        action_row(5, ACT_UNIT, 3, [UNIT_SPAWN, SPAWN_WIPED, 3, 2]),
+        action_row(6, ACT_UNIT, 4, [UNIT_REMOVE]),
+        action_row(7, ACT_EXIT, 4, [0]),
+        action_row(8, ACT_UNIT, 5, [UNIT_CHANGEAI, 1, 3]),
+        action_row(9, ACT_DAMAGERATE, 5, [120]),
+        action_row(10, ACT_UNIT, 5, [UNIT_TARGETMOVE, boss_inst, 6]),
+        action_row(11, ACT_UNIT, 5, [UNIT_AUTOHUNT, boss_inst, 0]),
+        action_row(12, ACT_SOUND, 5, []),
+        action_row(13, ACT_UNIT, 6, [UNIT_EXECSKILL, 0, 6], reset=3),
+        action_row(14, ACT_CAMERA, 7, [], reset=1),
+        action_row(15, ACT_STEP, 8, [], reset=1),
     ]
-    file_name = CHAPTERS[chapter][1]
+    # Kinds no event reaches in this game: hung on the boss like the others, counted
+    # if ever fired, and doing nothing.
+    for offset, kind in enumerate([TRIG_TIMER, TRIG_ATTACK, TRIG_DETECT, TRIG_STATUS, TRIG_SPAWN, TRIG_LOST,
+                                   TRIG_ITEM]):
+        triggers.append(trigger_row(20 + offset, kind, TRAP_UNIT, 3))
+        actions.append(action_row(20 + offset, ACT_NONE, 20 + offset, []))
+    return triggers, actions, spawns, groups
+
+
+def intro_script():
+    """The intro: move, attack and skill lessons, each with its dummies, then a golem.
+
+    Start: the move lesson, its pointer panel for 4 seconds and two dummies; those
+    wiped: the attack lesson and three more; those wiped: the skill lesson and the
+    golem, which everyone hunts; the golem dead: the end. The lessons' traps are of the
+    tutorial kind.
+    """
+    placements = [(1, 1, 1001, -2, 5), (2, 1, 1001, 2, 5), (3, 2, 1001, -3, 9), (4, 2, 1001, 3, 9),
+                  (5, 2, 1002, 0, 11), (BOSS_SPAWN_ID, 3, 1003, 0, 15)]
+    spawns = [spawn_row(s, g, u, x, z, 100 if s == BOSS_SPAWN_ID else 255) for s, g, u, x, z in placements]
+    groups = [spawn_group(1, 2), spawn_group(2, 3), spawn_group(3, 1)]
+    triggers = [
+        trigger_row(1, TRIG_NONE, TRAP_STAGE, 0),
+        trigger_row(2, TRIG_WIPED, TRAP_TUTORIAL, 1),
+        trigger_row(3, TRIG_WIPED, TRAP_TUTORIAL, 2),
+        trigger_row(4, TRIG_ACTION, TRAP_ACT, 7),
+        trigger_row(5, TRIG_DIE, TRAP_TUTORIAL, 3),
+    ]
+    actions = [
+        action_row(1, ACT_TUTORIAL, 1, [0, 1]),
+        action_row(2, ACT_UI, 1, [0], reset=4),
+        action_row(3, ACT_UNIT, 1, [UNIT_SPAWN, SPAWN_NORMAL, 1]),
+        action_row(4, ACT_TUTORIAL, 2, [1, 2]),
+        action_row(5, ACT_UNIT, 2, [UNIT_SPAWN, SPAWN_NORMAL, 2]),
+        action_row(6, ACT_TUTORIAL, 3, [2, 3]),
+        action_row(7, ACT_UNIT, 3, [UNIT_SPAWN, SPAWN_NORMAL, 3]),
+        action_row(8, ACT_UNIT, 4, [UNIT_AUTOHUNT, MONSTER_INST_BASE + BOSS_SPAWN_ID, 0]),
+        action_row(9, ACT_EXIT, 5, [0]),
+    ]
+    return triggers, actions, spawns, groups
+
+
+def field_script():
+    """A shared field: three groups that come back on a clock once they are wiped.
+
+    Start: all three groups and a clock of 15 seconds; at each tick a wiped group comes
+    back. The boss's death and a player leaving start the respawn chain afresh.
+    """
+    placements = [(1, 1, 1001, -6, 6), (2, 1, 1001, -4, 8), (3, 1, 1001, -6, 10), (4, 2, 1002, 6, 6),
+                  (5, 2, 1002, 4, 8), (6, 2, 1002, 6, 10), (BOSS_SPAWN_ID, 3, 1003, 0, 18)]
+    spawns = [spawn_row(s, g, u, x, z, 100 if s == BOSS_SPAWN_ID else 255) for s, g, u, x, z in placements]
+    groups = [spawn_group(1, 3), spawn_group(2, 3), spawn_group(3, 1)]
+    triggers = [
+        trigger_row(1, TRIG_NONE, TRAP_STAGE, 0),
+        trigger_row(2, TRIG_ACTION, TRAP_ACT, 4),
+        trigger_row(3, TRIG_DIE, TRAP_UNIT, 3),
+        trigger_row(4, TRIG_LEAVE, TRAP_UNIT, 3),
+    ]
+    actions = [
+        action_row(1, ACT_UNIT, 1, [UNIT_SPAWN, SPAWN_NORMAL, 1]),
+        action_row(2, ACT_UNIT, 1, [UNIT_SPAWN, SPAWN_NORMAL, 2]),
+        action_row(3, ACT_UNIT, 1, [UNIT_SPAWN, SPAWN_NORMAL, 3]),
+        action_row(4, ACT_TIMER, 1, [], loop=15),
+        action_row(5, ACT_UNIT, 2, [UNIT_SPAWN, SPAWN_WIPED, 1], reset=1),
+        action_row(6, ACT_UNIT, 2, [UNIT_SPAWN, SPAWN_WIPED, 2], reset=1),
+        action_row(7, ACT_UNIT, 2, [UNIT_SPAWN, SPAWN_WIPED, 3], reset=1),
+        action_row(8, ACT_RESET, 3, [0, 2]),
+        action_row(9, ACT_RESET, 4, [1, 5, 6, 7]),
+    ]
+    return triggers, actions, spawns, groups
+
+
+def arena_script():
+    """A ring for one-against-one fights: banners around it, and the end when the fight ends."""
+    placements = [(1, 1, 1001, -8, 0), (2, 1, 1001, 8, 0), (BOSS_SPAWN_ID, 1, 1003, 0, 12)]
+    spawns = [spawn_row(s, g, u, x, z, 255) for s, g, u, x, z in placements]
+    groups = [spawn_group(1, 3)]
+    triggers = [trigger_row(1, TRIG_NONE, TRAP_STAGE, 0), trigger_row(2, TRIG_ENDPVP, TRAP_STAGE, 0)]
+    actions = [action_row(1, ACT_CUTSCENE, 1, [0, 1]), action_row(2, ACT_EXIT, 2, [0])]
+    return triggers, actions, spawns, groups
+
+
+# stage file: (monsters of chapter, script, with the trap)
+STAGE_FILES = {
+    "field_ch1": (1, story_script, True),
+    "field_ch2": (2, story_script, True),
+    "field_ch3": (3, story_script, True),
+    "intro_plains": (1, intro_script, False),
+    "field_subjugate": (2, field_script, False),
+    "arena_ring": (1, arena_script, False),
+}
+INTRO_STAGE_ID = 10100
+# stage kinds with a stage file of their own
+KIND_FILES = {1: "field_subjugate", 6: "arena_ring", 9: "arena_ring", 10: "arena_ring"}
+
+
+def stage_file(file_name):
+    chapter, script, with_trap = STAGE_FILES[file_name]
+    units, skills, ais = stage_units(chapter, with_trap)
+    triggers, actions, spawns, groups = script()
     write_sheet(f"stage/{file_name}.JQ_TRIGGER_CHART.csv", triggers)
     write_sheet(f"stage/{file_name}.JQ_ACTION_CHART.csv", actions)
     write_sheet(f"stage/{file_name}.JQ_UNIT_CHART.csv", units)
@@ -944,6 +1110,16 @@ def stage_file(chapter):
     write_sheet(f"stage/{file_name}.JQ_AI_CHART.csv", ais)
     write_sheet(f"stage/{file_name}.JQ_SPAWN_CHART.csv", spawns)
     write_sheet(f"stage/{file_name}.JQ_SPAWNGROUP_CHART.csv", groups)
+
+
+def hint_texts():
+    """The questions of the next-stage hint, by how many recommended stats are met."""
+    name("text_key_ui_try_ask_next_stage_msg_001", "{0}에 도전할 만큼 강해졌습니다. 지금 가 볼까요?",
+         "You are strong enough for {0} in every way. Go there now?")
+    name("text_key_ui_try_ask_next_stage_msg_002", "{0}에 거의 도전할 만합니다. 지금 가 볼까요?",
+         "You are nearly ready for {0}. Go there now?")
+    name("text_key_ui_try_ask_next_stage_msg_003", "{0}에 도전해 볼 수 있습니다. 지금 가 볼까요?",
+         "You could try {0}. Go there now?")
 
 
 def spawn_row(spawn_id, group, unit_id, x, z, gauge):
@@ -971,16 +1147,17 @@ def spawn_row(spawn_id, group, unit_id, x, z, gauge):
     return row
 
 
-def trigger_row(trigger_id, kind, trap_type, trap):
+def trigger_row(trigger_id, kind, trap_type, trap, params=()):
     return {
         "iID": trigger_id,
-        "iParamCount": 0,
+        "iParamCount": len(params),
         "iTrapCount": 1,
         "btIsLocalTrigger": 0,
         "btTrapType": trap_type,
         "btType": kind,
         "iCount0": 1,
         "iTrap0": trap,
+        **indexed("iParam", list(params)),
     }
 
 
@@ -1055,8 +1232,9 @@ def main():
     write_sheet("jq_skill_chart.JQ_CHARSKILL_LEVEL_CHART.csv", levels)
     write_sheet("jq_skill_chart.JQ_ANCIENT_SKILLGROUP_CHART.csv", ancient_groups)
     write_sheet("jq_stage_chart.JQ_STAGE_CHART.csv", stage_rows())
-    for chapter in CHAPTERS:
-        stage_file(chapter)
+    for file_name in STAGE_FILES:
+        stage_file(file_name)
+    hint_texts()
     write_localization()
 
 
