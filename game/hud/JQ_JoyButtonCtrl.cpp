@@ -19,8 +19,8 @@
 
 ENGINE_DESCRIBE(JQ_JoyButtonCtrl, FIELD(m_vOverForceFX), FIELD(m_vOverForceGauge), FIELD(m_vCoolDownGauge),
                 FIELD(m_vCoolDownCounter), FIELD(m_vDisableIMG), FIELD(m_vEnableIMG), FIELD(m_vCollider),
-                FIELD(m_strKeyName), FIELD(m_bAutoReset), FIELD(m_vTutorialFX), FIELD(m_vLock),
-                FIELD(m_vLockSkill))
+                FIELD(m_strKeyName), FIELD(m_eKeyCode), FIELD(m_bAutoReset), FIELD(m_vTutorialFX),
+                FIELD(m_vLock), FIELD(m_vLockSkill))
 
 namespace {
 
@@ -62,6 +62,9 @@ void JQ_JoyButtonCtrl::OnCreate()
     // Stays enabled, unlike other simple components: touch notifications reach enabled
     // handlers only. It has no per-frame hook, so the stick still drives it.
     JQ_CompBase::OnCreate();
+    if (!m_strKeyName.empty() && !m_eKeyCode.empty()) {
+        engine::Input::SetButtonKeys(m_strKeyName, {m_eKeyCode});
+    }
 }
 
 void JQ_JoyButtonCtrl::UpdateKEY()

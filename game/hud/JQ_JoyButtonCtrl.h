@@ -78,7 +78,8 @@ protected:
     Ref<engine::Object> m_vTutorialFX;
     Ref<engine::Object> m_vLock;
     Ref<engine::Object> m_vLockSkill;
-    int m_eKeyCode = 0;
+    // The keyboard key that presses the virtual button of the key name.
+    std::string m_eKeyCode;
     bool m_bResetTouched = false;
     bool m_bResetClicked = false;
     bool m_bInitCooldownGauge = true;
