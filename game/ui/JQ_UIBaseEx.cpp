@@ -6,11 +6,12 @@
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_Util.h"
 #include "game/units/JQ_AnimatableUnit.h"
+#include "game/units/JQ_CameraCtrl.h"
 #include "game/units/JQ_UnitBase.h"
 
-ENGINE_DESCRIBE(JQ_UIBaseEx, FIELD(m_vSceneUNITs), FIELD(m_v3DCameraHandle), FIELD(m_vGameUIs),
-                FIELD(m_vRoot3D), FIELD(m_vFXs), FIELD(m_bHasNavMesh), FIELD(m_iSpawnAnimID),
-                FIELD(m_iSpawnBlend), METHOD(ShowGameUIs))
+ENGINE_DESCRIBE(JQ_UIBaseEx, FIELD(m_vSceneUNITs), FIELD(m_vCamera3D), FIELD(m_v3DCameraHandle),
+                FIELD(m_vGameUIs), FIELD(m_vRoot3D), FIELD(m_vFXs), FIELD(m_bHasNavMesh),
+                FIELD(m_iSpawnAnimID), FIELD(m_iSpawnBlend), METHOD(ShowGameUIs))
 
 namespace {
 
