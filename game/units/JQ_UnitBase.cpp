@@ -461,8 +461,8 @@ float JQ_UnitBase::GetSeekRange()
 
 bool JQ_UnitBase::HasTarget(Ref<JQ_UIBaseEx> vHostUI, Shared<JQ_SkillBase> vSkill)
 {
-    auto vTargets = PickTargets<JQ_UnitBase>(vHostUI, vSkill, GetObject()->Position(), glm::vec3(0.0f), 0.0f,
-                                             GetSeekRange(), false, nullptr);
+    auto vTargets = PickTargets<JQ_AnimatableUnit>(vHostUI, vSkill, GetObject()->Position(), glm::vec3(0.0f),
+                                                   0.0f, GetSeekRange(), false, nullptr);
     return !vTargets.empty();
 }
 
