@@ -32,6 +32,7 @@
 #include "game/foundation/JQ_TimeMGR.h"
 #include "game/net/JQ_JoyCMD.h"
 #include "game/net/JQ_Netstick.h"
+#include "game/net/packets/CC_UNIT_DATA.h"
 #include "game/ui/JQ_UIBaseEx.h"
 #include "game/units/JQ_AnimatableUnit.h"
 #include "tests/support/WorldTest.h"
@@ -158,7 +159,8 @@ public:
     JQ_StageType a_eStageType() override { return eStageType; }
 };
 
-// An animatable unit whose chosen skill a test can set as the AI would.
+// An animatable unit whose chosen skill a test can set as the AI would. With network
+// play its snapshots are kept here instead of going to a game room.
 class JQ_TestAnimatable : public JQ_AnimatableUnit {
     ENGINE_CLASS(JQ_TestAnimatable, JQ_AnimatableUnit)
 public:
@@ -167,6 +169,15 @@ public:
         m_vAISkill = std::move(vSkill);
         m_vTarget = std::move(vTarget);
     }
+    void SendCC_UNIT(bool bDeleted, bool bCheckREV) override
+    {
+        if (JQ_UIBase::a_bCanUseNET() && !(bCheckREV && CanREV())) {
+            vSent.push_back(GetCC_UNIT_DATA());
+        }
+    }
+    using JQ_AnimatableUnit::SendCC_UNIT;
+
+    std::vector<Shared<CC_UNIT_DATA>> vSent;
 };
 
 inline Shared<TestSkill> MakeSkill(int iID, int iAnimState = JQ_AnimatableUnit::m_iAnimSkill)
