@@ -133,15 +133,20 @@ void JQ_PlayUI::OnCS_BOSSSPAWN_ACK(Shared<CS_BOSSSPAWN_ACK> vMSG)
 
 void JQ_PlayUI::CalcLevelOfContribution(int iDamage, Ref<JQ_UnitBase> vATTACKER)
 {
-    if (!vATTACKER || !m_vGamePanel) {
+    if (!vATTACKER) {
         return;
     }
     const auto eType = a_eStageType();
-    if (eType == JQ_StageType::realtimeraid) {
-        m_vGamePanel->UpdateDamageUI(vATTACKER->a_lDmgCrystal(), vATTACKER->a_lUnitID());
-    } else if (eType == JQ_StageType::raid) {
+    if (eType != JQ_StageType::realtimeraid && eType != JQ_StageType::raid) {
+        return;
+    }
+    if (eType == JQ_StageType::raid) {
         vATTACKER->a_lDAMAGE(vATTACKER->a_lDAMAGE() + iDamage);
-        m_vGamePanel->UpdateDamageUI(vATTACKER->a_lDAMAGE(), vATTACKER->a_lUnitID());
+    }
+    if (m_vGamePanel) {
+        const std::int64_t lTotal =
+            eType == JQ_StageType::raid ? vATTACKER->a_lDAMAGE() : vATTACKER->a_lDmgCrystal();
+        m_vGamePanel->UpdateDamageUI(lTotal, vATTACKER->a_lUnitID());
     }
 }
 

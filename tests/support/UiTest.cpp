@@ -1,4 +1,4 @@
-#include "tests/unit/ui/UiTestSupport.h"
+#include "tests/support/UiTest.h"
 
 #include <cstdlib>
 
@@ -11,16 +11,15 @@
 
 namespace solvane::testing {
 
-void UiTest::SetUp()
+void UseFreshPackageFolder()
 {
     const auto folder = engine::Settings::DataFolder() / "package";
     (void)engine::RemoveAll(folder);
     (void)engine::CreateDirectories(folder);
     ::setenv("SOLVANE_PACKAGE", folder.c_str(), 1);
-    WorldTest::SetUp();
 }
 
-void UiTest::UseTemplates(const Templates& vTemplates)
+void WriteBuiltInTemplates(const TemplateList& vTemplates)
 {
     engine::BundleWriter vWriter;
     for (const auto& [strPath, strData] : vTemplates) {
@@ -32,14 +31,14 @@ void UiTest::UseTemplates(const Templates& vTemplates)
     ASSERT_TRUE(vWritten.Ok()) << vWritten.Error();
 }
 
-engine::Ref<engine::Object> UiTest::Spawn(const std::string& strPath)
+engine::Ref<engine::Object> SpawnTemplate(const std::string& strPath)
 {
     auto vTemplate = engine::Resources::LoadTemplate(strPath);
     EXPECT_TRUE(vTemplate) << strPath;
     return vTemplate ? engine::Object::Instantiate(vTemplate) : nullptr;
 }
 
-std::vector<std::string> UiTest::ChildNames(const engine::Ref<engine::Object>& vParent)
+std::vector<std::string> ChildNamesOf(const engine::Ref<engine::Object>& vParent)
 {
     std::vector<std::string> vNames;
     if (!vParent) {
@@ -51,6 +50,12 @@ std::vector<std::string> UiTest::ChildNames(const engine::Ref<engine::Object>& v
         }
     }
     return vNames;
+}
+
+void UiTest::SetUp()
+{
+    UseFreshPackageFolder();
+    WorldTest::SetUp();
 }
 
 } // namespace solvane::testing

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+#include "game/guild/JQ_GuildChartDataMgr.h"
+#include "game/guild/JQ_GuildTerritoryBasicType.h"
+#include "tests/unit/stage/PlaySceneFixture.h"
+
+namespace {
+
+using namespace solvane::testing;
+
+// Stage 1 allows two revivals, stage 2 any number; 3 is a plunder, 4 a raid, 5 an arena.
+class PlaySceneEndTest : public PlaySceneTest {
+protected:
+    void SetUp() override
+    {
+        PlaySceneTest::SetUp();
+        LoadStages({PlayStageRow(1, JQ_StageType::mission, {{"btRevival", "2"}}),
+                    PlayStageRow(2, JQ_StageType::mission, {{"btRevival", "255"}}),
+                    PlayStageRow(3, JQ_StageType::plunder), PlayStageRow(4, JQ_StageType::raid),
+                    PlayStageRow(5, JQ_StageType::arena, {{"btUseNET", "1"}})});
+    }
+};
+
+TEST_F(PlaySceneEndTest, AnOfflineRevivalCountsAgainstTheStagesLimitDownToZero)
+{
+    struct Case {
+        int iStageID;
+        std::vector<int> vLimits;
+    };
+    for (const auto& vCase : {Case{1, {1, 0, 0}}, Case{2, {255, 255, 255}}}) {
+        SCOPED_TRACE(vCase.iStageID);
+        auto vPlay = Open(vCase.iStageID);
+        auto vMain = MainChar();
+        std::vector<int> vLimits;
+        for (int i = 0; i < 3; ++i) {
+            vPlay->Revival(false);
+            vLimits.push_back(vPlay->a_iRevivalLimitCount());
+        }
+        EXPECT_EQ(vLimits, vCase.vLimits);
+        EXPECT_EQ(vMain->m_vRevivals, (std::vector<int>{1, 1, 1})) << "each applies the next revival at once";
+        engine::Object::Destroy(vPlay->GetObject());
+        Frames(1);
+    }
+}
+
+TEST_F(PlaySceneEndTest, TheReadyPhaseOfARealTimeRaidStopsTimeWithoutPausingTheScene)
+{
+    auto vPlay = Open(1);
+    vPlay->SetGamePause(true, true);
+    EXPECT_FALSE(vPlay->a_bPaused());
+    EXPECT_EQ(engine::Time::Scale(), 0.0f);
+    vPlay->SetGamePause(true, false);
+    EXPECT_TRUE(vPlay->a_bPaused());
+    vPlay->SetGamePause(false, false);
+    EXPECT_FALSE(vPlay->a_bPaused());
+    EXPECT_EQ(engine::Time::Scale(), 1.0f);
+}
+
+TEST_F(PlaySceneEndTest, ADefenderEarnsBattlePointsForIntrudersHitAndKilledAfterAHit)
+{
+    auto& dicBasic = JQ_GuildChartDataMgr::m_dicTerritoryBasicDATA;
+    dicBasic[JQ_GuildTerritoryBasicType::IntruderHitBattlePoint] = 10.9f;
+    dicBasic[JQ_GuildTerritoryBasicType::IntruderKillBattlePoint] = 25.0f;
+    auto vPlay = Open(3);
+    MainChar();
+    for (std::int64_t lID : {101, 102, 103}) {
+        vPlay->EntryIntruder(lID);
+    }
+    vPlay->UpdateIntruder(101, true, true);  // the first hit kills: both count
+    vPlay->UpdateIntruder(102, false, true); // a kill before any hit does not count
+    vPlay->UpdateIntruder(102, true, false);
+    vPlay->UpdateIntruder(999, true, true); // not an intruder
+    vPlay->EntryIntruder(101);              // entering again keeps the record
+
+    EXPECT_EQ(vPlay->GetBattlePoint(false), 10 + 25 + 10) << "values are cut to whole points";
+    EXPECT_EQ(vPlay->GetBattlePoint(false), 45);
+    vPlay->RemoveIntruder(999);
+    EXPECT_EQ(vPlay->GetBattlePoint(true), 45);
+    EXPECT_EQ(vPlay->GetBattlePoint(false), 0);
+}
+
+TEST_F(PlaySceneEndTest, RaidDamageAddsUpPerAttacker)
+{
+    auto vPlay = Open(4);
+    auto vAttacker = Char(8);
+    vPlay->CalcLevelOfContribution(100, vAttacker);
+    vPlay->CalcLevelOfContribution(250, vAttacker);
+    EXPECT_EQ(vAttacker->a_lDAMAGE(), 350);
+}
+
+TEST_F(PlaySceneEndTest, TheArenaOpponentIsAnotherCharacterOrTheFirstBot)
+{
+    auto vPlay = Open(5);
+    auto vMain = MainChar();
+    EXPECT_FALSE(vPlay->GetArenaReadyChar(kMe)) << "alone in the room";
+    auto vOther = Char(9);
+    EXPECT_TRUE(vPlay->GetArenaReadyChar(kMe) == vOther);
+
+    auto vBot = Char(10);
+    vPlay->SetBots({nullptr, vBot});
+    EXPECT_TRUE(vPlay->GetArenaReadyChar(kMe) == vBot) << "with bots the stage is local";
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#include "tests/unit/stage/TutorialFixture.h"
+
+ENGINE_DESCRIBE(JQ_CallNoteCtrl, METHOD(Note))
