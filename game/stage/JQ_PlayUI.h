@@ -369,6 +369,8 @@ private:
     void FillResultWindow(JQ_StageType eType, JQ_StageResult eGrade, bool bSuccess, bool bPause, bool bDieUI);
     // The mission counters of a story run and the continuous-exploration totals.
     void CountMissionRun(bool bSuccess);
+    // The player's record: the main character's, else the selected character's.
+    Shared<JQ_CharacterDB> PlayerDB() const;
     // Steps of a hit report: the hit itself, a character's death, a monster's death.
     void OnDefendHit(const Shared<JQ_Session>& vHOST, const Shared<CS_DEFEND_ACK>& vPacket,
                      Ref<JQ_UnitBase> vTarget);

@@ -207,7 +207,7 @@ bool JQ_PlayUI::UserInputCheck()
 void JQ_PlayUI::OnTouchBackButton()
 {
     if (!m_vUICamera || !m_vUICamera->IsEnabled() || !m_vGamePanel || !StageRow() ||
-        !m_bRealTimePlunderFlag || !engine::Input::GetButtonDown("Back")) {
+        !m_bRealTimePlunderFlag || !engine::Input::BackPressed()) {
         return;
     }
     auto vTutorialMGR = JQ_TutorialMGR::a_inst();

@@ -57,6 +57,15 @@ Ref<JQ_AccountCtrl> Account()
 
 } // namespace
 
+Shared<JQ_CharacterDB> JQ_PlayUI::PlayerDB() const
+{
+    if (auto vDB = MainCharDB()) {
+        return vDB;
+    }
+    auto vAccount = Account();
+    return vAccount ? vAccount->GetCharacterDB() : nullptr;
+}
+
 void JQ_PlayUI::ResetResultWindow(bool bNetworkFail, bool bSuccess, bool bPause, bool bDieUI)
 {
     if (bSuccess && bPause && m_vResultUI) {
@@ -76,7 +85,7 @@ void JQ_PlayUI::ResetResultWindow(bool bNetworkFail, bool bSuccess, bool bPause,
         return;
     }
     const JQ_StageType eType = vRow->a_eType();
-    auto vDB = MainCharDB();
+    auto vDB = PlayerDB();
 
     JQ_StageResult eGrade = JQ_StageResult::Failed;
     if (bSuccess && bPause) {
@@ -114,7 +123,7 @@ void JQ_PlayUI::ResetResultWindow(bool bNetworkFail, bool bSuccess, bool bPause,
 void JQ_PlayUI::GrantClearRewards(JQ_StageResult eGrade, float fRate, std::int64_t lGold, std::int64_t lEXP)
 {
     auto vRow = StageRow();
-    auto vDB = MainCharDB();
+    auto vDB = PlayerDB();
     if (!vRow || !vDB) {
         return;
     }
@@ -140,7 +149,7 @@ void JQ_PlayUI::GrantClearRewards(JQ_StageResult eGrade, float fRate, std::int64
 void JQ_PlayUI::FillResultWindow(JQ_StageType eType, JQ_StageResult eGrade, bool bSuccess, bool bPause,
                                  bool bDieUI)
 {
-    auto vDB = MainCharDB();
+    auto vDB = PlayerDB();
     auto& vWindow = m_vResultUI;
     const std::int64_t lExp = vDB->a_lStageEXP() + vDB->a_lRewardEXP();
     const std::int64_t lExtraExp = vDB->a_lBoostEXP() + vDB->a_lEventEXP();
@@ -238,7 +247,7 @@ void JQ_PlayUI::CountMissionRun(bool bSuccess)
     }
     auto vAccountMGR = JQ_AccountMGR::a_inst();
     auto vReward = vAccountMGR ? vAccountMGR->a_vContinuityReward() : nullptr;
-    auto vDB = MainCharDB();
+    auto vDB = PlayerDB();
     if (!vReward || !vDB) {
         return;
     }

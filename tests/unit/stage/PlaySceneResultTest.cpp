@@ -1,0 +1,101 @@
+// The play scene's result hand-off: one pause window at a time, the graded reward of a
+// clear, weapons off on a failure, and a network-failure form that grants nothing.
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Json.h"
+#include "engine/device/Settings.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Bundle.h"
+#include "engine/scene/Resources.h"
+#include "game/data/charts/JQ_StageType.h"
+#include "game/data/model/JQ_StatType.h"
+#include "game/hud/JQ_ResultCtrl.h"
+#include "tests/unit/stage/PlaySceneFixture.h"
+
+namespace {
+
+using solvane::testing::ChartRow;
+using solvane::testing::PlayStageRow;
+
+constexpr int kMission = 10500;
+
+// Grades Perfect, Good and NotBad pay 1.5, 1.2 and 1 times the row's reward.
+ChartRow RewardRates()
+{
+    return {{"iID", std::to_string(static_cast<int>(JQ_StatType::RewardRate) + 1)},
+            {"iParamCount", "3"},
+            {"fParam0", "1.5"},
+            {"fParam1", "1.2"},
+            {"fParam2", "1"}};
+}
+
+class PlaySceneResultTest : public solvane::testing::PlaySceneTest {
+protected:
+    void SetUp() override
+    {
+        // The result window template in the built-in bundle, before anything opens it.
+        const auto vPackage = engine::Settings::DataFolder() / "package";
+        (void)engine::RemoveAll(vPackage);
+        (void)engine::CreateDirectories(vPackage);
+        ::setenv("SOLVANE_PACKAGE", vPackage.c_str(), 1);
+        engine::BundleWriter vWriter;
+        auto vTemplate =
+            engine::Json::Parse(R"({"name": "result_window", "components": [{"class": "JQ_ResultCtrl"}]})");
+        ASSERT_TRUE(vTemplate.Ok());
+        vWriter.AddTemplate("Prefabs/UI/Stage/result_window", vTemplate.tree);
+        ASSERT_TRUE(vWriter.Write(engine::Resources::BuiltInBundlePath()).Ok());
+
+        PlaySceneTest::SetUp();
+        LoadStages({PlayStageRow(kMission, JQ_StageType::mission,
+                                 {{"lGold", "100"}, {"lEXP", "40"}, {"fTime0", "100"}})},
+                   {}, {RewardRates()});
+        Open(kMission);
+        m_vMain = MainChar();
+    }
+
+    Ref<JQ_PlayTestChar> m_vMain;
+};
+
+TEST_F(PlaySceneResultTest, ASecondPauseRequestOpensNoSecondWindow)
+{
+    m_vPlay->ResetResultWindow(false, true, true, false);
+    auto vFirst = m_vPlay->a_vResultUI();
+    ASSERT_TRUE(vFirst);
+    EXPECT_TRUE(m_vPlay->a_bPaused());
+    m_vPlay->ResetResultWindow(false, true, true, false);
+    EXPECT_EQ(m_vPlay->a_vResultUI(), vFirst);
+    EXPECT_TRUE(m_vMain->m_vGold.empty()) << "a pause rewards nothing";
+    EXPECT_EQ(m_vMain->m_iWeaponsOff, 0) << "a pause leaves the weapons on";
+}
+
+TEST_F(PlaySceneResultTest, AClearPaysTheRowsRewardAtTheRateOfItsGrade)
+{
+    m_vPlay->ResetResultWindow(false, true, false, false);
+    ASSERT_TRUE(m_vPlay->a_vResultUI());
+    EXPECT_FALSE(m_vPlay->a_bPaused());
+    ASSERT_EQ(m_vMain->m_vGold.size(), 1u);
+    EXPECT_EQ(m_vMain->m_vGold[0], 150) << "a clear within the first time limit is Perfect";
+    ASSERT_EQ(m_vMain->m_vEXP.size(), 1u);
+    EXPECT_EQ(m_vMain->m_vEXP[0], 60);
+}
+
+TEST_F(PlaySceneResultTest, AFailureSwitchesTheWeaponsOffAndPaysNothing)
+{
+    m_vPlay->ResetResultWindow(false, false, false, false);
+    EXPECT_EQ(m_vMain->m_iWeaponsOff, 1);
+    EXPECT_TRUE(m_vMain->m_vGold.empty());
+}
+
+TEST_F(PlaySceneResultTest, TheNetworkFailureFormGrantsNoClearRewards)
+{
+    m_vPlay->ResetResultWindow(true, true, false, false);
+    ASSERT_TRUE(m_vPlay->a_vResultUI()) << "the window keeps its success form";
+    EXPECT_TRUE(m_vMain->m_vGold.empty());
+    EXPECT_TRUE(m_vMain->m_vEXP.empty());
+    EXPECT_FALSE(m_vPlay->a_bMissionTryCounted()) << "nor does it count the run for the missions";
+}
+
+} // namespace
