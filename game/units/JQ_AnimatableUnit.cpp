@@ -16,12 +16,13 @@
 #include "game/units/JQ_ColliderHostCtrl.h"
 #include "game/units/JQ_GrabCtrl.h"
 
+// Fields the unit's template sets, and the hooks its animation clips call.
 ENGINE_DESCRIBE(JQ_AnimatableUnit, FIELD(m_vGrabs), FIELD(m_vRootBone), FIELD(m_vGrabHit),
                 FIELD(m_vSpeechList), FIELD(m_vFixLocation), FIELD(m_bCanBeDieOnGrabHit),
                 FIELD(m_bUsingResetTarget), FIELD(m_fResetTargetTime), FIELD(m_fResetTargetRate),
-                FIELD(m_vCutsceneCtrl), METHOD(CheckSkillBreak), METHOD(ExecFX), METHOD(AncientExecFX),
-                METHOD(Speech), METHOD(OnGrab), METHOD(OnGrabPull), METHOD(ReleaseGrab), METHOD(ReleasePull),
-                METHOD(CheckGrabFall), METHOD(ApplyJoyDIR))
+                METHOD(CheckSkillBreak), METHOD(ExecFX), METHOD(AncientExecFX), METHOD(Speech),
+                METHOD(OnGrab), METHOD(OnGrabPull), METHOD(ReleaseGrab), METHOD(ReleasePull),
+                METHOD(CheckGrabFall), METHOD(ApplyJoyDIR), METHOD(EnableNAV), METHOD(DisableNAV))
 
 const std::vector<JQ_AnimatableUnit::AnimPair> JQ_AnimatableUnit::m_vCommonAnimState = {
     {m_iAnimNone, 0},        {m_iAnimIdle, 0},         {m_iAnimEmote, 10},   {m_iAnimSpawn, 70},

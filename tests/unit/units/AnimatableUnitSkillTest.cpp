@@ -85,6 +85,38 @@ TEST_F(AnimatableUnitSkillTest, AButtonPressIsSpentOrKeptByWhatTheSkillCanDo)
     EXPECT_EQ(vUnit->a_iCurAnimState(), Unit::m_iAnimAttack);
 }
 
+TEST_F(AnimatableUnitSkillTest, ABreakCheckOfTheClipCutsABreakableSkillShortUnlessItsButtonIsHeld)
+{
+    for (const bool bHeld : {false, true}) {
+        auto vRecord = Shared<TestRecord>::Make();
+        auto vBasic = MakeSkill(100, Unit::m_iAnimAttack);
+        vBasic->bCanBreak = true;
+        vBasic->eGroup = JQ_SkillGroup::Basic;
+        vRecord->vSlots[0] = vBasic;
+        auto vUnit = MakeUnit("Hero", JQ_RelationType::alliance, glm::vec3(0.0f), vRecord);
+        auto vClips = MakeUnitClips();
+        for (auto& vClip : vClips) {
+            if (vClip->Name() == "swing") {
+                vClip->AddEvent({.time = 0.2f, .method = "CheckSkillBreak"});
+            }
+        }
+        vUnit->a_vAnimator()->SetClips(vClips);
+        auto vStick = Shared<TestNetstick>::Make();
+        vStick->bCanUse = false;
+        if (bHeld) {
+            vStick->vTouched = {JQ_JoyCMD::Attack};
+        }
+        vUnit->ResetNetstick(vStick);
+        Frames(1);
+
+        vUnit->InvokeSkill(JQ_SkillSLOT::basic_attack);
+        Frames(18); // 0.3 s: past the check and the end of its frame
+        EXPECT_EQ(vUnit->a_iActiveAnimState(), bHeld ? Unit::m_iAnimAttack : Unit::m_iAnimCancel) << bHeld;
+        engine::Object::Destroy(vUnit->GetObject());
+        Frames(1);
+    }
+}
+
 TEST_F(AnimatableUnitSkillTest, AMonsterStrikesAfterItsPauseAndAgainOnlyAfterTheCoolDown)
 {
     auto vRecord = Shared<TestRecord>::Make();
