@@ -2,16 +2,25 @@
 // kinds it handles: the damage rate, screen parts that close themselves, and unit,
 // cutscene and spawn actions whose targets are missing do nothing.
 
+#include "game/net/packets/CC_UNIT_DATA.h"
 #include "game/stage/JQ_ActionCutscene.h"
 #include "game/stage/JQ_ActionDamageRate.h"
 #include "game/stage/JQ_ActionUI.h"
 #include "game/stage/JQ_ActionUnit.h"
+#include "game/ui/JQ_PauseCtrl.h"
 #include "tests/unit/stage/StageScriptFixture.h"
 
 using solvane::testing::StageScriptTest;
 using AT = JQ_ActionType;
 
 namespace {
+
+// A popup that pauses play offline.
+class JQ_StageTestPause : public JQ_PauseCtrl {
+    ENGINE_CLASS(JQ_StageTestPause, JQ_PauseCtrl)
+public:
+    JQ_StageTestPause() { m_bPauseOnSingle = true; }
+};
 
 struct KindCase {
     AT eType;
@@ -20,6 +29,8 @@ struct KindCase {
 };
 
 } // namespace
+
+ENGINE_DESCRIBE(JQ_StageTestPause)
 
 TEST_F(StageScriptTest, EachActionKindRunsOnlyWithTheParametersItNeeds)
 {
@@ -132,4 +143,30 @@ TEST_F(StageScriptTest, ScreenPartActionEndsWhenThePartClosesOrItsDelayRunsOut)
     EXPECT_TRUE(vTimed->UpdateAction(m_vScreen));
     Frames(1);
     EXPECT_FALSE(vOpen) << "the action closes what it opened";
+}
+
+TEST_F(StageScriptTest, DelayedSpawnWaitsOutPlayTimeAndGivesUpWhenItsSnapshotGoes)
+{
+    auto Spawn = [this](int iInstID, float fDelay) {
+        m_vScreen->RegSpawnDATA(iInstID, Shared<CC_UNIT_DATA>::Make());
+        m_vScreen->StartRoutine(
+            m_vScreen->SpawnUNIT(nullptr, nullptr, glm::vec3(0.0f), glm::vec3(0.0f), iInstID, fDelay));
+    };
+    Spawn(10001, 0.0f);
+    EXPECT_EQ(m_vScreen->m_vCreated, (std::vector<int>{10001})) << "no delay: at once";
+    EXPECT_FALSE(m_vScreen->a_dicSpawnDATA().contains(10001));
+
+    Spawn(10005, 0.5f);
+    Spawn(10006, 0.3f);
+    Frames(3, 0.1f);
+    m_vScreen->UnRegSpawnDATA(10006);
+    auto vPause = engine::Object::Create("Pause")->AddComponent<JQ_StageTestPause>();
+    JQ_UIBase::AddPauseCtrl(vPause);
+    ASSERT_FALSE(JQ_UIBase::a_bCanPlay());
+    Frames(20, 0.1f);
+    EXPECT_EQ(m_vScreen->m_vCreated.size(), 1u) << "a paused scene holds the spawn";
+    JQ_UIBase::RemovePauseCtrl(vPause);
+    Frames(6, 0.1f);
+    EXPECT_EQ(m_vScreen->m_vCreated, (std::vector<int>{10001, 10005})) << "the unregistered one never comes";
+    EXPECT_FALSE(m_vScreen->a_dicSpawnDATA().contains(10005));
 }

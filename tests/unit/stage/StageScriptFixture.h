@@ -29,6 +29,14 @@ class JQ_StageScriptScreen : public JQ_PlayUI {
 public:
     bool a_bUseNET() override { return m_bNet; }
     bool ExistsAliveUnit(int iGroupID) override { return m_vAliveGroups.contains(iGroupID); }
+    // Units are not under test: each creation is only noted by its instance id.
+    Ref<JQ_UnitBase> CreateUnit(Shared<JQ_UnitBaseDB> vDB, Shared<JQ_SpawnData> vSpawn, JQ_UnitType eUnitTYPE,
+                                glm::vec3 vBasePOS, glm::vec3 vPOS, glm::vec3 vROT, bool bDoSpawnANI,
+                                int iInstID) override
+    {
+        m_vCreated.push_back(iInstID);
+        return nullptr;
+    }
     bool OnACTION(Shared<JQ_ActionBase> vAction, Ref<JQ_OBJBase> vHost) override
     {
         const bool bTaken = JQ_PlayUI::OnACTION(vAction, vHost);
@@ -45,6 +53,7 @@ public:
     bool m_bNet = false;
     int m_iExits = 0;
     std::set<int> m_vAliveGroups;
+    std::vector<int> m_vCreated;
     // Ids of the actions carried out, in order.
     std::vector<int> m_vDone;
 
