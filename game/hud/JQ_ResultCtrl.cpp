@@ -70,12 +70,12 @@ ENGINE_DESCRIBE(JQ_ResultCtrl, FIELD(m_vCutsceneCtrl), FIELD(m_vSuccessGroups), 
                 METHOD(OnTerritoryToScene), METHOD(OnTerritoryOrPlunderExit),
                 METHOD(CancelConsecutivelyExplore), METHOD(AskCancelConsecutivelyExplore),
                 METHOD(UpdateExpGoldLabelColor), METHOD(OnRevival), METHOD(OnFreeRevival), METHOD(OnGiveUp),
-                METHOD(DoNext), METHOD(DoPrev), METHOD(OnTryKayaNextFloor), METHOD(OnReTryKayaCurrentFloor),
-                METHOD(OnReTryRaidCurrentFloor), METHOD(RetryArena), METHOD(CancelArenaMatch),
-                METHOD(OnMatchingCancel), METHOD(ReturnTown), METHOD(CloseReslutWindow), METHOD(Resume),
-                METHOD(PopupDeviceSetup), METHOD(ClosePopupMSG), METHOD(DoAPI_SaveCheck_Result),
-                METHOD(ResetSaveState), METHOD(ShowWaiting), METHOD(DestroyWaitUI), METHOD(MMORevival),
-                METHOD(DeathToFail))
+                METHOD(DoNext), METHOD(DoPrev), METHOD(ResetSceneLoader), METHOD(OnTryKayaNextFloor),
+                METHOD(OnReTryKayaCurrentFloor), METHOD(OnReTryRaidCurrentFloor), METHOD(RetryArena),
+                METHOD(CancelArenaMatch), METHOD(OnMatchingCancel), METHOD(ReturnTown),
+                METHOD(CloseReslutWindow), METHOD(Resume), METHOD(PopupDeviceSetup), METHOD(ClosePopupMSG),
+                METHOD(DoAPI_SaveCheck_Result), METHOD(ResetSaveState), METHOD(ShowWaiting),
+                METHOD(DestroyWaitUI), METHOD(MMORevival), METHOD(DeathToFail))
 
 namespace {
 

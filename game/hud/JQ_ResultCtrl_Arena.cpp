@@ -86,6 +86,16 @@ ArenaReward ReadArenaReward(JQ_ShopPriceType ePrice, int iRate)
     return vReward;
 }
 
+// The record of the fighting character: the unit's, else the account's selected one.
+Shared<JQ_CharacterDB> ArenaCharacter(const Ref<JQ_CharacterCtrl>& vMainChar)
+{
+    if (auto vDB = vMainChar ? vMainChar->a_vCharacterDB() : nullptr) {
+        return vDB;
+    }
+    auto vAccount = AccountCtrl();
+    return vAccount ? vAccount->GetCharacterDB() : nullptr;
+}
+
 int ArenaPrice(JQ_ShopPriceType ePrice)
 {
     if (const auto* vRows = ArenaRows()) {
@@ -220,7 +230,7 @@ void JQ_ResultCtrl::ActiveArenaUI(bool bSuccess, JQ_ArenaLeagueType eLeagueType,
 
     // The points count once the player keeps the streak or fights again.
     m_iSaveRewardPoint = iGainPoint + iStreakBonus;
-    auto vDB = m_vMainChar->a_vCharacterDB();
+    auto vDB = ArenaCharacter(m_vMainChar);
     ResetFormatKEY(ArenaLabel(eArenaGroups::successive_win_score_value), "text_key_ui_format_val",
                    {iGainPoint + iStreakBonus + (vDB ? vDB->a_iArenaPoint() : 0)});
     if (auto vMission = JQ_MissionMGR::a_inst()) {
@@ -263,7 +273,7 @@ void JQ_ResultCtrl::ResetArenaRetryPrice()
 void JQ_ResultCtrl::OnSuccessiveWinMaintain()
 {
     auto vAccount = AccountCtrl();
-    auto vDB = m_vMainChar ? m_vMainChar->a_vCharacterDB() : nullptr;
+    auto vDB = ArenaCharacter(m_vMainChar);
     if (!vAccount || !vDB) {
         return;
     }
