@@ -1206,6 +1206,10 @@ public:
     virtual engine::Routine
     DoAPI_GUILD_LOAD_TERRIMEMBERRANK(std::uint8_t btTerritoryID,
                                      engine::Shared<engine::Callback> vResultDelegate);
+    // Reports a plunder's outcome with its points; onFinish runs when the reply did not fail.
+    virtual engine::Routine DoAPI_GUILD_PLUNDER_RESULT(bool bSuccess, std::int64_t lTerritoryPoint,
+                                                       std::int64_t lPlunderPoint, std::int64_t lBattlePoint,
+                                                       engine::Shared<engine::Callback> onFinish);
     // Saves the guild's two target territories (-1 and -1: the server chooses); the
     // chosen ones replace the guild's, then vResponse runs.
     virtual engine::Routine DoAPI_GUILD_SAVE_RECOMMANDTERRITORY(int iTerri1, int iTerri2,
