@@ -72,6 +72,15 @@ public:
     }
     using JQ_PlayUI::OnCC_ACTION;
     using JQ_PlayUI::OnCC_TRIGGER;
+    void MoveMAIN(Ref<JQ_AnimatableUnit> vGOAL) override { m_vMoveGoals.push_back(vGOAL); }
+    void MoveBotMAIN(Ref<JQ_CharacterCtrl> vBot, Ref<JQ_AnimatableUnit> vGOAL) override
+    {
+        m_vBotMoves.push_back(vBot);
+    }
+    void ShowArenaReady(bool bShow)
+    {
+        m_vArenaReadyPopupUI = bShow ? engine::Object::Create("Ready") : nullptr;
+    }
 
     void SetMainChar(Ref<JQ_CharacterCtrl> vCHAR) { m_vMainChar = std::move(vCHAR); }
     void AddChar(std::int64_t lUnitID, Ref<JQ_CharacterCtrl> vCHAR)
@@ -90,6 +99,8 @@ public:
 
     std::vector<PlayRelayCall> m_vTriggers;
     std::vector<PlayRelayCall> m_vActions;
+    std::vector<Ref<JQ_AnimatableUnit>> m_vMoveGoals;
+    std::vector<Ref<JQ_CharacterCtrl>> m_vBotMoves;
     int m_iStarts = 0;
     bool m_bRunFrame = false;
 
