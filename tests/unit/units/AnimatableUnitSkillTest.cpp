@@ -15,24 +15,31 @@ namespace {
 
 class AnimatableUnitSkillTest : public AnimatableTest {
 protected:
-    // A character skill row of the ancient group, played as a skill state.
-    static Shared<JQ_CharSkillBase> AncientSkill()
+    using Columns = std::vector<std::pair<const char*, const char*>>;
+
+    // A character skill made from a row of these columns, aimed at enemies within 10.
+    static Shared<JQ_CharSkillBase> CharSkill(const Columns& vColumns)
     {
         auto vNode = engine::Json::Object();
-        for (const auto& [strKey, strValue] :
-             std::vector<std::pair<const char*, const char*>>{{"iID", "1020"},
-                                                              {"btType", "1"},
-                                                              {"btGroupType", "10"},
-                                                              {"iAnimID", "220"},
-                                                              {"btTargetType", "1"},
-                                                              {"fRangeMAX", "10"},
-                                                              {"fDirCosMIN", "-1"},
-                                                              {"fDirCosMAX", "1"}}) {
+        for (const auto& [strKey, strValue] : Columns{{"btType", "1"},
+                                                      {"btTargetType", "1"},
+                                                      {"fRangeMAX", "10"},
+                                                      {"fDirCosMIN", "-1"},
+                                                      {"fDirCosMAX", "1"}}) {
+            JQ_JSONCtrl::SetData(vNode, strKey, strValue);
+        }
+        for (const auto& [strKey, strValue] : vColumns) {
             JQ_JSONCtrl::SetData(vNode, strKey, strValue);
         }
         auto vRow = JQ_ChartData::CreateChartData(JQ_ChartType::CharSkill).As<JQ_CharSkillData>();
         vRow->Load(vNode);
         return JQ_CharSkillBase::CreateSkill<JQ_CharSkillBase>(vRow);
+    }
+
+    // A skill of the ancient group, played as a skill state.
+    static Shared<JQ_CharSkillBase> AncientSkill()
+    {
+        return CharSkill({{"iID", "1020"}, {"btGroupType", "10"}, {"iAnimID", "220"}});
     }
 
     // Frame times, from now, at which the unit's model entered the state.
@@ -114,6 +121,45 @@ TEST_F(AnimatableUnitSkillTest, ABreakCheckOfTheClipCutsABreakableSkillShortUnle
         EXPECT_EQ(vUnit->a_iActiveAnimState(), bHeld ? Unit::m_iAnimAttack : Unit::m_iAnimCancel) << bHeld;
         engine::Object::Destroy(vUnit->GetObject());
         Frames(1);
+    }
+}
+
+TEST_F(AnimatableUnitSkillTest, AHeldBasicAttackRunsThroughItsBlendsAndStopsAfterTheLast)
+{
+    auto vRecord = Shared<TestRecord>::Make();
+    vRecord->vSlots[0] = CharSkill({{"iID", "1010"},
+                                    {"btGroupType", "0"},
+                                    {"iAnimID", "200"},
+                                    {"iNextID", "1010"},
+                                    {"iBlendCount", "3"},
+                                    {"iBlend0", "7"},
+                                    {"iBlend1", "8"},
+                                    {"iBlend2", "9"}});
+    ASSERT_TRUE(vRecord->vSlots[0] && vRecord->vSlots[0]->CanBreak());
+    auto vHero = MakeUnit("Hero", JQ_RelationType::alliance, glm::vec3(0.0f), vRecord);
+    MakeUnit("Enemy", JQ_RelationType::enemy, glm::vec3(2.0f, 0.0f, 0.0f));
+    auto vStick = Shared<TestNetstick>::Make();
+    vStick->vTouched = {JQ_JoyCMD::Attack};
+    vHero->ResetNetstick(vStick);
+    Frames(1);
+
+    const int iBlend = engine::NameHash("m_fBlend");
+    std::vector<float> vBlends;
+    int iLast = vHero->a_iActiveAnimState();
+    for (int i = 0; i < 180; ++i) {
+        Frames(1);
+        const int iNow = vHero->a_iActiveAnimState();
+        if (iNow == Unit::m_iAnimAttack && iLast != Unit::m_iAnimAttack) {
+            vBlends.push_back(vHero->a_vAnimator()->GetFloat(iBlend));
+        }
+        iLast = iNow;
+    }
+    // Held all along, the press would start the combination again after its end.
+    ASSERT_GE(vBlends.size(), 3u);
+    EXPECT_EQ(std::vector<float>(vBlends.begin(), vBlends.begin() + 3),
+              (std::vector<float>{7.0f, 8.0f, 9.0f}));
+    if (vBlends.size() > 3) {
+        EXPECT_EQ(vBlends[3], 7.0f);
     }
 }
 
