@@ -8,15 +8,24 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 ENGINE_DESCRIBE(JQ_MeshPack, FIELD(m_vMaterials), FIELD(m_vBones), FIELD(m_vMesh), FIELD(m_iRootBone),
-                FIELD(m_vBounds))
+                FIELD(m_vBounds), FIELD(m_ePrimitive), FIELD(m_vPrimitiveSize))
 
 ENGINE_DESCRIBE(JQ_MeshPackCtrl, FIELD(m_vMeshPack))
+
+Shared<engine::Mesh> JQ_MeshPack::a_vMesh() const
+{
+    if (m_vMesh || m_ePrimitive == engine::PrimitiveShape::None) {
+        return m_vMesh;
+    }
+    return engine::Mesh::Primitive(m_ePrimitive, m_vPrimitiveSize);
+}
 
 void JQ_MeshPack::Clear()
 {
     m_vMaterials.clear();
     m_vBones.clear();
     m_vMesh = nullptr;
+    m_ePrimitive = engine::PrimitiveShape::None;
     m_iRootBone = 0;
 }
 

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "engine/render/Bounds.h"
+#include "engine/render/Mesh.h"
 #include "game/foundation/JQ_Components.h"
 
 namespace engine {
 class Material;
-class Mesh;
 class MeshFilter;
 class MeshRenderer;
 class SkinnedMeshRenderer;
@@ -21,7 +23,8 @@ struct JQ_MeshPack {
 public:
     const std::vector<Shared<engine::Material>>& a_vMaterials() const { return m_vMaterials; }
     const std::vector<std::int32_t>& a_vBones() const { return m_vBones; }
-    const Shared<engine::Mesh>& a_vMesh() const { return m_vMesh; }
+    // A pack written as text carries no mesh data; it names a primitive shape instead.
+    Shared<engine::Mesh> a_vMesh() const;
     std::int32_t a_iRootBone() const { return m_iRootBone; }
     const engine::Bounds& a_vBounds() const { return m_vBounds; }
 
@@ -37,6 +40,8 @@ private:
     Shared<engine::Mesh> m_vMesh;
     std::int32_t m_iRootBone = 0;
     engine::Bounds m_vBounds;
+    engine::PrimitiveShape m_ePrimitive = engine::PrimitiveShape::None;
+    glm::vec3 m_vPrimitiveSize{1.0f};
 };
 
 // The component by which a mesh-pack asset is found.

@@ -1,0 +1,132 @@
+// The packaged unit models: each monster and character template makes a unit with its
+// body, swing and gear parts, and a character's swing strikes the unit beside it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Bundle.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
+#include "game/data/model/JQ_UnitDB.h"
+#include "game/units/JQ_ColliderCtrl.h"
+#include "game/units/JQ_ColliderHostCtrl.h"
+#include "game/units/JQ_MeshPackCtrl.h"
+#include "tests/unit/units/FieldFixture.h"
+
+namespace solvane::testing {
+namespace {
+
+class UnitTemplateTest : public FieldTest {
+protected:
+    void SetUp() override
+    {
+        FieldTest::SetUp();
+        auto vBundle = engine::Bundle::Open(engine::Resources::PackageFolder() / "Assets" / "base");
+        ASSERT_TRUE(vBundle) << vBundle.Error();
+        m_vBundle = vBundle.Value();
+    }
+
+    void TearDown() override
+    {
+        m_vBundle->Close(false);
+        FieldTest::TearDown();
+    }
+
+    template <class T> Ref<T> Make(const std::string& strName, glm::vec3 vPOS)
+    {
+        auto vTemplate = m_vBundle->LoadTemplate(strName);
+        EXPECT_TRUE(vTemplate) << strName;
+        if (!vTemplate) {
+            return nullptr;
+        }
+        auto vOBJ = engine::Object::Instantiate(vTemplate);
+        vOBJ->SetPosition(vPOS);
+        auto vUnit = vOBJ->GetComponent<T>();
+        EXPECT_TRUE(vUnit) << strName;
+        vUnit->ResetDB(Shared<JQ_UnitDB>::Make(), nullptr, vPOS, vPOS, glm::vec3(0.0f), -1, 0);
+        vUnit->a_iHP(100);
+        vUnit->EnableNavAgent(true);
+        vUnit->ResetPOS(vPOS);
+        vUnit->RegUNIT(0);
+        return vUnit;
+    }
+
+    Shared<engine::Bundle> m_vBundle;
+};
+
+TEST_F(UnitTemplateTest, EveryMonsterModelIsAMonsterWithABodyAndAnAgent)
+{
+    for (const char* strName : {"unit_1_1001", "unit_1_1002", "unit_1_1003", "unit_2_1001", "unit_2_1002",
+                                "unit_2_1003", "unit_3_1001", "unit_3_1002", "unit_3_1003", "trap_spikes"}) {
+        auto vUnit = Make<JQ_MonsterCtrl>(strName, {0, 0, 0});
+        ASSERT_TRUE(vUnit) << strName;
+        EXPECT_TRUE(vUnit->a_vNavAgent()) << strName;
+        EXPECT_TRUE(vUnit->a_vNavAgent()->IsEnabled()) << strName;
+        auto vHost = vUnit->a_vColliderHost();
+        ASSERT_TRUE(vHost) << strName;
+        EXPECT_TRUE(vHost->a_vHostUnit() == vUnit) << strName;
+        auto vBody = vUnit->GetObject()->Find("Body")->GetComponent<JQ_ColliderCtrl>();
+        ASSERT_TRUE(vBody) << strName;
+        EXPECT_FALSE(vBody->a_bIsWeapon()) << strName;
+        EXPECT_TRUE(vBody->a_vColliderHost() == vHost) << strName;
+        for (const auto& vWeapon : vUnit->a_vWeapons()) {
+            EXPECT_TRUE(vWeapon->a_bIsWeapon()) << strName;
+            EXPECT_TRUE(vWeapon->a_vColliderHost() == vHost) << strName;
+        }
+        engine::Object::Destroy(vUnit->GetObject());
+        Frames(1);
+    }
+}
+
+TEST_F(UnitTemplateTest, ACharactersSwingStrikesTheUnitInFrontOfItOnce)
+{
+    auto vDuelist = Make<JQ_CharacterCtrl>("char_duelist", {0, 0, 0});
+    auto vBreaker = Make<JQ_CharacterCtrl>("char_breaker", {0, 0, 2});
+    ASSERT_TRUE(vDuelist && vBreaker);
+    vDuelist->a_eRelationType(JQ_RelationType::enemy);
+    vBreaker->a_eRelationType(JQ_RelationType::alliance);
+    EXPECT_EQ(vDuelist->a_vMeshParts().size(), 7u);
+    Frames(30);
+
+    ASSERT_TRUE(vDuelist->ResetAnimation(JQ_AnimatableUnit::m_iAnimAttack, 0));
+    const glm::vec3 vBefore = vBreaker->GetObject()->Position();
+    // The swing's events switch the weapon on, then off again, which empties the table.
+    std::size_t iMostStruck = 0;
+    bool bStruck = false;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        const auto dicHIT = vDuelist->a_vColliderHost()->a_dicHIT();
+        iMostStruck = std::max(iMostStruck, dicHIT->size());
+        bStruck = bStruck || dicHIT->contains(vBreaker->a_iID());
+    }
+    EXPECT_TRUE(bStruck);
+    EXPECT_EQ(iMostStruck, 1u);
+    EXPECT_FALSE(vDuelist->a_vWeapons()[0]->GetObject()->GetComponent<engine::Collider>()->IsEnabled());
+    // Pushed away from the attacker.
+    EXPECT_GT(vBreaker->GetObject()->Position().z, vBefore.z + 0.3f);
+}
+
+TEST_F(UnitTemplateTest, EveryGearPieceOfEveryClassHasAMeshPack)
+{
+    for (int iClass = 1; iClass <= 3; ++iClass) {
+        for (int iPart = 0; iPart < 7; ++iPart) {
+            for (int iCategory = 0; iCategory <= 4; ++iCategory) {
+                const std::string strName = "mesh_" + std::to_string(iClass) + "_" + std::to_string(iPart) +
+                                            "_" + std::to_string(iCategory);
+                auto vTemplate = m_vBundle->LoadTemplate(strName);
+                ASSERT_TRUE(vTemplate) << strName;
+                auto vPack = vTemplate->GetComponent<JQ_MeshPackCtrl>();
+                ASSERT_TRUE(vPack) << strName;
+                EXPECT_TRUE(vPack->a_vMeshPack().a_vMesh()) << strName;
+                EXPECT_EQ(vPack->a_vMeshPack().a_vMaterials().size(), 1u) << strName;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace solvane::testing
