@@ -38,6 +38,6 @@ public:
     // The rows of the members shown.
     const std::vector<Ref<JQ_FieldPlayerListItemCtrl>>& a_vITEMs() const { return m_vITEMs; }
 
-private:
+protected:
     std::vector<Ref<JQ_FieldPlayerListItemCtrl>> m_vITEMs;
 };

@@ -1,0 +1,209 @@
+#include "tests/unit/hud/PanelFixture.h"
+
+#include <array>
+#include <chrono>
+#include <thread>
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
+#include "game/data/charts/JQ_ChartType.h"
+#include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/data/charts/JQ_StageData.h"
+#include "game/foundation/JQ_ResMGR.h"
+#include "game/net/JQ_NetworkCtrl.h"
+#include "game/net/JQ_Session.h"
+#include "game/net/lib/Crypt.h"
+#include "tests/support/UiTest.h"
+
+// The socket tests' loopback peer, built into this program as well.
+#include "tests/unit/net/NetTestPeer.cpp"
+
+ENGINE_DESCRIBE(JQ_PanelPlayProbe)
+ENGINE_DESCRIBE(JQ_PanelTestColumn)
+
+namespace solvane::testing {
+
+namespace {
+
+constexpr const char* kTexts = "KEY,English\n"
+                               "text_key_ui_playtime2_value,{0:D2}:{1:D2}:{2:D2}\n"
+                               "text_key_ui_format_val,{0}\n"
+                               "text_key_ui_format_val_per_val,{0}/{1}\n"
+                               "text_key_ui_format_val_per_val_short,{0}/{1}\n"
+                               "text_key_ui_format_gain_gold_sec_min,{0}|{1}\n"
+                               "text_key_ui_format_gain_gold_sec_max,{0}K|{1}\n"
+                               "text_key_ui_format_wealth,\"{0:#,0}\"\n"
+                               "text_key_format_damge_unit,{0}K\n"
+                               "text_key_ui_format_val_rate_bracket,({0}%)\n"
+                               "text_key_format_ranking,#{0}\n"
+                               "text_key_ui_format_level,Lv{0}\n"
+                               "text_key_ui_format_kill,{0}K\n"
+                               "text_key_ui_format_death,{0}D\n"
+                               "text_key_format_contribution,{0}%\n"
+                               "text_key_ui_format_limit_time,{0:D2}:{1:D2}\n"
+                               "text_key_ui_format_debuff_gold,{0}\n";
+
+std::string Named(const std::string& strName, const std::string& strComponents = {}, bool bActive = true)
+{
+    std::string strNode = "{\"name\": \"" + strName + "\"";
+    if (!bActive) {
+        strNode += ", \"active\": false";
+    }
+    if (!strComponents.empty()) {
+        strNode += ", \"components\": [" + strComponents + "]";
+    }
+    return strNode + "}";
+}
+
+// Objects prefix0 .. prefix(n-1) with the given components, and the references to them.
+std::string Series(const std::string& strPrefix, int iCount, const std::string& strComponents, bool bActive,
+                   std::string& strChildren)
+{
+    std::string strRefs;
+    for (int i = 0; i < iCount; ++i) {
+        const std::string strName = strPrefix + std::to_string(i);
+        strRefs += (i ? ", \"#" : "\"#") + strName + "\"";
+        strChildren += ", " + Named(strName, strComponents, bActive);
+    }
+    return "[" + strRefs + "]";
+}
+
+std::string PanelTemplate()
+{
+    const std::string strLabel = R"({"class": "Label"})";
+    const std::string strGauge = R"({"class": "JQ_GaugeCtrl"})";
+    std::string strChildren = Named("HPValue", strLabel) + ", " + Named("EXPValue", strLabel);
+    strChildren += ", " + Named("Timer", strLabel, false) + ", " + Named("Single", strLabel);
+    strChildren +=
+        ", " +
+        Named("Clock", R"({"class": "JQ_TimerCtrl", "enabled": false, "fields": {"m_bAutoStart": false}})");
+    strChildren +=
+        ", " + Named("KickFail",
+                     R"({"class": "TweenAlpha", "enabled": false, "fields": {"m_onFinished": []}})", false);
+    strChildren +=
+        R"(, {"name": "Gain0", "children": [{"name": "Amount", "components": [{"class": "Label"}]}]})";
+    strChildren +=
+        R"(, {"name": "Gain1", "children": [{"name": "Amount", "components": [{"class": "Label"}]}]})";
+    strChildren += R"(, {"name": "BFList", "components": [{"class": "JQ_BattlefieldPlayerListCtrl",
+        "fields": {"m_vLComponentList": "#BFList/Left"}}],
+        "children": [{"name": "Left", "components": [{"class": "JQ_PanelTestColumn"}]}]})";
+    std::string strBots;
+    for (int i = 0; i < 2; ++i) {
+        const std::string strBot = "Bot" + std::to_string(i);
+        strChildren += ", {\"name\": \"" + strBot + "\", \"active\": false, \"children\": [" +
+                       Named("HP", strGauge) + ", " + Named("Name", strLabel) + ", " +
+                       Named("Icon", R"({"class": "Sprite"})") + "]}";
+    }
+    std::string strFields = R"("m_vCharHPValue": "#HPValue", "m_vCharEXPValue": "#EXPValue",
+        "m_vTimer": "#Timer", "m_vSingleTimer": "#Single", "m_vTimeLeftTimeCtrl": "#Clock",
+        "m_vTimeLeftColor": [[1, 1, 1, 1], [1, 0, 0, 1]], "m_vKickFailMessage": "#KickFail",
+        "m_vGainResource": ["#Gain0", "#Gain1"], "m_vCurrentGainItemLabel": ["#Gain0/Amount", "#Gain1/Amount"],
+        "m_vBattlefieldPlayerListCtrl": "#BFList",
+        "m_vBotInfo": ["#Bot0", "#Bot1"], "m_vBotHP": ["#Bot0/HP", "#Bot1/HP"],
+        "m_vBotName": ["#Bot0/Name", "#Bot1/Name"], "m_vBotIcon": ["#Bot0/Icon", "#Bot1/Icon"])";
+    strFields += ", \"m_vTPS\": " + Series("TP", 3, {}, false, strChildren);
+    strFields += ", \"m_vTightenEFFECTs\": " + Series("TE", 2, {}, false, strChildren);
+    strFields += ", \"m_vUnitGaugeHPs\": " + Series("G", 55, strGauge, true, strChildren);
+    strFields += ", \"m_vMoveToBossBTNs\": " + Series("B", 5, {}, false, strChildren);
+    strFields += ", \"m_vDamageCalcLabel\": " + Series("Dmg", 3, strLabel, true, strChildren);
+    strFields += ", \"m_vDamageCalcPercentLabel\": " + Series("Pct", 3, strLabel, true, strChildren);
+    strFields += ", \"m_vPlunderSprite\": " + Series("PS", 2, R"({"class": "Sprite"})", false, strChildren);
+    strFields += ", \"m_vPlunderLabel\": " + Series("PL", 8, strLabel, false, strChildren);
+    strFields += ", \"m_vFixLocations\": " + Series("Fix", 2, {}, false, strChildren);
+    return R"({"name": "in_game_panel", "components": [{"class": "JQ_GamePanelCtrl", "fields": {)" +
+           strFields + "}}], \"children\": [" + strChildren + "]}";
+}
+
+ChartRow Stage(int iID, JQ_StageType eType, ChartRow vExtra = {})
+{
+    return PlayStageRow(iID, eType, std::move(vExtra));
+}
+
+} // namespace
+
+void PanelTest::SetUp()
+{
+    UseFreshPackageFolder();
+    WriteBuiltInTemplates({{"Prefabs/UI/InGame/in_game_panel", PanelTemplate()}});
+    PlaySceneTest::SetUp();
+    ASSERT_TRUE(engine::Localization::Load(kTexts).Ok());
+    std::array<std::int64_t, 8> nKeys{};
+    std::array<std::uint8_t, 16> btKeys{};
+    for (std::size_t i = 0; i < nKeys.size(); ++i) {
+        nKeys[i] = static_cast<std::int64_t>(0x0f1e2d3c4b5a6978ULL * (i + 3));
+    }
+    for (std::size_t i = 0; i < btKeys.size(); ++i) {
+        btKeys[i] = static_cast<std::uint8_t>(29 * i + 7);
+    }
+    W6NetLib::Crypt::SetKeys(nKeys, btKeys);
+    LoadStages({Stage(kMission, JQ_StageType::mission,
+                      {{"fTime0", "60"}, {"fTime1", "120"}, {"fTime2", "180"}, {"iDropMAX", "10"}}),
+                Stage(kSubjugate, JQ_StageType::subjugate, {{"btUseNET", "1"}, {"iDropMAX", "10"}}),
+                Stage(kBattlefield, JQ_StageType::battlefield), Stage(kRaid, JQ_StageType::raid),
+                Stage(kPlunder, JQ_StageType::plunder), Stage(kRealTimeRaid, JQ_StageType::realtimeraid)});
+}
+
+void PanelTest::TearDown()
+{
+    engine::Localization::Clear();
+    PlaySceneTest::TearDown();
+}
+
+Ref<JQ_GamePanelCtrl> PanelTest::OpenPanel(int iStageID)
+{
+    JQ_ResMGR::a_inst()->a_iCurrentStageID(iStageID);
+    m_vPanelPlay = engine::Object::Create("Play")->AddComponent<JQ_PanelPlayProbe>();
+    m_vPlay = m_vPanelPlay;
+    auto vRow = m_vChartMGR->GetData<JQ_StageData>(JQ_ChartType::Stage, iStageID);
+    EXPECT_TRUE(vRow);
+    m_vPanelPlay->SetStage(JQ_StageDB::CreateStageDB(vRow));
+    m_vMain = MainChar();
+    auto vObject = m_vPlay->AddDynamicUI("Prefabs/UI/InGame/in_game_panel", m_vPlay->a_vGameUIs());
+    m_vPanel = vObject ? vObject->GetComponent<JQ_GamePanelCtrl>() : nullptr;
+    EXPECT_TRUE(m_vPanel);
+    if (!m_vPanel) {
+        return nullptr;
+    }
+    m_vPlay->SetPanel(m_vPanel);
+    m_vPanel->SetPartyMemberUnitID(kMe);
+    m_vPanel->InitStageResult(vRow);
+    m_vPanel->InitStageInfo(vRow);
+    m_vPanel->ShowTimer(vRow && vRow->a_eType() == JQ_StageType::mission);
+    return m_vPanel;
+}
+
+Ref<engine::Object> PanelTest::Part(const std::string& strPath) const
+{
+    return m_vPanel ? m_vPanel->GetObject()->Find(strPath) : nullptr;
+}
+
+bool PanelTest::Shown(const std::string& strPath) const
+{
+    auto vPart = Part(strPath);
+    EXPECT_TRUE(vPart) << strPath;
+    return vPart && vPart->IsActiveSelf();
+}
+
+std::string PanelTest::Text(const std::string& strPath) const
+{
+    auto vPart = Part(strPath);
+    auto vLabel = vPart ? vPart->GetComponent<engine::Label>() : nullptr;
+    EXPECT_TRUE(vLabel) << strPath;
+    return vLabel ? vLabel->Text() : std::string();
+}
+
+void PanelTest::PanelFrame(float fSeconds)
+{
+    Frames(1, fSeconds);
+    m_vPanel->UpdateUI();
+}
+
+void PanelTest::ConnectGameRoom()
+{
+    auto vNet = JQ_ResMGR::a_inst()->a_vNetworkCtrl();
+    ASSERT_TRUE(vNet);
+    vNet->Connect(GROUP_TYPE::GAME_ROOM, "127.0.0.1", m_peer.Port());
+    ASSERT_TRUE(FramesUntil([&] { return vNet->CanUSE(GROUP_TYPE::GAME_ROOM); }, 5.0));
+}
+
+} // namespace solvane::testing

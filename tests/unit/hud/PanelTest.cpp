@@ -1,0 +1,251 @@
+// The in-stage panel: its clock and star bands, gold display, party slots, boss gauges,
+// boards and the kick vote.
+#include <gtest/gtest.h>
+
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Tweens.h"
+#include "game/foundation/JQ_TimerCtrl.h"
+#include "game/guild/JQ_GuildChartDataMgr.h"
+#include "game/guild/JQ_GuildTerritoryBasicType.h"
+#include "game/hud/JQ_FieldPlayerListItemCtrl.h"
+#include "game/hud/JQ_FieldPlayerListTypes.h"
+#include "game/ui/JQ_GaugeCtrl.h"
+#include "tests/unit/hud/PanelFixture.h"
+
+// A unit that tells which gauge shows its HP.
+class JQ_PanelTestUnit : public JQ_UnitBase {
+    ENGINE_CLASS(JQ_PanelTestUnit, JQ_UnitBase)
+public:
+    Ref<JQ_GaugeCtrl> Gauge() const { return m_vGaugeHP; }
+};
+
+ENGINE_DESCRIBE(JQ_PanelTestUnit)
+
+namespace solvane::testing {
+
+namespace {
+
+glm::vec4 ColorOf(const Ref<engine::Object>& vObject)
+{
+    return vObject->GetComponent<engine::Label>()->Color();
+}
+
+} // namespace
+
+TEST_F(PanelTest, TheClockStandsUntilTheStageStartsAndWhilePaused)
+{
+    ASSERT_TRUE(OpenPanel(kBattlefield));
+    PanelFrame(2.0f);
+    EXPECT_FLOAT_EQ(m_vPanel->a_fTimer(), 0.0f);
+    Frames(1, 0.0f);
+    m_vPanel->ResetTimer();
+    PanelFrame(1.5f);
+    EXPECT_FLOAT_EQ(m_vPanel->a_fTimer(), 1.5f);
+    EXPECT_EQ(Text("Single"), "00:00:01");
+    m_vPanel->PauseTimer(true);
+    PanelFrame(3.0f);
+    EXPECT_FLOAT_EQ(m_vPanel->a_fTimer(), 1.5f);
+    m_vPanel->PauseTimer(false);
+    PanelFrame(3600.0f * 25.0f);
+    EXPECT_EQ(Text("Single"), "01:00:01") << "hours within a day";
+}
+
+TEST_F(PanelTest, AMissionClockStepsThroughItsStarBandsWithTheLastSecondsMarked)
+{
+    ASSERT_TRUE(OpenPanel(kMission));
+    auto vLastSeconds = Part("Clock")->GetComponent<JQ_TimerCtrl>();
+    Frames(1, 0.0f);
+    m_vPanel->ResetTimer();
+    EXPECT_TRUE(Shown("TP0"));
+    EXPECT_EQ(Text("Timer"), "00:01:00");
+
+    PanelFrame(44.0f);
+    EXPECT_TRUE(vLastSeconds->IsEnabled()) << "16 seconds left";
+    EXPECT_FALSE(Shown("TE0"));
+    PanelFrame(1.0f);
+    EXPECT_TRUE(Shown("TE0")) << "15 seconds left";
+    EXPECT_EQ(ColorOf(Part("Timer")), glm::vec4(1, 0, 0, 1));
+
+    PanelFrame(15.0f);
+    EXPECT_TRUE(Shown("TP1"));
+    EXPECT_FALSE(Shown("TP0"));
+    EXPECT_FALSE(vLastSeconds->IsEnabled());
+    EXPECT_EQ(ColorOf(Part("Timer")), glm::vec4(1, 1, 1, 1));
+    PanelFrame(1.0f);
+    EXPECT_EQ(Text("Timer"), "00:00:59") << "the good band counts down its own 60 seconds";
+
+    PanelFrame(43.0f);
+    EXPECT_TRUE(vLastSeconds->IsEnabled());
+    PanelFrame(1.0f);
+    EXPECT_TRUE(Shown("TE1"));
+    EXPECT_FALSE(Shown("TE0")) << "the passed band's effect goes";
+
+    PanelFrame(15.0f);
+    EXPECT_TRUE(Shown("TP2"));
+    EXPECT_FALSE(vLastSeconds->IsEnabled());
+    PanelFrame(30.0f);
+    EXPECT_EQ(Text("Timer"), "00:00:00");
+    EXPECT_FALSE(vLastSeconds->IsEnabled()) << "no last seconds in the last band";
+}
+
+TEST_F(PanelTest, FieldGoldShowsThousandsAboveNineHundredNinetyNineThousandAndARateDividedFirst)
+{
+    ASSERT_TRUE(OpenPanel(kBattlefield));
+    struct Case {
+        std::int64_t lGold;
+        float fSeconds;
+        const char* strShown;
+    };
+    const std::vector<Case> vCases = {{500, 0.5f, "0|0"},
+                                      {1000, 59.9f, "1000|960"},
+                                      {999999, 100.0f, "999999|599940"},
+                                      {1000000, 100.0f, "1000K|600000"}};
+    for (const auto& vCase : vCases) {
+        m_vCharDB->AddGold(vCase.lGold - m_vCharDB->GetTotalStageGold());
+        Frames(1, 0.0f);
+        m_vPanel->ResetTimer();
+        PanelFrame(vCase.fSeconds);
+        m_vPanel->AddGold(false);
+        EXPECT_EQ(Text("Gain0/Amount"), vCase.strShown) << vCase.lGold;
+    }
+}
+
+TEST_F(PanelTest, MissionGoldIsAWealthFigureUntilAMillion)
+{
+    ASSERT_TRUE(OpenPanel(kMission));
+    m_vCharDB->AddGold(1234);
+    m_vPanel->AddGold(false);
+    EXPECT_EQ(Text("Gain0/Amount"), "1,234");
+    m_vCharDB->AddGold(2500000 - 1234);
+    m_vPanel->AddGold(false);
+    EXPECT_EQ(Text("Gain0/Amount"), "2500K");
+}
+
+TEST_F(PanelTest, BotsTakeTheFirstFreeSlotAndAReturningPlayerItsOldOne)
+{
+    ASSERT_TRUE(OpenPanel(kRaid));
+    auto vBot = Char(101);
+    vBot->a_strNickName("Bot");
+    auto vAnn = Char(102);
+    vAnn->a_strNickName("Ann");
+    m_vPanel->ResetPartyMemberDATA(vBot, true);
+    m_vPanel->ResetPartyMemberDATA(vAnn, false);
+    EXPECT_EQ(Text("Bot0/Name"), "Bot");
+    EXPECT_EQ(Text("Bot1/Name"), "Ann");
+
+    auto vAgain = Char(103);
+    vAgain->a_strNickName("Ann");
+    m_vPanel->ResetPartyMemberDATA(vAgain, false);
+    EXPECT_EQ(Text("Bot1/Name"), "Ann");
+    auto vOther = Char(104);
+    vOther->a_strNickName("Ann");
+    m_vPanel->ResetPartyMemberDATA(vOther, true);
+    EXPECT_EQ(m_vPanel->a_vPartyMemberNo(), (std::vector<std::int64_t>{kMe, 101, 102, 103}))
+        << "no free slot for a bot, whatever its name";
+    m_vPanel->SetPartyMemberUnitID(101);
+    EXPECT_EQ(m_vPanel->a_vPartyMemberNo().size(), 4u);
+}
+
+TEST_F(PanelTest, GaugeIndicesFromAHundredTakeAShortcutThatStaysWithItsUnit)
+{
+    ASSERT_TRUE(OpenPanel(kMission));
+    struct Case {
+        int iIndex;
+        int iGauge;
+        const char* strButton;
+    };
+    const std::vector<Case> vCases = {{7, 7, nullptr}, {103, 3, "B0"}, {254, 54, "B1"}, {255, -1, nullptr}};
+    for (const auto& vCase : vCases) {
+        auto vUnit = engine::Object::Create("Boss")->AddComponent<JQ_PanelTestUnit>();
+        m_vPanel->ResetUnitGaugeHP(vUnit, "text_key_boss", vCase.iIndex);
+        if (vCase.iGauge < 0) {
+            EXPECT_FALSE(vUnit->Gauge()) << vCase.iIndex;
+        } else {
+            EXPECT_EQ(vUnit->Gauge(), Part("G" + std::to_string(vCase.iGauge))->GetComponent<JQ_GaugeCtrl>())
+                << vCase.iIndex;
+        }
+        EXPECT_EQ(vUnit->a_vMoveToBossBTN(), vCase.strButton ? Part(vCase.strButton) : nullptr)
+            << vCase.iIndex;
+    }
+    EXPECT_FALSE(Shown("B2"));
+
+    // Each snapshot of a boss binds it again; it keeps the button it has.
+    auto vBoss = engine::Object::Create("Boss")->AddComponent<JQ_PanelTestUnit>();
+    for (int i = 0; i < 3; ++i) {
+        m_vPanel->ResetUnitGaugeHP(vBoss, "text_key_boss", 101);
+    }
+    EXPECT_EQ(vBoss->a_vMoveToBossBTN(), Part("B2"));
+    EXPECT_FALSE(Shown("B3"));
+    EXPECT_FALSE(Shown("B4"));
+}
+
+TEST_F(PanelTest, TheDamageBoardShowsThousandsAndWholePercentsOfTheBossesHP)
+{
+    ASSERT_TRUE(OpenPanel(kRaid));
+    m_vPanel->SetPartyMemberUnitID(201);
+    m_vPanel->a_iRaidBossHP(100000);
+    m_vPanel->UpdateDamageUI(999, kMe);
+    EXPECT_EQ(Text("Dmg0"), "999");
+    m_vPanel->UpdateDamageUI(12345, 201);
+    EXPECT_EQ(Text("Dmg1"), "12K");
+    EXPECT_EQ(Text("Pct1"), "(12%)");
+    EXPECT_FLOAT_EQ(m_vPanel->a_fRaidContribution()[1], 0.12f);
+    m_vPanel->UpdateDamageUI(5000, 999);
+    EXPECT_EQ(Text("Dmg2"), "") << "not in the party";
+
+    // Below 100 HP of bosses a share cannot be told: it reads 0.
+    m_vPanel->a_iRaidBossHP(50);
+    m_vPanel->UpdateDamageUI(40, 201);
+    EXPECT_EQ(Text("Pct1"), "(0%)");
+    EXPECT_FLOAT_EQ(m_vPanel->a_fRaidContribution()[1], 0.0f);
+}
+
+TEST_F(PanelTest, PlunderBoardAndCoreTimer)
+{
+    ASSERT_TRUE(OpenPanel(kPlunder));
+    m_vPanel->ResetPlunderScoreboard(0, 1500);
+    EXPECT_TRUE(Shown("PS0"));
+    EXPECT_EQ(Text("PL0"), "1500");
+    EXPECT_EQ(Text("PL1"), "#-");
+    m_vPanel->ResetPlunderScoreboard(3, 1500);
+    EXPECT_EQ(Text("PL1"), "#3");
+
+    m_vPanel->ResetCoreTimer(-75);
+    EXPECT_TRUE(Shown("PL6"));
+    EXPECT_FALSE(Shown("PL5"));
+    EXPECT_EQ(Text("PL6"), "01:15");
+
+    auto& dicBasic = JQ_GuildChartDataMgr::m_dicTerritoryBasicDATA;
+    dicBasic.insert_or_assign(JQ_GuildTerritoryBasicType::GuildCoreAlivePointTime, 60.0f);
+    m_vPanel->ResetCoreTimer(75);
+    EXPECT_EQ(Text("PL5"), "01:15");
+    EXPECT_EQ(Text("PL7"), "45");
+    // Without a period the count to the next point is left alone.
+    dicBasic.insert_or_assign(JQ_GuildTerritoryBasicType::GuildCoreAlivePointTime, 0.5f);
+    m_vPanel->ResetCoreTimer(80);
+    EXPECT_EQ(Text("PL5"), "01:20");
+    EXPECT_EQ(Text("PL7"), "45");
+}
+
+TEST_F(PanelTest, AFailedKickVoteResetsTheCountersOfTheRowWithThatUnitId)
+{
+    ASSERT_TRUE(OpenPanel(kBattlefield));
+    auto vColumn = Part("BFList/Left")->GetComponent<JQ_PanelTestColumn>();
+    std::vector<Ref<JQ_PlayTestChar>> vChars;
+    for (std::int64_t lUnitID : {301, 302}) {
+        auto vChar = Char(lUnitID);
+        vChar->a_iKICKDEATH(4);
+        auto vRow = engine::Object::Create("Row")->AddComponent<JQ_FieldPlayerListItemCtrl>();
+        vRow->ResetITEM(JQ_Listlocation::left, JQ_FieldType::battlefield, nullptr, vChar);
+        vColumn->AddRow(vRow);
+        vChars.push_back(vChar);
+    }
+    // The character records of other players carry no serial; the unit id names them.
+    m_vPanel->KickFailMessage(302);
+    EXPECT_TRUE(Shown("KickFail"));
+    EXPECT_TRUE(Part("KickFail")->GetComponent<engine::TweenAlpha>()->IsEnabled());
+    EXPECT_EQ(vChars[0]->a_iKICKDEATH(), 4);
+    EXPECT_EQ(vChars[1]->a_iKICKDEATH(), 0);
+}
+
+} // namespace solvane::testing
