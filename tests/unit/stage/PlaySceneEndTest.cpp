@@ -5,6 +5,19 @@
 #include "game/guild/JQ_GuildTerritoryBasicType.h"
 #include "tests/unit/stage/PlaySceneFixture.h"
 
+// A character that notes where a networked revival asks to stand up.
+class JQ_RevivalTestChar : public JQ_PlayTestChar {
+    ENGINE_CLASS(JQ_RevivalTestChar, JQ_PlayTestChar)
+public:
+    void OnRevival(bool isPay, glm::vec3 vPOS, glm::vec3 vROT, Ref<JQ_CharacterCtrl> vCharCtrl) override
+    {
+        m_vPlaces.push_back(vPOS);
+    }
+    std::vector<glm::vec3> m_vPlaces;
+};
+
+ENGINE_DESCRIBE(JQ_RevivalTestChar)
+
 namespace {
 
 using namespace solvane::testing;
@@ -18,7 +31,9 @@ protected:
         LoadStages({PlayStageRow(1, JQ_StageType::mission, {{"btRevival", "2"}}),
                     PlayStageRow(2, JQ_StageType::mission, {{"btRevival", "255"}}),
                     PlayStageRow(3, JQ_StageType::plunder), PlayStageRow(4, JQ_StageType::raid),
-                    PlayStageRow(5, JQ_StageType::arena, {{"btUseNET", "1"}})});
+                    PlayStageRow(5, JQ_StageType::arena, {{"btUseNET", "1"}}),
+                    PlayStageRow(6, JQ_StageType::battlefield, {{"btUseNET", "1"}})},
+                   {{{"iID", "1"}, {"iStageID", "6"}, {"fStartX", "20"}, {"fStartZ", "30"}}});
     }
 };
 
@@ -42,6 +57,25 @@ TEST_F(PlaySceneEndTest, AnOfflineRevivalCountsAgainstTheStagesLimitDownToZero)
         engine::Object::Destroy(vPlay->GetObject());
         Frames(1);
     }
+}
+
+TEST_F(PlaySceneEndTest, ANetworkedRevivalStandsAtTheTeamsBotRowOrElseAtTheStageStart)
+{
+    auto vPlay = Open(6);
+    ASSERT_TRUE(vPlay->a_bUseNET());
+    auto vMain = engine::Object::Create("Main")->AddComponent<JQ_RevivalTestChar>();
+    vPlay->SetMainChar(vMain);
+    vPlay->Revival(false);
+    // A team byte without its own bot row stands up at the stage row's start.
+    vMain->a_vTeam(1);
+    vPlay->Revival(false);
+    vMain->a_vTeam(200);
+    vPlay->Revival(false);
+    ASSERT_EQ(vMain->m_vPlaces.size(), 3u);
+    EXPECT_EQ(vMain->m_vPlaces[0], glm::vec3(20.0f, 0.0f, 30.0f));
+    EXPECT_EQ(vMain->m_vPlaces[1], glm::vec3(4.0f, 0.0f, -6.0f));
+    EXPECT_EQ(vMain->m_vPlaces[2], glm::vec3(4.0f, 0.0f, -6.0f));
+    EXPECT_TRUE(vMain->m_vRevivals.empty()) << "the room applies a networked revival";
 }
 
 TEST_F(PlaySceneEndTest, TheReadyPhaseOfARealTimeRaidStopsTimeWithoutPausingTheScene)

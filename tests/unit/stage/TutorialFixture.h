@@ -91,7 +91,8 @@ protected:
         return ChildNamesOf(vScreen->a_vPopupUIs());
     }
 
-    // The overlay has a guide object for Prepare_Daily (13) and Prepare_Arena (19) only.
+    // The overlay has guide objects for Prepare_Daily (13), Prepare_Arena (19) and
+    // Prepare_Battlefield (22) only.
     static TemplateList Templates()
     {
         return {
@@ -102,9 +103,10 @@ protected:
               "components": [{"class": "JQ_GameObjCtrl"}, {"class": "JQ_TutorialCtrl", "fields": {
                 "m_GameObjCTRL": "#", "m_vMainTrigger": "#Tap",
                 "m_vTutorial": [null, null, null, null, null, null, null, null, null, null, null, null, null,
-                                "#Daily", null, null, null, null, null, "#Arena"]}}],
+                                "#Daily", null, null, null, null, null, "#Arena", null, null, "#Battlefield"]}}],
               "children": [{"name": "Tap", "components": [{"class": "ClickTrigger"}]},
-                           {"name": "Daily", "active": false}, {"name": "Arena", "active": false}]})"},
+                           {"name": "Daily", "active": false}, {"name": "Arena", "active": false},
+                           {"name": "Battlefield", "active": false}]})"},
             {"Prefabs/Base/UI/Common/popup_Message_ctrl", R"({"name": "popup_Message_ctrl",
               "components": [{"class": "JQ_GameObjCtrl"}, {"class": "JQ_MessageCtrl", "fields": {
                 "m_vGameObjCtrl": "#", "m_lblTitle": "#Title", "m_lblExplanation": "#Text",

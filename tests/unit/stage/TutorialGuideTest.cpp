@@ -20,7 +20,8 @@ protected:
     {
         TutorialTest::SetUp();
         LoadTutorials({TutorialRow(1, T::Prepare_Daily, 255, 10), TutorialRow(2, T::Prepare_Daily, 255, -1),
-                       TutorialRow(3, T::Prepare_Arena, 255, 20)},
+                       TutorialRow(3, T::Prepare_Arena, 255, 20),
+                       TutorialRow(4, T::Prepare_Battlefield, 255, 99)},
                       {MessageRow(1, 10, "", "text_key_page_one", 1, "Prefabs/Test/picture"),
                        MessageRow(2, 10, "", "text_key_page_two", 5, "Prefabs/Test/picture"),
                        MessageRow(3, 20, "seen_arena", "text_key_page_one"),
@@ -73,7 +74,7 @@ TEST_F(TutorialGuideTest, StepsShowTheirMessagesThenTheirHandlersAndTheLastStepE
     EXPECT_FALSE(vGuide);
 }
 
-TEST_F(TutorialGuideTest, AMessageAlreadyReadRunsTheStepsHandlerAtOnce)
+TEST_F(TutorialGuideTest, AMessageAlreadyReadOrMissingRunsTheStepsHandlerAtOnce)
 {
     // The arena's message was read through on an earlier run.
     JQ_MessageData::a_dicMessageDATA()[20].front()->a_iReuse(1);
@@ -81,6 +82,12 @@ TEST_F(TutorialGuideTest, AMessageAlreadyReadRunsTheStepsHandlerAtOnce)
     ASSERT_TRUE(Guide());
     EXPECT_TRUE(Guide()->GetObject()->IsActiveSelf()) << "the overlay is not left hidden";
     EXPECT_TRUE(Shown("Arena"));
+    Guide()->SimpleEnd();
+
+    // The battlefield's step names a group the chart does not have.
+    ASSERT_TRUE(m_vMGR->ResetTutorial(T::Prepare_Battlefield));
+    ASSERT_TRUE(Guide());
+    EXPECT_TRUE(Shown("Battlefield"));
 }
 
 TEST_F(TutorialGuideTest, APanelShowsLocalizedTextsAndOnePortraitPerPage)
