@@ -7,6 +7,9 @@
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Localize.h"
 #include "engine/widgets/Tweens.h"
+#include "game/foundation/JQ_TimeMGR.h"
+#include "game/guild/JQ_GuildChartDataMgr.h"
+#include "game/guild/JQ_GuildTerritoryBasicType.h"
 #include "game/stage/JQ_GameMGR.h"
 #include "tests/unit/hud/ResultWindowFixture.h"
 
@@ -175,6 +178,75 @@ TEST_F(ResultStateTest, ExitsGoTheWayOfTheirStageType)
     m_vWindow->OnExit();
     EXPECT_EQ(m_vWindow->m_iGuildExits, 1);
     EXPECT_EQ(m_vWindow->m_iExits, 0);
+}
+
+} // namespace
+
+namespace {
+
+class ResultRoomTest : public solvane::testing::ResultWindowTest {
+protected:
+    void TearDown() override
+    {
+        JQ_GuildChartDataMgr::m_dicTerritoryBasicDATA.clear();
+        ResultWindowTest::TearDown();
+    }
+
+    // The game clock runs from the next end of frame.
+    static void StartClock() { JQ_TimeMGR::a_inst()->Initialize(); }
+};
+
+TEST_F(ResultRoomTest, ARedTeamPlunderDeathWaitsAtMostTheCapAndThenLeaves)
+{
+    JQ_GuildChartDataMgr::m_dicTerritoryBasicDATA[JQ_GuildTerritoryBasicType::PlunderRedTeamRevivalSecond] =
+        0.05f;
+    OpenWindow(kPlunder);
+    ASSERT_TRUE(JQ_UIBase::a_bCanUseNET());
+    m_vMain->a_vTeam(1);
+    m_vMain->a_iHP(0);
+    m_vMain->a_fRemainRevivalTime(100.0f);
+    m_vWindow->ResetStageResult(R::Failed, false, m_vMain);
+    EXPECT_FALSE(Shown("D3")) << "the red team has no exit";
+    EXPECT_FALSE(Shown("D4")) << "nor may it give up";
+    Frames(1);
+    EXPECT_LE(m_vMain->a_fRemainRevivalTime(), 0.05f);
+    StartClock();
+    Frames(12);
+    EXPECT_EQ(m_vWindow->m_iGuildExits, 1) << "it leaves once when the wait runs out";
+    EXPECT_EQ(m_vWindow->m_iRevivals, 0);
+}
+
+TEST_F(ResultRoomTest, TheDefendingPlunderTeamRevivesInPlace)
+{
+    OpenWindow(kPlunder);
+    m_vMain->a_vTeam(0);
+    m_vMain->a_iHP(0);
+    m_vMain->a_fRemainRevivalTime(0.05f);
+    m_vWindow->ResetStageResult(R::Failed, false, m_vMain);
+    EXPECT_TRUE(Shown("D3"));
+    EXPECT_FALSE(Shown("D4"));
+    StartClock();
+    Frames(12);
+    EXPECT_EQ(m_vWindow->m_iRevivals, 1);
+    EXPECT_EQ(m_vWindow->m_iGuildExits, 0);
+    EXPECT_EQ(m_vWindow->m_iDeathToFail, 0) << "the fail view is for stages played alone";
+}
+
+TEST_F(ResultRoomTest, ARealTimeRaidPlayerWithoutRevivalsCountsDownToTheTown)
+{
+    OpenWindow(kRealTimeRaid);
+    m_vPlay->a_iRevivalLimitCount(0);
+    m_vMain->a_iHP(0);
+    m_vWindow->ResetStageResult(R::Failed, false, m_vMain);
+    EXPECT_TRUE(Shown("F11"));
+    StartClock();
+    Frames(2);
+    EXPECT_EQ(Text("F11"), "back in 1");
+    Frames(10);
+    EXPECT_LE(m_vWindow->a_fGotoSquareRemainTime(), 0.0f);
+    const auto strLast = Text("F11");
+    Frames(3);
+    EXPECT_EQ(Text("F11"), strLast) << "the countdown stops once it has run out";
 }
 
 } // namespace

@@ -56,6 +56,8 @@ constexpr const char* kTexts = "KEY,English\n"
                                "text_key_ui_entrance_msg,{0} on {1}\n"
                                "text_key_ui_entrance_msg2,{0} held by {1} on {2}\n"
                                "text_key_ui_entrance_msg3,{0} free on {1}\n"
+                               "text_key_ui_rtr_revival,revive in {0}\n"
+                               "text_key_ui_rtr_cant_revival,back in {0}\n"
                                "text_key_stage_name,Green Hill\n";
 
 std::string RefText(const std::string& strPath, const std::string& strClass = {})
@@ -190,8 +192,10 @@ void ResultWindowTest::SetUp()
                       {{"iPrevID", std::to_string(kMission)}, {"lUseAdventurePoint", "7"}}),
                 Stage(kDaily, JQ_StageType::daily), Stage(kKaya, JQ_StageType::kaya),
                 Stage(kRaid, JQ_StageType::raid), Stage(kTerritory, JQ_StageType::territory),
-                Stage(kPlunder, JQ_StageType::plunder), Stage(kArena, JQ_StageType::arena),
-                Stage(kSubjugate, JQ_StageType::subjugate), Stage(kRealTimeRaid, JQ_StageType::realtimeraid)},
+                Stage(kPlunder, JQ_StageType::plunder, {{"btUseNET", "1"}}),
+                Stage(kArena, JQ_StageType::arena), Stage(kSubjugate, JQ_StageType::subjugate),
+                Stage(kRealTimeRaid, JQ_StageType::realtimeraid,
+                      {{"btUseNET", "1"}, {"fRevivalRemainSec", "0.05"}})},
                {}, {vRewardRates});
 }
 
