@@ -20,7 +20,7 @@
 
 ENGINE_DESCRIBE(AutoRotary, FIELD(vector))
 ENGINE_DESCRIBE(BillBoard)
-ENGINE_DESCRIBE(Cloth, FIELD(scale), FIELD(speed), FIELD(useOriginal))
+ENGINE_DESCRIBE(Cloth, FIELD(scale), FIELD(speed), FIELD(baseHeight), FIELD(useOriginal))
 ENGINE_DESCRIBE(Lighting, FIELD(lighting), FIELD(lightPower), FIELD(flashFlg), FIELD(flashTimer),
                 FIELD(lightKeepFlg), FIELD(revOnTime), FIELD(keepOnTime), FIELD(keepTime), FIELD(flashingFlg),
                 FIELD(minLight), FIELD(maxLight), FIELD(lightOffFlg), FIELD(flashingOff),
