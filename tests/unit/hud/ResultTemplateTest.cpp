@@ -1,0 +1,129 @@
+// The packaged result window and popups: every view array is bound in index order, and
+// the grade tweens play their own marks.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Bundle.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Tweens.h"
+#include "game/hub/JQ_ContinuityExploreResultCtrl.h"
+#include "game/hub/JQ_EntranceCtrl.h"
+#include "game/hud/JQ_ResultCtrl.h"
+#include "tests/support/WorldTest.h"
+
+namespace {
+
+using S = JQ_ResultCtrl::eSuccessGroups;
+using D = JQ_ResultCtrl::eDeathGroups;
+using F = JQ_ResultCtrl::eFailGroups;
+using P = JQ_ResultCtrl::ePauseGroups;
+using A = JQ_ResultCtrl::eArenaGroups;
+using H = JQ_ResultCtrl::eArenaInActiveGroup;
+using L = JQ_ResultCtrl::eLabelGroups;
+
+std::string NameOf(const Ref<engine::Object>& vObject)
+{
+    return vObject ? vObject->Name() : std::string("(none)");
+}
+
+class ResultTemplateTest : public solvane::testing::WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        auto vBundle = engine::Bundle::Open(engine::Resources::PackageFolder() / "Assets" / "ui");
+        ASSERT_TRUE(vBundle) << vBundle.Error();
+        m_vBundle = vBundle.Value();
+    }
+
+    void TearDown() override
+    {
+        m_vBundle->Close(false);
+        WorldTest::TearDown();
+    }
+
+    Ref<engine::Object> Make(const std::string& strName)
+    {
+        auto vTemplate = m_vBundle->LoadTemplate(strName);
+        EXPECT_TRUE(vTemplate) << strName;
+        return vTemplate ? engine::Object::Instantiate(vTemplate) : nullptr;
+    }
+
+    Shared<engine::Bundle> m_vBundle;
+};
+
+TEST_F(ResultTemplateTest, EveryViewArrayIsBoundInIndexOrder)
+{
+    auto vRoot = Make("result_window");
+    ASSERT_TRUE(vRoot);
+    auto vWindow = vRoot->GetComponent<JQ_ResultCtrl>();
+    ASSERT_TRUE(vWindow);
+    const std::vector<std::pair<Ref<engine::Object>, std::string>> vCases = {
+        {vWindow->GetSuccessUI(S::btt_go_lobby), "Lobby"},
+        {vWindow->GetSuccessUI(S::perfect), "Perfect"},
+        {vWindow->GetSuccessUI(S::magnification), "Magnification"},
+        {vWindow->GetSuccessUI(S::btt_retry_raid), "RetryRaid"},
+        {vWindow->GetDeathUI(D::btt_revival_enable), "RevivalEnable"},
+        {vWindow->GetDeathUI(D::death_msg_label), "DeathMsg"},
+        {vWindow->GetFailUI(F::fail), "FailLabel"},
+        {vWindow->GetFailUI(F::rtr_cant_revival_label), "RtrCantRevivalLabel"},
+        {vWindow->GetPauseUI(P::btt_resume), "Resume"},
+        {vWindow->GetArenaUI(A::tier_bronze), "TierBronze"},
+        {vWindow->GetArenaUI(A::btt_retry_arena_enable), "RetryEnable"},
+        {vWindow->GetArenaUI(A::successive_restore_title), "StreakRestoreTitle"},
+        {vWindow->GetArenaInActiveUI(H::item_group_box), "ItemBox"},
+        {vWindow->GetArenaInActiveUI(H::labels_group), "Gains"},
+    };
+    for (const auto& [vObject, strName] : vCases) {
+        EXPECT_EQ(NameOf(vObject), strName);
+    }
+    const std::vector<std::pair<L, std::string>> vLabels = {
+        {L::Title, "Title"},         {L::death_counter, "DeathCounter"}, {L::revival_cost_enable, "Cost"},
+        {L::magnification, "Value"}, {L::retry_item, "RetryItem"},       {L::plunder_notice, "PlunderNotice"},
+    };
+    for (const auto& [eLabel, strName] : vLabels) {
+        auto vLabel = vWindow->GetLabels(eLabel);
+        EXPECT_EQ(NameOf(vLabel ? vLabel->GetObject() : nullptr), strName);
+    }
+    EXPECT_FALSE(vWindow->GetSuccessUI(S::count));
+    EXPECT_FALSE(vWindow->GetDeathUI(D::count));
+    EXPECT_FALSE(vWindow->GetFailUI(F::count));
+    EXPECT_FALSE(vWindow->GetPauseUI(P::count));
+    EXPECT_FALSE(vWindow->GetArenaUI(A::count));
+    EXPECT_FALSE(vWindow->GetArenaInActiveUI(H::count));
+    EXPECT_FALSE(vWindow->GetLabels(L::count));
+    for (int i = 0; i < static_cast<int>(L::count); ++i) {
+        EXPECT_TRUE(vWindow->GetLabels(static_cast<L>(i))) << "label " << i;
+    }
+}
+
+TEST_F(ResultTemplateTest, EachGradePlaysItsOwnMark)
+{
+    auto vRoot = Make("result_window");
+    ASSERT_TRUE(vRoot);
+    auto vWindow = vRoot->GetComponent<JQ_ResultCtrl>();
+    vWindow->PlayTween(JQ_StageResult::NotBad);
+    auto vNotBad = vWindow->GetSuccessUI(S::notbad)->GetComponent<engine::TweenScale>();
+    auto vPerfect = vWindow->GetSuccessUI(S::perfect)->GetComponent<engine::TweenScale>();
+    ASSERT_TRUE(vNotBad && vPerfect);
+    EXPECT_TRUE(vNotBad->IsEnabled());
+    EXPECT_FALSE(vPerfect->IsEnabled());
+}
+
+TEST_F(ResultTemplateTest, ThePopupsCarryTheirControls)
+{
+    auto vContinuity = Make("popup_continuity_result_info");
+    ASSERT_TRUE(vContinuity);
+    EXPECT_TRUE(vContinuity->GetComponent<JQ_ContinuityExploreResultCtrl>());
+    auto vEntrance = Make("popup_entrance");
+    ASSERT_TRUE(vEntrance);
+    EXPECT_TRUE(vEntrance->GetComponent<JQ_EntranceCtrl>());
+}
+
+} // namespace
