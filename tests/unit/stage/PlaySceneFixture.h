@@ -103,9 +103,15 @@ public:
     std::vector<Ref<JQ_CharacterCtrl>> m_vBotMoves;
     int m_iStarts = 0;
     bool m_bRunFrame = false;
+    bool m_bRunStart = false;
 
 protected:
-    void OnStart() override {}
+    void OnStart() override
+    {
+        if (m_bRunStart) {
+            JQ_PlayUI::OnStart();
+        }
+    }
     void OnFrame() override
     {
         if (m_bRunFrame) {

@@ -98,6 +98,19 @@ TEST_F(PlaySceneStartTest, StartGameRunsTheStartCallbacksOnce)
     EXPECT_EQ(vPlay->m_iStarts, 1);
 }
 
+TEST_F(PlaySceneStartTest, ALocalStageStartsOnItsFirstFrameAndANetworkedOneWaitsForItsRoom)
+{
+    for (const int iStageID : {kBasic, kField}) {
+        auto vPlay = Open(iStageID);
+        vPlay->m_bRunStart = true;
+        Frames(2);
+        EXPECT_EQ(vPlay->a_bGameStarted(), iStageID == kBasic) << iStageID;
+        EXPECT_EQ(JQ_GameMGR::a_inst()->a_vHostUI(), Ref<JQ_PlayUI>(vPlay)) << "the stage manager's host";
+        engine::Object::Destroy(vPlay->GetObject());
+        Frames(1);
+    }
+}
+
 TEST_F(PlaySceneStartTest, MaterialLogIsMadeForSubjugationAndBattlefieldOnly)
 {
     auto vPlay = Open(kBasic);
