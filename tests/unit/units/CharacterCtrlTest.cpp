@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "game/data/charts/JQ_CharSkillData.h"
 #include "game/data/charts/JQ_ClassData.h"
 #include "game/data/charts/JQ_EquipPart.h"
 #include "game/data/charts/JQ_ItemData.h"
+#include "game/data/model/JQ_CharSkillBase.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_GearItem.h"
 #include "game/data/model/JQ_ItemGradeType.h"
+#include "game/data/model/JQ_LinkedSkillSLOT.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/units/JQ_CharacterCtrl.h"
 #include "tests/unit/data/ChartFixture.h"
@@ -28,6 +31,7 @@ constexpr int kIceSet = 1000;
 constexpr int kNoElementSet = 1100;
 constexpr int kOtherGroupArmor = 1201;
 constexpr int kFireArmor = 1301;
+constexpr int kSkill = 100000;
 
 ChartRow Gear(int iID, int iPart, int iElement, int iSetGroup)
 {
@@ -58,6 +62,15 @@ protected:
                                         {{{"iID", "1"}, {"iPartOne", "0"}, {"iPartTwo", "1"}},
                                          {{"iID", "2"}, {"iPartOne", "2"}, {"iPartTwo", "3"}},
                                          {{"iID", "3"}, {"iPartOne", "4"}, {"iPartTwo", "5"}}}}});
+        // One skill of each group: basic, take-down, airborne, stun, and the three linked.
+        std::vector<ChartRow> vSkills;
+        for (int iGroup = 0; iGroup <= 6; ++iGroup) {
+            vSkills.push_back({{"iID", std::to_string(kSkill + iGroup)},
+                               {"btType", "1"},
+                               {"btGroupType", std::to_string(iGroup)},
+                               {"IsLearning", "1"}});
+        }
+        WritePatched("jq_skill_chart", {{"JQ_CHARSKILL_CHART", vSkills}});
         ASSERT_TRUE(LoadAll());
 
         auto vOBJ = engine::Object::Create("Character");
@@ -144,6 +157,18 @@ protected:
         return vNames;
     }
 
+    Shared<JQ_SkillBase> Skill(Shared<JQ_CharacterDB> vRecord, int iGroup)
+    {
+        auto vSkill = JQ_CharSkillBase::CreateSkill<JQ_CharSkillBase>(
+            m_vChartMGR->GetData<JQ_CharSkillData>(JQ_ChartType::CharSkill, kSkill + iGroup));
+        EXPECT_TRUE(vSkill) << iGroup;
+        auto vJSON = engine::Json::Object();
+        JQ_JSONCtrl::SetData(vJSON, "Learning", "1");
+        vSkill->FromJSON(vJSON);
+        EXPECT_TRUE(vRecord->AddSKILL(vSkill, false));
+        return vSkill;
+    }
+
     Ref<JQ_CharacterCtrl> m_vChar;
     std::vector<Ref<engine::Object>> m_vComplete, m_vInComplete, m_vParts, m_vChemiFXs, m_vGradeFXs;
 };
@@ -212,6 +237,28 @@ TEST_F(CharacterCtrlTest, AGradeBeyondTheTemplatesAndAPartSwitchedOffShowNothing
     m_vParts[2]->SetActive(false);
     m_vChar->EquipGear(Wearing({kIceSet + 2})->GetGearItem(JQ_EquipPart::helmet), JQ_ItemGradeType::hero);
     EXPECT_EQ(EffectsOn(2), (std::vector<std::string>{"chemi7"}));
+}
+
+TEST_F(CharacterCtrlTest, TakeDownAirborneAndStunSkillsChainTheirLinkedSkill)
+{
+    auto vRecord = Wearing({});
+    std::vector<Shared<JQ_SkillBase>> vSkills;
+    for (int iGroup = 0; iGroup <= 6; ++iGroup) {
+        vSkills.push_back(Skill(vRecord, iGroup));
+    }
+    for (int iSlot = 0; iSlot < 3; ++iSlot) {
+        vRecord->EquipLinkedSkill(vSkills[4 + iSlot].As<JQ_CharSkillBase>(),
+                                  static_cast<JQ_LinkedSkillSLOT>(iSlot));
+    }
+    m_vChar->ResetDB(vRecord, nullptr, glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f), -1, 0);
+
+    EXPECT_FALSE(m_vChar->GetLinkedSkill(vSkills[0]));
+    EXPECT_EQ(m_vChar->GetLinkedSkill(vSkills[1]), vSkills[4]);
+    EXPECT_EQ(m_vChar->GetLinkedSkill(vSkills[2]), vSkills[5]);
+    EXPECT_EQ(m_vChar->GetLinkedSkill(vSkills[3]), vSkills[6]);
+    // A linked skill chains nothing further.
+    EXPECT_FALSE(m_vChar->GetLinkedSkill(vSkills[4]));
+    EXPECT_FALSE(m_vChar->GetLinkedSkill(nullptr));
 }
 
 } // namespace
