@@ -125,11 +125,10 @@ void JQ_TutorialCtrl::ResetMsgEndingDelegates()
     }
 }
 
-Shared<Callback> JQ_TutorialCtrl::GetHandler(int iStep) const
+Shared<Callback> JQ_TutorialCtrl::GetHandler(int iStep)
 {
     if (m_eCurrnetTutorialType == T::GotoLobby) {
-        return iStep == 0 ? const_cast<JQ_TutorialCtrl*>(this)->CreateEventDelegate(Self(), "DoGotoLobby")
-                          : nullptr;
+        return iStep == 0 ? CreateEventDelegate(Self(), "DoGotoLobby") : nullptr;
     }
     const int iType = static_cast<int>(m_eCurrnetTutorialType);
     if (iType < 0 || iType >= static_cast<int>(m_vMsgEndingDelegates.size())) {

@@ -170,7 +170,7 @@ private:
     // Shows the current step's message; its end runs vHandler.
     void ShowStep(Shared<Callback> vHandler);
     // The handler of step iStep of the running type; none past its list.
-    Shared<Callback> GetHandler(int iStep) const;
+    Shared<Callback> GetHandler(int iStep);
     Shared<JQ_TutorialData> CurrentRow() const;
     void ShowOverlay(bool bShow);
     void CloseOverlay();

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
+#include "game/data/charts/JQ_SpawnData.h"
+#include "game/data/charts/JQ_SpawnGroupData.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
 #include "game/guild/JQ_GuildTerritoryBasicType.h"
+#include "game/hud/JQ_ResultCtrl.h"
+#include "tests/support/UiTest.h"
 #include "tests/unit/stage/PlaySceneFixture.h"
 
 // A character that notes where a networked revival asks to stand up.
@@ -18,6 +22,36 @@ public:
 
 ENGINE_DESCRIBE(JQ_RevivalTestChar)
 
+// A spawned enemy whose death lasts until the test lets it end.
+class JQ_SlowDeathUnit : public JQ_PlayTestUnit {
+    ENGINE_CLASS(JQ_SlowDeathUnit, JQ_PlayTestUnit)
+public:
+    void Spawned()
+    {
+        m_vSpawnData = Shared<JQ_SpawnData>::Make();
+        m_vSpawnData->a_vSpawnGroup(m_vGroup);
+    }
+    JQ_RelationType GetRelationType(Ref<JQ_UnitBase> vUnit) override { return JQ_RelationType::enemy; }
+    JQ_RelationType a_eRelationType() const override { return JQ_RelationType::enemy; }
+    engine::Routine OnDIE() override
+    {
+        ++m_iDeaths;
+        while (!m_bLetGo) {
+            co_await engine::NextFrame{};
+        }
+        if (auto vUI = JQ_UIBase::a_vCurrentUI().As<JQ_UIBaseEx>()) {
+            vUI->UnRegUNIT(m_iRegID);
+        }
+    }
+    // The spawn row only points back at its group.
+    Shared<JQ_SpawnGroupData> m_vGroup = Shared<JQ_SpawnGroupData>::Make();
+    int m_iRegID = 0;
+    int m_iDeaths = 0;
+    bool m_bLetGo = false;
+};
+
+ENGINE_DESCRIBE(JQ_SlowDeathUnit)
+
 namespace {
 
 using namespace solvane::testing;
@@ -27,6 +61,9 @@ class PlaySceneEndTest : public PlaySceneTest {
 protected:
     void SetUp() override
     {
+        UseFreshPackageFolder();
+        WriteBuiltInTemplates({{"Prefabs/UI/Stage/result_window",
+                                R"({"name": "result_window", "components": [{"class": "JQ_ResultCtrl"}]})"}});
         PlaySceneTest::SetUp();
         LoadStages({PlayStageRow(1, JQ_StageType::mission, {{"btRevival", "2"}}),
                     PlayStageRow(2, JQ_StageType::mission, {{"btRevival", "255"}}),
@@ -76,6 +113,25 @@ TEST_F(PlaySceneEndTest, ANetworkedRevivalStandsAtTheTeamsBotRowOrElseAtTheStage
     EXPECT_EQ(vMain->m_vPlaces[1], glm::vec3(4.0f, 0.0f, -6.0f));
     EXPECT_EQ(vMain->m_vPlaces[2], glm::vec3(4.0f, 0.0f, -6.0f));
     EXPECT_TRUE(vMain->m_vRevivals.empty()) << "the room applies a networked revival";
+}
+
+TEST_F(PlaySceneEndTest, TheStageEndWaitsForTheLastDyingEnemyBeforeTheResultWindow)
+{
+    auto vPlay = Open(1);
+    MainChar();
+    auto vEnemy = engine::Object::Create("Enemy")->AddComponent<JQ_SlowDeathUnit>();
+    vEnemy->Spawned();
+    vEnemy->m_iRegID = vPlay->RegUNIT(vEnemy, 0);
+    vPlay->StartRoutine(vPlay->ExitMission(nullptr, nullptr));
+    EXPECT_EQ(vEnemy->m_iDeaths, 1) << "every enemy starts dying at once";
+    EXPECT_TRUE(JQ_UIBase::a_bLockAction());
+
+    Frames(10);
+    EXPECT_FALSE(vPlay->a_vResultUI()) << "the enemy is still dying";
+    vEnemy->m_bLetGo = true;
+    FramesUntil([&] { return static_cast<bool>(vPlay->a_vResultUI()); }, 5.0);
+    EXPECT_TRUE(vPlay->a_vResultUI());
+    EXPECT_TRUE(JQ_UIBase::a_bLockAction()) << "the action lock stays after the end";
 }
 
 TEST_F(PlaySceneEndTest, TheReadyPhaseOfARealTimeRaidStopsTimeWithoutPausingTheScene)
