@@ -30,6 +30,9 @@ public:
     void a_vCamera(Ref<engine::Object> vCamera) { m_vCamera = std::move(vCamera); }
     const Ref<JQ_UnitBase>& a_vHostUnit() const { return m_vHostUnit; }
     void a_vHostUnit(Ref<JQ_UnitBase> vHostUnit) { m_vHostUnit = std::move(vHostUnit); }
+    // The height over the host's head the widget docks at.
+    float a_fDockingPOS() const { return m_fDockingPOS; }
+    void a_fDockingPOS(float fPos) { m_fDockingPOS = fPos; }
 
     virtual void UpdatePosition();
     virtual void UpdateDirection();

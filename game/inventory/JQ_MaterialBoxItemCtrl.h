@@ -3,7 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "game/api/core/JQ_ResourceType.h"
 #include "game/foundation/JQ_Components.h"
+
+namespace engine {
+class Label;
+class Sprite;
+} // namespace engine
 
 enum class JQ_ResourceKind : std::uint8_t;
 
@@ -16,4 +22,18 @@ public:
                    JQ_ResourceKind eKind, bool bMakePixelPerfect, int iHottimeCount);
     // The row as an arena reward.
     void ResetArenaITEM(int iCount);
+
+    JQ_AncientResourcesType a_eAncientResourcesType() const { return m_eAncientResourcesType; }
+    void a_eAncientResourcesType(JQ_AncientResourcesType eType) { m_eAncientResourcesType = eType; }
+
+private:
+    void ResetCount(int iCount, JQ_ResourceKind eKind, int iHottimeCount);
+
+    JQ_AncientResourcesType m_eAncientResourcesType = JQ_AncientResourcesType::count;
+    Ref<engine::Label> m_vName;
+    Ref<engine::Sprite> m_vIconMineral;
+    Ref<engine::Sprite> m_vIconInterface;
+    Ref<engine::Sprite> m_vIconShopItem;
+    Ref<engine::Label> m_vCount;
+    Ref<engine::Object> m_vNew;
 };

@@ -25,3 +25,10 @@ void JQ_ShiftItemMGR::AddShiftITEM(const Shared<JQ_GearItem>& vITEM)
 {
     NotBuilt();
 }
+
+// ---- Called by the result popups ----
+
+void JQ_ShiftItemMGR::DoOpenShiftCtrl(Shared<Callback> vFinish)
+{
+    NotBuilt();
+}

@@ -17,6 +17,8 @@ public:
     void ClearCache();
     // Keeps the item as its part's candidate when it is better than the one kept.
     void AddShiftITEM(const Shared<JQ_GearItem>& vITEM);
+    // Opens the better-item prompt when better gear is waiting; vFinish may be none.
+    void DoOpenShiftCtrl(Shared<Callback> vFinish);
     // Gear changed on the shift screen and not yet announced to the room.
     std::vector<Shared<JQ_GearItem>>& a_vChangeDATA() { return m_vChangeItemDATA; }
 

@@ -16,3 +16,10 @@ bool JQ_AncientForceUI::AncientLiberateCheck()
     NotBuilt();
     return false;
 }
+
+// ---- Called by the shop result popup ----
+
+void JQ_AncientForceUI::HideMenu(bool bActive)
+{
+    NotBuilt();
+}

@@ -13,4 +13,6 @@ public:
     // The ancient force of the selected item group is held by the shown character and
     // liberated.
     bool AncientLiberateCheck();
+    // Hides (true) or shows the screen's menus under a result popup.
+    void HideMenu(bool bActive);
 };
