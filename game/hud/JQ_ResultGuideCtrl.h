@@ -41,6 +41,9 @@ public:
     void MoveShop(Ref<JQ_SceneLoader> vSceneLoader);
 
 private:
+    Ref<JQ_ResultCtrl> m_vResultCtrl;
+    Shared<JQ_StageData> m_vStageData;
+    int m_iIndex = 0;
     Ref<engine::Label> m_vLabel;
     Ref<engine::Object> m_vMoveShopBtn;
     std::vector<Ref<engine::Sprite>> m_vBack;

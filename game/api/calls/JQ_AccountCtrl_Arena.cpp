@@ -136,3 +136,11 @@ engine::Routine JQ_AccountCtrl::DoAPI_1VS1ARENA_WIN_MAINTAIN(std::int64_t lAccNo
     NotBuilt();
     co_return;
 }
+
+// ---- Calls whose own files are still to come ----
+
+engine::Routine JQ_AccountCtrl::DoAPI_1VS1ARENA_CANCEL(engine::Shared<engine::Callback> onFinish)
+{
+    NotBuilt();
+    co_return;
+}

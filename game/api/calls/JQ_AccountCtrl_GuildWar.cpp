@@ -343,3 +343,10 @@ engine::Routine JQ_AccountCtrl::DoAPI_GUILD_PLUNDER_RESULT(bool bSuccess, std::i
     NotBuilt();
     co_return;
 }
+
+engine::Routine JQ_AccountCtrl::DoAPI_GUILD_TERRITORY_RESULT(int iStageID, std::int64_t lTerritoryPoint,
+                                                             engine::Shared<engine::Callback> onFinish)
+{
+    NotBuilt();
+    co_return;
+}

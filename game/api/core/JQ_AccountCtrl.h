@@ -1189,6 +1189,8 @@ public:
                                                   std::uint8_t btWIN, engine::Shared<engine::Callback> onFinish);
     // Pays lZiro to keep a broken win streak.
     virtual engine::Routine DoAPI_1VS1ARENA_WIN_MAINTAIN(std::int64_t lAccNo, int iArenaSerialNo, std::int64_t lZiro);
+    // Cancels the arena matching; onFinish runs at the end.
+    virtual engine::Routine DoAPI_1VS1ARENA_CANCEL(engine::Shared<engine::Callback> onFinish);
     // ---- end of one-against-one arena matching calls ----
 
     // ---- Guild-war territory calls (calls/JQ_AccountCtrl_GuildWar.cpp) ----
@@ -1210,6 +1212,9 @@ public:
     virtual engine::Routine DoAPI_GUILD_PLUNDER_RESULT(bool bSuccess, std::int64_t lTerritoryPoint,
                                                        std::int64_t lPlunderPoint, std::int64_t lBattlePoint,
                                                        engine::Shared<engine::Callback> onFinish);
+    // Reports a territory stage's points; onFinish runs when the reply did not fail.
+    virtual engine::Routine DoAPI_GUILD_TERRITORY_RESULT(int iStageID, std::int64_t lTerritoryPoint,
+                                                         engine::Shared<engine::Callback> onFinish);
     // Saves the guild's two target territories (-1 and -1: the server chooses); the
     // chosen ones replace the guild's, then vResponse runs.
     virtual engine::Routine DoAPI_GUILD_SAVE_RECOMMANDTERRITORY(int iTerri1, int iTerri2,
