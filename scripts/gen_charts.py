@@ -1200,16 +1200,27 @@ def report():
 
 
 def write_localization():
+    # Rows keep their places and other rows their exact text, so rows written by hand
+    # stay as they are; a key the script makes for the first time goes at the end.
     with open(TEXTS, encoding="utf-8", newline="") as file:
-        rows = list(csv.reader(file))
-    header, body = rows[0], [r for r in rows[1:] if r and r[0] not in names]
-    body += [[key, korean, english] for key, (korean, english) in sorted(names.items())]
-    out = io.StringIO()
-    writer = csv.writer(out, lineterminator="\n")
-    writer.writerow(header)
-    writer.writerows(body)
+        lines = file.read().splitlines()
+
+    def csv_line(key, korean, english):
+        out = io.StringIO()
+        csv.writer(out, lineterminator="").writerow([key, korean, english])
+        return out.getvalue()
+
+    placed = set()
+    for index, line in enumerate(lines[1:], start=1):
+        key = next(csv.reader([line]), [""])[0] if line else ""
+        if key in names:
+            lines[index] = csv_line(key, *names[key])
+            placed.add(key)
+    for key, (korean, english) in sorted(names.items()):
+        if key not in placed:
+            lines.append(csv_line(key, korean, english))
     with open(TEXTS, "w", encoding="utf-8", newline="") as file:
-        file.write(out.getvalue())
+        file.write("\n".join(lines) + "\n")
 
 
 def main():
