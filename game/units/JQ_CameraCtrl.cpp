@@ -46,8 +46,11 @@ void JQ_CameraCtrl::OnCreate()
     JQ_Component::OnCreate();
     m_vROT = GetObject()->EulerAngles();
     ResetDIR(false);
-    // Nothing renders or moves until a target is given.
-    GetObject()->SetActive(false);
+    // Nothing renders or moves until a target is given. An object that starts inactive
+    // is created by the activation that gives it its target, and stays on.
+    if (!m_vTarget) {
+        GetObject()->SetActive(false);
+    }
 }
 
 void JQ_CameraCtrl::OnStart()
@@ -187,10 +190,10 @@ void JQ_CameraCtrl::ToFreeTYPE()
 
 void JQ_CameraCtrl::SetCamTarget(Ref<JQ_UnitBase> vUnit)
 {
+    m_vTarget = std::move(vUnit);
     if (!GetObject()->IsActiveSelf()) {
         GetObject()->SetActive(true);
     }
-    m_vTarget = std::move(vUnit);
 }
 
 void JQ_CameraCtrl::SetWarpTIME()

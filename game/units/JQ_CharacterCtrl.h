@@ -61,6 +61,7 @@ public:
     virtual void ResetAncintChar();
 
     JQ_RelationType GetRelationType() override;
+    using JQ_MoveableUnit::GetRelationType;
     void ResetDB(Shared<JQ_UnitBaseDB> vDB, Shared<JQ_SpawnData> vSpawn, glm::vec3 vBasePOS, glm::vec3 vPOS,
                  glm::vec3 vROT, int iSpawnAnimID, int iSpawnBlend) override;
     // Always 100 for a character.

@@ -139,6 +139,19 @@ TEST_F(CameraCtrlTest, LeavingTheCentredModeKeepsItsDirectionOnlyWhenAsked)
     EXPECT_NEAR(m_vCamera->a_fDIR(), 45.0f, kNear);
 }
 
+TEST_F(CameraCtrlTest, ACameraPlacedSwitchedOffComesOnWithItsTarget)
+{
+    auto vOBJ = engine::Object::Create("LateCamera");
+    vOBJ->SetActive(false);
+    vOBJ->SetEulerAngles({30, 0, 0});
+    auto vCamera = vOBJ->AddComponent<JQ_CameraCtrl>();
+    vCamera->a_fDistance(10.0f);
+    vCamera->SetCamTarget(m_vTarget);
+    Frames(2);
+    EXPECT_TRUE(vOBJ->IsActiveSelf());
+    ExpectNear(vOBJ->Position(), Behind({0, 0, 0}));
+}
+
 TEST_F(CameraCtrlTest, BothSidesNeedAFrontAndAnEnd)
 {
     auto vFront = Monster("Front", {0, 0, 8});
