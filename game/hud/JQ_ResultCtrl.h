@@ -383,6 +383,15 @@ private:
     void ResetCountLabel(const std::vector<Ref<engine::Label>>& vLabels, int iCount, bool bShow);
     void ShowFailRtrLabel(const std::string& strKey, int iSeconds);
 
+    // ---- Report, gains, revival and exits ----
+    // Plunder: the main unit's points go into the record once per window.
+    void AddPlunderPoints();
+    bool GetPlunderSuccess() const;
+    // The current screen waits for a forced client update.
+    static bool IsForcedUpdatePending();
+    // The floor continuations: key check, then the floor's start call.
+    void TryFloor(bool bRaid, bool bNext, eSuccessGroups eButton);
+    // ---- end ----
     static Ref<JQ_PlayUI> GetPlayUI();
     static Shared<JQ_StageData> FindCurrentStageData();
     static void ShowObject(const Ref<engine::Object>& vObject, bool bShow);
@@ -406,6 +415,8 @@ private:
     float m_fGotoSquareRemainTime = 0.0f;
     // The fail view finishes the stage for a waiting update once per window.
     bool m_bFailFinishDone = false;
+    // The plunder points of this stage were added to the record.
+    bool m_bPlunderPointAdded = false;
 
     // Set on the template.
     Ref<JQ_CutsceneCtrl> m_vCutsceneCtrl;
