@@ -9,6 +9,7 @@
 #include "game/data/charts/JQ_ChartType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/charts/JQ_StageData.h"
+#include "game/data/model/JQ_StatType.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/net/JQ_NetworkCtrl.h"
 #include "game/net/JQ_Session.h"
@@ -20,6 +21,23 @@
 
 ENGINE_DESCRIBE(JQ_PanelPlayProbe)
 ENGINE_DESCRIBE(JQ_PanelTestColumn)
+ENGINE_DESCRIBE(JQ_HudTestAccount)
+
+engine::Routine JQ_HudTestAccount::DoAPI_SAVE_BUFF(JQ_BuffState eAction, JQ_BuffType eBuff, int iValue,
+                                                   Shared<Callback> onFinish)
+{
+    m_vBuffSaves.push_back(iValue);
+    if (onFinish) {
+        onFinish->Invoke();
+    }
+    co_return;
+}
+
+engine::Routine JQ_HudTestAccount::DoAPI_BOT_RIVIVAL(std::int64_t lZiro)
+{
+    m_vBotRevivals.push_back(lZiro);
+    co_return;
+}
 
 namespace solvane::testing {
 
@@ -114,6 +132,52 @@ std::string PanelTemplate()
            strFields + "}}], \"children\": [" + strChildren + "]}";
 }
 
+std::string RowTemplate()
+{
+    std::string strChildren =
+        Named("Board", R"({"class": "Sprite"})") + ", " + Named("HP", R"({"class": "Sprite"})");
+    for (const char* strName :
+         {"Target", "Dead", "C1", "C2", "C3", "Bound", "Friend", "FriendMark", "Kick"}) {
+        strChildren += ", " + Named(strName, {}, false);
+    }
+    strChildren += ", " + Named("Empty");
+    for (const char* strName : {"Level", "Name", "Kill", "Death", "Revival", "T1", "T2"}) {
+        strChildren += ", " + Named(strName, R"({"class": "Label"})");
+    }
+    strChildren += ", " + Named("Share", R"({"class": "Label"})", false);
+    return R"({"name": "ui_item_field_playerlist", "components": [{"class": "JQ_FieldPlayerListItemCtrl", "fields": {
+        "m_vBoard": "#Board", "m_vStateIcon": ["#Target", "#Dead"], "m_vCharacterICONs": ["#C1", "#C2", "#C3"],
+        "m_vItemLables": ["#Level", "#Name", "#Kill", "#Death", "#Revival", "#T1", "#T2"], "m_vHPGauge": "#HP",
+        "m_vItemBasic": ["#Bound", "#Empty", "#Friend"],
+        "m_vBoardColors": [[0, 0, 1, 1], [1, 0, 0, 1], [0.5, 0.5, 0.5, 1]],
+        "m_vHPGaugeColors": [[0, 0, 0.8, 1], [0.8, 0, 0, 1], [0, 1, 0, 1]],
+        "m_vFontColors": [[1, 1, 1, 1], [1, 1, 0, 1], [0.25, 0.25, 0.25, 1]],
+        "m_vFriendType": ["#FriendMark"], "m_vKickButton": "#Kick", "m_vDamagePerLabel": "#Share"}}],
+        "children": [)" +
+           strChildren + "]}";
+}
+
+std::string DebuffTemplate()
+{
+    return R"({"name": "popup_gold_debuff_display", "components": [{"class": "Panel"},
+        {"class": "JQ_GoldDebuffCtrl", "fields": {"m_vPanel": "#", "m_vTimeLabel": "#Time", "m_vAskScreen": "#Ask",
+         "m_vAskTimeLabel": "#Ask/Time", "m_vCostLabel": "#Cost", "m_vExplainLabel": "#Explain", "m_vAsk": "#Ask"}}],
+        "children": [{"name": "Time", "components": [{"class": "Label"}]},
+                     {"name": "Ask", "active": false, "children": [{"name": "Time", "components": [{"class": "Label"}]}]},
+                     {"name": "Cost", "components": [{"class": "Label"}]},
+                     {"name": "Explain", "components": [{"class": "Label"}]}]})";
+}
+
+ChartRow Formula(JQ_StatType eStat, std::vector<std::string> vParams)
+{
+    ChartRow vRow = {{"iID", std::to_string(static_cast<int>(eStat) + 1)},
+                     {"iParamCount", std::to_string(vParams.size())}};
+    for (std::size_t i = 0; i < vParams.size(); ++i) {
+        vRow.emplace_back("fParam" + std::to_string(i), vParams[i]);
+    }
+    return vRow;
+}
+
 ChartRow Stage(int iID, JQ_StageType eType, ChartRow vExtra = {})
 {
     return PlayStageRow(iID, eType, std::move(vExtra));
@@ -124,8 +188,17 @@ ChartRow Stage(int iID, JQ_StageType eType, ChartRow vExtra = {})
 void PanelTest::SetUp()
 {
     UseFreshPackageFolder();
-    WriteBuiltInTemplates({{"Prefabs/UI/InGame/in_game_panel", PanelTemplate()}});
-    PlaySceneTest::SetUp();
+    WriteBuiltInTemplates({{"Prefabs/UI/InGame/in_game_panel", PanelTemplate()},
+                           {"Prefabs/UI/Common/ui_item_field_playerlist", RowTemplate()},
+                           {"Prefabs/UI/Common/popup_gold_debuff_display", DebuffTemplate()}});
+    // The account must be in place before the chart manager looks for one.
+    WorldTest::SetUp();
+    ASSERT_TRUE(JQ_ResMGR::a_inst());
+    auto vGlobal = engine::Object::Create("Global");
+    m_vTestAccount = vGlobal->AddComponent<JQ_HudTestAccount>();
+    vGlobal->AddComponent<JQ_GlobalChartMGR>();
+    m_vChartMGR = JQ_GlobalChartMGR::a_inst();
+    ASSERT_TRUE(m_vChartMGR);
     ASSERT_TRUE(engine::Localization::Load(kTexts).Ok());
     std::array<std::int64_t, 8> nKeys{};
     std::array<std::uint8_t, 16> btKeys{};
@@ -140,7 +213,10 @@ void PanelTest::SetUp()
                       {{"fTime0", "60"}, {"fTime1", "120"}, {"fTime2", "180"}, {"iDropMAX", "10"}}),
                 Stage(kSubjugate, JQ_StageType::subjugate, {{"btUseNET", "1"}, {"iDropMAX", "10"}}),
                 Stage(kBattlefield, JQ_StageType::battlefield), Stage(kRaid, JQ_StageType::raid),
-                Stage(kPlunder, JQ_StageType::plunder), Stage(kRealTimeRaid, JQ_StageType::realtimeraid)});
+                Stage(kPlunder, JQ_StageType::plunder), Stage(kRealTimeRaid, JQ_StageType::realtimeraid)},
+               {},
+               {Formula(JQ_StatType::EnableGainRewardBossHP, {"10", "30"}),
+                Formula(JQ_StatType::AftereffectInfo, {"600", "0.3"})});
 }
 
 void PanelTest::TearDown()

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_StageDB.h"
+#include "game/hud/JQ_BuffState.h"
+#include "game/hud/JQ_BuffType.h"
 #include "game/hud/JQ_GamePanelCtrl.h"
 #include "game/net/lib/CPacket.h"
 #include "game/pvp/JQ_BattlefieldPlayerListCtrl.h"
@@ -26,6 +29,18 @@ class JQ_PanelTestColumn : public JQ_BFPlayerListComponentCtrl {
     ENGINE_CLASS(JQ_PanelTestColumn, JQ_BFPlayerListComponentCtrl)
 public:
     void AddRow(Ref<JQ_FieldPlayerListItemCtrl> vRow) { m_vITEMs.push_back(std::move(vRow)); }
+};
+
+// The account of these tests: the calls the HUD starts are noted, not sent.
+class JQ_HudTestAccount : public JQ_AccountCtrl {
+    ENGINE_CLASS(JQ_HudTestAccount, JQ_AccountCtrl)
+public:
+    engine::Routine DoAPI_SAVE_BUFF(JQ_BuffState eAction, JQ_BuffType eBuff, int iValue,
+                                    Shared<Callback> onFinish) override;
+    engine::Routine DoAPI_BOT_RIVIVAL(std::int64_t lZiro) override;
+
+    std::vector<int> m_vBuffSaves;
+    std::vector<std::int64_t> m_vBotRevivals;
 };
 
 namespace solvane::testing {
@@ -83,6 +98,7 @@ protected:
     Ref<JQ_PanelPlayProbe> m_vPanelPlay;
     Ref<JQ_PlayTestChar> m_vMain;
     Ref<JQ_GamePanelCtrl> m_vPanel;
+    Ref<JQ_HudTestAccount> m_vTestAccount;
 };
 
 } // namespace solvane::testing

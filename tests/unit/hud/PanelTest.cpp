@@ -4,12 +4,14 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Tweens.h"
+#include "game/api/core/JQ_ResourceType.h"
 #include "game/foundation/JQ_TimerCtrl.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
 #include "game/guild/JQ_GuildTerritoryBasicType.h"
 #include "game/hud/JQ_FieldPlayerListItemCtrl.h"
 #include "game/hud/JQ_FieldPlayerListTypes.h"
 #include "game/ui/JQ_GaugeCtrl.h"
+#include "game/ui/JQ_IndexCtrl.h"
 #include "tests/unit/hud/PanelFixture.h"
 
 // A unit that tells which gauge shows its HP.
@@ -246,6 +248,33 @@ TEST_F(PanelTest, AFailedKickVoteResetsTheCountersOfTheRowWithThatUnitId)
     EXPECT_TRUE(Part("KickFail")->GetComponent<engine::TweenAlpha>()->IsEnabled());
     EXPECT_EQ(vChars[0]->a_iKICKDEATH(), 4);
     EXPECT_EQ(vChars[1]->a_iKICKDEATH(), 0);
+}
+
+TEST_F(PanelTest, ABotIsRevivedForAHundredOdinOnlyWhenItIsDown)
+{
+    ASSERT_TRUE(OpenPanel(kRaid));
+    auto vBot = Char(150);
+    m_vPlay->SetBots({vBot});
+    auto vButton = engine::Object::Create("Revive")->AddComponent<JQ_IndexCtrl>();
+    vButton->a_iIndex(0);
+
+    vBot->a_iHP(0);
+    m_vAccount->SetResources(JQ_ResourceType::odin, 99);
+    m_vPanel->OnClickBotResurrection(vButton);
+    EXPECT_TRUE(m_vTestAccount->m_vBotRevivals.empty()) << "99 odin is too little";
+
+    m_vAccount->SetResources(JQ_ResourceType::odin, 100);
+    vBot->a_iHP(1000);
+    EXPECT_FALSE(m_vPanel->NeedZiroCheck(0)) << "a standing bot";
+    vBot->a_iHP(0);
+    m_vPanel->OnClickBotResurrection(vButton);
+    EXPECT_EQ(m_vTestAccount->m_vBotRevivals, (std::vector<std::int64_t>{100}));
+
+    // The reply revives the chosen bot with one more revival.
+    m_vPanel->RivivalBotHP();
+    EXPECT_EQ(vBot->m_vRevivals, (std::vector<int>{1}));
+    m_vPanel->RivivalBotHP();
+    EXPECT_EQ(vBot->m_vRevivals.size(), 1u) << "no longer down";
 }
 
 } // namespace solvane::testing

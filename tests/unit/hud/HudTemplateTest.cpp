@@ -1,0 +1,132 @@
+// The packaged stick, panel and player line: what their code reaches through the
+// templates is bound, in the order the code reads it.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/device/Input.h"
+#include "engine/scene/Bundle.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
+#include "engine/widgets/ClickTrigger.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TouchHandler.h"
+#include "game/data/model/JQ_AutoPlayType.h"
+#include "game/hud/JQ_AutoPlayButtonType.h"
+#include "game/hud/JQ_FieldPlayerListItemCtrl.h"
+#include "game/hud/JQ_GamePanelCtrl.h"
+#include "game/hud/JQ_GoldDebuffCtrl.h"
+#include "game/hud/JQ_JoyButtonCtrl.h"
+#include "game/hud/JQ_JoystickCtrl.h"
+#include "game/stage/JQ_CutsceneCtrl.h"
+#include "tests/support/WorldTest.h"
+
+namespace {
+
+class HudTemplateTest : public solvane::testing::WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        auto vBundle = engine::Bundle::Open(engine::Resources::PackageFolder() / "Assets" / "ui");
+        ASSERT_TRUE(vBundle) << vBundle.Error();
+        m_vBundle = vBundle.Value();
+    }
+
+    void TearDown() override
+    {
+        m_vBundle->Close(false);
+        WorldTest::TearDown();
+    }
+
+    Ref<engine::Object> Make(const std::string& strName)
+    {
+        auto vTemplate = m_vBundle->LoadTemplate(strName);
+        EXPECT_TRUE(vTemplate) << strName;
+        return vTemplate ? engine::Object::Instantiate(vTemplate) : nullptr;
+    }
+
+    Shared<engine::Bundle> m_vBundle;
+};
+
+TEST_F(HudTemplateTest, TheStickHasItsSevenButtonsEachWithACoolDownAndAKey)
+{
+    auto vRoot = Make("in_game_stick");
+    ASSERT_TRUE(vRoot);
+    auto vStick = vRoot->GetComponentInChildren<JQ_JoystickCtrl>(true);
+    ASSERT_TRUE(vStick);
+    EXPECT_TRUE(vStick->a_vButtonBase());
+    const std::vector<std::pair<std::string, std::string>> vKeys = {
+        {"Attack", "j"}, {"Skill1", "k"}, {"Skill2", "l"},   {"Skill3", "u"},
+        {"Skill4", "i"}, {"Craze", "o"},  {"Dodge", "space"}};
+    for (const auto& [strName, strKey] : vKeys) {
+        auto vButton = vStick->GetButtonCtrl(strName);
+        ASSERT_TRUE(vButton) << strName;
+        auto vPart = vButton->GetObject();
+        EXPECT_TRUE(vPart->Find("CoolDown")) << strName;
+        EXPECT_TRUE(vPart->Find("Counter")->GetComponent<engine::Label>()) << strName;
+
+        // The key presses the button through its virtual button of the same name.
+        engine::Input::PushKey(strKey, true);
+        Frames(1);
+        vStick->OnUPDATE(nullptr, nullptr);
+        EXPECT_TRUE(vStick->GetTouched(strName)) << strName;
+        EXPECT_TRUE(vStick->GetPressed(strName)) << strName;
+        engine::Input::PushKey(strKey, false);
+        Frames(1);
+        vStick->OnUPDATE(nullptr, nullptr);
+        EXPECT_FALSE(vStick->GetPressed(strName)) << strName;
+    }
+}
+
+TEST_F(HudTemplateTest, ThePanelBindsItsMarkersLabelsAndAutoPlayButtonsInIndexOrder)
+{
+    auto vRoot = Make("in_game_panel");
+    ASSERT_TRUE(vRoot);
+    auto vPanel = vRoot->GetComponent<JQ_GamePanelCtrl>();
+    ASSERT_TRUE(vPanel);
+    EXPECT_EQ(vPanel->GetTimePerStar(eTimePerStar::perfect)->Name(), "Perfect");
+    EXPECT_EQ(vPanel->GetTimePerStar(eTimePerStar::notbad)->Name(), "NotBad");
+    using PL = JQ_GamePanelCtrl::JQ_PlunderLabel;
+    EXPECT_EQ(vPanel->GetPlunderLabel(PL::guild_plunder_rank)->GetObject()->Name(), "GuildRank");
+    EXPECT_EQ(vPanel->a_vPlunderBuff()->GetObject()->Name(), "Buff");
+    EXPECT_EQ(vPanel->GetPlunderLabel(PL::guild_core_alive_point_time)->GetObject()->Name(), "AlivePoint");
+    EXPECT_FALSE(vPanel->GetPlunderLabel(PL::count));
+    EXPECT_TRUE(vPanel->a_vPotionCtrl());
+    EXPECT_TRUE(vPanel->a_vKickVoteCtrl());
+    EXPECT_TRUE(vPanel->a_vCutsceneCtrl());
+    EXPECT_TRUE(vPanel->a_vCharHP());
+    EXPECT_TRUE(vPanel->a_vBuffUI());
+
+    // Each auto-play button stands for its mode and hands over to the next one.
+    const std::vector<std::pair<std::string, JQ_AutoPlayType>> vModes = {
+        {"AutoPlay/Off", JQ_AutoPlayType::none},
+        {"AutoPlay/Active", JQ_AutoPlayType::useactive},
+        {"AutoPlay/Basic", JQ_AutoPlayType::onlybasic}};
+    for (const auto& [strPath, eType] : vModes) {
+        EXPECT_EQ(vRoot->Find(strPath)->GetComponent<JQ_AutoPlayButtonType>()->a_Type(), eType) << strPath;
+    }
+    vRoot->Find("AutoPlay/Off")->SetActive(true);
+    engine::SendClick(vRoot->Find("AutoPlay/Off"));
+    EXPECT_FALSE(vRoot->Find("AutoPlay/Off")->IsActiveSelf());
+    EXPECT_TRUE(vRoot->Find("AutoPlay/Active")->IsActiveSelf());
+}
+
+TEST_F(HudTemplateTest, TheLineAndTheGoldPenaltyPopupCarryTheirControls)
+{
+    auto vLine = Make("ui_item_field_playerlist");
+    ASSERT_TRUE(vLine);
+    auto vItem = vLine->GetComponent<JQ_FieldPlayerListItemCtrl>();
+    ASSERT_TRUE(vItem);
+    using UL = JQ_FieldPlayerListItemCtrl::JQ_UserLabel;
+    EXPECT_EQ(vItem->GetItemLabel(UL::revival)->GetObject()->Name(), "Revival");
+    EXPECT_EQ(vItem->GetItemLabel(UL::test2)->GetObject()->Name(), "Idle");
+    EXPECT_FALSE(vItem->GetItemLabel(static_cast<UL>(7)));
+
+    auto vPopup = Make("popup_gold_debuff_display");
+    ASSERT_TRUE(vPopup);
+    EXPECT_TRUE(vPopup->GetComponent<JQ_GoldDebuffCtrl>());
+}
+
+} // namespace
