@@ -357,7 +357,7 @@ void JQ_UnitBase::DisableWeapon()
 void JQ_UnitBase::InActive_WeaponCollider()
 {
     for (const auto& vWeapon : m_vWeapons) {
-        if (vWeapon && vWeapon->IsEnabled()) {
+        if (vWeapon) {
             vWeapon->EnableCollider(false);
         }
     }

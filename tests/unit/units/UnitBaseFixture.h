@@ -132,6 +132,15 @@ class JQ_ProbeUnit : public JQ_UnitBase {
     ENGINE_CLASS(JQ_ProbeUnit, JQ_UnitBase)
 public:
     Shared<JQ_SkillBase> a_vActiveSkill() const override { return m_vSkill; }
+    // As an animated unit does, the body can stay and lie dead.
+    bool DoDIE() override
+    {
+        if (!m_bKeepBody) {
+            return JQ_UnitBase::DoDIE();
+        }
+        m_bIsDead = true;
+        return true;
+    }
 
     using JQ_UnitBase::m_bIsDead;
     using JQ_UnitBase::m_eNetHostTYPE;
@@ -143,11 +152,14 @@ public:
     using JQ_UnitBase::m_lHostID;
     using JQ_UnitBase::m_vColliderHost;
     using JQ_UnitBase::m_vDocks;
+    using JQ_UnitBase::m_vDynamicGaugeObject;
     using JQ_UnitBase::m_vImmotalFX;
     using JQ_UnitBase::m_vSpawnData;
     using JQ_UnitBase::m_vUnitBaseDB;
+    using JQ_UnitBase::m_vWeapons;
 
     Shared<JQ_SkillBase> m_vSkill;
+    bool m_bKeepBody = false;
 };
 
 // A play scene without its stage: the test sets its stage type, damage rate and
@@ -174,6 +186,8 @@ public:
         m_vTriggers.push_back({vData->a_eType(), vHost, iTrap});
     }
     void SetMainChar(Ref<JQ_CharacterCtrl> vChar) { m_vMainChar = vChar; }
+    void CannotTeamWithMonsters(bool bValue) { m_bCannotBeTeamWithMonster = bValue; }
+    void SetCamera(Ref<JQ_CameraCtrl> vCamera) { m_vCamera3D = vCamera; }
 
     struct Fired {
         JQ_TriggerType eType;
