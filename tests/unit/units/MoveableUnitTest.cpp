@@ -10,6 +10,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Object.h"
+#include "game/net/JQ_JoyCMD.h"
 #include "game/units/JQ_ColliderCtrl.h"
 #include "game/units/JQ_ColliderObjCtrl.h"
 #include "tests/unit/units/FieldFixture.h"
@@ -54,6 +55,31 @@ TEST_F(MoveableUnitTest, APushStopsAtTheEdgeOfTheMeshOutsideAFallZone)
     EXPECT_FALSE(vUnit->CheckFall());
     EXPECT_FALSE(vUnit->IsDead());
     EXPECT_TRUE(vUnit->a_vNavAgent()->IsEnabled());
+}
+
+TEST_F(MoveableUnitTest, TheStickWalksAUnitAlongTheMeshUntilItsEdge)
+{
+    // The stick's step 18 walks it towards +z, at the far edge 4 units on.
+    auto vUnit = Monster("Unit", {0, 0, 6});
+    vUnit->Settle(JQ_MoveableUnit::m_iAnimMove);
+    for (int i = 0; i < 120; ++i) {
+        // As the animation step passes the stick on each frame.
+        vUnit->UpdateNetstick(JQ_JoyCMD::None, 18);
+        Frames(1);
+    }
+    const glm::vec3 vPOS = vUnit->GetObject()->Position();
+    // Two seconds at walking speed would be six units; the edge stops it on the mesh.
+    EXPECT_GT(vPOS.z, 9.0f);
+    EXPECT_LE(vPOS.z, kFieldHalf);
+    EXPECT_NEAR(vPOS.x, 0.0f, 0.1f);
+    EXPECT_TRUE(vUnit->a_vNavAgent()->IsOnNavMesh());
+    EXPECT_FALSE(vUnit->CheckFall());
+
+    // A pushed stick walks, a released one stands.
+    vUnit->UpdateNetstick(JQ_JoyCMD::None, 18);
+    EXPECT_EQ(vUnit->a_iMoveState(), 1);
+    vUnit->UpdateNetstick(JQ_JoyCMD::None, -1);
+    EXPECT_EQ(vUnit->a_iMoveState(), 0);
 }
 
 TEST_F(MoveableUnitTest, APushOverTheEdgeOfAFallZoneEndsInAFall)
