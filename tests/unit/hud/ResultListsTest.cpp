@@ -10,6 +10,8 @@
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/data/model/JQ_ItemGradeType.h"
 #include "game/inventory/JQ_ItemCtrl.h"
+#include "game/inventory/JQ_MaterialBoxItemCtrl.h"
+#include "game/shop/JQ_ShopGoodsType.h"
 #include "game/shop/JQ_ShopResultItemCtrl.h"
 #include "game/stage/JQ_GameMGR.h"
 #include "tests/unit/hud/ResultWindowFixture.h"
@@ -175,6 +177,64 @@ TEST_F(ResultListsTest, ClearingTheListDestroysTheRowsButKeepsTheirRecord)
     m_vWindow->ClearITEMs(true);
     EXPECT_EQ(RowCount(), 0u);
     EXPECT_EQ(m_vWindow->a_vItemList().size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+class ResultStoneRowTest : public ResultListsTest {
+protected:
+    // The material rows, which sit beside the reward list.
+    std::vector<Ref<engine::Object>> StoneRows() const
+    {
+        std::vector<Ref<engine::Object>> vRows;
+        for (const auto& vChild : Part("ViewParent")->Children()) {
+            if (vChild->GetComponent<JQ_MaterialBoxItemCtrl>()) {
+                vRows.push_back(vChild);
+            }
+        }
+        return vRows;
+    }
+};
+
+TEST_F(ResultStoneRowTest, ADailyClearShowsItsStonesAndAPauseOrDefeatDoesNot)
+{
+    m_vCharDB->a_vStageAddRewards()[JQ_ShopGoodsType::UpgradeStone_fire] = {2, 3};
+    OpenWindow(kDaily);
+    m_vWindow->ResetStageResult(R::Pause, true, m_vMain);
+    m_vWindow->AddMeterialITEM();
+    EXPECT_TRUE(StoneRows().empty());
+
+    OpenWindow(kDaily);
+    m_vWindow->ResetStageResult(R::Good, true, m_vMain);
+    m_vWindow->AddMeterialITEM();
+    const auto vRows = StoneRows();
+    ASSERT_EQ(vRows.size(), 1u);
+    EXPECT_EQ(vRows[0]->LocalPosition(), glm::vec3(0.0f, -20.0f, 0.0f));
+}
+
+TEST_F(ResultStoneRowTest, AGuildTerritoryShowsItsStonesEvenWhenLostOnceItHasPoints)
+{
+    m_vCharDB->a_vStageAddRewards()[JQ_ShopGoodsType::UpgradeStone_ice] = {4};
+    OpenWindow(kTerritory);
+    m_vWindow->ResetStageResult(R::Failed, false, m_vMain);
+    m_vWindow->AddMeterialITEM();
+    EXPECT_TRUE(StoneRows().empty()) << "no territory points, no stones";
+
+    m_vCharDB->AddPoint(30);
+    m_vWindow->AddMeterialITEM();
+    const auto vRows = StoneRows();
+    ASSERT_EQ(vRows.size(), 1u);
+    EXPECT_EQ(vRows[0]->LocalPosition(), glm::vec3(150.0f, -190.0f, 0.0f));
+}
+
+TEST_F(ResultStoneRowTest, WithoutExtraRewardsThereIsNoStoneRow)
+{
+    OpenWindow(kDaily);
+    m_vWindow->ResetStageResult(R::Perfect, true, m_vMain);
+    m_vWindow->AddMeterialITEM();
+    EXPECT_TRUE(StoneRows().empty());
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "game/api/core/JQ_ResourceType.h"
+#include "game/hud/JQ_GamePanelCtrl.h"
 #include "game/stage/JQ_GameMGR.h"
+#include "game/ui/JQ_AutoUpdateMsgType.h"
 #include "tests/unit/hud/ResultWindowFixture.h"
 
 namespace {
@@ -143,6 +145,32 @@ TEST_F(ResultViewsTest, ALostPlunderConnectionHidesTheTitlesAndZeroesTheGold)
     m_vWindow->FailNetWorkUI(JQ_StageType::plunder);
     EXPECT_FALSE(Shown("ClearTitle"));
     EXPECT_EQ(Text("L5"), "0");
+}
+
+} // namespace
+
+namespace {
+
+class ResultFailReportTest : public solvane::testing::ResultWindowTest {};
+
+TEST_F(ResultFailReportTest, AWaitingUpdateFinishesTheStageOncePerWindow)
+{
+    OpenWindow(kMission);
+    m_vPlay->SetPanel(engine::Object::Create("Panel")->AddComponent<JQ_GamePanelCtrl>());
+    m_vPlay->a_eAutoUpdate(JQ_AutoUpdateMsgType::After_Completion_Progress);
+    m_vWindow->ResetStageResult(R::Failed, false, m_vMain);
+    // Offline the fail view is built again each frame while the character stays dead.
+    m_vWindow->ActiveFailUI();
+    m_vWindow->ActiveFailUI();
+    m_vWindow->ActiveFailUI();
+    EXPECT_EQ(m_vTestAccount->m_iStageResults, 1);
+
+    OpenWindow(kMission);
+    m_vPlay->SetPanel(engine::Object::Create("Panel")->AddComponent<JQ_GamePanelCtrl>());
+    m_vWindow->ResetStageResult(R::Failed, false, m_vMain);
+    m_vWindow->ActiveFailUI();
+    EXPECT_EQ(m_vTestAccount->m_iStageResults, 1)
+        << "without a waiting update the player chooses the way out";
 }
 
 } // namespace

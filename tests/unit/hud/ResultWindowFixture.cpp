@@ -33,6 +33,15 @@ engine::Routine JQ_ResultTestAccount::DoAPI_1VS1ARENA_WIN_MAINTAIN(std::int64_t 
     co_return;
 }
 
+engine::Routine JQ_ResultTestAccount::DoAPI_STAGE_RESULT(bool bSubjugateType, bool bSuccess, int iStageID,
+                                                         int iRepeatCount, int iSecond, std::int64_t lGold,
+                                                         std::int64_t lEXP, bool bTutorial,
+                                                         Shared<Callback> onFinish)
+{
+    ++m_iStageResults;
+    co_return;
+}
+
 namespace solvane::testing {
 
 namespace {

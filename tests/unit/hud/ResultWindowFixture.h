@@ -34,9 +34,13 @@ public:
                                           std::uint8_t btWIN, Shared<Callback> onFinish) override;
     engine::Routine DoAPI_1VS1ARENA_WIN_MAINTAIN(std::int64_t lAccNo, int iArenaSerialNo,
                                                  std::int64_t lZiro) override;
+    engine::Routine DoAPI_STAGE_RESULT(bool bSubjugateType, bool bSuccess, int iStageID, int iRepeatCount,
+                                       int iSecond, std::int64_t lGold, std::int64_t lEXP, bool bTutorial,
+                                       Shared<Callback> onFinish) override;
 
     std::vector<int> m_vArenaResults;
     int m_iWinMaintains = 0;
+    int m_iStageResults = 0;
 };
 
 namespace solvane::testing {
