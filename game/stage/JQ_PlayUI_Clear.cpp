@@ -183,7 +183,10 @@ void JQ_PlayUI::ProgressMission(bool bSuccess)
         vStage[JQ_MissionConditionType::condition_class] = iClassID;
         vMissionMGR->AddMissionValue(vStage);
     }
-    vMissionMGR->AddMissionValue(JQ_MissionConditionType::adv_try, 1);
+    // A run is one try, however many result windows it shows (a death, then the end).
+    if (!m_bMissionTryCounted) {
+        vMissionMGR->AddMissionValue(JQ_MissionConditionType::adv_try, 1);
+    }
     vMissionMGR->ProgressMission();
 }
 

@@ -236,8 +236,8 @@ void JQ_PlayUI::FillResultWindow(JQ_StageType eType, JQ_StageResult eGrade, bool
 
 void JQ_PlayUI::CountMissionRun(bool bSuccess)
 {
-    // A death window before the end of the run has counted the try already; a later
-    // failure counts nothing more.
+    // A death window before the end of the run has counted the try already: a later
+    // failure counts nothing more, a later clear only its clear.
     if (bSuccess || !m_bMissionTryCounted) {
         ProgressMission(bSuccess);
         m_bMissionTryCounted = true;

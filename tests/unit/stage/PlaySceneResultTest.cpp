@@ -10,10 +10,28 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Bundle.h"
 #include "engine/scene/Resources.h"
+#include "game/data/charts/JQ_MissionConditionType.h"
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_StatType.h"
 #include "game/hud/JQ_ResultCtrl.h"
+#include "game/missions/JQ_MissionMGR.h"
 #include "tests/unit/stage/PlaySceneFixture.h"
+
+// Counts the tries the play scene reports to the missions.
+class JQ_TryCountMGR : public JQ_MissionMGR {
+    ENGINE_CLASS(JQ_TryCountMGR, JQ_MissionMGR)
+public:
+    using JQ_MissionMGR::AddMissionValue;
+    void AddMissionValue(JQ_MissionConditionType eType, int iValue) override
+    {
+        if (eType == JQ_MissionConditionType::adv_try) {
+            m_iTries += iValue;
+        }
+    }
+    int m_iTries = 0;
+};
+
+ENGINE_DESCRIBE(JQ_TryCountMGR)
 
 namespace {
 
@@ -96,6 +114,23 @@ TEST_F(PlaySceneResultTest, TheNetworkFailureFormGrantsNoClearRewards)
     EXPECT_TRUE(m_vMain->m_vGold.empty());
     EXPECT_TRUE(m_vMain->m_vEXP.empty());
     EXPECT_FALSE(m_vPlay->a_bMissionTryCounted()) << "nor does it count the run for the missions";
+}
+
+TEST_F(PlaySceneResultTest, ARunWithADeathCountsOneTryWhateverFollows)
+{
+    // The counting manager takes the place of the one the account load made.
+    auto vMissions = engine::Object::Create("Missions")->AddComponent<JQ_TryCountMGR>();
+    if (auto vOld = JQ_MissionMGR::a_inst(); vOld && vOld != Ref<JQ_MissionMGR>(vMissions)) {
+        engine::Object::Destroy(vOld->GetObject());
+        Frames(1);
+    }
+    ASSERT_EQ(JQ_MissionMGR::a_inst(), Ref<JQ_MissionMGR>(vMissions));
+    m_vPlay->ResetResultWindow(false, false, false, true);
+    EXPECT_EQ(vMissions->m_iTries, 1);
+    m_vPlay->ResetResultWindow(false, false, false, false);
+    EXPECT_EQ(vMissions->m_iTries, 1) << "the failure after the death window";
+    m_vPlay->ResetResultWindow(false, true, false, false);
+    EXPECT_EQ(vMissions->m_iTries, 1) << "a clear after a revival";
 }
 
 } // namespace
