@@ -59,7 +59,8 @@ constexpr const char* kTexts = "KEY,English\n"
                                "text_key_ui_format_death,{0}D\n"
                                "text_key_format_contribution,{0}%\n"
                                "text_key_ui_format_limit_time,{0:D2}:{1:D2}\n"
-                               "text_key_ui_format_debuff_gold,{0}\n";
+                               "text_key_ui_format_debuff_gold,{0}\n"
+                               "text_key_ui_world_local_format,Channel {0}\n";
 
 std::string Named(const std::string& strName, const std::string& strComponents = {}, bool bActive = true)
 {
@@ -128,6 +129,19 @@ std::string PanelTemplate()
     strFields += ", \"m_vPlunderSprite\": " + Series("PS", 2, R"({"class": "Sprite"})", false, strChildren);
     strFields += ", \"m_vPlunderLabel\": " + Series("PL", 8, strLabel, false, strChildren);
     strFields += ", \"m_vFixLocations\": " + Series("Fix", 2, {}, false, strChildren);
+    strFields += ", \"m_vBackButtonObj\": " + Series("Back", 2, {}, false, strChildren);
+    strFields += ", \"m_vConsecutivelyState\": " + Series("Consec", 1, {}, false, strChildren);
+    strFields += R"(, "m_vAutoPlay": ["#Auto0", "#Auto1", "#Auto2"], "m_vPauseButton": "#Pause",
+        "m_vArenaExitButton": "#ArenaExit", "m_vWorldLocalDisplay": "#Channel", "m_vWorldLocalLabel": "#Channel/Label")";
+    for (int i = 0; i < 3; ++i) {
+        strChildren += ", " + Named("Auto" + std::to_string(i),
+                                    R"({"class": "JQ_AutoPlayButtonType", "fields": {"m_vType": )" +
+                                        std::to_string(i) + "}}",
+                                    false);
+    }
+    strChildren += ", " + Named("Pause") + ", " + Named("ArenaExit", {}, false);
+    strChildren +=
+        R"(, {"name": "Channel", "active": false, "children": [{"name": "Label", "components": [{"class": "Label"}]}]})";
     return R"({"name": "in_game_panel", "components": [{"class": "JQ_GamePanelCtrl", "fields": {)" +
            strFields + "}}], \"children\": [" + strChildren + "]}";
 }
@@ -213,7 +227,8 @@ void PanelTest::SetUp()
                       {{"fTime0", "60"}, {"fTime1", "120"}, {"fTime2", "180"}, {"iDropMAX", "10"}}),
                 Stage(kSubjugate, JQ_StageType::subjugate, {{"btUseNET", "1"}, {"iDropMAX", "10"}}),
                 Stage(kBattlefield, JQ_StageType::battlefield), Stage(kRaid, JQ_StageType::raid),
-                Stage(kPlunder, JQ_StageType::plunder), Stage(kRealTimeRaid, JQ_StageType::realtimeraid)},
+                Stage(kPlunder, JQ_StageType::plunder), Stage(kRealTimeRaid, JQ_StageType::realtimeraid),
+                Stage(kArena, JQ_StageType::arena)},
                {},
                {Formula(JQ_StatType::EnableGainRewardBossHP, {"10", "30"}),
                 Formula(JQ_StatType::AftereffectInfo, {"600", "0.3"})});

@@ -51,13 +51,16 @@ namespace solvane::testing {
 // "Amount" labels, "Bot0"/"Bot1" with "HP", "Name" and "Icon", "G0" to "G54" (boss
 // gauges), "B0" to "B4" (shortcut buttons), "Dmg0".."Dmg2", "Pct0".."Pct2", "PS0",
 // "PS1", "PL0".."PL7" (plunder sprites and labels), "Fix0", "Fix1", "KickFail",
-// "BFList/Left" (a column with rows placed by the test).
+// "BFList/Left" (a column with rows placed by the test), "Pause", "ArenaExit", "Back0",
+// "Back1", "Auto0" to "Auto2" (auto-play buttons by mode), "Consec0", "Channel" with
+// its "Label".
 class PanelTest : public PlaySceneTest {
 protected:
     static constexpr int kMission = 10101;
     static constexpr int kSubjugate = 20101;
     static constexpr int kBattlefield = 30101;
     static constexpr int kRaid = 60101;
+    static constexpr int kArena = 90101;
     static constexpr int kPlunder = 80101;
     static constexpr int kRealTimeRaid = 12001;
 

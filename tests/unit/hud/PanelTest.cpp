@@ -5,11 +5,18 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Tweens.h"
 #include "game/api/core/JQ_ResourceType.h"
+#include "game/data/model/JQ_AutoPlayType.h"
+#include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_TimerCtrl.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
 #include "game/guild/JQ_GuildTerritoryBasicType.h"
+#include "game/hud/JQ_AutoPlayButtonType.h"
 #include "game/hud/JQ_FieldPlayerListItemCtrl.h"
 #include "game/hud/JQ_FieldPlayerListTypes.h"
+#include "game/net/JQ_NetworkCtrl.h"
+#include "game/net/JQ_Session.h"
+#include "game/stage/JQ_GameMGR.h"
+#include "game/ui/JQ_AutoUpdateMsgType.h"
 #include "game/ui/JQ_GaugeCtrl.h"
 #include "game/ui/JQ_IndexCtrl.h"
 #include "tests/unit/hud/PanelFixture.h"
@@ -275,6 +282,52 @@ TEST_F(PanelTest, ABotIsRevivedForAHundredOdinOnlyWhenItIsDown)
     EXPECT_EQ(vBot->m_vRevivals, (std::vector<int>{1}));
     m_vPanel->RivivalBotHP();
     EXPECT_EQ(vBot->m_vRevivals.size(), 1u) << "no longer down";
+}
+
+TEST_F(PanelTest, AnArenaSwapsPauseForItsExitAndTheBackKeyTogglesThePair)
+{
+    ASSERT_TRUE(OpenPanel(kArena));
+    m_vPanel->InitPauseButton(JQ_StageType::arena);
+    EXPECT_FALSE(Shown("Pause"));
+    EXPECT_TRUE(Shown("ArenaExit"));
+    m_vPanel->OnClickArenaBackButton();
+    EXPECT_TRUE(Shown("Back0"));
+    EXPECT_TRUE(Shown("Back1"));
+    m_vPanel->OnClickArenaBackButton();
+    EXPECT_FALSE(Shown("Back0"));
+    m_vPanel->InitPauseButton(JQ_StageType::mission);
+    EXPECT_TRUE(Shown("Pause"));
+    EXPECT_FALSE(Shown("ArenaExit"));
+}
+
+TEST_F(PanelTest, ConsecutiveExploreStartsAMissionInActiveAutoPlayAndCancellingEndsIt)
+{
+    JQ_GameMGR::a_bConsecutivelyFlag(true);
+    JQ_ResMGR::a_inst()->a_eAutoPlayType(JQ_AutoPlayType::none);
+    ASSERT_TRUE(OpenPanel(kMission));
+    m_vPanel->InitAutoSetting(true);
+    EXPECT_TRUE(Shown("Auto1"));
+    EXPECT_FALSE(Shown("Auto0"));
+    EXPECT_FALSE(Shown("Auto2"));
+    EXPECT_EQ(Part("Auto1")->GetComponent<JQ_AutoPlayButtonType>()->a_Type(), JQ_AutoPlayType::useactive);
+    EXPECT_TRUE(Shown("Consec0"));
+
+    m_vPlay->a_eAutoUpdate(JQ_AutoUpdateMsgType::General);
+    m_vPanel->OffConsecutively();
+    EXPECT_FALSE(Shown("Consec0"));
+    EXPECT_FALSE(JQ_GameMGR::a_bConsecutivelyFlag());
+    EXPECT_EQ(m_vPlay->a_eAutoUpdate(), JQ_AutoUpdateMsgType::After_Completion_Progress);
+}
+
+TEST_F(PanelTest, AFieldShowsItsChannelAsTheGroupIdBelowAHundredThousand)
+{
+    ASSERT_TRUE(OpenPanel(kSubjugate));
+    JQ_ResMGR::a_inst()->a_vNetworkCtrl()->GetHost(GROUP_TYPE::GAME_ROOM)->a_iGroupID(1234567);
+    m_vPanel->InitChannelDisplay(JQ_StageType::subjugate);
+    EXPECT_TRUE(Shown("Channel"));
+    EXPECT_EQ(Text("Channel/Label"), "Channel 34567");
+    m_vPanel->InitChannelDisplay(JQ_StageType::mission);
+    EXPECT_FALSE(Shown("Channel"));
 }
 
 } // namespace solvane::testing
