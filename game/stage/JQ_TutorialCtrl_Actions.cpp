@@ -134,7 +134,12 @@ void JQ_TutorialCtrl::OnCloakSlot()
     if (auto vInventory = JQ_UIBase::a_vCurrentUI().As<JQ_InventoryUI>()) {
         vInventory->SendMessage("OnCloakSlotDetail");
     }
-    ExplainChain(JQ_ExplainObject::cloak_equip_slot, JQ_ExplainObject::prepare_reinforce_btn, false);
+    if (auto vSlot = GetExplainObject(JQ_ExplainObject::cloak_equip_slot)) {
+        vSlot->SetActive(false);
+    }
+    if (auto vGrow = GetExplainObject(JQ_ExplainObject::prepare_reinforce_btn)) {
+        vGrow->SetActive(true);
+    }
 }
 
 void JQ_TutorialCtrl::OnGrowCloak()

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Cutscene.h"
+#include "engine/animation/CutsceneTrack.h"
 #include "engine/scene/Resources.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/stage/JQ_CutsceneCtrl.h"
@@ -94,6 +95,24 @@ TEST_F(CutsceneCtrlTest, TheSkipButtonShowsOnlyOnceTheStageWasCleared)
     m_vCtrl->ClosePopup();
     Frames(1);
     EXPECT_FALSE(vPopup);
+}
+
+TEST_F(CutsceneCtrlTest, ActorTracksTakeTheLiveCharacterAndTheDescribedModels)
+{
+    Open(10100);
+    auto vMain = MainChar();
+    auto vOBJ = SpawnTemplate("Prefabs/Test/actor_cutscene");
+    ASSERT_TRUE(vOBJ);
+    auto vHero = vOBJ->Find("Hero")->GetComponent<engine::CutsceneTrack>();
+    EXPECT_TRUE(vHero->Actor() == vMain->GetObject()) << "the character track plays the main character";
+
+    const auto vCrowd = vOBJ->Find("Crowd")->GetComponent<engine::CutsceneTrack>()->Actors();
+    ASSERT_EQ(vCrowd.size(), 2u);
+    ASSERT_TRUE(vCrowd[0]);
+    EXPECT_TRUE(vCrowd[0]->Parent() == vOBJ->Find("Crowd/Extra")) << "the model hangs under its placeholder";
+    EXPECT_FALSE(vCrowd[1]) << "a placeholder without a description leaves an empty entry";
+    EXPECT_FALSE(vOBJ->Find("Lone")->GetComponent<engine::CutsceneTrack>()->Actor())
+        << "a description without a model";
 }
 
 } // namespace

@@ -17,14 +17,17 @@ protected:
     {
         TutorialTest::SetUp();
         ChartRow vNoRequirement = {{"iID", "9"}, {"btTutorialType", "14"}, {"iMsgID", "-1"}};
-        LoadTutorials({TutorialRow(1, T::Game_Intro, 255, -1), TutorialRow(2, T::JoinStage, 27, -1),
-                       TutorialRow(3, T::PrepareStage, 0, -1), TutorialRow(4, T::StageBasic1_2, 0, -1),
-                       TutorialRow(5, T::Prepare_Daily, 255, -1), TutorialRow(6, T::Prepare_Daily, 255, -1),
-                       TutorialRow(7, T::Prepare_Arena, 18, -1), TutorialRow(8, T::StageClear1_5, 255, -1),
-                       TutorialRow(10, T::StageClear3_12, 2, -1), TutorialRow(11, T::GotoNPC_Guild, 255, -1),
-                       TutorialRow(12, T::Prepare_Guild, 255, -1),
-                       TutorialRow(13, T::StageClear2_12, 255, -1), vNoRequirement},
-                      {});
+        LoadTutorials(
+            {TutorialRow(1, T::Game_Intro, 255, -1), TutorialRow(2, T::JoinStage, 27, -1),
+             TutorialRow(3, T::PrepareStage, 0, -1), TutorialRow(4, T::StageBasic1_2, 0, -1),
+             TutorialRow(5, T::Prepare_Daily, 255, -1), TutorialRow(6, T::Prepare_Daily, 255, -1),
+             TutorialRow(7, T::Prepare_Arena, 18, -1), TutorialRow(8, T::StageClear1_5, 255, -1),
+             TutorialRow(10, T::StageClear3_12, 2, -1), TutorialRow(11, T::GotoNPC_Guild, 255, -1),
+             TutorialRow(12, T::Prepare_Guild, 255, -1), TutorialRow(13, T::StageClear2_12, 255, -1),
+             TutorialRow(14, T::PrepareReinforce, 255, -1), TutorialRow(15, T::StartReinforce, 255, -1),
+             TutorialRow(16, T::PrepareSkillup, 255, -1), TutorialRow(17, T::StartSkillup, 255, -1),
+             vNoRequirement},
+            {});
         m_vMGR = JQ_TutorialMGR::a_inst();
         ASSERT_TRUE(m_vMGR);
     }
@@ -82,6 +85,23 @@ TEST_F(TutorialManagerTest, APlayerWhoClearedTheBasicStageSettlesJoinStageAndIts
     EXPECT_EQ(Flag(T::GotoNPC_Guild), 1);
     EXPECT_EQ(Flag(T::Prepare_Guild), 1);
     EXPECT_EQ(Flag(T::StageClear2_12), 0);
+}
+
+TEST_F(TutorialManagerTest, WhatThePlayerAlreadyKnowsIsSkipped)
+{
+    auto vScreen = OpenScreen();
+    ASSERT_TRUE(vScreen);
+    // A character without a cape cannot be shown how to grow one.
+    EXPECT_TRUE(m_vMGR->canReinforceTutorial());
+    EXPECT_FALSE(m_vMGR->ResetTutorial(T::PrepareReinforce));
+    EXPECT_EQ(Flag(T::PrepareReinforce), 1);
+    EXPECT_EQ(Flag(T::StartReinforce), 1);
+
+    // Nobody has raised a skill yet: the skill tutorial runs.
+    EXPECT_FALSE(m_vMGR->IsSKILLUP());
+    EXPECT_FALSE(JQ_TutorialMGR::IsSKILLUP(nullptr));
+    EXPECT_TRUE(m_vMGR->ResetTutorial(T::PrepareSkillup));
+    EXPECT_EQ(Flag(T::StartSkillup), 0);
 }
 
 TEST_F(TutorialManagerTest, AnOverlayWithoutItsGuideObjectLeavesTheTutorialPending)
