@@ -71,6 +71,7 @@ Rules::Handler Rules::Find(const std::string& call)
         {"jq_stage_result_item", &Rules::StageResultItems},
         {"jq_stage_result_item_commit", &Rules::CommitStageResultItems},
         {"jq_save_stageresource_result", &Rules::SaveStageResources},
+        {"jq_character_revival", &Rules::CharacterRevival},
         {"jq_shop_purchase_onestore", &Rules::StorePurchase},
         {"jq_chemi_package", &Rules::StorePurchase},
         {"jq_mission_update", &Rules::UpdateMissions},

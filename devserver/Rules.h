@@ -122,6 +122,8 @@ private:
     Reply StageResultItems(const CallContext& context);
     Reply CommitStageResultItems(const CallContext& context);
     Reply SaveStageResources(const CallContext& context);
+    // A paid revival inside a stage: spends "lPay" odin.
+    Reply CharacterRevival(const CallContext& context);
     // What a stage start or result names: the account, its character "lCharNo" and the
     // stage row "iStageID"; when one is missing, the reply that refuses the call.
     struct StagePlay {

@@ -315,4 +315,25 @@ Reply Rules::SaveStageResources(const CallContext& context)
     return reply;
 }
 
+Reply Rules::CharacterRevival(const CallContext& context)
+{
+    Account* account = AccountOf(context);
+    if (account == nullptr) {
+        return Reply(-1);
+    }
+    const std::int64_t pay = context.Long("lPay").value_or(-1);
+    if (pay < 0) {
+        return std::move(Reply().ResultRow(-1));
+    }
+    // The client refuses a revival it cannot pay for with -18.
+    if (pay > 0 && !Spend(*account, kOdin, pay, NowText())) {
+        return std::move(Reply().ResultRow(-18));
+    }
+    SaveAccounts();
+    Reply reply;
+    reply.ResultRow(0);
+    reply.Table(ResourceRows(*account, {kOdin}));
+    return reply;
+}
+
 } // namespace devserver

@@ -50,6 +50,7 @@ protected:
     void OnFrame() override;
 
 private:
+    void ResetAncientForce();
     void ResetTimeLabel();
     void Close();
 

@@ -23,3 +23,47 @@ void JQ_InventoryUI::OnTutorialItemGrow()
 {
     NotBuilt();
 }
+
+// ---- What the item slot asks of the screen ----
+
+glm::vec4 JQ_InventoryUI::GetRarityColorSet(JQ_ItemGradeType eGrade)
+{
+    NotBuilt();
+    return glm::vec4(1.0f);
+}
+
+glm::vec4 JQ_InventoryUI::GetElementColorSet(JQ_ElementType eElement)
+{
+    NotBuilt();
+    return glm::vec4(1.0f);
+}
+
+void JQ_InventoryUI::OnShowDetailInfoItem(Shared<JQ_ItemBase> vITEM)
+{
+    NotBuilt();
+}
+
+void JQ_InventoryUI::OnClickGrowItem(Ref<JQ_ItemCtrl> vItemCtrl)
+{
+    NotBuilt();
+}
+
+void JQ_InventoryUI::OnClickMixItem(Ref<JQ_ItemCtrl> vItemCtrl)
+{
+    NotBuilt();
+}
+
+void JQ_InventoryUI::OnClickTranscendItem(Ref<JQ_ItemCtrl> vItemCtrl)
+{
+    NotBuilt();
+}
+
+void JQ_InventoryUI::OnClickSellAllItem(Ref<JQ_ItemCtrl> vItemCtrl)
+{
+    NotBuilt();
+}
+
+void JQ_InventoryUI::OnClickOption(Ref<JQ_ItemCtrl> vItemCtrl)
+{
+    NotBuilt();
+}

@@ -20,3 +20,8 @@ void JQ_ItemAtlasUI::HideMenu(bool bActive)
 {
     NotBuilt();
 }
+
+void JQ_ItemAtlasUI::OnClickEquipItem(Ref<JQ_ItemCtrl> vItemCtrl)
+{
+    NotBuilt();
+}

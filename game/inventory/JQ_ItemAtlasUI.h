@@ -5,6 +5,7 @@
 #include "game/ui/JQ_UIBaseEx.h"
 
 class JQ_ChemiPackgeData;
+class JQ_ItemCtrl;
 
 enum class JQ_ItemAtlasType : std::uint8_t;
 
@@ -17,4 +18,6 @@ public:
     static void a_eAtlasType(JQ_ItemAtlasType eType);
     // The chemistry package on show, which a store purchase of the screen buys.
     Shared<JQ_ChemiPackgeData> a_vChemiPackageDATA() const;
+    // Shows the tapped item in the screen's item panel.
+    void OnClickEquipItem(Ref<JQ_ItemCtrl> vItemCtrl);
 };

@@ -23,3 +23,8 @@ void JQ_AncientForceUI::HideMenu(bool bActive)
 {
     NotBuilt();
 }
+
+void JQ_AncientForceUI::ResetItemInfo(Ref<JQ_ItemCtrl> vItemCtrl)
+{
+    NotBuilt();
+}

@@ -2,6 +2,7 @@
 
 #include "game/ui/JQ_UIBase.h"
 
+class JQ_ItemCtrl;
 class JQ_MaterialCtrl;
 
 // The ancient force screen.
@@ -15,4 +16,6 @@ public:
     bool AncientLiberateCheck();
     // Hides (true) or shows the screen's menus under a result popup.
     void HideMenu(bool bActive);
+    // A slot of the candidate list was clicked.
+    void ResetItemInfo(Ref<JQ_ItemCtrl> vItemCtrl);
 };
