@@ -103,10 +103,12 @@ protected:
               "components": [{"class": "JQ_GameObjCtrl"}, {"class": "JQ_TutorialCtrl", "fields": {
                 "m_GameObjCTRL": "#", "m_vMainTrigger": "#Tap",
                 "m_vTutorial": [null, null, null, null, null, null, null, null, null, null, null, null, null,
-                                "#Daily", null, null, null, null, null, "#Arena", null, null, "#Battlefield"]}}],
+                                "#Daily", null, null, null, null, null, "#Arena", null, null, "#Battlefield"],
+                "m_vExplainObjects": [null, null, null, null, null, null, null, null, null, null, null, "#E11", "#E12", "#E13", "#E14", "#E15", "#E16", "#E17", "#E18"]}}],
               "children": [{"name": "Tap", "components": [{"class": "ClickTrigger"}]},
                            {"name": "Daily", "active": false}, {"name": "Arena", "active": false},
-                           {"name": "Battlefield", "active": false}]})"},
+                           {"name": "Battlefield", "active": false},
+                           {"name": "E11", "active": false}, {"name": "E12", "active": false}, {"name": "E13", "active": false}, {"name": "E14", "active": false}, {"name": "E15", "active": false}, {"name": "E16", "active": false}, {"name": "E17", "active": false}, {"name": "E18", "active": false}]})"},
             {"Prefabs/Base/UI/Common/popup_Message_ctrl", R"({"name": "popup_Message_ctrl",
               "components": [{"class": "JQ_GameObjCtrl"}, {"class": "JQ_MessageCtrl", "fields": {
                 "m_vGameObjCtrl": "#", "m_lblTitle": "#Title", "m_lblExplanation": "#Text",

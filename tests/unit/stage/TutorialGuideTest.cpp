@@ -90,6 +90,27 @@ TEST_F(TutorialGuideTest, AMessageAlreadyReadOrMissingRunsTheStepsHandlerAtOnce)
     EXPECT_TRUE(Shown("Battlefield"));
 }
 
+TEST_F(TutorialGuideTest, ExplainingStepsMoveTheHighlightAndDecideWhatATapDoes)
+{
+    ASSERT_TRUE(m_vMGR->ResetTutorial(T::Prepare_Daily));
+    auto vGuide = Guide();
+    auto vTap = vGuide->GetObject()->Find("Tap")->GetComponent<engine::ClickTrigger>();
+    vGuide->GetObject()->Find("E13")->SetActive(true);
+    vGuide->DailyGoStep4();
+    EXPECT_FALSE(Shown("E13"));
+    EXPECT_TRUE(Shown("E14"));
+    EXPECT_TRUE(vTap->OnClickList().empty()) << "the last daily step waits for the real button";
+
+    vGuide->GetObject()->Find("E17")->SetActive(true);
+    vGuide->BattlefieldGoStep4();
+    EXPECT_TRUE(Shown("E18"));
+    EXPECT_EQ(vTap->OnClickList().size(), 1u) << "the last battlefield step still advances on a tap";
+
+    // A step whose highlights are missing changes nothing.
+    vGuide->ArenaGoStep2();
+    EXPECT_EQ(vTap->OnClickList().size(), 1u);
+}
+
 TEST_F(TutorialGuideTest, APanelShowsLocalizedTextsAndOnePortraitPerPage)
 {
     auto vPanel = Panel();
