@@ -60,7 +60,10 @@ constexpr const char* kTexts = "KEY,English\n"
                                "text_key_format_contribution,{0}%\n"
                                "text_key_ui_format_limit_time,{0:D2}:{1:D2}\n"
                                "text_key_ui_format_debuff_gold,{0}\n"
-                               "text_key_ui_world_local_format,Channel {0}\n";
+                               "text_key_ui_world_local_format,Channel {0}\n"
+                               "text_key_ui_format_val_tween,{0}K/{1}\n"
+                               "text_key_ui_format_time,{0}:{1:D2}\n"
+                               "text_key_ui_max,MAX\n";
 
 std::string Named(const std::string& strName, const std::string& strComponents = {}, bool bActive = true)
 {
@@ -140,6 +143,11 @@ std::string PanelTemplate()
                                     false);
     }
     strChildren += ", " + Named("Pause") + ", " + Named("ArenaExit", {}, false);
+    strChildren +=
+        R"(, {"name": "AdPoint", "active": false, "children": [{"name": "Amount", "components": [{"class": "Label"}]},
+        {"name": "Charge", "components": [{"class": "Label"}]}]})";
+    strFields += R"(, "m_vAdPointObj": "#AdPoint", "m_vAdPointAmountLabel": "#AdPoint/Amount",
+        "m_vAdPointChargeTimeLabel": "#AdPoint/Charge")";
     strChildren +=
         R"(, {"name": "Channel", "active": false, "children": [{"name": "Label", "components": [{"class": "Label"}]}]})";
     return R"({"name": "in_game_panel", "components": [{"class": "JQ_GamePanelCtrl", "fields": {)" +
@@ -223,6 +231,10 @@ void PanelTest::SetUp()
         btKeys[i] = static_cast<std::uint8_t>(29 * i + 7);
     }
     W6NetLib::Crypt::SetKeys(nKeys, btKeys);
+    // The adventure points of subjugation fields: 100 at most, one every 130 minutes.
+    WritePatched("jq_item_chart",
+                 {{"JQ_RESOURCE_ITEM_CHART",
+                   {{{"iID", "1"}, {"iType", "301"}, {"iCountMAX", "100"}, {"iChargeTime", "130"}}}}});
     LoadStages({Stage(kMission, JQ_StageType::mission,
                       {{"fTime0", "60"}, {"fTime1", "120"}, {"fTime2", "180"}, {"iDropMAX", "10"}}),
                 Stage(kSubjugate, JQ_StageType::subjugate, {{"btUseNET", "1"}, {"iDropMAX", "10"}}),

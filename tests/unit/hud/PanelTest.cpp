@@ -330,4 +330,17 @@ TEST_F(PanelTest, AFieldShowsItsChannelAsTheGroupIdBelowAHundredThousand)
     EXPECT_FALSE(Shown("Channel"));
 }
 
+TEST_F(PanelTest, SubjugationCountsItsAdventurePointsAndTheTimeToTheNextOne)
+{
+    ASSERT_TRUE(OpenPanel(kSubjugate));
+    m_vAccount->ChargeResource(JQ_ResourceType::adv_point);
+    Frames(1);
+    EXPECT_EQ(Text("AdPoint/Amount"), "1/100");
+    EXPECT_EQ(Text("AdPoint/Charge"), "2h") << "2 h 10 min to go shows whole hours";
+    m_vAccount->SetResources(JQ_ResourceType::adv_point, 1500000);
+    Frames(1);
+    EXPECT_EQ(Text("AdPoint/Amount"), "1500K/100");
+    EXPECT_EQ(Text("AdPoint/Charge"), "MAX");
+}
+
 } // namespace solvane::testing
