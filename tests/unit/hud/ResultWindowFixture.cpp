@@ -39,6 +39,26 @@ engine::Routine JQ_ResultTestAccount::DoAPI_STAGE_RESULT(bool bSubjugateType, bo
                                                          Shared<Callback> onFinish)
 {
     ++m_iStageResults;
+    m_bLastSuccess = bSuccess;
+    m_iLastSecond = iSecond;
+    co_return;
+}
+
+engine::Routine JQ_ResultTestAccount::DoAPI_PVE_STAGE_RESULT(int iStageID, bool bSuccess,
+                                                             Shared<Callback> onFinish)
+{
+    ++m_iPveResults;
+    m_bLastSuccess = bSuccess;
+    co_return;
+}
+
+engine::Routine JQ_ResultTestAccount::DoAPI_GUILD_PLUNDER_RESULT(bool bSuccess, std::int64_t lTerritoryPoint,
+                                                                 std::int64_t lPlunderPoint,
+                                                                 std::int64_t lBattlePoint,
+                                                                 Shared<Callback> onFinish)
+{
+    m_bLastSuccess = bSuccess;
+    m_vPlunderBattlePoints.push_back(lBattlePoint);
     co_return;
 }
 
@@ -146,6 +166,18 @@ void WriteTemplates()
          R"({"name": "ui_material_item_small", "components": [{"class": "JQ_MaterialBoxItemCtrl"}]})"},
         {"Prefabs/UI/Common/ui_material_item_kaya",
          R"({"name": "ui_material_item_kaya", "components": [{"class": "JQ_MaterialBoxItemCtrl"}]})"},
+        // An item slot with the parts of its resource and auto-sell displays.
+        {"Prefabs/Test/item_slot",
+         R"({"name": "item_slot", "components": [{"class": "JQ_ItemCtrl", "fields": {
+             "m_vAutoSellMark": "#Mark", "m_vSellCost": "#Cost:Label", "m_vItemInfo": "#Info",
+             "m_vMaterialItemIcon": "#ResIcon:Sprite", "m_vMaterialItemLabel": "#ResCount:Label",
+             "m_vSelectElemental": ["#E0", "#E1", "#E2", "#E3", "#E4", "#E5", "#E6"]}}],
+             "children": [{"name": "Mark", "active": false},
+               {"name": "Cost", "components": [{"class": "Label"}]}, {"name": "Info"},
+               {"name": "ResIcon", "components": [{"class": "Sprite", "fields": {"m_atlas": null, "m_material": null}}]},
+               {"name": "ResCount", "components": [{"class": "Label"}]},
+               {"name": "E0"}, {"name": "E1"}, {"name": "E2"}, {"name": "E3"}, {"name": "E4"}, {"name": "E5"},
+               {"name": "E6"}]})"},
         {"Prefabs/UI/Common/popup_shop_result",
          R"({"name": "popup_shop_result", "components": [{"class": "JQ_ShopResultItemCtrl"}]})"},
     };

@@ -38,9 +38,19 @@ public:
                                        int iSecond, std::int64_t lGold, std::int64_t lEXP, bool bTutorial,
                                        Shared<Callback> onFinish) override;
 
+    engine::Routine DoAPI_PVE_STAGE_RESULT(int iStageID, bool bSuccess, Shared<Callback> onFinish) override;
+    engine::Routine DoAPI_GUILD_PLUNDER_RESULT(bool bSuccess, std::int64_t lTerritoryPoint,
+                                               std::int64_t lPlunderPoint, std::int64_t lBattlePoint,
+                                               Shared<Callback> onFinish) override;
+
     std::vector<int> m_vArenaResults;
     int m_iWinMaintains = 0;
     int m_iStageResults = 0;
+    // What the last stage, PvE and plunder reports sent.
+    bool m_bLastSuccess = false;
+    int m_iLastSecond = 0;
+    int m_iPveResults = 0;
+    std::vector<std::int64_t> m_vPlunderBattlePoints;
 };
 
 namespace solvane::testing {
