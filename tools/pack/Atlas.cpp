@@ -96,7 +96,11 @@ std::vector<float> Dilate(const std::vector<float>& mask, int width, int height,
 engine::Status PaintGlyph(Canvas& canvas, const Json& drawing, const std::string& name, float size,
                           glm::vec2 offset = glm::vec2(0.0f))
 {
-    char32_t code = engine::Font::IconCodePoint(drawing["glyph"].Text());
+    // A "letter" draws a character of the text font (digits and signs of damage
+    // numbers); a "glyph" names an icon of the icon font.
+    const std::string& letter = drawing["letter"].Text();
+    char32_t code = letter.size() == 1 ? static_cast<char32_t>(static_cast<unsigned char>(letter[0]))
+                                       : engine::Font::IconCodePoint(drawing["glyph"].Text());
     if (code == 0) {
         return Failure("skin piece \"" + name + "\": the icon font has no glyph \"" +
                        drawing["glyph"].Text() + "\"");
@@ -200,7 +204,7 @@ engine::Result<Piece> PaintPiece(const Json& drawing)
             Stroke(canvas, shape, strokeWidth, stroke.Value());
         }
     }
-    if (drawing.Contains("glyph")) {
+    if (drawing.Contains("glyph") || drawing.Contains("letter")) {
         float size = Number(drawing["glyphSize"], static_cast<float>(std::min(width, height)) * 0.7f);
         if (auto painted = PaintGlyph(canvas, drawing, piece.name, size); !painted) {
             return Failure(painted.Error());

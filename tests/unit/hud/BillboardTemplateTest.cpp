@@ -1,0 +1,106 @@
+// The packaged damage numbers, overhead gauge, speech bubble and result cards: the
+// behaviour their templates carry.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Bundle.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
+#include "game/hud/JQ_DamageCtrl.h"
+#include "game/hud/JQ_DamageType.h"
+#include "game/hud/JQ_DynamicGaugeCtrl.h"
+#include "game/hud/JQ_DynamicSpeechBubbleCtrl.h"
+#include "game/hud/JQ_NumberCtrl.h"
+#include "game/shop/JQ_ShopResultItemCtrl.h"
+#include "tests/support/WorldTest.h"
+
+namespace solvane::testing {
+namespace {
+
+class BillboardTemplateTest : public WorldTest {
+protected:
+    void SetUp() override
+    {
+        WorldTest::SetUp();
+        auto vBundle = engine::Bundle::Open(engine::Resources::PackageFolder() / "Assets" / "ui");
+        ASSERT_TRUE(vBundle) << vBundle.Error();
+        m_vBundle = vBundle.Value();
+    }
+    void TearDown() override
+    {
+        m_vBundle->Close(false);
+        WorldTest::TearDown();
+    }
+
+    Ref<engine::Object> Make(const std::string& strName)
+    {
+        auto vTemplate = m_vBundle->LoadTemplate(strName);
+        EXPECT_TRUE(vTemplate) << strName;
+        return vTemplate ? engine::Object::Instantiate(vTemplate) : nullptr;
+    }
+
+    Shared<engine::Bundle> m_vBundle;
+};
+
+TEST_F(BillboardTemplateTest, AHitsNumbersPlayInTurnAndTheBillboardThenGoes)
+{
+    auto vRoot = Make("in_game_damage");
+    ASSERT_TRUE(vRoot);
+    auto vDamage = vRoot->GetComponent<JQ_DamageCtrl>();
+    vDamage->ResetDamage(JQ_DamageType::critical, 4321);
+    vDamage->ResetElementDamage(static_cast<JQ_ElementType>(2), 80);
+    vDamage->Exec();
+    auto vCritical = vRoot->Find("Critical")->GetComponent<JQ_NumberCtrl>();
+    EXPECT_TRUE(vCritical->GetObject()->IsActiveSelf());
+    EXPECT_EQ(vCritical->a_vDIGITs().size(), 4u);
+    EXPECT_FALSE(vCritical->a_bFinished()) << "its rise is playing";
+    Frames(40, 1.0f / 60.0f);
+    EXPECT_TRUE(vCritical->a_bFinished());
+    EXPECT_TRUE(vRoot->Find("Thunder")->IsActiveSelf()) << "the element followed";
+    Frames(40, 1.0f / 60.0f);
+    EXPECT_FALSE(vRoot) << "all played, the billboard removed itself";
+}
+
+TEST_F(BillboardTemplateTest, AHitThatStartsNothingIsRemovedByItsTimer)
+{
+    auto vRoot = Make("in_game_damage");
+    ASSERT_TRUE(vRoot);
+    vRoot->GetComponent<JQ_DamageCtrl>()->Exec();
+    Frames(3, 1.0f);
+    EXPECT_TRUE(vRoot);
+    Frames(2, 1.0f);
+    EXPECT_FALSE(vRoot);
+}
+
+TEST_F(BillboardTemplateTest, GaugeAndBubbleGoWhenTheirUnitGoes)
+{
+    auto vGauge = Make("in_game_dynamic_gauge_base");
+    auto vBubble = Make("in_game_speech_bubble");
+    ASSERT_TRUE(vGauge && vBubble);
+    vBubble->GetComponent<JQ_DynamicSpeechBubbleCtrl>()->SetSpeechNPC("a line");
+    EXPECT_TRUE(vBubble->Find("Body/Chat")->IsActiveSelf());
+    Frames(5, 1.0f);
+    EXPECT_FALSE(vBubble->Find("Body/Chat")->IsActiveSelf()) << "the timer hid the line";
+    vGauge->GetComponent<JQ_DynamicGaugeCtrl>()->ExeuteDeleteDelegate();
+    vBubble->GetComponent<JQ_DynamicSpeechBubbleCtrl>()->ExeuteDeleteDelegate();
+    Frames(1);
+    EXPECT_FALSE(vGauge);
+    EXPECT_FALSE(vBubble);
+}
+
+TEST_F(BillboardTemplateTest, TheCardsLandAndThenOpen)
+{
+    auto vRoot = Make("popup_shop_result");
+    ASSERT_TRUE(vRoot);
+    auto vPopup = vRoot->GetComponent<JQ_ShopResultItemCtrl>();
+    vPopup->ResetShopResultItem(JQ_ShopResultItemType::Ten, JQ_RewardType::Raid, SHOW_ACTION_TYPE::Pick, 3);
+    EXPECT_EQ(vPopup->a_eCurrentCardState(), JQ_CardCurrentState::ing);
+    Frames(90, 1.0f / 60.0f);
+    EXPECT_EQ(vPopup->a_eCurrentCardState(), JQ_CardCurrentState::arrive);
+    EXPECT_TRUE(vRoot->Find("OpenAll")->IsActiveSelf());
+    EXPECT_EQ(vRoot->Find("Ten/C1")->LocalPosition(), vRoot->Find("Ten/C1/Rest")->LocalPosition());
+}
+
+} // namespace
+} // namespace solvane::testing
