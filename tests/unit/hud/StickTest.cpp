@@ -12,11 +12,13 @@
 #include "engine/widgets/TouchCollider.h"
 #include "engine/widgets/TouchHandler.h"
 #include "engine/widgets/UiRoot.h"
+#include "game/data/model/JQ_CharSkillBase.h"
 #include "game/data/model/JQ_SkillBase.h"
 #include "game/data/model/JQ_SkillGroup.h"
 #include "game/hud/JQ_DodgeButtonCtrl.h"
 #include "game/hud/JQ_JoystickCtrl.h"
 #include "game/hud/JQ_SkillButtonCtrl.h"
+#include "game/stage/JQ_TutorialStageType.h"
 #include "game/units/JQ_UnitBase.h"
 #include "tests/support/UiTest.h"
 
@@ -57,13 +59,15 @@ std::string Button(const std::string& strName, const std::string& strClass, cons
            strClass + R"(", "fields": {"m_strKeyName": ")" + strName + R"(", "m_eKeyCode": ")" + strKey +
            R"(", "m_vCollider": )" + strRef + R"(", "m_vCoolDownGauge": )" + strRef +
            R"(/Cool", "m_vCoolDownCounter": )" + strRef + R"(/Count", "m_vEnableIMG": )" + strRef +
-           R"(/On", "m_vDisableIMG": )" + strRef + R"(/Off", "m_vLockSkill": )" + strRef + R"(/NoSkill"}}],
+           R"(/On", "m_vDisableIMG": )" + strRef + R"(/Off", "m_vLockSkill": )" + strRef +
+           R"(/NoSkill", "m_vLock": )" + strRef + R"(/Lock", "m_vTutorialFX": )" + strRef + R"(/Tutorial"}}],
       "children": [
         {"name": "On", "components": [{"class": "Sprite"}]},
         {"name": "Off", "active": false, "components": [{"class": "Sprite"}]},
         {"name": "Cool", "active": false, "components": [{"class": "JQ_GaugeCtrl"}]},
         {"name": "Count", "active": false, "components": [{"class": "Label"}]},
-        {"name": "NoSkill", "active": false}]})";
+        {"name": "NoSkill", "active": false}, {"name": "Lock", "active": false},
+        {"name": "Tutorial", "active": false}]})";
 }
 
 std::string StickTemplate()
@@ -330,6 +334,32 @@ TEST_F(StickTest, ASpecialSkillDimsButtonsWithoutACoolDownAndNoSkillHidesASkillB
     m_vStick->ResetSKILL(1, nullptr);
     EXPECT_FALSE(Part("Skill1")->IsActiveSelf());
     EXPECT_TRUE(Part("Skill1/NoSkill")->IsActiveSelf());
+}
+
+TEST_F(StickTest, TutorialStagesLockOrHighlightTheSlotsAndMarkTheirSkills)
+{
+    using T = JQ_TutorialStageType;
+    struct Case {
+        T eType;
+        int iSlot;
+        bool bTutorial;
+        bool bLock;
+        bool bHighlight;
+    };
+    const std::vector<Case> vCases = {{T::Tutorial_move, 0, true, true, false},
+                                      {T::Tutorial_attack, 0, false, false, true},
+                                      {T::Tutorial_attack, 1, true, true, false},
+                                      {T::Tutorial_useskill, 0, false, false, false},
+                                      {T::Tutorial_useskill, 1, false, false, true}};
+    for (const auto& vCase : vCases) {
+        auto vSkill = Shared<JQ_CharSkillBase>::Make();
+        vSkill->a_UseTutorial(!vCase.bTutorial);
+        m_vStick->ResetPad(vCase.eType, vCase.iSlot, vSkill);
+        const std::string strButton = vCase.iSlot == 0 ? "Attack" : "Skill1";
+        EXPECT_EQ(vSkill->a_UseTutorial(), vCase.bTutorial) << strButton;
+        EXPECT_EQ(Part(strButton + "/Lock")->IsActiveSelf(), vCase.bLock) << strButton;
+        EXPECT_EQ(Part(strButton + "/Tutorial")->IsActiveSelf(), vCase.bHighlight) << strButton;
+    }
 }
 
 } // namespace solvane::testing
