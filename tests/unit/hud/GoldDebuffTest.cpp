@@ -4,6 +4,7 @@
 #include "engine/core/Json.h"
 #include "engine/scene/Resources.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "game/api/core/JQ_ResourceType.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/hud/JQ_GoldDebuffCtrl.h"
@@ -52,6 +53,7 @@ TEST_F(GoldDebuffTest, TheTimeShowsMinutesWithinTheHourFromTheBuffIcon)
     Frames(1);
     EXPECT_EQ(PopupText("Time"), "02:05");
     EXPECT_EQ(PopupText("Ask/Time"), "") << "the confirmation view is closed";
+    EXPECT_EQ(m_vPopupOBJ->GetComponent<engine::Panel>()->Depth(), 102) << "above the play scene's game UIs";
 }
 
 TEST_F(GoldDebuffTest, RemovalWaitsForThePriceAndAsksForEnoughOdin)
