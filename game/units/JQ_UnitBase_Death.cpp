@@ -141,7 +141,9 @@ engine::Routine JQ_UnitBase::DoLEAVE(bool bEnableUI)
     OnSpawnTRAP(JQ_TriggerType::leave);
     SendCC_UNIT(true, true);
     UnRegUNIT(bEnableUI);
-    engine::Object::Destroy(m_vROOT ? m_vROOT : GetObject());
+    // Destroyed once the frame's other end-of-frame work has run: a unit that
+    // leaves as it dies still runs the rest of its dying routine this frame.
+    engine::Object::Destroy(m_vROOT ? m_vROOT : GetObject(), 0.0f);
 }
 
 void JQ_UnitBase::OnLEAVE(bool bEnableUI)

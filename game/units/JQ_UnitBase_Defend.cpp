@@ -250,7 +250,7 @@ JQ_UnitBase::GetSquadRewardPlayerList(JQ_StageType eType, std::uint8_t btTeam,
     for (const auto& [lUnitID, iDamage] : *m_dicMonSpawnDamage) {
         if (eType == JQ_StageType::battlefield) {
             const auto it = vDic.find(lUnitID);
-            if (it == vDic.end() || !it->second || it->second->a_vTeam() != btTeam || m_iMaxHP / 2 < 1) {
+            if (it == vDic.end() || !it->second || it->second->a_vTeam() != btTeam) {
                 continue;
             }
             if (static_cast<float>(HalfShare(iDamage, m_iMaxHP)) >= fThreshold) {

@@ -89,16 +89,20 @@ TEST_F(UnitDeathTest, ADyingUnitRunsItsGroupsDieAndWipedTrapsAtTheFrameEnd)
     EXPECT_EQ(Fired(), (std::vector<JQ_TriggerType>{JQ_TriggerType::die}));
 }
 
-TEST_F(UnitDeathTest, TheBaseUnitLeavesAtTheFrameEndWithItsLeaveTrap)
+TEST_F(UnitDeathTest, TheBaseUnitLeavesAtTheFrameEndWithItsLeaveTrapThenItsDieAndWipedTraps)
 {
+    m_vScreen->CannotTeamWithMonsters(true);
+    m_vScreen->m_vAliveGroups = {0};
     auto vUnit = Unit("M", Record(100));
-    vUnit->m_vSpawnData = SpawnWithTraps({JQ_TriggerType::leave});
+    vUnit->m_vSpawnData = SpawnWithTraps({JQ_TriggerType::leave, JQ_TriggerType::die, JQ_TriggerType::wiped});
     const int iID = vUnit->a_iID();
     vUnit->a_iHP(0);
     Frames(1);
     EXPECT_FALSE(vUnit);
     EXPECT_FALSE(m_vScreen->FindUnit<JQ_UnitBase>(iID));
-    EXPECT_EQ(Fired(), (std::vector<JQ_TriggerType>{JQ_TriggerType::leave}));
+    EXPECT_EQ(Fired(), (std::vector<JQ_TriggerType>{JQ_TriggerType::leave, JQ_TriggerType::die,
+                                                    JQ_TriggerType::wiped}))
+        << "leaving does not cut the dying routine short";
 }
 
 TEST_F(UnitDeathTest, ARevivalCountAppliesOnceAndOnlineOnlyADyingCharacterAsksForOne)

@@ -135,6 +135,10 @@ TEST_F(UnitDefendTest, SquadRewardsGoByShareOfHalfTheHPOnABattlefieldAndOfAllOfI
     auto vTiny = Unit("Tiny", Record(1));
     vTiny->CalcSquadDamage(11, 1, nullptr);
     EXPECT_TRUE(vTiny->GetSquadRewardPlayerList(JQ_StageType::battlefield, 0, vDic).empty());
+    // That share of 0 still counts against a threshold of 0.
+    AddFormula(JQ_StatType::EnableGainRewardBossHP, {30.0f, 0.0f});
+    EXPECT_EQ(vTiny->GetSquadRewardPlayerList(JQ_StageType::battlefield, 0, vDic),
+              (std::vector<std::int64_t>{11}));
 }
 
 TEST_F(UnitDefendTest, AKillShareGoesToALocalAttackerOrInARealTimeRaidToTheMainCharacter)
