@@ -12,6 +12,7 @@
 #include "game/hud/JQ_DynamicSpeechBubbleCtrl.h"
 #include "game/hud/JQ_TwoWayGaugeCtrl.h"
 #include "tests/support/UiTest.h"
+#include "tests/unit/stage/PlaySceneFixture.h"
 
 namespace solvane::testing {
 namespace {
@@ -161,6 +162,48 @@ TEST_F(OverheadWidgetTest, TheTwoWayGaugeShowsBothShares)
     EXPECT_EQ(vTwoWay->CalcHP(300, 1000), 300);
     vTwoWay->ResetUIPosition();
     EXPECT_EQ(m_vRoot->Find("Mine")->LocalPosition(), glm::vec3(-100, 0, 0));
+}
+
+// The two-way gauge on a play scene whose main character stands on a side.
+class TwoWayGaugeSideTest : public PlaySceneTest {
+protected:
+    void SetUp() override
+    {
+        UseFreshPackageFolder();
+        WriteBuiltInTemplates({{"Prefabs/Test/twoway", kTwoWay}});
+        ChartTest::SetUp();
+        LoadStages({PlayStageRow(10101, JQ_StageType::mission)});
+        Open(10101);
+        m_vRoot = SpawnTemplate("Prefabs/Test/twoway");
+        m_vGauge = m_vRoot->GetComponent<JQ_TwoWayGaugeCtrl>();
+    }
+
+    glm::vec3 At(const std::string& strPath) const { return m_vRoot->Find(strPath)->LocalPosition(); }
+
+    Ref<engine::Object> m_vRoot;
+    Ref<JQ_TwoWayGaugeCtrl> m_vGauge;
+};
+
+TEST_F(TwoWayGaugeSideTest, TheOwnSideTakesTheFirstPlaceAndTeamZeroCountsWhatTheOtherLacks)
+{
+    auto vMain = MainChar(1);
+    m_vGauge->ResetUIPosition();
+    EXPECT_EQ(At("Theirs"), glm::vec3(-100, 0, 0));
+    EXPECT_EQ(At("Mine"), glm::vec3(100, 0, 0));
+    EXPECT_NEAR(std::abs(m_vRoot->Find("Bar")->LocalEulerAngles().z), 180.0f, 0.01f);
+    EXPECT_EQ(m_vGauge->CalcHP(300, 1000), 300);
+
+    vMain->a_vTeam(0);
+    m_vGauge->ResetUIPosition();
+    EXPECT_EQ(At("Mine"), glm::vec3(-100, 0, 0)) << "the places were taken once, from the template";
+    EXPECT_EQ(m_vGauge->CalcHP(300, 1000), 700);
+
+    // A side byte outside the two sides changes nothing.
+    vMain->a_vTeam(1);
+    m_vGauge->ResetUIPosition();
+    vMain->a_vTeam(7);
+    m_vGauge->ResetUIPosition();
+    EXPECT_EQ(At("Mine"), glm::vec3(100, 0, 0));
 }
 
 } // namespace
