@@ -171,6 +171,28 @@ TEST_F(ResultReportTest, ADeathTurnedIntoAFailLosesTheStageItems)
     EXPECT_FALSE(Shown("D0"));
 }
 
+TEST_F(ResultReportTest, OnlyAGradedPlayOfTheReviewStageAsksForAReviewOnLeaving)
+{
+    struct Case {
+        R eResult;
+        int iFlag;
+    };
+    // A pause carries the success flag too; it is no clear.
+    for (const auto& vCase : {Case{R::Pause, 0}, Case{R::NotBad, 1}}) {
+        OpenGraded(kMission, vCase.eResult);
+        auto vResMGR = JQ_ResMGR::a_inst();
+        vResMGR->a_iFeedbackStageClear3_7(0);
+        vResMGR->a_iCurrentStageID(30700);
+        ASSERT_TRUE(m_vWindow->a_bSuccess());
+        m_vWindow->a_bDoSaveRES(true);
+        m_vWindow->OnMissionStageExitComplete(nullptr);
+        EXPECT_EQ(vResMGR->a_iFeedbackStageClear3_7(), vCase.iFlag)
+            << "result " << static_cast<int>(vCase.eResult);
+        EXPECT_EQ(vResMGR->a_iCurrentStageID(), 0);
+        EXPECT_FALSE(m_vWindow->a_bDoSaveRES());
+    }
+}
+
 // ---- Item slot, guide and reward popup ----
 
 TEST_F(ResultReportTest, TheSlotLookupsAnswerEmptyOrWhiteOutsideTheirTables)
