@@ -329,6 +329,8 @@ Reply Rules::CharacterRevival(const CallContext& context)
     if (pay > 0 && !Spend(*account, kOdin, pay, NowText())) {
         return std::move(Reply().ResultRow(-18));
     }
+    // The client revives only when the reply carries the odin row, so it always does.
+    SetResource(*account, kOdin, ResourceCount(*account, kOdin), NowText());
     SaveAccounts();
     Reply reply;
     reply.ResultRow(0);

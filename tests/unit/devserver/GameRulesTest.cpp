@@ -567,6 +567,19 @@ TEST_F(GameRulesTest, BuffsRunOutOnTheServerClock)
               "-1");
 }
 
+TEST_F(GameRulesTest, APaidRevivalNeedsItsOdin)
+{
+    const auto result = [&](const std::string& pay) {
+        return Field(Account("jq_character_revival", {{"lPay", pay}}), 0, 0, "Result");
+    };
+    EXPECT_EQ(result("50"), "-18") << "a new account holds no odin";
+    EXPECT_EQ(result("-1"), "-1");
+    auto free = Account("jq_character_revival", {{"lPay", "0"}});
+    EXPECT_EQ(Field(free, 0, 0, "Result"), "0");
+    EXPECT_EQ(Field(free, 1, 0, "Type"), "2");
+    EXPECT_EQ(Field(free, 1, 0, "Count"), "0");
+}
+
 TEST_F(GameRulesTest, StageStartsChargeAndRollResultsGradeAndCount)
 {
     const std::string character = Create(0, 4, 0);
