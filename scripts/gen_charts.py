@@ -586,9 +586,16 @@ def skill_row(skill_id, cls_code, group, skill_type, learned, learn_level, anim,
         "iUseGoldLearn": 200 * learn_level,
         "fStat0": 100.0,
         "fStatRate0": stat_rate,
-        "strIconSprite": f"icon_skill_{skill_id}",
+        "strIconSprite": SKILL_ICONS.get(group, "icon_castle"),
     })
     return row
+
+
+# The skin has no picture per skill: each skill group shows one of its icons, so that
+# every action button draws something.
+SKILL_ICONS = {0: "icon_sword", 1: "icon_diamond", 2: "icon_trophy", 3: "icon_heart", 4: "icon_key",
+               5: "icon_key", 6: "icon_key", 10: "icon_crown", 11: "icon_shield", 12: "icon_shield",
+               13: "icon_shield"}
 
 
 def class_skills(cls):
