@@ -253,6 +253,14 @@ TEST_F(ResultReportTest, AnAutoSellMarkShowsItsPriceOnlyWithACoreLevelRow)
     EXPECT_FALSE(vSlot->GetObject()->Find("Mark")->IsActiveSelf());
 }
 
+TEST_F(ResultReportTest, AStageTypeWithoutGuideRowsHidesTheGuide)
+{
+    OpenGraded(kMission, R::Perfect);
+    auto vGuide = engine::Object::Create("Guide")->AddComponent<JQ_ResultGuideCtrl>();
+    vGuide->ResetITEM(m_vWindow, m_vWindow->a_vStageData(), false);
+    EXPECT_FALSE(vGuide->GetObject()->IsActiveSelf());
+}
+
 TEST_F(ResultReportTest, APausedGuideDrawNeverReachesTheShopTips)
 {
     auto vGuide = engine::Object::Create("Guide")->AddComponent<JQ_ResultGuideCtrl>();

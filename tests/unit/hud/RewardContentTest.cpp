@@ -9,6 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/api/core/JQ_InventoryIconType.h"
 #include "game/data/charts/JQ_ItemData.h"
+#include "game/data/charts/JQ_MissionRewardType.h"
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/data/model/JQ_ItemGradeType.h"
 #include "game/hud/JQ_BuffType.h"
@@ -109,6 +110,21 @@ TEST_F(RewardContentTest, ABuffPopupWithoutTimeShowsNoTimeAndNeverCloses)
 
     vCtrl->ResetBuffIconReward(JQ_BuffType::SubjugateGoldDown, nullptr, 3661.0f);
     EXPECT_TRUE(vPopup->Find("Window/Time")->IsActiveSelf());
+}
+
+TEST_F(RewardContentTest, AMissionRewardTypePastTheScaleTableKeepsTheIconScale)
+{
+    auto vPopup = Make("popup_reward_info");
+    ASSERT_TRUE(vPopup);
+    auto vShop = vPopup->Find("Window/Shop");
+    vShop->SetLocalScale(glm::vec3(2.0f));
+    vPopup->GetComponent<JQ_RewardPopupCtrl>()->ResetMissionReward("icon_coin", "Forty", "", 3,
+                                                                   static_cast<JQ_MissionRewardType>(40));
+    EXPECT_TRUE(vShop->IsActiveSelf());
+    EXPECT_FALSE(vPopup->Find("Window/Element")->IsActiveSelf());
+    EXPECT_EQ(vShop->LocalScale(), glm::vec3(2.0f));
+    EXPECT_EQ(vShop->GetComponent<engine::Sprite>()->SpriteName(), "icon_coin");
+    EXPECT_EQ(vPopup->Find("Window/Name")->GetComponent<engine::Label>()->Text(), "Forty");
 }
 
 TEST_F(RewardContentTest, AShopBuffWithoutItsRowClosesThePopup)
