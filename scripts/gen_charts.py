@@ -666,7 +666,9 @@ def skill_tables():
 
     # the shared move and return skills: no class takes them
     for skill_id, korean, english in [(10000000, "이동", "Move"), (11000000, "귀환", "Return")]:
-        row = skill_row(skill_id, 0, 255, 1, True, 1, 1, 0.0, 1.0, AP, 0.0, range_max=1.0)
+        row = skill_row(skill_id, 0, 255, 1, True, 1, 0, 0.0, 1.0, AP, 0.0, range_max=1.0)
+        # They aim at the unit itself or a place, in any direction, from state 0.
+        row.update({"btTargetType": 2, "fDirCosMIN": -1.0, "fDirCosMAX": 1.0})
         row.update(skill_key(skill_id, korean, english, korean, english))
         skills.append(row)
 
