@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,35 @@ TEST_F(ResultReportTest, AStageTypeWithoutGuideRowsHidesTheGuide)
     auto vGuide = engine::Object::Create("Guide")->AddComponent<JQ_ResultGuideCtrl>();
     vGuide->ResetITEM(m_vWindow, m_vWindow->a_vStageData(), false);
     EXPECT_FALSE(vGuide->GetObject()->IsActiveSelf());
+}
+
+TEST_F(ResultReportTest, APausedGuideShowsOneOfTheFirstThreeTipsWithoutTheShopButton)
+{
+    // Four enabled tips of the mission type, one of the daily type, one switched off.
+    auto Tip = [](int iID, int iType, int iEnable) {
+        return solvane::testing::ChartRow{{"iID", std::to_string(iID)},
+                                          {"strMessageKey", "tip" + std::to_string(iID)},
+                                          {"iIndex", std::to_string(iID * 10)},
+                                          {"btEnable2", std::to_string(iEnable)},
+                                          {"btStageType", std::to_string(iType)}};
+    };
+    WritePatched("jq_shop_chart",
+                 {{"JQ_BANNER_GUIDE",
+                   {Tip(1, 0, 1), Tip(2, 3, 1), Tip(3, 0, 0), Tip(4, 0, 1), Tip(5, 0, 1), Tip(6, 0, 1)}}});
+    ASSERT_TRUE(LoadAll());
+    OpenGraded(kMission, R::Pause);
+    auto vGuide = JQ_ResMGR::a_inst()->Instantiate<JQ_ResultGuideCtrl>("Prefabs/Test/result_guide");
+    ASSERT_TRUE(vGuide);
+    auto vTip = vGuide->GetObject()->Find("Tip")->GetComponent<engine::Label>();
+    std::set<std::string> vSeen;
+    for (int i = 0; i < 60; ++i) {
+        vGuide->ResetITEM(m_vWindow, m_vWindow->a_vStageData(), true);
+        EXPECT_TRUE(vGuide->GetObject()->IsActiveSelf());
+        EXPECT_FALSE(vGuide->GetObject()->Find("Shop")->IsActiveSelf());
+        vSeen.insert(vTip->Text());
+    }
+    // Positions 0 to 2 of the mission's enabled tips: rows 1, 4 and 5.
+    EXPECT_EQ(vSeen, (std::set<std::string>{"tip1", "tip4", "tip5"}));
 }
 
 TEST_F(ResultReportTest, APausedGuideDrawNeverReachesTheShopTips)

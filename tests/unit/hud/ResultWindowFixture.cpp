@@ -167,6 +167,11 @@ void WriteTemplates()
          R"({"name": "ui_material_item_small", "components": [{"class": "JQ_MaterialBoxItemCtrl"}]})"},
         {"Prefabs/UI/Common/ui_material_item_kaya",
          R"({"name": "ui_material_item_kaya", "components": [{"class": "JQ_MaterialBoxItemCtrl"}]})"},
+        // The result guide with its tip label and shop button.
+        {"Prefabs/Test/result_guide",
+         R"({"name": "result_guide", "components": [{"class": "JQ_ResultGuideCtrl", "fields": {
+             "m_vLabel": "#Tip:Label", "m_vMoveShopBtn": "#Shop", "m_vBack": []}}],
+             "children": [{"name": "Tip", "components": [{"class": "Label"}]}, {"name": "Shop"}]})"},
         // An item slot with the parts of its resource and auto-sell displays.
         {"Prefabs/Test/item_slot",
          R"({"name": "item_slot", "components": [{"class": "JQ_ItemCtrl", "fields": {
