@@ -10,6 +10,7 @@
 #include "game/data/charts/JQ_MissionRewardType.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_ItemBase.h"
+#include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
@@ -18,6 +19,9 @@
 #include "game/hud/JQ_ResultGuideCtrl.h"
 #include "game/hud/JQ_RewardPopupCtrl.h"
 #include "game/inventory/JQ_ItemCtrl.h"
+#include "game/shop/JQ_ShopBase.h"
+#include "game/shop/JQ_ShopData.h"
+#include "game/shop/JQ_ShopMGR.h"
 #include "tests/unit/hud/ResultWindowFixture.h"
 
 namespace {
@@ -289,6 +293,46 @@ TEST_F(ResultReportTest, APausedGuideShowsOneOfTheFirstThreeTipsWithoutTheShopBu
     }
     // Positions 0 to 2 of the mission's enabled tips: rows 1, 4 and 5.
     EXPECT_EQ(vSeen, (std::set<std::string>{"tip1", "tip4", "tip5"}));
+}
+
+TEST_F(ResultReportTest, SoldOutPackagesTakeTheirWeightsAndOnesPastTheListAreSkipped)
+{
+    std::vector<solvane::testing::ChartRow> vTips;
+    for (int iID = 1; iID <= 7; ++iID) {
+        vTips.push_back({{"iID", std::to_string(iID)},
+                         {"strMessageKey", "tip" + std::to_string(iID)},
+                         {"iIndex", std::to_string(iID * 10)},
+                         {"btEnable2", "1"},
+                         {"btStageType", "0"}});
+    }
+    WritePatched("jq_shop_chart", {{"JQ_BANNER_GUIDE", vTips}});
+    ASSERT_TRUE(LoadAll());
+    // Once-only packages with a level: the first five tips' from the back, so that each
+    // position still lies inside the shrinking list, and the seventh's.
+    auto vShop = engine::Json::Array();
+    auto vLevels = engine::Json::Array();
+    for (const char* strID : {"50", "40", "30", "20", "10", "70"}) {
+        auto vRow = engine::Json::Object();
+        JQ_JSONCtrl::SetData(vRow, JQ_ShopData::m_strIDKEY, strID);
+        JQ_JSONCtrl::SetData(vRow, JQ_ShopData::m_strTabIndexKEY, "6");
+        JQ_JSONCtrl::SetData(vRow, JQ_ShopData::m_strOnlyOneceKEY, "1");
+        vShop.Add(std::move(vRow));
+        auto vLevel = engine::Json::Object();
+        JQ_JSONCtrl::SetData(vLevel, JQ_ShopData::m_strIDKEY, strID);
+        JQ_JSONCtrl::SetData(vLevel, JQ_ShopBase::m_strPackageLevelKEY, "1");
+        vLevels.Add(std::move(vLevel));
+    }
+    ASSERT_TRUE(JQ_ShopMGR::a_inst()->LoadShopData(vShop));
+    JQ_ShopMGR::a_inst()->LoadShopInst(vLevels);
+
+    OpenGraded(kMission, R::Perfect);
+    auto vGuide = JQ_ResMGR::a_inst()->Instantiate<JQ_ResultGuideCtrl>("Prefabs/Test/result_guide");
+    ASSERT_TRUE(vGuide);
+    EXPECT_EQ(vGuide->GetFilterPackage(), (std::vector<int>{50, 40, 30, 20, 10, 70}));
+    // Every weight is taken away, and the seventh tip lies past the list: the first stands.
+    vGuide->ResetITEM(m_vWindow, m_vWindow->a_vStageData(), false);
+    EXPECT_EQ(vGuide->GetObject()->Find("Tip")->GetComponent<engine::Label>()->Text(), "tip1");
+    EXPECT_FALSE(vGuide->GetObject()->Find("Shop")->IsActiveSelf());
 }
 
 TEST_F(ResultReportTest, APausedGuideDrawNeverReachesTheShopTips)
