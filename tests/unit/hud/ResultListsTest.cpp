@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
 #include "game/api/core/JQ_AccountMGR.h"
 #include "game/api/core/JQ_ContinuityReward.h"
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/data/model/JQ_ItemGradeType.h"
+#include "game/guild/JQ_GuildChartDataMgr.h"
+#include "game/guild/JQ_GuildTerritoryBasicType.h"
 #include "game/inventory/JQ_ItemCtrl.h"
 #include "game/inventory/JQ_MaterialBoxItemCtrl.h"
 #include "game/shop/JQ_ShopGoodsType.h"
@@ -227,6 +230,30 @@ TEST_F(ResultStoneRowTest, AGuildTerritoryShowsItsStonesEvenWhenLostOnceItHasPoi
     const auto vRows = StoneRows();
     ASSERT_EQ(vRows.size(), 1u);
     EXPECT_EQ(vRows[0]->LocalPosition(), glm::vec3(150.0f, -190.0f, 0.0f));
+}
+
+TEST_F(ResultStoneRowTest, ATerritoryScalesItsStonesByWholeWavesAndNoneBelowAWavePointOfOne)
+{
+    using B = JQ_GuildTerritoryBasicType;
+    struct Case {
+        float fWavePoint;
+        std::string strCount;
+    };
+    m_vCharDB->a_vStageAddRewards()[JQ_ShopGoodsType::UpgradeStone_fire] = {1, 3};
+    m_vCharDB->AddPoint(35);
+    const std::vector<Case> vCases = {{10.9f, "x12"}, {0.5f, "x0"}, {0.0f, "x0"}};
+    for (const auto& vCase : vCases) {
+        JQ_GuildChartDataMgr::m_dicTerritoryBasicDATA[B::OneWaveClearPoint] = vCase.fWavePoint;
+        OpenWindow(kTerritory);
+        m_vWindow->ResetStageResult(R::Good, true, m_vMain);
+        m_vWindow->AddMeterialITEM();
+        const auto vRows = StoneRows();
+        ASSERT_EQ(vRows.size(), 1u) << "wave point " << vCase.fWavePoint;
+        auto vCount = vRows[0]->Find("Count");
+        auto vLabel = vCount ? vCount->GetComponent<engine::Label>() : nullptr;
+        ASSERT_TRUE(vLabel);
+        EXPECT_EQ(vLabel->Text(), vCase.strCount) << "wave point " << vCase.fWavePoint;
+    }
 }
 
 TEST_F(ResultStoneRowTest, WithoutExtraRewardsThereIsNoStoneRow)

@@ -164,7 +164,9 @@ void WriteTemplates()
         {"Prefabs/UI/Common/ui_item_dungeon_small",
          R"({"name": "ui_item_dungeon_small", "components": [{"class": "JQ_ItemCtrl"}]})"},
         {"Prefabs/UI/Common/ui_material_item_small",
-         R"({"name": "ui_material_item_small", "components": [{"class": "JQ_MaterialBoxItemCtrl"}]})"},
+         R"({"name": "ui_material_item_small", "components": [{"class": "JQ_MaterialBoxItemCtrl",
+             "fields": {"m_vCount": "#Count:Label"}}],
+             "children": [{"name": "Count", "components": [{"class": "Label"}]}]})"},
         {"Prefabs/UI/Common/ui_material_item_kaya",
          R"({"name": "ui_material_item_kaya", "components": [{"class": "JQ_MaterialBoxItemCtrl"}]})"},
         // The result guide with its tip label and shop button.
