@@ -114,7 +114,7 @@ void JQ_UnitBase::RegUNIT(int iInstID)
         CreateSpeechBubbleCtrl();
     }
     if (m_vSpawnData && m_vDynamicGaugeCtrl) {
-        m_vDynamicGaugeCtrl->a_vActiveSymbol(m_vSpawnData->a_btSquad() == 1);
+        m_vDynamicGaugeCtrl->ResetTBossSymbol(m_vSpawnData->a_btSquad() == 1);
     }
 }
 

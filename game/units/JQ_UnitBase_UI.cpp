@@ -268,7 +268,8 @@ Ref<JQ_DynamicGaugeCtrl> JQ_UnitBase::CreateDynamicGaugeCtrl(JQ_RelationType eRe
         vGauge->a_strNickname(m_strNickName);
         break;
     case JQ_UnitType::Scene:
-        vGauge->a_strNickname(m_strUnitNameKEY);
+        // A scene unit's name is a text key, shown localised where one exists.
+        vGauge->SetNameLabel(m_strUnitNameKEY);
         break;
     default:
         vGauge->a_strNickname(std::string());
