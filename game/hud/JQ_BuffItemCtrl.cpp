@@ -102,11 +102,13 @@ void JQ_BuffItemCtrl::ResetCTRL(JQ_BuffType eBuffType, float fRemainSec)
 
 void JQ_BuffItemCtrl::ResetIcon()
 {
-    if (!m_vBuffIcon) {
-        return;
+    if (m_vBuffIcon) {
+        m_vBuffIcon->SetMaterialOverride(nullptr);
     }
-    m_vBuffIcon->SetMaterialOverride(nullptr);
     auto UseAtlas = [this](int iAtlas, std::string strSprite) {
+        if (!m_vBuffIcon) {
+            return;
+        }
         if (auto vSource = hud::At(m_vIconAtlas, iAtlas)) {
             m_vBuffIcon->SetAtlas(vSource->GetAtlas());
         }
@@ -142,7 +144,8 @@ void JQ_BuffItemCtrl::ResetIcon()
         if (vGroup) {
             UseAtlas(kElementAtlas, JQ_ResMGR::GetElementIconName(vGroup->a_eElement()));
         }
-        if (!vChar->AncientForceCheck(vChar) && kGrayMaterial < static_cast<int>(m_vGrayMaterials.size())) {
+        if (m_vBuffIcon && !vChar->AncientForceCheck(vChar) &&
+            kGrayMaterial < static_cast<int>(m_vGrayMaterials.size())) {
             m_vBuffIcon->SetMaterialOverride(m_vGrayMaterials[kGrayMaterial]);
         }
         break;

@@ -66,13 +66,13 @@ void JQ_MaterialBoxItemCtrl::ResetITEM(const std::string& strNameKey, const std:
         }
     }
     ResetCount(iCount, eKind, iHottimeCount);
-    if (m_vIconShopItem) {
-        ShowSprite(m_vIconShopItem, bAncient);
-        if (bAncient) {
+    ShowSprite(m_vIconShopItem, bAncient);
+    if (bAncient) {
+        if (m_vIconShopItem) {
             m_vIconShopItem->SetSpriteName(strInterface);
-            ShowSprite(m_vIconMineral, false);
-            ShowSprite(m_vIconInterface, false);
         }
+        ShowSprite(m_vIconMineral, false);
+        ShowSprite(m_vIconInterface, false);
     }
     if (m_vNew) {
         m_vNew->SetActive(false);
