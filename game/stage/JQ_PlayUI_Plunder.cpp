@@ -214,11 +214,10 @@ engine::Routine JQ_PlayUI::ExecPlunderBuffTimer(int iGenSecond)
     m_fDR = TerritoryValue(Basic::DamageRate150);
     ResetFormatKEY(vLabel, "text_key_ui_format_val", {engine::Localization::Get("text_key_ui_guildwar_01")});
 
-    // What the first wait overshot is taken off the second.
-    fWait = static_cast<float>(TerritorySeconds(Basic::DamageRateWaiting600) -
-                               TerritorySeconds(Basic::DamageRateWaiting300)) +
-            fWait;
-    iWait = static_cast<int>(std::trunc(fWait));
+    // The whole seconds the first wait overshot (none, or more when the battle had already
+    // passed it) are taken off the second.
+    iWait += TerritorySeconds(Basic::DamageRateWaiting600) - TerritorySeconds(Basic::DamageRateWaiting300);
+    fWait = static_cast<float>(iWait);
     while (iWait >= 1) {
         fWait -= engine::Time::UnscaledDelta();
         iWait = static_cast<int>(std::trunc(fWait));

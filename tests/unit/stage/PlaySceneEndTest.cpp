@@ -170,6 +170,35 @@ TEST_F(PlaySceneEndTest, ADefenderEarnsBattlePointsForIntrudersHitAndKilledAfter
     EXPECT_EQ(vPlay->GetBattlePoint(false), 0);
 }
 
+TEST_F(PlaySceneEndTest, ThePlunderDamageRateStepsCountWholeSecondsOnTheTerritoryWaits)
+{
+    auto& dicBasic = JQ_GuildChartDataMgr::m_dicTerritoryBasicDATA;
+    dicBasic[JQ_GuildTerritoryBasicType::DamageRateWaiting300] = 3.0f;
+    dicBasic[JQ_GuildTerritoryBasicType::DamageRateWaiting600] = 5.0f;
+    dicBasic[JQ_GuildTerritoryBasicType::DamageRate150] = 1.5f;
+    dicBasic[JQ_GuildTerritoryBasicType::DamageRate200] = 2.0f;
+    auto vPlay = Open(3);
+    MainChar();
+    vPlay->PlunderBuffTimer(0);
+    EXPECT_EQ(vPlay->a_fDR(), 1.0f);
+
+    // Quarter-second frames: the first step comes once under a whole second of its wait
+    // is left; the second wait is the whole seconds between the two, less nothing left over.
+    int iFrames = 0;
+    while (vPlay->a_fDR() == 1.0f && iFrames < 40) {
+        Frames(1, 0.25f);
+        ++iFrames;
+    }
+    EXPECT_EQ(vPlay->a_fDR(), 1.5f);
+    int iGap = 0;
+    while (vPlay->a_fDR() == 1.5f && iGap < 40) {
+        Frames(1, 0.25f);
+        ++iGap;
+    }
+    EXPECT_EQ(vPlay->a_fDR(), 2.0f);
+    EXPECT_EQ(iGap, 5) << "2 whole seconds counted down to under 1";
+}
+
 TEST_F(PlaySceneEndTest, RaidDamageAddsUpPerAttacker)
 {
     auto vPlay = Open(4);
