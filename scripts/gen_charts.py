@@ -858,6 +858,10 @@ def monster_stats(chapter, kill_blows, fall_blows):
 # the trap of each story field: a spike trap that strikes whoever steps on it
 TRAP_UNIT_ID = 1004
 TRAP_NAMES = ("가시 덫", "Spike Trap")
+# the stage object of the boss's entrance: placed by the cutscene action, it plays the
+# entrance and shows its popup (with the skip button for a stage cleared before)
+BOSS_CUTSCENE_UNIT_ID = 1005
+BOSS_CUTSCENE_MODEL = "Prefabs/Cutscene/Cutscene_boss_call"
 
 # trigger kinds (JQ_TriggerType) and trap types (JQ_TrapType) of the stage scripts
 TRIG_NONE, TRIG_COLLISION, TRIG_TIMER, TRIG_ATTACK, TRIG_DETECT, TRIG_STATUS, TRIG_HP = range(7)
@@ -975,15 +979,17 @@ def story_script():
     """Waves, a trap, and a boss that comes with a cutscene and turns fierce at half HP.
 
     Start: wave 1 and the spike trap; wave 1 wiped: wave 2; wave 2 wiped: the boss's
-    cutscene props and the boss; the boss at half HP: a fiercer AI, harder blows, the
+    cutscene props, its entrance and the boss; the boss at half HP: a fiercer AI, harder blows, the
     trap dragged under it and everyone hunting it; the boss dead: the field cleared and
     the end. The trap strikes whoever touches it, at most every 3 seconds.
     """
     placements = [(1, 1, 1001, -3, 4), (2, 1, 1001, 3, 4), (3, 1, 1002, 0, 7), (4, 2, 1002, -4, 12),
                   (5, 2, 1002, 4, 12), (6, 2, 1001, 0, 14), (BOSS_SPAWN_ID, 3, 1003, 0, 20),
-                  (8, 6, TRAP_UNIT_ID, 2, 9), (9, 5, 1001, -5, 22), (10, 5, 1001, 5, 22)]
+                  (8, 6, TRAP_UNIT_ID, 2, 9), (9, 5, 1001, -5, 22), (10, 5, 1001, 5, 22),
+                  (11, 4, BOSS_CUTSCENE_UNIT_ID, 0, 20)]
     spawns = [spawn_row(s, g, u, x, z, 100 if s == BOSS_SPAWN_ID else 255) for s, g, u, x, z in placements]
-    groups = [spawn_group(1, 3), spawn_group(2, 3), spawn_group(3, 1), spawn_group(5, 2), spawn_group(6, 1)]
+    groups = [spawn_group(1, 3), spawn_group(2, 3), spawn_group(3, 1), spawn_group(4, 1), spawn_group(5, 2),
+              spawn_group(6, 1)]
     boss_inst = MONSTER_INST_BASE + BOSS_SPAWN_ID
     triggers = [
         trigger_row(1, TRIG_NONE, TRAP_STAGE, 0),
@@ -999,7 +1005,7 @@ def story_script():
         action_row(1, ACT_UNIT, 1, [UNIT_SPAWN, SPAWN_NORMAL, 1]),
         action_row(2, ACT_UNIT, 1, [UNIT_SPAWN, SPAWN_NORMAL, 6]),
         action_row(3, ACT_UNIT, 2, [UNIT_SPAWN, SPAWN_NORMAL, 2]),
-        action_row(4, ACT_CUTSCENE, 3, [0, 5]),
+        action_row(4, ACT_CUTSCENE, 3, [0, 5, 4]),
         action_row(5, ACT_UNIT, 3, [UNIT_SPAWN, SPAWN_WIPED, 3, 2]),
         action_row(6, ACT_UNIT, 4, [UNIT_REMOVE]),
         action_row(7, ACT_EXIT, 4, [0]),
@@ -1112,6 +1118,8 @@ def stage_file(file_name):
     chapter, script, with_trap = STAGE_FILES[file_name]
     units, skills, ais = stage_units(chapter, with_trap)
     triggers, actions, spawns, groups = script()
+    if script is story_script:
+        units.append({"iID": BOSS_CUTSCENE_UNIT_ID, "fScale": 1.0, "strModel": BOSS_CUTSCENE_MODEL})
     write_sheet(f"stage/{file_name}.JQ_TRIGGER_CHART.csv", triggers)
     write_sheet(f"stage/{file_name}.JQ_ACTION_CHART.csv", actions)
     write_sheet(f"stage/{file_name}.JQ_UNIT_CHART.csv", units)
