@@ -175,7 +175,7 @@ void JQ_ResultCtrl::ActiveArenaUI(bool bSuccess, JQ_ArenaLeagueType eLeagueType,
 
     const bool bPremium = vResMGR && vResMGR->a_bArenaPremiumStart();
     const auto vReward =
-        ReadArenaReward(bPremium ? JQ_ShopPriceType::odin : JQ_ShopPriceType::arenakey, iRate);
+        ReadArenaReward(bPremium ? JQ_ShopPriceType::ziro : JQ_ShopPriceType::arenakey, iRate);
 
     ShowObject(GetArenaUI(eArenaGroups::reward_honor_point_title), true);
     const std::int64_t lFame =
@@ -256,8 +256,8 @@ void JQ_ResultCtrl::ResetArenaRetryPrice()
     }
     // Without arena keys the next fight is offered for odin.
     const bool bOdin = vAccount->GetResources(JQ_ResourceType::arena_key) <= 0 ||
-                       vResMGR->a_eArenaPremiumType() == JQ_ShopPriceType::odin;
-    const int iPrice = ArenaPrice(bOdin ? JQ_ShopPriceType::odin : JQ_ShopPriceType::arenakey);
+                       vResMGR->a_eArenaPremiumType() == JQ_ShopPriceType::ziro;
+    const int iPrice = ArenaPrice(bOdin ? JQ_ShopPriceType::ziro : JQ_ShopPriceType::arenakey);
     if (bOdin && vAccount->a_lZiro() < iPrice) {
         return;
     }

@@ -147,7 +147,7 @@ void JQ_ResultCtrl::ResetRealTimeRaidResource(bool isPause)
         return;
     }
     auto vAccount = AccountCtrl();
-    const std::int64_t lOdin = vAccount ? vAccount->GetResources(JQ_ResourceType::odin) : 0;
+    const std::int64_t lOdin = vAccount ? vAccount->GetResources(JQ_ResourceType::ziro) : 0;
     if (lOdin <= kOdinWholeMAX) {
         ResetFormatKEY(m_vRealTimeRaidResourceVALUE, "text_key_ui_format_wealth", {lOdin});
     } else {

@@ -116,7 +116,7 @@ std::optional<JQ_ResourceType> ToResourceType(JQ_ShopGoodsType eGoods)
     case JQ_ShopGoodsType::FamePoint:
         return JQ_ResourceType::fame;
     case JQ_ShopGoodsType::odin:
-        return JQ_ResourceType::odin;
+        return JQ_ResourceType::ziro;
     case JQ_ShopGoodsType::costume_stone:
         return JQ_ResourceType::costume_stone;
     case JQ_ShopGoodsType::UpgradeStone_bundle:

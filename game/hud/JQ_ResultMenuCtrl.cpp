@@ -71,7 +71,7 @@ void JQ_ResultMenuCtrl::ResetITEM(JQ_StageType eType)
     } else {
         ResetFormatKEY(At(m_vLabel, 0), "text_key_ui_format_val_tween", {lCount / 1000, vRow->a_iCountMAX()});
     }
-    const std::int64_t lZiro = vAccount->GetResources(JQ_ResourceType::odin);
+    const std::int64_t lZiro = vAccount->GetResources(JQ_ResourceType::ziro);
     if (lZiro <= kPlainCountMax) {
         ResetFormatKEY(At(m_vLabel, 1), "text_key_ui_format_wealth", {lZiro});
     } else {

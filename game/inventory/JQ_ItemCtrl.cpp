@@ -140,7 +140,7 @@ int GetSelectElementalIndex(JQ_ResourceType eType)
         return 4;
     case R::gold:
         return 5;
-    case R::odin:
+    case R::ziro:
         return 6;
     case R::friendship:
         return 7;

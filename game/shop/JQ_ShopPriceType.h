@@ -5,7 +5,7 @@
 // The currency of a price. The count marker lies past the byte the server sends.
 enum class JQ_ShopPriceType : std::uint16_t {
     gold = 0,
-    odin = 1,
+    ziro = 1,
     cash = 2,
     friendshippoint = 3,
     honorpoint = 4,

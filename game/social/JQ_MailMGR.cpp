@@ -29,7 +29,7 @@ std::string ResourceLine(JQ_ResourceType eType, std::int64_t lAmount)
     switch (eType) {
     case JQ_ResourceType::gold:
         return FormatKey("text_key_ui_format_accpet_gold", {lAmount});
-    case JQ_ResourceType::odin:
+    case JQ_ResourceType::ziro:
         return FormatKey("text_key_ui_format_accpet_ziro", {lAmount});
     case JQ_ResourceType::adv_point:
         return FormatKey("text_key_ui_format_accpet_life", {lAmount});

@@ -378,8 +378,8 @@ public:
     // Resource properties; the 32-bit ones read the low 32 bits.
     std::int64_t a_lGold() const { return GetResources(JQ_ResourceType::gold); }
     void a_lGold(std::int64_t lValue) { SetResources(JQ_ResourceType::gold, lValue); }
-    std::int64_t a_lZiro() const { return GetResources(JQ_ResourceType::odin); }
-    void a_lZiro(std::int64_t lValue) { SetResources(JQ_ResourceType::odin, lValue); }
+    std::int64_t a_lZiro() const { return GetResources(JQ_ResourceType::ziro); }
+    void a_lZiro(std::int64_t lValue) { SetResources(JQ_ResourceType::ziro, lValue); }
     std::int64_t a_lFame() const { return GetResources(JQ_ResourceType::fame); }
     void a_lFame(std::int64_t lValue) { SetResources(JQ_ResourceType::fame, lValue); }
     std::int64_t a_lAdventurePoint() const { return GetResources(JQ_ResourceType::adv_point); }

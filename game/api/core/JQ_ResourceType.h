@@ -7,7 +7,7 @@ enum class JQ_ResourceType : std::int32_t {
     item = 0,
     cash = 0,
     gold = 1,
-    odin = 2,
+    ziro = 2,
     friendship = 3,
     fame = 4,
     fire_halcon = 101,

@@ -151,7 +151,7 @@ JQ_ResourceType JQ_ResourceData::GetResourceType(JQ_ShopGoodsType eType)
     case 14:
         return JQ_ResourceType::fame;
     case 15:
-        return JQ_ResourceType::odin;
+        return JQ_ResourceType::ziro;
     case 28:
         return JQ_ResourceType::costume_stone;
     case 36:

@@ -242,7 +242,7 @@ TEST_F(AccountTablesTest, ResourceTableKeepsUnlistedAmountsOfTheSameAccountOnly)
     EXPECT_EQ(m_vAccount->a_lGold(), 700);
     EXPECT_EQ(m_vAccount->GetResources(JQ_ResourceType::daily_key), 4);
     EXPECT_EQ(m_vAccount->a_lZiro(), 0);
-    EXPECT_EQ(m_vAccount->GetResourceChargeTime(JQ_ResourceType::odin), engine::DateTime::MinValue());
+    EXPECT_EQ(m_vAccount->GetResourceChargeTime(JQ_ResourceType::ziro), engine::DateTime::MinValue());
     // No count for a known type keeps its amount.
     ASSERT_TRUE(m_vAccount->LoadRESOURCEs(Rows({{{"Type", "303"}}})));
     EXPECT_EQ(m_vAccount->GetResources(JQ_ResourceType::daily_key), 4);

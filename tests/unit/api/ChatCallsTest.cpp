@@ -213,7 +213,7 @@ TEST_F(ChatCallsTest, AFailedMessagePageOffersRetryAndItsCallbackRunsOnce)
 
 TEST_F(ChatCallsTest, OdinIsSpentOnlyAsTheServerSaysAndTheCallbackRunsOnlyWhenPaid)
 {
-    m_vAccount->SetResources(JQ_ResourceType::odin, 100);
+    m_vAccount->SetResources(JQ_ResourceType::ziro, 100);
     struct Case {
         const char* strName;
         std::string strReply;
@@ -265,7 +265,7 @@ TEST_F(ChatCallsTest, AnOfflineOdinCallIsNotHeldBackByAnEarlierRefusal)
 
 TEST_F(ChatCallsTest, AnOdinCallThatFailsToArriveRunsNoCallbackWhenIgnored)
 {
-    m_vAccount->SetResources(JQ_ResourceType::odin, 100);
+    m_vAccount->SetResources(JQ_ResourceType::ziro, 100);
     m_vServer->Answer("jq_use_ziro", {ReplyBody(1, 0)});
     auto vRun = Run(m_vAccount->DoAPI_USE_ZIRO(10, Tag("send")));
     ASSERT_EQ(OpenBoxes().size(), 1u);

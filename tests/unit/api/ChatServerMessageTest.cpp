@@ -112,7 +112,7 @@ TEST_F(ChatServerMessageTest, RefusalsBeforePayingShowTheirBoxAndKeepTheInput)
         if (vCase.bChannel) {
             LogInChatChannel();
         }
-        m_vAccount->SetResources(JQ_ResourceType::odin, vCase.lOdin);
+        m_vAccount->SetResources(JQ_ResourceType::ziro, vCase.lOdin);
         m_vInput->SetValue(vCase.strText);
         m_vChat->SelectSendServerMessage();
         Frames(5);
@@ -129,7 +129,7 @@ TEST_F(ChatServerMessageTest, RefusalsBeforePayingShowTheirBoxAndKeepTheInput)
 TEST_F(ChatServerMessageTest, OdinEqualToTheCostPaysAndTheInputClearsOnceThePaymentIsConfirmed)
 {
     LogInChatChannel();
-    m_vAccount->SetResources(JQ_ResourceType::odin, 50);
+    m_vAccount->SetResources(JQ_ResourceType::ziro, 50);
     m_vServer->Answer("jq_use_ziro", {PaidReply(0)});
     m_vInput->SetValue("to everyone");
     m_vChat->SelectSendServerMessage();
@@ -143,7 +143,7 @@ TEST_F(ChatServerMessageTest, OdinEqualToTheCostPaysAndTheInputClearsOnceThePaym
 TEST_F(ChatServerMessageTest, ARefusedPaymentSendsNothingAndKeepsTheInput)
 {
     LogInChatChannel();
-    m_vAccount->SetResources(JQ_ResourceType::odin, 100);
+    m_vAccount->SetResources(JQ_ResourceType::ziro, 100);
     m_vServer->Answer("jq_use_ziro", {ReplyBody(0, -1)});
     m_vInput->SetValue("to everyone");
     m_vChat->SelectSendServerMessage();

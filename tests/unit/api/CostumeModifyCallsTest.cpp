@@ -75,7 +75,7 @@ protected:
             m_vAccount->GetCharDB(0)->AddCOSTUME(vCostume, false);
         }
         ASSERT_TRUE(m_vAccount->GetCostume(801));
-        m_vAccount->SetResources(JQ_ResourceType::odin, 50);
+        m_vAccount->SetResources(JQ_ResourceType::ziro, 50);
         m_vServer->Answer("jq_begin_update", {ReplyBody(0, 0)});
     }
 

@@ -302,7 +302,7 @@ TEST_F(MissionRewardTest, ARandomResourceRewardReplacesTheLastOneAndPendingProgr
     EXPECT_EQ(m_vServer->Calls(), (Calls{"jq_begin_update", "jq_mission_update", "jq_commit_update_mission",
                                          "jq_begin_update", "jq_mission_getreward"}));
     ASSERT_EQ(vShopMGR->a_vRandResourceItem().size(), 1u);
-    EXPECT_EQ(vShopMGR->a_vRandResourceItem()[0]->a_eType(), JQ_ResourceType::odin);
+    EXPECT_EQ(vShopMGR->a_vRandResourceItem()[0]->a_eType(), JQ_ResourceType::ziro);
     EXPECT_EQ(vShopMGR->a_vRandResourceItem()[0]->a_iValue(), 50);
     EXPECT_TRUE(vShopMGR->a_vPurchaseGearGUID().empty());
 }

@@ -124,7 +124,7 @@ TEST_F(ShopTest, RowReadsEveryFieldWithTheTabOneBelowWhatIsSent)
     EXPECT_EQ(vRow.a_iGambleGroupID(), 12);
     EXPECT_EQ(vRow.a_iCount(), 10);
     EXPECT_EQ(vRow.a_iBonusCount(), 2);
-    EXPECT_EQ(vRow.a_ePriceType(), JQ_ShopPriceType::odin);
+    EXPECT_EQ(vRow.a_ePriceType(), JQ_ShopPriceType::ziro);
     EXPECT_EQ(vRow.a_iPriceValue(), 300);
     EXPECT_FLOAT_EQ(vRow.a_fSaleRate(), 0.25f);
     EXPECT_EQ(vRow.a_iDailyLimit(), 3);

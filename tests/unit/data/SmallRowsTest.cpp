@@ -61,10 +61,10 @@ TEST_F(SmallRowsTest, ResourceLookupsTakeTheFirstRowOfATypeAndAnswerNeutrallyWit
     EXPECT_EQ(JQ_ResourceData::GetData(JQ_ResourceType::gold)->a_iID(), 1);
     EXPECT_EQ(JQ_ResourceData::GetNameKeyData(JQ_ResourceType::gold), "text_key_gold");
     EXPECT_EQ(JQ_ResourceData::GetResourcesCountMax(JQ_ResourceType::gold), 10);
-    EXPECT_FALSE(JQ_ResourceData::GetData(JQ_ResourceType::odin));
-    EXPECT_EQ(JQ_ResourceData::GetNameKeyData(JQ_ResourceType::odin), "");
-    EXPECT_EQ(JQ_ResourceData::GetIconKeyData(JQ_ResourceType::odin), "");
-    EXPECT_EQ(JQ_ResourceData::GetResourcesCountMax(JQ_ResourceType::odin), 0);
+    EXPECT_FALSE(JQ_ResourceData::GetData(JQ_ResourceType::ziro));
+    EXPECT_EQ(JQ_ResourceData::GetNameKeyData(JQ_ResourceType::ziro), "");
+    EXPECT_EQ(JQ_ResourceData::GetIconKeyData(JQ_ResourceType::ziro), "");
+    EXPECT_EQ(JQ_ResourceData::GetResourcesCountMax(JQ_ResourceType::ziro), 0);
     // A row without columns is wealth of type 0, not the constructor's count.
     auto vBare = m_vChartMGR->GetData<JQ_ResourceData>(JQ_ChartType::Resource, 8);
     ASSERT_TRUE(vBare);
@@ -105,7 +105,7 @@ TEST(ResourceTypeTest, ShopGoodsMapOntoResources)
         {6, JQ_ResourceType::gold},           {7, JQ_ResourceType::fire_halcon},
         {11, JQ_ResourceType::dark_halcon},   {12, JQ_ResourceType::hp_potion},
         {13, JQ_ResourceType::count},         {14, JQ_ResourceType::fame},
-        {15, JQ_ResourceType::odin},          {16, JQ_ResourceType::count},
+        {15, JQ_ResourceType::ziro},          {16, JQ_ResourceType::count},
         {28, JQ_ResourceType::costume_stone}, {36, JQ_ResourceType::upgradestone_bundle},
         {37, JQ_ResourceType::count},         {255, JQ_ResourceType::count},
     };

@@ -379,7 +379,7 @@ TEST_F(MailTest, TheRewardTextHasALineForEachReceivedResourceAndTheTakenMailsGo)
     m_vMailMGR->LoadMailData(Rows({{{"GUID", "10"}}, {{"GUID", "11"}}, {{"GUID", "12"}}}));
     auto& dicResult = m_vMailMGR->a_dicResultResources();
     dicResult.insert_or_assign(JQ_ResourceType::gold, 1000);
-    dicResult.insert_or_assign(JQ_ResourceType::odin, 5);
+    dicResult.insert_or_assign(JQ_ResourceType::ziro, 5);
     // A type without a resource row has no line.
     dicResult.insert_or_assign(JQ_ResourceType{9999}, 3);
     dicResult.insert_or_assign(JQ_ResourceType::adv_point, 2);

@@ -70,7 +70,7 @@ TEST_F(AccountRecordTest, TypedViewsReadTheirBlockOfResources)
     EXPECT_EQ(m_vAccount->a_lSuppressionPoint(), -(std::int64_t{1} << 31)) << "cut to 32 bits";
     m_vAccount->a_iFriendshipPoint(-5);
     EXPECT_EQ(m_vAccount->GetResources(JQ_ResourceType::friendship), -5);
-    m_vAccount->SetResources(JQ_ResourceType::odin, std::int64_t{5} << 32 | 7);
+    m_vAccount->SetResources(JQ_ResourceType::ziro, std::int64_t{5} << 32 | 7);
     EXPECT_EQ(m_vAccount->a_lZiro(), std::int64_t{5} << 32 | 7);
     m_vAccount->AddResources(JQ_ResourceType::fame, 12);
     m_vAccount->AddResources(JQ_ResourceType::fame, -2);

@@ -84,7 +84,7 @@ TEST_F(ConfigTest, AFullSaveWritesEveryKeyInOrderAndTheNextRunReadsThemBack)
     vResMGR->Initialize();
     vResMGR->a_iSubjugateAutoUsePotionState(3);
     vResMGR->a_SubjugateAutoUsePotion(12.5);
-    vResMGR->a_eArenaPremiumType(JQ_ShopPriceType::odin);
+    vResMGR->a_eArenaPremiumType(JQ_ShopPriceType::ziro);
     vResMGR->a_btReinforce_Back(0);
     const auto dtLater = engine::DateTime::FromParts(2026, 5, 4, 3, 2, 1).value();
     vResMGR->a_dtFeedbackAfterWardsSec(dtLater);
@@ -143,7 +143,7 @@ TEST_F(ConfigTest, AFullSaveWritesEveryKeyInOrderAndTheNextRunReadsThemBack)
     EXPECT_EQ(engine::Localization::Language(), "한국어");
     EXPECT_EQ(vNext->a_iSubjugateAutoUsePotionState(), 3);
     EXPECT_DOUBLE_EQ(vNext->a_SubjugateAutoUsePotion(), 12.5);
-    EXPECT_EQ(vNext->a_eArenaPremiumType(), JQ_ShopPriceType::odin);
+    EXPECT_EQ(vNext->a_eArenaPremiumType(), JQ_ShopPriceType::ziro);
     EXPECT_EQ(vNext->a_btReinforce_Back(), 0);
     EXPECT_EQ(vNext->a_btReinforce_Normal(), 1);
     EXPECT_EQ(vNext->a_dtFeedbackAfterWardsSec(), dtLater);

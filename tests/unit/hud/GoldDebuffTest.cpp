@@ -58,18 +58,18 @@ TEST_F(GoldDebuffTest, TheTimeShowsMinutesWithinTheHourFromTheBuffIcon)
 
 TEST_F(GoldDebuffTest, RemovalWaitsForThePriceAndAsksForEnoughOdin)
 {
-    m_vAccount->SetResources(JQ_ResourceType::odin, 50);
+    m_vAccount->SetResources(JQ_ResourceType::ziro, 50);
     m_vPopup->OnClickDeletePenaltyButton();
     EXPECT_TRUE(m_vTestAccount->m_vBuffSaves.empty()) << "no price read yet";
 
     m_vPopup->ResetInfo();
     EXPECT_EQ(PopupText("Cost"), "50");
     EXPECT_EQ(PopupText("Explain"), "-0.3");
-    m_vAccount->SetResources(JQ_ResourceType::odin, 49);
+    m_vAccount->SetResources(JQ_ResourceType::ziro, 49);
     m_vPopup->OnClickDeletePenaltyButton();
     EXPECT_TRUE(m_vTestAccount->m_vBuffSaves.empty()) << "one odin short";
 
-    m_vAccount->SetResources(JQ_ResourceType::odin, 50);
+    m_vAccount->SetResources(JQ_ResourceType::ziro, 50);
     m_vPopup->OnClickDeletePenaltyButton();
     EXPECT_EQ(m_vTestAccount->m_vBuffSaves, (std::vector<int>{50}));
     Frames(2);

@@ -97,6 +97,20 @@ TEST_F(PanelTest, AMissionClockStepsThroughItsStarBandsWithTheLastSecondsMarked)
     EXPECT_FALSE(vLastSeconds->IsEnabled()) << "no last seconds in the last band";
 }
 
+TEST_F(PanelTest, TheStarBandMovesOnWhileTheGameUIsAreHiddenAndTheClockRuns)
+{
+    ASSERT_TRUE(OpenPanel(kMission));
+    Frames(1, 0.0f);
+    m_vPanel->ResetTimer();
+    // A networked stage hides its game UIs without stopping the clock.
+    m_vPanel->GetObject()->SetActive(false);
+    PanelFrame(61.0f);
+    EXPECT_TRUE(Shown("TP1"));
+    m_vPanel->GetObject()->SetActive(true);
+    PanelFrame(1.0f);
+    EXPECT_EQ(Text("Timer"), "00:00:59") << "the good band counted from its start";
+}
+
 TEST_F(PanelTest, FieldGoldShowsThousandsAboveNineHundredNinetyNineThousandAndARateDividedFirst)
 {
     ASSERT_TRUE(OpenPanel(kBattlefield));
@@ -266,11 +280,11 @@ TEST_F(PanelTest, ABotIsRevivedForAHundredOdinOnlyWhenItIsDown)
     vButton->a_iIndex(0);
 
     vBot->a_iHP(0);
-    m_vAccount->SetResources(JQ_ResourceType::odin, 99);
+    m_vAccount->SetResources(JQ_ResourceType::ziro, 99);
     m_vPanel->OnClickBotResurrection(vButton);
     EXPECT_TRUE(m_vTestAccount->m_vBotRevivals.empty()) << "99 odin is too little";
 
-    m_vAccount->SetResources(JQ_ResourceType::odin, 100);
+    m_vAccount->SetResources(JQ_ResourceType::ziro, 100);
     vBot->a_iHP(1000);
     EXPECT_FALSE(m_vPanel->NeedZiroCheck(0)) << "a standing bot";
     vBot->a_iHP(0);

@@ -17,7 +17,7 @@ TEST_F(ResultBoardsTest, ARealTimeRaidShowsItsOdinWholeUpToAMillion)
 {
     for (const auto& [lOdin, strText] :
          std::vector<std::pair<std::int64_t, std::string>>{{1'000'000, "1,000,000"}, {1'000'001, "1000K"}}) {
-        m_vAccount->SetResources(JQ_ResourceType::odin, lOdin);
+        m_vAccount->SetResources(JQ_ResourceType::ziro, lOdin);
         OpenWindow(kRealTimeRaid);
         m_vWindow->ResetStageResult(R::Perfect, true, m_vMain);
         EXPECT_TRUE(Shown("RtrResource"));

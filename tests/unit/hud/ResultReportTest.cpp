@@ -353,7 +353,7 @@ TEST_F(ResultReportTest, RewardTypesMapToTheirIconSlots)
     EXPECT_EQ(JQ_RewardPopupCtrl::GetIconType(T::magicstone), I::element);
     EXPECT_EQ(JQ_RewardPopupCtrl::GetIconType(T::plunder_key), I::interface_type);
     EXPECT_EQ(JQ_RewardPopupCtrl::GetIconType(static_cast<T>(40)), I::shop_type);
-    EXPECT_EQ(JQ_RewardPopupCtrl::GetMissionRewardType(JQ_ResourceType::odin), T::gold);
+    EXPECT_EQ(JQ_RewardPopupCtrl::GetMissionRewardType(JQ_ResourceType::ziro), T::gold);
     EXPECT_EQ(JQ_RewardPopupCtrl::GetMissionRewardType(JQ_ResourceType::Plunder_key), T::plunder_key);
     EXPECT_EQ(JQ_RewardPopupCtrl::GetMissionRewardType(JQ_ResourceType::dark_halcon), T::dark_halcon);
 

@@ -78,7 +78,7 @@ TEST_F(ResultViewsTest, AGuildTerritoryClearTurnsItsHiddenRetryIntoTheBattlesEnd
 TEST_F(ResultViewsTest, APaidRevivalNeedsOdinUpToItsCost)
 {
     for (const auto& [lOdin, bPaid] : std::vector<std::pair<std::int64_t, bool>>{{50, true}, {49, false}}) {
-        m_vAccount->SetResources(JQ_ResourceType::odin, lOdin);
+        m_vAccount->SetResources(JQ_ResourceType::ziro, lOdin);
         OpenWindow(kMission);
         m_vWindow->ResetStageResult(R::Failed, false, m_vMain);
         EXPECT_EQ(Shown("D1"), bPaid) << lOdin;
