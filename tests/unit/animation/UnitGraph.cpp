@@ -11,20 +11,37 @@ using engine::AnimatorTransition;
 struct CodedState {
     int code;
     const char* name;
-    const char* clip;
+    std::vector<std::string> clips;
 };
 
 const std::vector<CodedState>& CodedStates()
 {
     static const std::vector<CodedState> states{
-        {0, "Idle", "idle"},        {1, "Move", "walk"},         {2, "Dash", "walk"},
-        {10, "Dodge", "dodge"},     {50, "Emote", "emote"},      {100, "Spawn", "spawn"},
-        {110, "UI", "idle"},        {120, "UISit", "sit"},       {130, "UIEnter", "enter"},
-        {140, "UIExit", "exit"},    {150, "UIAction", "action"}, {160, "UISitAction", "sit_action"},
-        {200, "Attack", "attack"},  {210, "Grab", "attack"},     {220, "Skill", "attack"},
-        {300, "Hit", "hit"},        {301, "DoHit", "hit"},       {305, "PowerHit", "hit"},
-        {306, "DoPowerHit", "hit"}, {310, "GrabHit", "hit"},     {400, "Die", "die"},
-        {405, "Fall", "die"},       {410, "Dead", "dead"},       {500, "Cancel", "cancel"},
+        {0, "Idle", {"idle"}},
+        {1, "Move", {"walk"}},
+        {2, "Dash", {"walk"}},
+        {10, "Dodge", {"dodge"}},
+        {50, "Emote", {"emote"}},
+        {100, "Spawn", {"spawn"}},
+        {110, "UI", {"idle"}},
+        {120, "UISit", {"sit"}},
+        {130, "UIEnter", {"enter"}},
+        {140, "UIExit", {"exit"}},
+        {150, "UIAction", {"action"}},
+        {160, "UISitAction", {"sit_action"}},
+        // The basic attack picks its step of the combo by blend.
+        {200, "Attack", {"attack", "attack2", "attack3"}},
+        {210, "Grab", {"grab"}},
+        {220, "Skill", {"skill"}},
+        {300, "Hit", {"hit"}},
+        {301, "DoHit", {"hit"}},
+        {305, "PowerHit", {"hit"}},
+        {306, "DoPowerHit", {"hit"}},
+        {310, "GrabHit", {"hit"}},
+        {400, "Die", {"die"}},
+        {405, "Fall", {"die"}},
+        {410, "Dead", {"dead"}},
+        {500, "Cancel", {"cancel"}},
     };
     return states;
 }
@@ -77,7 +94,7 @@ engine::Shared<engine::AnimatorGraph> BuildUnitGraph()
         AnimatorState state;
         state.name = coded.name;
         state.tag = std::to_string(coded.code);
-        state.clips = {coded.clip};
+        state.clips = coded.clips;
         state.blendParameter = "m_fBlend";
         graph->AddState(state);
     }
@@ -112,11 +129,13 @@ engine::Shared<engine::AnimatorGraph> BuildUnitGraph()
     return graph;
 }
 
-std::vector<engine::Shared<engine::AnimationClip>> UnitClips(float seconds)
+std::vector<engine::Shared<engine::AnimationClip>> UnitClips(const engine::AnimatorGraph& graph,
+                                                             float seconds)
 {
+    // Every clip the graph names, so that no state of it passes at once for want of one.
     std::set<std::string> names;
-    for (const auto& state : CodedStates()) {
-        names.insert(state.clip);
+    for (const auto& state : graph.States()) {
+        names.insert(state.clips.begin(), state.clips.end());
     }
     std::vector<engine::Shared<engine::AnimationClip>> clips;
     for (const auto& name : names) {

@@ -27,7 +27,8 @@ const std::vector<int>& CodesEndingInIdle();
 int TagOf(int code);
 
 engine::Shared<engine::AnimatorGraph> BuildUnitGraph();
-// One clip per clip name of the graph, `seconds` long, moving the bone "hips".
-std::vector<engine::Shared<engine::AnimationClip>> UnitClips(float seconds);
+// One clip per clip name of `graph`, `seconds` long, moving the bone "hips".
+std::vector<engine::Shared<engine::AnimationClip>> UnitClips(const engine::AnimatorGraph& graph,
+                                                             float seconds);
 
 } // namespace solvane::testing
