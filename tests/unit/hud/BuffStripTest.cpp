@@ -227,6 +227,12 @@ TEST_F(BuffStripTest, AnIconWithoutAPictureTakesItselfAway)
     m_vStrip->SetBUFF(BonusZiro, 100, static_cast<int>(JQ_BuffState::Entry));
     Frames(1);
     EXPECT_TRUE(Shown().empty());
+
+    // So does one whose template has no picture to set.
+    auto vBare = engine::Object::Create("Bare")->AddComponent<JQ_BuffItemCtrl>();
+    vBare->ResetCTRL(BonusZiro, 100.0f);
+    Frames(1);
+    EXPECT_FALSE(vBare);
 }
 
 TEST_F(BuffStripTest, TwoUpdatesAfterAClearApplyAtTheEndOfThatFrameInOrder)
