@@ -83,7 +83,7 @@ void JQ_GamePanelCtrl::UpdateTimer()
     if (hud::WidgetShown(m_vSingleTimer)) {
         ShowClock(m_vSingleTimer, m_fTimer);
     }
-    if (m_vTimer && m_vTimer->GetObject()->IsActiveInHierarchy()) {
+    if (hud::WidgetShown(m_vTimer)) {
         ResetTimePerStar();
     }
 }

@@ -69,6 +69,11 @@ void JQ_NetworkCtrl::OnCS_SAVE_STAGE_ITEM(Shared<JQ_Session> vHOST, Shared<CS_SA
         SaveFailureBox(*this, vPlay);
         return;
     }
+    // The request is answered even when its item has left the list meanwhile; a
+    // pending entry would hold back every later resource record.
+    if (auto vPanel = vPlay->a_vGamePanel()) {
+        vPanel->a_dicSavePacket().erase(vMSG->nIndex);
+    }
     auto vChartMGR = JQ_GlobalChartMGR::a_inst();
     auto vAccount = vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
     auto vChar = vAccount ? vAccount->GetCharacterDB() : nullptr;
@@ -80,15 +85,10 @@ void JQ_NetworkCtrl::OnCS_SAVE_STAGE_ITEM(Shared<JQ_Session> vHOST, Shared<CS_SA
     if (found == dicStageItems.end()) {
         return;
     }
-    auto vPanel = vPlay->a_vGamePanel();
     for (const auto& vItem : found->second) {
-        if (!vItem || vItem->a_iSavedIndex() != vMSG->nIndex) {
-            continue;
+        if (vItem && vItem->a_iSavedIndex() == vMSG->nIndex) {
+            vItem->a_lGUID(vMSG->lGUID);
         }
-        if (vPanel) {
-            vPanel->a_dicSavePacket().erase(vMSG->nIndex);
-        }
-        vItem->a_lGUID(vMSG->lGUID);
     }
 }
 

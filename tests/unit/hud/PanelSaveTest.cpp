@@ -136,6 +136,18 @@ TEST_F(PanelSaveTest, EveryDropWithoutANumberIsSavedNotOnlyTheNewest)
     EXPECT_EQ(Pending(), (std::vector<int>{N(1), N(2), N(3)}));
 }
 
+TEST_F(PanelSaveTest, AnAnsweredItemLeavesThePendingRequestsEvenWhenItsDropIsGone)
+{
+    Drop();
+    m_vPanel->AddItem();
+    EXPECT_EQ(Pending(), (std::vector<int>{N(1)}));
+    m_vCharDB->a_vStageITEMs()[0].clear();
+    AckItem(N(1), 9002);
+    EXPECT_TRUE(Pending().empty());
+    m_vPanel->SendPacket_Reward(JQ_SendResourceType::Resource, 0);
+    EXPECT_EQ(Pending(), (std::vector<int>{N(2)})) << "the record is no longer held back";
+}
+
 TEST_F(PanelSaveTest, TheMinuteSaveFiresAboveSixtySecondsAndRestartsFromZero)
 {
     Frames(1, 0.0f);
