@@ -17,8 +17,8 @@ void JQ_TutorialData::Load(const engine::Json& vNode)
 
 JQ_TutorialData::TutorialTable& JQ_TutorialData::Table()
 {
-    static TutorialTable dicTutorial;
-    return dicTutorial;
+    static TutorialTable m_dicTutorial;
+    return m_dicTutorial;
 }
 
 const JQ_TutorialData::TutorialTable& JQ_TutorialData::a_dicTutorial()
