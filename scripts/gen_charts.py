@@ -575,6 +575,10 @@ def skill_row(skill_id, cls_code, group, skill_type, learned, learn_level, anim,
     }
     if overforce:
         row.update({"fOverForceTime": 5.0, "fOverForceChargingRate": 1.5, "fOverForceFinalRate": 2.0})
+    else:
+        # A skill without charging is always charged: its final rate is its damage factor,
+        # and the default 0 would make every blow of it strike for nothing.
+        row["fOverForceFinalRate"] = 1.0
     row.update({
         "IsLearning": 1 if learned else 0,
         "btGroupType": group,
