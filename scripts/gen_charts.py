@@ -162,7 +162,7 @@ CONSTANTS = {
     132: [1],
     133: [30],
     134: [1000, 10, 100000],
-    135: [30, 0.5],
+    135: [30, 50],  # gold penalty: its seconds and its gold reduction in per cent
     136: [3],
     137: [3],
     138: [10],

@@ -2,10 +2,12 @@
 // the templates is bound.
 #include <gtest/gtest.h>
 
+#include "engine/core/Format.h"
 #include "engine/scene/Bundle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
 #include "engine/widgets/Sprite.h"
 #include "game/api/core/JQ_InventoryIconType.h"
 #include "game/data/charts/JQ_ItemData.h"
@@ -134,6 +136,19 @@ TEST_F(RewardContentTest, AShopBuffWithoutItsRowClosesThePopup)
     vPopup->GetComponent<JQ_RewardPopupCtrl>()->ResetBuffIconReward(JQ_BuffType::DamageUp, nullptr, 30.0f);
     Frames(1);
     EXPECT_FALSE(vPopup) << "the popup's handle empties once it is destroyed";
+}
+
+TEST_F(RewardContentTest, TheGoldPenaltyTextShowsTheRateAsWholePercent)
+{
+    const auto strTexts = engine::Resources::LoadText(engine::Localization::kAssetName);
+    ASSERT_TRUE(strTexts);
+    ASSERT_TRUE(engine::Localization::Load(*strTexts).Ok());
+    engine::Localization::SetLanguage("English");
+    // The reward popup passes the rate cut to a whole number, the penalty popup as it is.
+    const std::string strText = engine::Localization::Get("text_key_ui_format_debuff_gold");
+    EXPECT_EQ(engine::Format(strText, -30), "Gold gained -30%");
+    EXPECT_EQ(engine::Format(strText, -30.5f), "Gold gained -30.5%");
+    engine::Localization::Clear();
 }
 
 } // namespace
