@@ -602,6 +602,10 @@ SKILL_ICONS = {0: "icon_sword", 1: "icon_diamond", 2: "icon_trophy", 3: "icon_he
                13: "icon_shield"}
 
 
+# The active skill of every class that seizes its target and throws it (state Grab).
+GRAB_SKILL = 12
+
+
 def class_skills(cls):
     """The skills of one class: (row, has level rows)."""
     base = cls * 100000
@@ -620,7 +624,8 @@ def class_skills(cls):
     add(skill_row(base + 3, code, 0, 3, True, 1, 200, 0.0, 1.4, AP, 0.3, blend=2), False, *attack)
     actives = [
         (11, 1, 1, 8.0, 2.0, "내려찍기", "Crushing Blow", "적을 쓰러뜨립니다.", "Knocks the target down."),
-        (12, 2, 5, 10.0, 2.2, "올려치기", "Rising Strike", "적을 공중에 띄웁니다.", "Throws the target into the air."),
+        (12, 2, 5, 10.0, 2.2, "붙잡아 던지기", "Seize and Hurl", "적을 붙잡아 등 뒤로 내던집니다.",
+         "Seizes the target and hurls it over the shoulder."),
         (13, 3, 10, 12.0, 2.5, "충격파", "Shockwave", "적을 기절시킵니다.", "Stuns the target."),
         (21, 4, 15, 14.0, 2.8, "연계: 추락", "Link: Downfall", "쓰러진 적을 공격합니다.", "Strikes a fallen foe."),
         (22, 5, 20, 16.0, 3.0, "연계: 낙하", "Link: Skyfall", "공중의 적을 공격합니다.", "Strikes a foe in the air."),
@@ -629,6 +634,9 @@ def class_skills(cls):
     for offset, group, learn, reuse, rate, korean, english, explain_ko, explain_en in actives:
         row = skill_row(base + offset, code, group, 1, learn == 1, learn, 220, reuse, rate, AP, 0.6,
                         range_max=3.0, overforce=True)
+        if offset == GRAB_SKILL:
+            # The grab: its blend 1 answers grab-hit id 1 of the monsters that can be seized.
+            row.update({"iAnimID": 210, "iGrabCount": 1, "iBlendCount": 2, "fBlendRate1": rate, "iBlend1": 1})
         add(row, True, korean, english, explain_ko, explain_en)
     passives = [
         (31, 11, 1, AP, "투지", "Fighting Spirit", "공격력이 오릅니다.", "Raises attack."),
@@ -881,6 +889,11 @@ SPAWN_NORMAL, SPAWN_WIPED = 0, 1
 MONSTER_INST_BASE = 10000
 
 
+# How far a monster strikes from, by its skill: the ranged monster's bolt (2) flies from
+# afar, the boss's slam (4) reaches a little further than a blow.
+AI_RANGE = {2: 7.0, 4: 3.0}
+
+
 def stage_units(chapter, with_trap):
     """The monsters of a chapter (and its trap) with their skills and AI rows."""
     units, skills, ais = [], [], []
@@ -951,7 +964,7 @@ def stage_units(chapter, with_trap):
             "fReviseMIN": 0.0,
             "fReviseMAX": 0.5,
             "fRangeMIN": 0.0,
-            "fRangeMAX": 3.0 if skill_id == 4 else 2.0,
+            "fRangeMAX": AI_RANGE.get(skill_id, 2.0),
             "fDelay": 1.0,
             "iParamCount": 0,
             "iUnitID": unit_id,

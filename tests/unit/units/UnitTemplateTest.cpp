@@ -1,5 +1,6 @@
 // The packaged unit models: each monster and character template makes a unit with its
-// body, swing and gear parts, and a character's swing strikes the unit beside it.
+// body, swing and gear parts, and a character's swing strikes the unit beside it and its grab hurls a hound
+// over an edge.
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,11 @@
 #include "engine/scene/Bundle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/TemplateReader.h"
 #include "game/data/model/JQ_UnitDB.h"
 #include "game/units/JQ_ColliderCtrl.h"
 #include "game/units/JQ_ColliderHostCtrl.h"
+#include "game/units/JQ_GrabCtrl.h"
 #include "game/units/JQ_MeshPackCtrl.h"
 #include "tests/unit/units/FieldFixture.h"
 
@@ -28,11 +31,20 @@ protected:
         auto vBundle = engine::Bundle::Open(engine::Resources::PackageFolder() / "Assets" / "base");
         ASSERT_TRUE(vBundle) << vBundle.Error();
         m_vBundle = vBundle.Value();
+        // The effects and grips that the models' clips and colliders name.
+        auto vFX = engine::Bundle::Open(engine::Resources::PackageFolder() / "Assets" / "fx");
+        ASSERT_TRUE(vFX) << vFX.Error();
+        m_vFX = vFX.Value();
+        engine::TemplateLookup::SetGlobal([vFX = m_vFX](std::string_view strPath) -> Ref<engine::Object> {
+            return vFX->HasAsset(strPath, engine::AssetKind::Template) ? vFX->LoadTemplate(strPath) : nullptr;
+        });
     }
 
     void TearDown() override
     {
         m_vBundle->Close(false);
+        engine::TemplateLookup::SetGlobal(nullptr);
+        m_vFX->Close(false);
         FieldTest::TearDown();
     }
 
@@ -56,6 +68,7 @@ protected:
     }
 
     Shared<engine::Bundle> m_vBundle;
+    Shared<engine::Bundle> m_vFX;
 };
 
 TEST_F(UnitTemplateTest, EveryMonsterModelIsAMonsterWithABodyAndAnAgent)
@@ -108,6 +121,27 @@ TEST_F(UnitTemplateTest, ACharactersSwingStrikesTheUnitInFrontOfItOnce)
     EXPECT_FALSE(vDuelist->a_vWeapons()[0]->GetObject()->GetComponent<engine::Collider>()->IsEnabled());
     // Pushed away from the attacker.
     EXPECT_GT(vBreaker->GetObject()->Position().z, vBefore.z + 0.3f);
+}
+
+TEST_F(UnitTemplateTest, ACharactersGrabHurlsASeizedHoundOverTheEdgeBehindItWhereItFalls)
+{
+    FallZone();
+    // The character stands at the edge with its back to the drop; the hound faces it.
+    auto vChar = Make<JQ_CharacterCtrl>("char_duelist", {kFieldHalf - 1.0f, 0, 0});
+    auto vHound = Make<JQ_MonsterCtrl>("unit_1_1001", {kFieldHalf - 2.2f, 0, 0});
+    ASSERT_TRUE(vChar && vHound);
+    vChar->a_eRelationType(JQ_RelationType::enemy);
+    Frames(30);
+    ASSERT_FALSE(vChar->a_vSortedGrabs().empty());
+    for (const auto& vGrab : vChar->a_vSortedGrabs()) {
+        vGrab->a_vTarget(vHound);
+    }
+
+    ASSERT_TRUE(vChar->ResetAnimation(JQ_AnimatableUnit::m_iAnimGrab, 1));
+    EXPECT_TRUE(
+        FramesUntil([&] { return vHound->a_iActiveAnimState() == JQ_MoveableUnit::m_iAnimFall; }, 3.0));
+    EXPECT_TRUE(vHound->IsDead());
+    EXPECT_GT(vHound->a_vUnitPOS().x, kFieldHalf - 0.5f);
 }
 
 TEST_F(UnitTemplateTest, EveryGearPieceOfEveryClassHasAMeshPack)
