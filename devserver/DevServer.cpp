@@ -215,6 +215,9 @@ bool DevServer::ApplyFault(const std::string& target, std::optional<Fault>& faul
     case FaultKind::Delay:
         Sleep(fault->milliseconds);
         return true;
+    case FaultKind::Hold:
+        HoldUntilFaultsChange();
+        return true;
     case FaultKind::Drop:
         engine::Log::Trace("devserver", "dropped " + target);
         response.drop = true;
@@ -286,10 +289,12 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         fault.result = ParamInt(request, "result", -1);
         fault.times = ParamInt(request, "times", 1);
         m_faults.Set(*target, fault);
+        ReleaseHeld();
         return ControlDone();
     }
     if (verb == "clear") {
         m_faults.Clear();
+        ReleaseHeld();
         m_rules.ClearPatchEntries();
         m_rules.ClearScripts();
         return ControlDone();
@@ -400,6 +405,22 @@ void DevServer::Sleep(int milliseconds)
 {
     std::unique_lock lock(m_mutex);
     m_wake.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_stopping; });
+}
+
+void DevServer::HoldUntilFaultsChange()
+{
+    std::unique_lock lock(m_mutex);
+    const auto generation = m_faultGeneration;
+    m_wake.wait(lock, [&] { return m_stopping || m_faultGeneration != generation; });
+}
+
+void DevServer::ReleaseHeld()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_faultGeneration;
+    }
+    m_wake.notify_all();
 }
 
 void DevServer::Record(int world, const std::string& call)

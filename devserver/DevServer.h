@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -91,6 +92,10 @@ private:
                                   const HttpResponse& answer);
     // Waits, waking early when the server stops.
     void Sleep(int milliseconds);
+    // Waits until the faults are set or cleared again, or the server stops.
+    void HoldUntilFaultsChange();
+    // Lets every held answer go: the faults have changed.
+    void ReleaseHeld();
     void Record(int world, const std::string& call);
 
     ServerOptions m_options;
@@ -102,6 +107,8 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     bool m_stopping = false;
+    // Counts the changes of the faults, so that a held answer knows when to go.
+    std::uint64_t m_faultGeneration = 0;
     engine::Json m_calls = engine::Json::Array();
 };
 

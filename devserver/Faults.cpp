@@ -42,7 +42,10 @@ engine::Result<FaultKind> ParseFaultKind(const std::string& text)
     if (text == "garble") {
         return FaultKind::Garble;
     }
-    return engine::Failure("unknown fault kind \"" + text + "\" (delay, drop, refuse, garble)");
+    if (text == "hold") {
+        return FaultKind::Hold;
+    }
+    return engine::Failure("unknown fault kind \"" + text + "\" (delay, drop, refuse, garble, hold)");
 }
 
 } // namespace devserver

@@ -10,7 +10,9 @@
 
 namespace devserver {
 
-enum class FaultKind : std::uint8_t { Delay, Drop, Refuse, Garble };
+// Hold keeps the answer back until the test changes the faults again (a next fault or
+// a clear) or the server stops: a stall that lasts exactly as long as the test needs.
+enum class FaultKind : std::uint8_t { Delay, Drop, Refuse, Garble, Hold };
 
 // What a test asked to happen to the next requests of one target: an API call by
 // its name ("jq_login") or a served file by its path ("Assets/base", "web/banner.png").

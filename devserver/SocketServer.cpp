@@ -146,6 +146,8 @@ void Login(SocketServerState& state, const std::shared_ptr<Connection>& connecti
     }
     switch (fault->kind) {
     case FaultKind::Drop:
+    case FaultKind::Hold:
+        // The socket side has no controls to wait for: a held login stays unanswered.
         engine::Log::Trace("devserver", "socket login dropped");
         return;
     case FaultKind::Refuse:

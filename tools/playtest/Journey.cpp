@@ -378,7 +378,7 @@ engine::Status StepReader::Server()
     if (verb == "fault") {
         if (m_args.size() < 3) {
             return engine::Failure(
-                "server fault TARGET delay|drop|refuse|garble [ms=N] [result=N] [times=N]");
+                "server fault TARGET delay|drop|refuse|garble|hold [ms=N] [result=N] [times=N]");
         }
         auto target = value(1, false);
         if (!target) {

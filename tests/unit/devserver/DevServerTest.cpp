@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <regex>
 
 #include <arpa/inet.h>
@@ -406,6 +407,13 @@ TEST_F(DevServerTest, FaultSwitchesHitTheNamedCallTheAskedNumberOfTimes)
     const auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(server->Get("/patch/root/Assets/base").status, 200);
     EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(600));
+
+    // A held answer goes out once the faults change, and not before.
+    ASSERT_EQ(ask("target=Assets/base&kind=hold"), 200);
+    auto held = std::async(std::launch::async, [&] { return server->Get("/patch/root/Assets/base").status; });
+    EXPECT_EQ(held.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    ASSERT_EQ(ask("target=Assets/other&kind=drop"), 200);
+    EXPECT_EQ(held.get(), 200);
 
     // A fault for every request until cleared; a refused login changes nothing.
     ASSERT_EQ(ask("target=jq_login&kind=refuse&result=-5&times=0"), 200);
