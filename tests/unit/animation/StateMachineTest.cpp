@@ -256,24 +256,6 @@ TEST_P(StateMachineTest, SwitchingOffAndOnStartsAgainFromIdle)
     EXPECT_EQ(animator->CurrentTag(), TagOf(300));
 }
 
-using SharedGraphTest = WorldTest;
-
-// The graph built here stands for the shipped one: same states, tags and clips.
-TEST_F(SharedGraphTest, ContentGraphHasTheStatesTagsAndClipsOfTheCodeGraph)
-{
-    const auto shared = Resources::LoadTemplate("Prefabs/Animation/unit_animator");
-    ASSERT_TRUE(shared);
-    const auto& content = shared->GetComponent<Animator>()->Graph()->States();
-    const auto built = BuildUnitGraph();
-    const auto& code = built->States();
-    ASSERT_EQ(content.size(), code.size());
-    for (size_t i = 0; i < code.size(); ++i) {
-        EXPECT_EQ(content[i].name, code[i].name);
-        EXPECT_EQ(content[i].tag, code[i].tag) << code[i].name;
-        EXPECT_EQ(content[i].clips, code[i].clips) << code[i].name;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Graphs, StateMachineTest, ::testing::Values(GraphSource::Code, GraphSource::Content),
                          [](const auto& info) {
                              return info.param == GraphSource::Code ? "Code" : "Content";

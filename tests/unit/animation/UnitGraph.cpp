@@ -37,7 +37,8 @@ const std::vector<CodedState>& CodedStates()
         {301, "DoHit", {"hit"}},
         {305, "PowerHit", {"hit"}},
         {306, "DoPowerHit", {"hit"}},
-        {310, "GrabHit", {"hit"}},
+        // Held in a grab, a unit plays the clip of the seizing skill's grab-hit blend.
+        {310, "GrabHit", {"hit", "grabbed"}},
         {400, "Die", {"die"}},
         {405, "Fall", {"die"}},
         {410, "Dead", {"dead"}},
