@@ -602,8 +602,10 @@ SKILL_ICONS = {0: "icon_sword", 1: "icon_diamond", 2: "icon_trophy", 3: "icon_he
                13: "icon_shield"}
 
 
-# The active skill of every class that seizes its target and throws it (state Grab).
+# The active skill of every class that seizes its target and throws it (state Grab),
+# and the one that flings a homing bolt from afar (blend 1 of state Skill).
 GRAB_SKILL = 12
+BOLT_SKILL = 13
 
 
 def class_skills(cls):
@@ -626,7 +628,8 @@ def class_skills(cls):
         (11, 1, 1, 8.0, 2.0, "내려찍기", "Crushing Blow", "적을 쓰러뜨립니다.", "Knocks the target down."),
         (12, 2, 5, 10.0, 2.2, "붙잡아 던지기", "Seize and Hurl", "적을 붙잡아 등 뒤로 내던집니다.",
          "Seizes the target and hurls it over the shoulder."),
-        (13, 3, 10, 12.0, 2.5, "충격파", "Shockwave", "적을 기절시킵니다.", "Stuns the target."),
+        (13, 3, 10, 12.0, 2.5, "충격파", "Shockwave", "적을 쫓아가는 충격파로 기절시킵니다.",
+         "Flings a homing shockwave that stuns the target."),
         (21, 4, 15, 14.0, 2.8, "연계: 추락", "Link: Downfall", "쓰러진 적을 공격합니다.", "Strikes a fallen foe."),
         (22, 5, 20, 16.0, 3.0, "연계: 낙하", "Link: Skyfall", "공중의 적을 공격합니다.", "Strikes a foe in the air."),
         (23, 6, 25, 18.0, 3.2, "연계: 전율", "Link: Tremor", "기절한 적을 공격합니다.", "Strikes a stunned foe."),
@@ -637,6 +640,8 @@ def class_skills(cls):
         if offset == GRAB_SKILL:
             # The grab: its blend 1 answers grab-hit id 1 of the monsters that can be seized.
             row.update({"iAnimID": 210, "iGrabCount": 1, "iBlendCount": 2, "fBlendRate1": rate, "iBlend1": 1})
+        if offset == BOLT_SKILL:
+            row.update({"iBlend0": 1, "fRangeMAX": 6.0})
         add(row, True, korean, english, explain_ko, explain_en)
     passives = [
         (31, 11, 1, AP, "투지", "Fighting Spirit", "공격력이 오릅니다.", "Raises attack."),

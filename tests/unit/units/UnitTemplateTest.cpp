@@ -13,11 +13,13 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/TemplateReader.h"
+#include "engine/scene/World.h"
 #include "game/data/model/JQ_UnitDB.h"
 #include "game/units/JQ_ColliderCtrl.h"
 #include "game/units/JQ_ColliderHostCtrl.h"
 #include "game/units/JQ_GrabCtrl.h"
 #include "game/units/JQ_MeshPackCtrl.h"
+#include "game/units/JQ_MissileCtrl.h"
 #include "tests/unit/units/FieldFixture.h"
 
 namespace solvane::testing {
@@ -142,6 +144,25 @@ TEST_F(UnitTemplateTest, ACharactersGrabHurlsASeizedHoundOverTheEdgeBehindItWher
         FramesUntil([&] { return vHound->a_iActiveAnimState() == JQ_MoveableUnit::m_iAnimFall; }, 3.0));
     EXPECT_TRUE(vHound->IsDead());
     EXPECT_GT(vHound->a_vUnitPOS().x, kFieldHalf - 0.5f);
+}
+
+TEST_F(UnitTemplateTest, ACharactersThrowingSkillFlingsABoltThatStrikesAsTheCharacter)
+{
+    auto vReaver = Make<JQ_CharacterCtrl>("char_reaver", {0, 0, 0});
+    auto vBreaker = Make<JQ_CharacterCtrl>("char_breaker", {0, 0, 1.2f});
+    ASSERT_TRUE(vReaver && vBreaker);
+    vReaver->a_eRelationType(JQ_RelationType::enemy);
+    vBreaker->a_eRelationType(JQ_RelationType::alliance);
+    Frames(30);
+
+    ASSERT_TRUE(vReaver->ResetAnimation(JQ_AnimatableUnit::m_iAnimSkill, 1));
+    ASSERT_TRUE(
+        FramesUntil([] { return static_cast<bool>(engine::World::FindFirst<JQ_MissileCtrl>()); }, 1.0));
+    auto vBolt = engine::World::FindFirst<JQ_MissileCtrl>()->GetObject()->GetComponent<JQ_ColliderHostCtrl>();
+    ASSERT_TRUE(vBolt);
+    // It strikes as the character that threw it, once.
+    EXPECT_TRUE(vBolt->a_vHostUnit() == vReaver);
+    EXPECT_TRUE(FramesUntil([&] { return vBolt->a_dicHIT()->contains(vBreaker->a_iID()); }, 1.0));
 }
 
 TEST_F(UnitTemplateTest, EveryGearPieceOfEveryClassHasAMeshPack)
