@@ -109,7 +109,7 @@ void NetTestPeer::Accept()
         }
         ++m_iAccepted;
         if (m_bRefuse) {
-            ::close(iDescriptor);
+            HangUp(iDescriptor);
             continue;
         }
         auto vLink = std::make_shared<Link>();
@@ -119,6 +119,20 @@ void NetTestPeer::Accept()
         m_links.push_back(vLink);
         m_threads.emplace_back([this, vLink] { Serve(vLink); });
     }
+}
+
+void NetTestPeer::HangUp(int iDescriptor)
+{
+    // Closing with the client's login still unread would reset the line, which the
+    // client takes for a broken connection; whether the login got here first depends
+    // on timing. So the end is sent first and what the client sent is read off until it
+    // closes its side too (or a second has passed): the client always sees the host close.
+    ::shutdown(iDescriptor, SHUT_WR);
+    char aDrain[256];
+    pollfd vPoll{iDescriptor, POLLIN, 0};
+    while (::poll(&vPoll, 1, 1000) > 0 && ::recv(iDescriptor, aDrain, sizeof aDrain, 0) > 0) {
+    }
+    ::close(iDescriptor);
 }
 
 void NetTestPeer::Serve(std::shared_ptr<Link> vLink)

@@ -38,7 +38,7 @@ public:
 
     // The login answer's result for a session type; 0 when not set.
     void SetLoginResult(GROUP_TYPE eType, int nResult);
-    // Connections accepted from now on are closed at once.
+    // Connections accepted from now on are hung up at once, as by a host that closes them.
     void RefuseConnections(bool bRefuse);
     // Stops listening, so that connects are refused as by a stopped server; Listen opens
     // the same port again.
@@ -63,6 +63,8 @@ private:
 
     void OpenListener();
     void Accept();
+    // Closes a connection cleanly: the client reads the end, never a reset.
+    static void HangUp(int iDescriptor);
     void Serve(std::shared_ptr<Link> vLink);
     void OnFrame(const std::shared_ptr<Link>& vLink, W6NetLib::CPacket& vPacket);
     bool SendPacket(Link& vLink, W6NetLib::CPacket vPacket);
