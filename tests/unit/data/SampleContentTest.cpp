@@ -308,9 +308,13 @@ TEST_F(SampleContentTest, StageFilesLoadAndLinkTheirScript)
             ASSERT_TRUE(vDB);
             EXPECT_FALSE(vDB->GetDIC().empty()) << static_cast<int>(eType);
         }
-        // Every monster starts with AI set 0 and drops from a global group.
+        // Every monster starts with AI set 0 and drops from a global group; a cutscene
+        // placed as a unit is no monster.
         for (const auto& [iID, vRow] : vGameMGR->GetChartDB(T::Unit)->GetDIC()) {
             auto vUnit = vRow.As<JQ_UnitData>();
+            if (vUnit->a_strModel().starts_with("Prefabs/Cutscene/")) {
+                continue;
+            }
             EXPECT_FALSE(vUnit->GetAIs(0).empty()) << iID;
             EXPECT_TRUE(vUnit->a_vDropGroup()) << iID;
             EXPECT_TRUE(vUnit->a_bCanAttack()) << iID;
