@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/device/Settings.h"
 #include "engine/io/Files.h"
 #include "game/data/charts/JQ_ChartFILE.h"
 #include "game/foundation/JQ_JSONCtrl.h"
@@ -10,6 +11,18 @@
 #include "game/foundation/JQ_ProgressValue.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_WWW.h"
+
+namespace {
+
+// The data folder of the resource manager, or the settings' own before that manager is
+// made: charts read that early must not resolve to a folder at the filesystem root.
+std::string DataFolderPath()
+{
+    const auto& strPath = JQ_ResMGR::a_strDataPath();
+    return strPath.empty() ? engine::Settings::DataFolder().string() : strPath;
+}
+
+} // namespace
 
 const std::string JQ_ChartMGR::m_strCHART_PATH = "/Charts/";
 const std::string JQ_ChartMGR::m_strChartExt = ".vorp";
@@ -22,13 +35,13 @@ const std::string& JQ_ChartMGR::a_strBaseChartURL()
 
 const std::string& JQ_ChartMGR::a_strChartURL()
 {
-    static const std::string strURL = JQ_ResMGR::a_strDataURL() + m_strCHART_PATH;
+    static const std::string strURL = "file:///" + DataFolderPath() + m_strCHART_PATH;
     return strURL;
 }
 
 const std::string& JQ_ChartMGR::a_strChartPath()
 {
-    static const std::string strPath = JQ_ResMGR::a_strDataPath() + m_strCHART_PATH;
+    static const std::string strPath = DataFolderPath() + m_strCHART_PATH;
     return strPath;
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/device/Settings.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/data/charts/JQ_ChartMGR.h"
 #include "game/data/charts/JQ_ClassData.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "tests/unit/api/AccountRoadFixture.h"
@@ -40,6 +42,16 @@ TEST_F(AccountSlotsTest, AnEmptySlotMakesItsClassWithEveryClassSkillOnFirstUse)
     EXPECT_EQ(vAccount->GetCharacterDB(1), vCHAR) << "made once";
     EXPECT_EQ(vAccount->a_btSlotIndex(), 3) << "first use selects nothing";
     EXPECT_FALSE(vAccount->GetCharDB(0));
+}
+
+// No resource manager is made here: the charts written and read still lie in this
+// program's data folder, not in one that every program shares.
+TEST_F(AccountSlotsTest, ChartsLieInTheDataFolderBeforeTheResourceManagerIsMade)
+{
+    const auto strFolder = engine::Settings::DataFolder().string();
+    EXPECT_EQ(JQ_ChartMGR::a_strChartPath(), strFolder + "/Charts/");
+    EXPECT_EQ(JQ_ChartMGR::GetChartAddress("jq_item_chart"),
+              "file:///" + strFolder + "/Charts/jq_item_chart.vorp");
 }
 
 TEST_F(AccountSlotsTest, TheDailyKeyStartsAtOneThenRefillsToItsChartMaximum)
