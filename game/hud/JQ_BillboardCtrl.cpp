@@ -6,8 +6,8 @@
 #include "engine/scene/World.h"
 #include "game/units/JQ_UnitBase.h"
 
-ENGINE_DESCRIBE(JQ_BillboardCtrl, FIELD(m_vTransform1),
-                FIELD(m_vTransform2), FIELD(m_fDockingPOS), FIELD(m_fFollowSpeed))
+ENGINE_DESCRIBE(JQ_BillboardCtrl, FIELD(m_vTransform1), FIELD(m_vTransform2), FIELD(m_fDockingPOS),
+                FIELD(m_fFollowSpeed))
 
 void JQ_BillboardCtrl::OnLateFrame()
 {

@@ -10,8 +10,7 @@ ENGINE_DESCRIBE(JQ_MaterialProperty, FIELD(m_strName), FIELD(m_fValue))
 
 ENGINE_DESCRIBE(JQ_MaterialSet, FIELD(m_vProperties), FIELD(m_strTimeProperty), FIELD(m_vMaterials))
 
-ENGINE_DESCRIBE(JQ_MaterialCtrl, FIELD(m_vPresets), METHOD(Backup), METHOD(Restore),
-                METHOD(ResetMaterials))
+ENGINE_DESCRIBE(JQ_MaterialCtrl, FIELD(m_vPresets), METHOD(Backup), METHOD(Restore), METHOD(ResetMaterials))
 
 const std::vector<Shared<engine::Material>>& JQ_MaterialSet::a_vMaterials() const
 {

@@ -123,8 +123,9 @@ engine::Routine JQ_AccountCtrl::DoAPI_BOT_RIVIVAL(std::int64_t lZiro)
     co_return;
 }
 
-engine::Routine JQ_AccountCtrl::DoAPI_1VS1ARENA_REULT(std::int64_t lAccNo, std::int64_t lCharNo, int iArenaSerialNo,
-                                                      std::uint8_t btWIN, engine::Shared<engine::Callback> onFinish)
+engine::Routine JQ_AccountCtrl::DoAPI_1VS1ARENA_REULT(std::int64_t lAccNo, std::int64_t lCharNo,
+                                                      int iArenaSerialNo, std::uint8_t btWIN,
+                                                      engine::Shared<engine::Callback> onFinish)
 {
     NotBuilt();
     co_return;

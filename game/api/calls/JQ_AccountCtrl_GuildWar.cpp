@@ -337,7 +337,8 @@ void JQ_AccountCtrl::OnAPI_GUILD_SAVE_RECOMMANDTERRITORY(engine::Shared<engine::
 // ---- Calls whose own files are still to come ----
 
 engine::Routine JQ_AccountCtrl::DoAPI_GUILD_PLUNDER_RESULT(bool bSuccess, std::int64_t lTerritoryPoint,
-                                                           std::int64_t lPlunderPoint, std::int64_t lBattlePoint,
+                                                           std::int64_t lPlunderPoint,
+                                                           std::int64_t lBattlePoint,
                                                            engine::Shared<engine::Callback> onFinish)
 {
     NotBuilt();

@@ -1185,10 +1185,12 @@ public:
     // Revives a raid bot for that much odin; the reply revives it on the panel.
     virtual engine::Routine DoAPI_BOT_RIVIVAL(std::int64_t lZiro);
     // Reports a fight (btWIN 1 won, 0 lost); the reply builds the result window's arena view.
-    virtual engine::Routine DoAPI_1VS1ARENA_REULT(std::int64_t lAccNo, std::int64_t lCharNo, int iArenaSerialNo,
-                                                  std::uint8_t btWIN, engine::Shared<engine::Callback> onFinish);
+    virtual engine::Routine DoAPI_1VS1ARENA_REULT(std::int64_t lAccNo, std::int64_t lCharNo,
+                                                  int iArenaSerialNo, std::uint8_t btWIN,
+                                                  engine::Shared<engine::Callback> onFinish);
     // Pays lZiro to keep a broken win streak.
-    virtual engine::Routine DoAPI_1VS1ARENA_WIN_MAINTAIN(std::int64_t lAccNo, int iArenaSerialNo, std::int64_t lZiro);
+    virtual engine::Routine DoAPI_1VS1ARENA_WIN_MAINTAIN(std::int64_t lAccNo, int iArenaSerialNo,
+                                                         std::int64_t lZiro);
     // Cancels the arena matching; onFinish runs at the end.
     virtual engine::Routine DoAPI_1VS1ARENA_CANCEL(engine::Shared<engine::Callback> onFinish);
     // ---- end of one-against-one arena matching calls ----
