@@ -844,11 +844,12 @@ def stage_row(stage, kind, difficulty, chapter, key, scene, chart, required, pre
 
 # monsters of each chapter's field: (id, Korean, English, blows to kill it, blows for it to fell
 # the character, EXP, gold, drop rate, boss); the stats follow from the character that the
-# chapter expects
+# chapter expects. The first golem comes after two waves with no potion to hand, and
+# fiercer at half HP, so it must leave a fresh level-5 character standing.
 MONSTERS = {
     1: [(1001, "들개", "Wild Hound", 4, 30, 10, 20, 1500, False),
         (1002, "가시 멧돼지", "Thorn Boar", 6, 25, 14, 25, 1500, False),
-        (1003, "바람 골렘", "Wind Golem", 30, 12, 80, 150, 10000, True)],
+        (1003, "바람 골렘", "Wind Golem", 20, 30, 80, 150, 10000, True)],
     2: [(1001, "해안 게", "Shore Crab", 5, 28, 40, 50, 1500, False),
         (1002, "물살 전사", "Tide Warrior", 7, 22, 50, 60, 1500, False),
         (1003, "심연 거북", "Abyss Turtle", 35, 10, 300, 400, 10000, True)],
@@ -920,7 +921,8 @@ def stage_units(chapter, with_trap):
             "strModel": "Prefabs/Units/trap_spikes" if trap else f"Prefabs/Units/unit_{chapter}_{unit_id}",
             "fSelectWeight": 2.0 if boss else 1.0,
             "fReturn": 0.0 if trap else 25.0,
-            "btCanAttack": 1,
+            # a trap is part of the ground: nobody aims at it or wears it down
+            "btCanAttack": 0 if trap else 1,
             "btCanPushed": 0 if boss or trap else 1,
             "lDropGold": gold,
             "lDropEXP": exp,

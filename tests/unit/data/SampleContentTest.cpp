@@ -309,7 +309,8 @@ TEST_F(SampleContentTest, StageFilesLoadAndLinkTheirScript)
             EXPECT_FALSE(vDB->GetDIC().empty()) << static_cast<int>(eType);
         }
         // Every monster starts with AI set 0 and drops from a global group; a cutscene
-        // placed as a unit is no monster.
+        // placed as a unit is no monster. Monsters can be attacked, a trap cannot: it is
+        // part of the ground, so no one aims at it and the script keeps it to the end.
         for (const auto& [iID, vRow] : vGameMGR->GetChartDB(T::Unit)->GetDIC()) {
             auto vUnit = vRow.As<JQ_UnitData>();
             if (vUnit->a_strModel().starts_with("Prefabs/Cutscene/")) {
@@ -317,7 +318,8 @@ TEST_F(SampleContentTest, StageFilesLoadAndLinkTheirScript)
             }
             EXPECT_FALSE(vUnit->GetAIs(0).empty()) << iID;
             EXPECT_TRUE(vUnit->a_vDropGroup()) << iID;
-            EXPECT_TRUE(vUnit->a_bCanAttack()) << iID;
+            const bool bTrap = vUnit->a_strModel().starts_with("Prefabs/Units/trap_");
+            EXPECT_EQ(vUnit->a_bCanAttack(), !bTrap) << iID;
         }
         // Every trigger has its actions, every group its spawn rows; the stage-wide start.
         for (const auto& [iID, vRow] : vGameMGR->GetChartDB(T::Trigger)->GetDIC()) {
