@@ -62,6 +62,21 @@ TEST_F(BillboardTemplateTest, AHitsNumbersPlayInTurnAndTheBillboardThenGoes)
     EXPECT_FALSE(vRoot) << "all played, the billboard removed itself";
 }
 
+TEST_F(BillboardTemplateTest, AMissShowsItsWordAndNoDigits)
+{
+    auto vRoot = Make("in_game_damage");
+    ASSERT_TRUE(vRoot);
+    auto vDamage = vRoot->GetComponent<JQ_DamageCtrl>();
+    vDamage->ResetDamage(JQ_DamageType::miss, 1);
+    vDamage->Exec();
+    auto vMiss = vRoot->Find("Miss")->GetComponent<JQ_NumberCtrl>();
+    EXPECT_TRUE(vMiss->GetObject()->IsActiveSelf());
+    EXPECT_TRUE(vMiss->a_vDIGITs().empty()) << "the amount of a miss is not drawn";
+    EXPECT_TRUE(vRoot->Find("Miss/Word")->IsActiveInHierarchy());
+    Frames(40, 1.0f / 60.0f);
+    EXPECT_FALSE(vRoot) << "the word played, the billboard removed itself";
+}
+
 TEST_F(BillboardTemplateTest, AHitThatStartsNothingIsRemovedByItsTimer)
 {
     auto vRoot = Make("in_game_damage");
