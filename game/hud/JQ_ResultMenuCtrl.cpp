@@ -10,6 +10,7 @@
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/charts/JQ_ResourceData.h"
 #include "game/data/charts/JQ_StageType.h"
+#include "game/ui/JQ_WantResourcePopupCtrl.h"
 
 ENGINE_DESCRIBE(JQ_ResultMenuCtrl, FIELD(m_vLabel), FIELD(m_vSprite))
 
@@ -18,24 +19,11 @@ namespace {
 // Counts above this show in thousands.
 constexpr std::int64_t kPlainCountMax = 1'000'000;
 
+// The stage type's entry resource; the menu has none for plunder, whose keys the
+// window does not count.
 JQ_ResourceType GetEntryResource(JQ_StageType eType)
 {
-    switch (eType) {
-    case JQ_StageType::mission:
-        return JQ_ResourceType::adv_point;
-    case JQ_StageType::daily:
-        return JQ_ResourceType::daily_key;
-    case JQ_StageType::kaya:
-        return JQ_ResourceType::kaya_key;
-    case JQ_StageType::raid:
-        return JQ_ResourceType::raid_key;
-    case JQ_StageType::arena:
-        return JQ_ResourceType::arena_key;
-    case JQ_StageType::territory:
-        return JQ_ResourceType::Territory_key;
-    default:
-        return JQ_ResourceType::count;
-    }
+    return eType == JQ_StageType::plunder ? JQ_ResourceType::count : StageEntryResource(eType);
 }
 
 template <class T> Ref<T> At(const std::vector<Ref<T>>& vList, std::size_t iIndex)

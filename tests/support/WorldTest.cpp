@@ -55,6 +55,17 @@ bool WorldTest::FramesUntil(const std::function<bool()>& done, double limit)
     return true;
 }
 
+void WorldTest::FramesFor(double seconds)
+{
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(seconds));
+    while (std::chrono::steady_clock::now() < deadline) {
+        Frames(1, 0.0f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 std::vector<std::string> WorldTest::TakeErrors()
 {
     std::lock_guard lock(g_errorsMutex);

@@ -20,6 +20,9 @@ protected:
     // Runs frames until done() holds or `limit` seconds of real time have passed, so that
     // work on other threads (file reads, requests) gets its time on a busy machine.
     bool FramesUntil(const std::function<bool()>& done, double limit = 30.0);
+    // Runs frames of no game time for that many seconds of real time, letting other
+    // threads work.
+    void FramesFor(double seconds);
     std::vector<std::string> TakeErrors();
 
 private:

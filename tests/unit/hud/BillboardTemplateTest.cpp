@@ -13,35 +13,12 @@
 #include "game/hud/JQ_DynamicSpeechBubbleCtrl.h"
 #include "game/hud/JQ_NumberCtrl.h"
 #include "game/shop/JQ_ShopResultItemCtrl.h"
-#include "tests/support/WorldTest.h"
+#include "tests/support/PackagedTemplateTest.h"
 
 namespace solvane::testing {
 namespace {
 
-class BillboardTemplateTest : public WorldTest {
-protected:
-    void SetUp() override
-    {
-        WorldTest::SetUp();
-        auto vBundle = engine::Bundle::Open(engine::Resources::PackageFolder() / "Assets" / "ui");
-        ASSERT_TRUE(vBundle) << vBundle.Error();
-        m_vBundle = vBundle.Value();
-    }
-    void TearDown() override
-    {
-        m_vBundle->Close(false);
-        WorldTest::TearDown();
-    }
-
-    Ref<engine::Object> Make(const std::string& strName)
-    {
-        auto vTemplate = m_vBundle->LoadTemplate(strName);
-        EXPECT_TRUE(vTemplate) << strName;
-        return vTemplate ? engine::Object::Instantiate(vTemplate) : nullptr;
-    }
-
-    Shared<engine::Bundle> m_vBundle;
-};
+class BillboardTemplateTest : public PackagedTemplateTest {};
 
 TEST_F(BillboardTemplateTest, AHitsNumbersPlayInTurnAndTheBillboardThenGoes)
 {

@@ -20,35 +20,11 @@
 #include "game/hud/JQ_JoyButtonCtrl.h"
 #include "game/hud/JQ_JoystickCtrl.h"
 #include "game/stage/JQ_CutsceneCtrl.h"
-#include "tests/support/WorldTest.h"
+#include "tests/support/PackagedTemplateTest.h"
 
 namespace {
 
-class HudTemplateTest : public solvane::testing::WorldTest {
-protected:
-    void SetUp() override
-    {
-        WorldTest::SetUp();
-        auto vBundle = engine::Bundle::Open(engine::Resources::PackageFolder() / "Assets" / "ui");
-        ASSERT_TRUE(vBundle) << vBundle.Error();
-        m_vBundle = vBundle.Value();
-    }
-
-    void TearDown() override
-    {
-        m_vBundle->Close(false);
-        WorldTest::TearDown();
-    }
-
-    Ref<engine::Object> Make(const std::string& strName)
-    {
-        auto vTemplate = m_vBundle->LoadTemplate(strName);
-        EXPECT_TRUE(vTemplate) << strName;
-        return vTemplate ? engine::Object::Instantiate(vTemplate) : nullptr;
-    }
-
-    Shared<engine::Bundle> m_vBundle;
-};
+class HudTemplateTest : public solvane::testing::PackagedTemplateTest {};
 
 TEST_F(HudTemplateTest, TheStickHasItsSevenButtonsEachWithACoolDownAndAKey)
 {

@@ -15,7 +15,7 @@
 #include "game/hub/JQ_ContinuityExploreResultCtrl.h"
 #include "game/hub/JQ_EntranceCtrl.h"
 #include "game/hud/JQ_ResultCtrl.h"
-#include "tests/support/WorldTest.h"
+#include "tests/support/PackagedTemplateTest.h"
 
 namespace {
 
@@ -32,31 +32,7 @@ std::string NameOf(const Ref<engine::Object>& vObject)
     return vObject ? vObject->Name() : std::string("(none)");
 }
 
-class ResultTemplateTest : public solvane::testing::WorldTest {
-protected:
-    void SetUp() override
-    {
-        WorldTest::SetUp();
-        auto vBundle = engine::Bundle::Open(engine::Resources::PackageFolder() / "Assets" / "ui");
-        ASSERT_TRUE(vBundle) << vBundle.Error();
-        m_vBundle = vBundle.Value();
-    }
-
-    void TearDown() override
-    {
-        m_vBundle->Close(false);
-        WorldTest::TearDown();
-    }
-
-    Ref<engine::Object> Make(const std::string& strName)
-    {
-        auto vTemplate = m_vBundle->LoadTemplate(strName);
-        EXPECT_TRUE(vTemplate) << strName;
-        return vTemplate ? engine::Object::Instantiate(vTemplate) : nullptr;
-    }
-
-    Shared<engine::Bundle> m_vBundle;
-};
+class ResultTemplateTest : public solvane::testing::PackagedTemplateTest {};
 
 TEST_F(ResultTemplateTest, EveryViewArrayIsBoundInIndexOrder)
 {

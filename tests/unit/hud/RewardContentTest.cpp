@@ -18,35 +18,11 @@
 #include "game/hud/JQ_RewardPopupCtrl.h"
 #include "game/inventory/JQ_ItemCtrl.h"
 #include "game/inventory/JQ_ItemIconCtrl.h"
-#include "tests/support/WorldTest.h"
+#include "tests/support/PackagedTemplateTest.h"
 
 namespace {
 
-class RewardContentTest : public solvane::testing::WorldTest {
-protected:
-    void SetUp() override
-    {
-        WorldTest::SetUp();
-        auto vBundle = engine::Bundle::Open(engine::Resources::PackageFolder() / "Assets" / "ui");
-        ASSERT_TRUE(vBundle) << vBundle.Error();
-        m_vBundle = vBundle.Value();
-    }
-
-    void TearDown() override
-    {
-        m_vBundle->Close(false);
-        WorldTest::TearDown();
-    }
-
-    Ref<engine::Object> Make(const std::string& strName)
-    {
-        auto vTemplate = m_vBundle->LoadTemplate(strName);
-        EXPECT_TRUE(vTemplate) << strName;
-        return vTemplate ? engine::Object::Instantiate(vTemplate) : nullptr;
-    }
-
-    Shared<engine::Bundle> m_vBundle;
-};
+class RewardContentTest : public solvane::testing::PackagedTemplateTest {};
 
 TEST_F(RewardContentTest, TheIconStoreGivesAnIconPerGradeAndTheReinforceBands)
 {

@@ -84,15 +84,7 @@ protected:
 
     bool WaitUntil(const std::function<bool()>& condition, double fSeconds = 5.0)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(fSeconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return FramesUntil(condition, fSeconds);
     }
 
     void LogInAll()

@@ -46,15 +46,7 @@ void GameRoomTest::SetUp()
 
 bool GameRoomTest::WaitUntil(const std::function<bool()>& condition, double fSeconds)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(fSeconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return FramesUntil(condition, fSeconds);
 }
 
 void GameRoomTest::LogInGameRoom()

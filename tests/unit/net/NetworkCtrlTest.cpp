@@ -141,26 +141,11 @@ protected:
     // Runs short frames, letting the socket threads work, until the condition holds.
     bool WaitUntil(const std::function<bool()>& condition, double fSeconds = 5.0)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(fSeconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return FramesUntil(condition, fSeconds);
     }
 
     // Lets the socket threads work for a while, running frames of no game time.
-    void Settle(int iMilliseconds = 150)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(iMilliseconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            Frames(1, 0.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
+    void Settle(int iMilliseconds = 150) { FramesFor(iMilliseconds / 1000.0); }
 
     void LogInAll()
     {
