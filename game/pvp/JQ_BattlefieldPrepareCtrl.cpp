@@ -8,3 +8,13 @@ void JQ_BattlefieldPrepareCtrl::OnStartBattlefield()
 {
     NotBuilt();
 }
+
+void JQ_BattlefieldPrepareCtrl::ResetBattlefieldPrepare(Shared<Callback> vClose)
+{
+    NotBuilt();
+}
+
+void JQ_BattlefieldPrepareCtrl::CloseBattlefieldPrepare()
+{
+    NotBuilt();
+}

@@ -7,4 +7,8 @@ class JQ_BattlefieldPrepareCtrl : public JQ_SimpleComp {
     ENGINE_CLASS(JQ_BattlefieldPrepareCtrl, JQ_SimpleComp)
 public:
     void OnStartBattlefield();
+    // Fills the popup; vClose runs when it closes.
+    void ResetBattlefieldPrepare(Shared<Callback> vClose);
+    // Closes a pending request box, else the popup.
+    void CloseBattlefieldPrepare();
 };

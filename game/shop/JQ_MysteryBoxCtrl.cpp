@@ -8,3 +8,14 @@ void JQ_MysteryBoxCtrl::BeginBOX()
 {
     NotBuilt();
 }
+
+bool JQ_MysteryBoxCtrl::CanClose()
+{
+    NotBuilt();
+    return true;
+}
+
+void JQ_MysteryBoxCtrl::CloseBOX()
+{
+    NotBuilt();
+}

@@ -7,4 +7,7 @@ class JQ_MysteryBoxCtrl : public JQ_SimpleComp {
     ENGINE_CLASS(JQ_MysteryBoxCtrl, JQ_SimpleComp)
 public:
     void BeginBOX();
+    // The box may close now (no draw is running).
+    bool CanClose();
+    void CloseBOX();
 };

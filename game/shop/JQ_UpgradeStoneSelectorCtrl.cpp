@@ -8,3 +8,9 @@ void JQ_UpgradeStoneSelectorCtrl::ResetCTRL(int iShopID, JQ_ShopTabType eTabType
 {
     NotBuilt();
 }
+
+bool JQ_UpgradeStoneSelectorCtrl::a_bBackButtonFlag() const
+{
+    NotBuilt();
+    return true;
+}

@@ -11,4 +11,6 @@ class JQ_UpgradeStoneSelectorCtrl : public JQ_SimpleComp {
     ENGINE_CLASS(JQ_UpgradeStoneSelectorCtrl, JQ_SimpleComp)
 public:
     void ResetCTRL(int iShopID, JQ_ShopTabType eTabType);
+    // The back key may close the selector.
+    bool a_bBackButtonFlag() const;
 };

@@ -15,3 +15,43 @@ bool JQ_ChampionSculptureCtrl::ParseRemain(const engine::Json& vDATA)
     NotBuilt();
     return false;
 }
+
+void JQ_ChampionSculptureCtrl::ResetSculpture(Ref<JQ_CameraCtrl> vCamera, Ref<JQ_TopMenuCtrl> vTopMenu, bool bUse)
+{
+    NotBuilt();
+}
+
+bool JQ_ChampionSculptureCtrl::UseChampionCtrl()
+{
+    NotBuilt();
+    return false;
+}
+
+void JQ_ChampionSculptureCtrl::a_bSculptureColliderEnable(bool bEnable)
+{
+    NotBuilt();
+}
+
+bool JQ_ChampionSculptureCtrl::canParseRemain()
+{
+    NotBuilt();
+    return false;
+}
+
+std::uint8_t JQ_ChampionSculptureCtrl::a_btGameDB() const
+{
+    NotBuilt();
+    return 0;
+}
+
+std::int64_t JQ_ChampionSculptureCtrl::a_lCharNo() const
+{
+    NotBuilt();
+    return 0;
+}
+
+bool JQ_ChampionSculptureCtrl::HitTest(const engine::Ray& vRay)
+{
+    NotBuilt();
+    return false;
+}

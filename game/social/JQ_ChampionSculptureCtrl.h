@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/foundation/JQ_Components.h"
 
 namespace engine {
 class Json;
-}
+struct Ray;
+} // namespace engine
+
+class JQ_CameraCtrl;
+class JQ_TopMenuCtrl;
 
 // The hub's statue of the current arena champion.
 class JQ_ChampionSculptureCtrl : public JQ_Component {
@@ -15,4 +21,14 @@ public:
     // The champion information reply: experience, class, guild and worn gear; false
     // when it lacks the character row or the gear rows.
     bool ParseRemain(const engine::Json& vDATA);
+    // Places the statue for the hub's camera and top menu.
+    void ResetSculpture(Ref<JQ_CameraCtrl> vCamera, Ref<JQ_TopMenuCtrl> vTopMenu, bool bUse);
+    bool UseChampionCtrl();
+    void a_bSculptureColliderEnable(bool bEnable);
+    // New champion details may be read.
+    bool canParseRemain();
+    std::uint8_t a_btGameDB() const;
+    std::int64_t a_lCharNo() const;
+    // A tap's ray hit the statue, which then opens its explanation.
+    bool HitTest(const engine::Ray& vRay);
 };

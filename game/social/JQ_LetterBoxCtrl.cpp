@@ -18,3 +18,8 @@ void JQ_LetterBoxCtrl::OnGetMailRewardComplete()
 {
     NotBuilt();
 }
+
+void JQ_LetterBoxCtrl::CloseLetterbox()
+{
+    NotBuilt();
+}

@@ -13,4 +13,6 @@ public:
     void InitGrid();
     // Shows the result of a reward call and rebuilds the list.
     void OnGetMailRewardComplete();
+    // The back key: its inner popups close first, else the letter box.
+    void CloseLetterbox();
 };

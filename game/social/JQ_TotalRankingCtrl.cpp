@@ -8,3 +8,8 @@ void JQ_TotalRankingCtrl::InitRanking()
 {
     NotBuilt();
 }
+
+void JQ_TotalRankingCtrl::TryResetGuildRanking()
+{
+    NotBuilt();
+}

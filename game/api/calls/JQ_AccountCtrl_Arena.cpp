@@ -145,3 +145,10 @@ engine::Routine JQ_AccountCtrl::DoAPI_1VS1ARENA_CANCEL(engine::Shared<engine::Ca
     NotBuilt();
     co_return;
 }
+
+engine::Routine JQ_AccountCtrl::DoAPI_1VS1ARENA_INFO(std::int64_t lAccNo, std::int64_t lCharNo,
+                                                     engine::Shared<engine::Callback> onFinish)
+{
+    NotBuilt();
+    co_return;
+}

@@ -248,3 +248,19 @@ void JQ_AccountCtrl::OnAPI_BEFOREHAND_LOAD_FRIEND(engine::Shared<engine::Json> v
         vHub->DoRightTopNotify(JQ_RightTopNotify::Friend, bPending);
     }
 }
+
+// ---- Calls whose own part is still to come ----
+
+engine::Routine JQ_AccountCtrl::DoAPI_FRIENDFIND(std::string strGameDB, std::string strNickName,
+                                                 engine::Shared<engine::Callback> onFinish)
+{
+    NotBuilt();
+    co_return;
+}
+
+engine::Routine JQ_AccountCtrl::DoAPI_FRIENDINVITE_GAME(std::uint8_t btAction, std::int64_t lFriendAccNo,
+                                                        engine::Shared<engine::Callback> onFinish)
+{
+    NotBuilt();
+    co_return;
+}

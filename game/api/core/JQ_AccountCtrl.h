@@ -1067,6 +1067,12 @@ public:
     virtual engine::Routine DoAPI_LOAD_FRIEND_INVITE(engine::Shared<engine::Callback> onFinish);
     // The hub's check for pending requests.
     engine::Routine DoAPI_BEFOREHAND_LOAD_FRIEND();
+    // Finds a player by nickname; the reply offers the friend invitation.
+    virtual engine::Routine DoAPI_FRIENDFIND(std::string strGameDB, std::string strNickName,
+                                             engine::Shared<engine::Callback> onFinish);
+    // A game-friend invitation (action 0) or its answer to that account.
+    virtual engine::Routine DoAPI_FRIENDINVITE_GAME(std::uint8_t btAction, std::int64_t lFriendAccNo,
+                                                    engine::Shared<engine::Callback> onFinish);
     // Receives the selected mails; vCtrl shows the result.
     engine::Routine DoAPI_MAIL_GETREWARD(engine::Ref<JQ_LetterBoxCtrl> vCtrl,
                                          engine::Shared<engine::Callback> onFinish);
@@ -1178,6 +1184,9 @@ public:
                                                       engine::Shared<engine::Callback> onFinish);
     virtual engine::Routine DoAPI_1VS1ARENA_WAITING(std::int64_t lCharNo,
                                                     engine::Shared<engine::Callback> onFinish);
+    // The player's arena record for the arena popup.
+    virtual engine::Routine DoAPI_1VS1ARENA_INFO(std::int64_t lAccNo, std::int64_t lCharNo,
+                                                 engine::Shared<engine::Callback> onFinish);
     virtual engine::Routine DoAPI_1VS1ARENA_BOT(std::int64_t lAccNo, std::int64_t lCharNo,
                                                 engine::Shared<engine::Callback> onFinish);
     virtual engine::Routine DoAPI_1VS1ARENA_START_PAYMENT(std::int64_t lCharNo, std::uint8_t btPayType,
