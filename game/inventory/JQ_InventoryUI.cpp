@@ -67,3 +67,10 @@ void JQ_InventoryUI::OnClickOption(Ref<JQ_ItemCtrl> vItemCtrl)
 {
     NotBuilt();
 }
+
+// ---- Called by the mission reward ----
+
+void JQ_InventoryUI::InitInventoryType(JQ_InventoryType eType, Shared<Callback> onFinish)
+{
+    NotBuilt();
+}

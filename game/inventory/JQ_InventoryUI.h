@@ -39,6 +39,8 @@ public:
         count = 9,
     };
     JQ_InventoryType a_eInvenType() const { return m_eInvenType; }
+    // Switches the screen to the mode; onFinish runs once its list is built.
+    void InitInventoryType(JQ_InventoryType eType, Shared<Callback> onFinish);
     // The colour of the grade or element swatch; white when there is none.
     virtual glm::vec4 GetRarityColorSet(JQ_ItemGradeType eGrade);
     virtual glm::vec4 GetElementColorSet(JQ_ElementType eElement);

@@ -81,7 +81,6 @@ private:
     // Draws one challenge mission on its slot; whether its complete mark shows.
     bool DrawChallenge(const Shared<JQ_MissionBase>& vMission);
     void ResetChallengeArrows(std::size_t iChallengeCount);
-    void ShowChallengeAllComplete();
     // Whether the mission is left out of the tab list (a header mission is drawn on
     // the header row here).
     bool IsHiddenInList(const Shared<JQ_MissionBase>& vMission, int iChapter);
