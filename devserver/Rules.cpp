@@ -74,6 +74,8 @@ Rules::Handler Rules::Find(const std::string& call)
         {"jq_character_revival", &Rules::CharacterRevival},
         {"jq_shop_purchase_onestore", &Rules::StorePurchase},
         {"jq_chemi_package", &Rules::StorePurchase},
+        {"jq_item_equip", &Rules::EquipItem},
+        {"jq_item_sell", &Rules::SellItems},
         {"jq_mission_update", &Rules::UpdateMissions},
         {"jq_commit_update_mission", &Rules::CommitMissions},
         {"jq_mission_getreward", &Rules::MissionReward},

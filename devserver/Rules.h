@@ -151,6 +151,10 @@ private:
     Reply LoadButtonImages(const CallContext& context);
     Reply LoadArenaChampion(const CallContext& context);
 
+    // Items (ItemCalls.cpp): wearing one in a gear set, and sales for gold.
+    Reply EquipItem(const CallContext& context);
+    Reply SellItems(const CallContext& context);
+
     // Store purchases (StoreCalls.cpp).
     Reply StorePurchase(const CallContext& context);
 

@@ -1,0 +1,142 @@
+// Items: wearing one in a gear set in place of what the part held, and selling
+// items for gold.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "devserver/Ledger.h"
+#include "devserver/Rules.h"
+#include "engine/core/NumberText.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kItemTable = 4;
+constexpr int kGearSets = 3;
+constexpr int kSaleSerials = 10;
+constexpr const char* kItemChart = "JQ_ITEM_CHART";
+constexpr const char* kCoreLevelChart = "JQ_CORE_LEVEL_CHART";
+
+std::string GearSetKey(int set)
+{
+    return "Gear SET" + std::to_string(set);
+}
+
+} // namespace
+
+Reply Rules::EquipItem(const CallContext& context)
+{
+    Account* account = AccountOf(context);
+    if (account == nullptr) {
+        return Reply(-1);
+    }
+    const int set = static_cast<int>(context.Long("btGearSetID").value_or(-1));
+    const bool allRelease = context.Long("btAllRelease").value_or(0) == 1;
+    engine::Json* item = FindItem(*account, context.Long("lEquipSerialNo").value_or(0));
+    if (item == nullptr || set < 0 || set >= kGearSets) {
+        return std::move(Reply().ResultRow(-1));
+    }
+    const auto& itemRow = m_charts.Row(kItemChart, IntOf(*item, "Item ID"));
+    const engine::Json* character = CharacterInSlot(*account, IntOf(*item, "Slot Index", -1));
+    // The item's class code holds one bit a class, class 1 in the lowest.
+    const int classBit = character != nullptr ? 1 << (IntOf(*character, "Class ID", 1) - 1) : 0;
+    if (itemRow.IsEmpty() || character == nullptr || (Charts::Int(itemRow, "iClass") & classBit) == 0) {
+        return std::move(Reply().ResultRow(-1));
+    }
+    const int part = Charts::Int(itemRow, "btEquipPartID");
+    const int slot = IntOf(*item, "Slot Index");
+    const std::int64_t releaseGuid = context.Long("lReleaseSerialNo").value_or(0);
+
+    // Whatever the part held in that set comes off; the named item, from every set
+    // when asked.
+    std::vector<engine::Json> changed;
+    for (engine::Json* worn : RowsOfSlot(*account, kItemTable, slot)) {
+        if (worn == item ||
+            Charts::Int(m_charts.Row(kItemChart, IntOf(*worn, "Item ID")), "btEquipPartID") != part) {
+            continue;
+        }
+        bool released = false;
+        if (IntOf(*worn, GearSetKey(set)) == 1) {
+            worn->Set(GearSetKey(set), "0");
+            released = true;
+        }
+        for (int other = 0; allRelease && LongOf(*worn, "GUID") == releaseGuid && other < kGearSets;
+             ++other) {
+            released = released || IntOf(*worn, GearSetKey(other)) == 1;
+            worn->Set(GearSetKey(other), "0");
+        }
+        if (released) {
+            changed.push_back(*worn);
+        }
+    }
+    item->Set(GearSetKey(set), "1");
+    changed.insert(changed.begin(), *item);
+    SaveAccounts();
+
+    Reply reply;
+    reply.ResultRow(0);
+    reply.Table({});
+    reply.Table(changed);
+    reply.Table({Row({{"Result", allRelease ? "1" : "0"}, {"Release GUID", engine::ToText(releaseGuid)}})});
+    return reply;
+}
+
+Reply Rules::SellItems(const CallContext& context)
+{
+    const auto rows = UploadRows(context);
+    if (!rows || rows->Count() == 0) {
+        return Reply(-1);
+    }
+    std::vector<Reply> parts;
+    for (const auto& upload : rows->Items()) {
+        Account* account = AccountOfRow(context, upload);
+        const int count = IntOf(upload, "v5");
+        if (account == nullptr || count < 1 || count > kSaleSerials) {
+            parts.push_back(std::move(Reply().ResultRow(-1)));
+            continue;
+        }
+        std::int64_t gold = 0;
+        std::vector<std::int64_t> sold;
+        for (int i = 0; i < count; ++i) {
+            const std::int64_t guid = LongOf(upload, "v" + std::to_string(6 + i));
+            const engine::Json* item = FindItem(*account, guid);
+            // Worn or locked items stay.
+            bool keep = item == nullptr || IntOf(*item, "Lock") == 1;
+            for (int set = 0; item != nullptr && set < kGearSets; ++set) {
+                keep = keep || IntOf(*item, GearSetKey(set)) == 1;
+            }
+            if (keep) {
+                continue;
+            }
+            const auto& itemRow = m_charts.Row(kItemChart, IntOf(*item, "Item ID"));
+            const auto& coreLevel = m_charts.Row(kCoreLevelChart, Charts::Int(itemRow, "iCoreLevel", 1));
+            gold += static_cast<std::int64_t>(Charts::Number(coreLevel, "iSalePrice") *
+                                              Charts::Number(itemRow, "fCostRate", 1.0));
+            sold.push_back(guid);
+        }
+        auto& items = account->Rows(kItemTable);
+        auto kept = engine::Json::Array();
+        for (const auto& item : items.Items()) {
+            if (std::find(sold.begin(), sold.end(), LongOf(item, "GUID")) == sold.end()) {
+                kept.Add(item);
+            }
+        }
+        items = std::move(kept);
+        SetResource(*account, kGold, ResourceCount(*account, kGold) + gold, NowText());
+
+        std::vector<engine::Json> deleted;
+        for (const auto guid : sold) {
+            deleted.push_back(Row({{"Delete GUID", engine::ToText(guid)}}));
+        }
+        Reply part;
+        part.ResultRow(0);
+        part.Table(ResourceRows(*account, {kGold}));
+        part.Table(deleted);
+        parts.push_back(std::move(part));
+    }
+    SaveAccounts();
+    return std::move(Reply().Data(parts));
+}
+
+} // namespace devserver
