@@ -230,6 +230,8 @@ public:
     // countdown to the earliest one.
     void ResetFreePickTime();
     engine::Routine UpdateFreeItemTime(engine::DateTime vTime);
+    // The countdown text: days, hours and minutes above 0, seconds below an hour.
+    static std::string FormatRemainTime(engine::TimeSpan vSpan);
     // Waits for the banner popup to close, then offers the next stage.
     engine::Routine CheckCanClearNextStage();
     const engine::OrderedMap<int, Shared<JQ_WebDownData>>& a_vEnablePackage() const

@@ -16,7 +16,8 @@ bool JQ_ChampionSculptureCtrl::ParseRemain(const engine::Json& vDATA)
     return false;
 }
 
-void JQ_ChampionSculptureCtrl::ResetSculpture(Ref<JQ_CameraCtrl> vCamera, Ref<JQ_TopMenuCtrl> vTopMenu, bool bUse)
+void JQ_ChampionSculptureCtrl::ResetSculpture(Ref<JQ_CameraCtrl> vCamera, Ref<JQ_TopMenuCtrl> vTopMenu,
+                                              bool bUse)
 {
     NotBuilt();
 }
@@ -54,4 +55,17 @@ bool JQ_ChampionSculptureCtrl::HitTest(const engine::Ray& vRay)
 {
     NotBuilt();
     return false;
+}
+
+JQ_ClassType JQ_ChampionSculptureCtrl::a_eClassType() const
+{
+    NotBuilt();
+    return JQ_ClassType::none;
+}
+
+void JQ_ChampionSculptureCtrl::ResetChampionSculture(Ref<JQ_CharacterCtrl> vUnit,
+                                                     Shared<JQ_CharacterDB> vCharDB, float fScale,
+                                                     float fOffset)
+{
+    NotBuilt();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/data/charts/JQ_ClassType.h"
 #include "game/foundation/JQ_Components.h"
 
 namespace engine {
@@ -10,6 +11,8 @@ struct Ray;
 } // namespace engine
 
 class JQ_CameraCtrl;
+class JQ_CharacterCtrl;
+class JQ_CharacterDB;
 class JQ_TopMenuCtrl;
 
 // The hub's statue of the current arena champion.
@@ -29,6 +32,11 @@ public:
     bool canParseRemain();
     std::uint8_t a_btGameDB() const;
     std::int64_t a_lCharNo() const;
+    // The champion's class.
+    JQ_ClassType a_eClassType() const;
+    // Dresses the statue's character unit from the record, at that scale and height offset.
+    void ResetChampionSculture(Ref<JQ_CharacterCtrl> vUnit, Shared<JQ_CharacterDB> vCharDB, float fScale,
+                               float fOffset);
     // A tap's ray hit the statue, which then opens its explanation.
     bool HitTest(const engine::Ray& vRay);
 };
