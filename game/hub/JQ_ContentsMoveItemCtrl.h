@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/DateTime.h"
 #include "game/data/charts/JQ_StageType.h"
 #include "game/foundation/JQ_Components.h"
 
@@ -29,6 +31,10 @@ public:
     // Opens the content's preparation popup when the player stands at its character,
     // else walks there; then closes the list.
     void OnClickMoveContents();
+    // The plunder row's start on the device clock ("HH:mm"): today's window while it is
+    // ahead or open, else tomorrow's; vOffset is device time minus server time.
+    static std::string PlunderStartText(engine::DateTime dtServerNow, engine::TimeSpan vOffset, int iStart,
+                                        int iDuration);
     // True when the squared distance of the points is below fRadius.
     bool GetDistance(glm::vec3 vTargetPos, glm::vec3 vMainCharPos, float fRadius);
 
