@@ -302,6 +302,10 @@ private:
     // The user-information layer switched on but no view was made: the hub comes back.
     void AbortUserInfo(UIObject vDisableUI);
     void BeginUserInfoMenu(JQ_MenuStyle eStyle, Ref<JQ_CharacterCtrl> vUnit);
+    // The display copy of a tapped character, handed to the information view; none when
+    // its record or unit cannot be made.
+    Ref<JQ_CharacterCtrl> BuildDisplayChar(Ref<JQ_CharacterCtrl> vSelectCharCtrl,
+                                           Shared<JQ_CharacterDB> vSourceDB);
     void HideInfoIcons();
 
     Ref<JQ_JoystickCtrl> m_vJoyStickCtrl;
@@ -344,3 +348,9 @@ private:
     static constexpr std::array<float, 4> m_fChampionDockingOffset = {0.3f, 0.0f, -0.2f, 0.0f};
     // ---- end of fields of the remote assets and status widgets ----
 };
+
+template <class T> Ref<T> JQ_SquareUI::GetPopupCtrl(JQ_NpcPrepareMenu eMenu) const
+{
+    auto vPopup = GetPopupMenu(eMenu);
+    return vPopup ? vPopup->template GetComponent<T>() : nullptr;
+}
