@@ -24,9 +24,11 @@ Reply Rules::LoadShop(const CallContext& context)
     reply.ResultRow(0);
     // Shop rows, the account's shop state, draws, daily entry costs and tabs; the
     // client refuses a reply without the shop rows' array.
-    for (int table = 1; table <= 5; ++table) {
-        reply.Table({});
-    }
+    reply.Table(ModeShopRows());
+    reply.Table({});
+    reply.Table({});
+    reply.Table(DailyEntryCosts());
+    reply.Table({});
     return reply;
 }
 

@@ -158,6 +158,14 @@ private:
     // Store purchases (StoreCalls.cpp).
     Reply StorePurchase(const CallContext& context);
 
+    // Play modes of the hub (ModeCalls.cpp): the day dungeon's and the tower's shop rows
+    // and the day dungeon's entry costs for the shop load, the stage start of the day
+    // dungeon (others go on to PveStageStart) and the territory overview.
+    static std::vector<engine::Json> ModeShopRows();
+    static std::vector<engine::Json> DailyEntryCosts();
+    Reply PlayModeStageStart(const CallContext& context);
+    Reply LoadTerritoryInfo(const CallContext& context);
+
     std::int64_t NowTicks() const;
     // The server clock as the date-time text of replies.
     std::string NowText() const;

@@ -1,0 +1,169 @@
+// The play modes of the hub: the day dungeon's and the tower's shop rows and the day
+// dungeon's entry costs (part of the shop load), the day dungeon's entry, paid with a
+// day key for today's element at rate 1 and in odin otherwise, and the territory
+// overview that the subjugation window waits for.
+
+#include <algorithm>
+#include <array>
+
+#include "devserver/Ledger.h"
+#include "devserver/Rules.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/NumberText.h"
+
+namespace devserver {
+namespace {
+
+constexpr int kZiro = 2;
+constexpr int kDailyKey = 303;
+constexpr int kDailyKind = 3;
+constexpr int kFirstDailyStage = 3010100;
+constexpr int kElements = 5;
+constexpr int kDifficulties = 3;
+constexpr int kRates = 5;
+constexpr int kTowerFloors = 5;
+// Shop tabs go out as their index + 1.
+constexpr int kDailyTabIndex = 101;
+constexpr int kTowerTabIndex = 104;
+constexpr int kGoldGoods = 6;
+constexpr int kFirstStoneGoods = 7;
+constexpr int kZiroPrice = 1;
+constexpr std::array<const char*, kElements> kElementNames = {"fire", "ice", "thunder", "poison", "dark"};
+
+std::string Text(std::int64_t value)
+{
+    return engine::ToText(value);
+}
+
+// The odin price of a day dungeon's upgrade stones, by difficulty.
+int RewardPrice(int difficulty)
+{
+    return 10 + 10 * difficulty;
+}
+
+// The odin surcharge of a magnification, by difficulty; rate 1 at easy costs nothing.
+int Surcharge(int difficulty, int rate)
+{
+    return (rate - 1) * 20 + 10 * difficulty;
+}
+
+engine::Json StoneRow(int id, int tabIndex, int element, int difficulty, int rank, int count)
+{
+    const std::string strElement = kElementNames[static_cast<std::size_t>(element)];
+    return Row({{"ID", Text(id)},
+                {"TabIndex", Text(tabIndex)},
+                {"GoodsType", Text(kFirstStoneGoods + element)},
+                {"Name", "text_key_resource_upgrade_stone_" + strElement},
+                {"Icon", "icon_stone_" + strElement},
+                {"Count", Text(count)},
+                {"CountMIN", Text(count)},
+                {"CountMAX", Text(count + 2 + difficulty)},
+                {"PriceType", Text(kZiroPrice)},
+                {"PriceValue", Text(RewardPrice(difficulty))},
+                {"Difficult", Text(difficulty)},
+                {"Rank", Text(rank)},
+                {"Enable", "1"}});
+}
+
+// Today's element of the day dungeon: the day's place in a five-day cycle from the
+// first day of 2016.
+int TodaysElement(std::int64_t nowTicks)
+{
+    const auto first = engine::DateTime::FromParts(2016, 1, 1).value_or(engine::DateTime::MinValue());
+    const std::int64_t days = (nowTicks - first.Ticks()) / engine::TimeSpan::TicksPerDay;
+    return static_cast<int>(((days % kElements) + kElements) % kElements);
+}
+
+} // namespace
+
+std::vector<engine::Json> Rules::ModeShopRows()
+{
+    std::vector<engine::Json> rows;
+    // The day dungeon's rewards, in element order within each difficulty.
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        for (int element = 0; element < kElements; ++element) {
+            rows.push_back(StoneRow(100000 + difficulty * 10 + element, kDailyTabIndex, element, difficulty, 0,
+                                    2 + 2 * difficulty));
+        }
+    }
+    // The tower: each floor's first reward (rank 1), then each floor's second (rank 0).
+    for (int floor = 1; floor <= kTowerFloors; ++floor) {
+        engine::Json row = StoneRow(103000 + floor, kTowerTabIndex, (floor - 1) % kElements, floor, 1, floor * 2);
+        row.Set("PriceType", Text(0));
+        row.Set("PriceValue", Text(0));
+        rows.push_back(std::move(row));
+    }
+    for (int floor = 1; floor <= kTowerFloors; ++floor) {
+        rows.push_back(Row({{"ID", Text(103100 + floor)},
+                            {"TabIndex", Text(kTowerTabIndex)},
+                            {"GoodsType", Text(kGoldGoods)},
+                            {"Name", "text_key_resource_gold"},
+                            {"Icon", "icon_coin"},
+                            {"Count", Text(1000 * floor)},
+                            {"Difficult", Text(floor)},
+                            {"Rank", "0"},
+                            {"Enable", "1"}}));
+    }
+    return rows;
+}
+
+std::vector<engine::Json> Rules::DailyEntryCosts()
+{
+    std::vector<engine::Json> rows;
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        for (int rate = 1; rate <= kRates; ++rate) {
+            rows.push_back(Row({{"Difficulty", Text(difficulty)},
+                                {"Rate", Text(rate)},
+                                {"Price", Text(Surcharge(difficulty, rate))}}));
+        }
+    }
+    return rows;
+}
+
+Reply Rules::PlayModeStageStart(const CallContext& context)
+{
+    auto [account, character, stageId, stage, refusal] = StagePlayOf(context);
+    if (refusal) {
+        return std::move(*refusal);
+    }
+    if (Charts::Int(*stage, "btType") != kDailyKind) {
+        return PveStageStart(context);
+    }
+    const std::string now = NowText();
+    const int element = (stageId - kFirstDailyStage) / 100;
+    const int difficulty = std::clamp(Charts::Int(*stage, "btDifficulty"), 0, kDifficulties - 1);
+    const int rate = static_cast<int>(std::clamp<std::int64_t>(context.Long("iRate").value_or(1), 1, kRates));
+    const bool tutorial = context.Long("btTutorial").value_or(0) == 1;
+    // The client sends no price: a day key pays today's element at rate 1, odin the rest.
+    if (!tutorial) {
+        if (rate == 1 && element == TodaysElement(NowTicks()) && ResourceCount(*account, kDailyKey) >= 1) {
+            Spend(*account, kDailyKey, 1, now);
+        } else if (!Spend(*account, kZiro, Surcharge(difficulty, rate) + RewardPrice(difficulty), now)) {
+            return std::move(Reply().ResultRow(-40));
+        }
+    }
+    SaveAccounts();
+
+    Reply reply;
+    reply.ResultRow(0, Row({{"lEXP", (*character)["EXP"].Text()}}));
+    reply.Table(ResourceRows(*account));
+    reply.Table({});
+    reply.Table({});
+    return reply;
+}
+
+Reply Rules::LoadTerritoryInfo(const CallContext& context)
+{
+    if (AccountOf(context, "lAccountNo") == nullptr) {
+        return std::move(Reply().ResultRow(-1));
+    }
+    // No guild holds a territory yet; both are open to this week's war.
+    Reply reply;
+    reply.ResultRow(0);
+    reply.Table({});
+    reply.Table({Row({{"iSecond", "86400"}})});
+    reply.Table({Row({{"Territory", "1"}, {"Enable", "1"}}), Row({{"Territory", "2"}, {"Enable", "1"}})});
+    return reply;
+}
+
+} // namespace devserver
