@@ -737,14 +737,14 @@ BOSS_SPAWN_ID = 7
 
 # other stage kinds: id, type, difficulty, chapter of its monsters, name, options
 SPECIAL_STAGES = [
-    (60101, 1, 0, 2, ("토벌: 해안 동굴", "Subjugation: Coast Caves"), {"btUseNET": 1}),
-    (60102, 1, 1, 2, ("토벌: 해안 동굴", "Subjugation: Coast Caves"), {"btUseNET": 1}),
-    (60103, 1, 2, 3, ("토벌: 해안 동굴", "Subjugation: Coast Caves"), {"btUseNET": 1}),
+    # a subjugation field is the stages that share a name key, one per difficulty
+    (60101, 1, 0, 2, ("토벌: 해안 동굴", "Subjugation: Coast Caves"), {"btUseNET": 1, "key": "subjugate_601"}),
+    (60102, 1, 1, 2, ("토벌: 해안 동굴", "Subjugation: Coast Caves"), {"btUseNET": 1, "key": "subjugate_601"}),
+    (60103, 1, 2, 3, ("토벌: 해안 동굴", "Subjugation: Coast Caves"), {"btUseNET": 1, "key": "subjugate_601"}),
+    (60201, 1, 0, 1, ("토벌: 바람 언덕", "Subjugation: Windy Hills"), {"btUseNET": 1, "key": "subjugate_602"}),
+    (60203, 1, 2, 3, ("토벌: 바람 언덕", "Subjugation: Windy Hills"),
+     {"btUseNET": 1, "key": "subjugate_602", "iRequiredID": 60201}),
     (70101, 2, 0, 2, ("전장: 붉은 협곡", "Battlefield: Red Canyon"), {"btUseNET": 1}),
-    (80101, 3, 0, 1, ("요일 던전: 황금 창고", "Daily Dungeon: Gold Vault"), {}),
-    (90101, 4, 0, 1, ("탑 1층", "Tower, Floor 1"), {}),
-    (90102, 4, 1, 2, ("탑 2층", "Tower, Floor 2"), {}),
-    (90103, 4, 2, 3, ("탑 3층", "Tower, Floor 3"), {}),
     (100101, 5, 0, 3, ("레이드: 잿불 용", "Raid: Cinder Drake"), {"btUseNET": 1}),
     (110101, 6, 0, 1, ("결투장", "Arena"), {}),
     (120101, 7, 0, 2, ("영지전: 해안 요새", "Territory: Coast Fort"), {"btUseNET": 1}),
@@ -754,6 +754,21 @@ SPECIAL_STAGES = [
     (150101, 11, 0, 2, ("난투장", "Melee Ring"), {"btUseNET": 1}),
     (160101, 12, 0, 3, ("실시간 레이드: 잿불 용", "Live Raid: Cinder Drake"), {"btUseNET": 1}),
 ]
+# the day dungeon: one boss stage per element (its upgrade stone is goods type 7 + element)
+# at three difficulties, 3010100 + 100 x element + difficulty
+DAILY_ELEMENTS = [("불의 왕", "Fire King"), ("얼음 여왕", "Ice Queen"), ("번개의 왕", "Thunder King"),
+                  ("독의 군주", "Venom Lord"), ("어둠의 왕", "Shadow King")]
+DAILY_LEVELS = [("쉬움", "Easy"), ("보통", "Normal"), ("어려움", "Hard")]
+for _element, (_ko, _en) in enumerate(DAILY_ELEMENTS):
+    for _level, (_lko, _len) in enumerate(DAILY_LEVELS):
+        SPECIAL_STAGES.append((3010100 + 100 * _element + _level, 3, _level, _level + 1,
+                               (f"요일 던전: {_ko} ({_lko})", f"Daily Dungeon: {_en} ({_len})"),
+                               {"iMission": _element + 1, "iAddRewardID": 7 + _element}))
+# the tower's floors, lowest first; the rows stand in floor order
+KAYA_FLOORS = 5
+for _floor in range(1, KAYA_FLOORS + 1):
+    SPECIAL_STAGES.append((90100 + _floor, 4, 0, min(3, (_floor + 1) // 2),
+                           (f"탑 {_floor}층", f"Tower, Floor {_floor}"), {"iMission": _floor}))
 
 
 def mission_id(chapter, mission):
@@ -780,7 +795,8 @@ def stage_rows():
     for stage, kind, difficulty, chapter, texts, extra in SPECIAL_STAGES:
         scene, chart, _ = CHAPTERS[chapter]
         chart = KIND_FILES.get(kind, chart)
-        key = name(f"text_key_stage_name_{stage}", *texts)
+        extra = dict(extra)
+        key = name(f"text_key_stage_name_{extra.pop('key', stage)}", *texts)
         row = stage_row(stage, kind, difficulty, 0, key, scene, chart, required=0, prev=0, next_id=0,
                         core=CHAPTER_CHARACTER[chapter][0] + 5, mission=0, drop=300 + min(chapter + 1, 4),
                         step=12 * chapter)
