@@ -154,7 +154,7 @@ CONSTANTS = {
     124: [0.7, 0.85, 0.95],  # option rating bands B, A, S
     125: [0.5, 1.0],  # new option ratings
     126: [0.3],  # overforce starts to count at 30 per cent charge
-    127: [1],
+    127: [60],  # a new character's inventory, as the first inventory level holds
     128: [3600],
     129: [150, 5],
     130: [1.0, 1.5, 2.0],

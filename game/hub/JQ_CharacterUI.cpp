@@ -327,8 +327,6 @@ void JQ_CharacterUI::OnExitCHAR(Ref<JQ_CharacterCtrl> vCharCtrl)
     if (vCharCtrl) {
         auto vRoot = vCharCtrl->a_vROOT() ? vCharCtrl->a_vROOT() : vCharCtrl->GetObject();
         ResetCharPOS(vCharCtrl, vRoot->Parent());
-        // Back on its seat the character sits again.
-        vCharCtrl->ResetAnimation(JQ_AnimatableUnit::m_iAnimUISit, JQ_AnimatableUnit::m_iBlendNone);
     }
 }
 
