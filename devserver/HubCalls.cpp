@@ -1,6 +1,5 @@
 // The push-token registration and the loads of the hub. The stand-in keeps no
-// friends, button pictures or arena champion, so those answer empty in the form the
-// client reads.
+// friends or arena champion, so those answer empty in the form the client reads.
 
 #include "devserver/Rules.h"
 
@@ -27,11 +26,6 @@ Reply Rules::PreloadFriends(const CallContext& context)
     }
     // Requests received, recommended players, requests sent.
     return std::move(Reply().Table({}).Table({}).Table({}));
-}
-
-Reply Rules::LoadButtonImages(const CallContext&)
-{
-    return std::move(Reply().Table({}));
 }
 
 Reply Rules::LoadArenaChampion(const CallContext&)

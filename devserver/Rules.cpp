@@ -107,6 +107,9 @@ engine::Status Rules::Load(Setup setup)
     if (auto loaded = m_charts.Load(m_setup.package / "Charts", m_setup.salt); !loaded) {
         return loaded;
     }
+    if (auto prepared = PrepareWebBanners(); !prepared) {
+        return prepared;
+    }
     return m_patch.Build(m_setup.package, m_setup.state / "patch.json");
 }
 

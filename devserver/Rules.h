@@ -53,6 +53,8 @@ public:
     };
 
     engine::Status Load(Setup setup);
+    // Paints the banner pictures into the state folder's "web" folder for the file host.
+    engine::Status PrepareWebBanners();
 
     // The handler of a call name; none for a name the server does not answer.
     static Handler Find(const std::string& call);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/widgets/Atlas.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Localize.h"
@@ -157,8 +158,15 @@ void JQ_ContentsMoveItemCtrl::ResetUseAdvPoint()
     if (!vResource || !vAccount) {
         return;
     }
+    // A resource without a picture in the row's atlas keeps the template's icon.
     if (m_vStageResourceSprite) {
-        m_vStageResourceSprite->SetSpriteName(vResource->a_strIconKey());
+        auto vAtlas = m_vStageResourceSprite->GetAtlas();
+        if (!vAtlas) {
+            vAtlas = engine::Atlas::Default();
+        }
+        if (vAtlas && vAtlas->Has(vResource->a_strIconKey())) {
+            m_vStageResourceSprite->SetSpriteName(vResource->a_strIconKey());
+        }
     }
     const std::int64_t lCount = vAccount->GetResources(pInfo->eShown);
     const int iMax = vResource->a_iCountMAX();

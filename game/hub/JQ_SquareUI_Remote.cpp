@@ -343,18 +343,20 @@ void JQ_SquareUI::ResetFreePickTime()
 
 std::string JQ_SquareUI::FormatRemainTime(engine::TimeSpan vSpan)
 {
+    // Each part but the seconds ends in a blank; some texts carry it already.
     auto fPart = [](const char* strKey, int iValue) {
         return engine::Format(engine::Localization::Get(strKey), {engine::FormatArg(iValue)});
     };
+    auto fBlank = [](std::string strText) { return strText.ends_with(' ') ? strText : strText + " "; };
     std::string strText;
     if (vSpan.Days() > 0) {
-        strText += fPart("text_key_days", vSpan.Days()) + " ";
+        strText += fBlank(fPart("text_key_days", vSpan.Days()));
     }
     if (vSpan.Hours() > 0) {
-        strText += fPart("text_key_hours", vSpan.Hours()) + " ";
+        strText += fBlank(fPart("text_key_hours", vSpan.Hours()));
     }
     if (vSpan.Minutes() > 0) {
-        strText += fPart("text_key_minutes", vSpan.Minutes()) + " ";
+        strText += fBlank(fPart("text_key_minutes", vSpan.Minutes()));
     }
     if (vSpan.Seconds() >= 0 && vSpan.Hours() < 1) {
         strText += fPart("text_key_seconds", vSpan.Seconds());

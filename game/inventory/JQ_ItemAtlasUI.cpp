@@ -25,3 +25,8 @@ void JQ_ItemAtlasUI::OnClickEquipItem(Ref<JQ_ItemCtrl> vItemCtrl)
 {
     NotBuilt();
 }
+
+void JQ_ItemAtlasUI::a_vWebPopupData(Shared<JQ_WebPopupData> vData)
+{
+    NotBuilt();
+}

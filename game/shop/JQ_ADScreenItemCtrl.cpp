@@ -6,10 +6,12 @@
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/TextureWidget.h"
 #include "game/foundation/JQ_SceneLoader.h"
+#include "game/inventory/JQ_ItemAtlasUI.h"
 #include "game/shop/JQ_ADScreenCtrl.h"
 #include "game/shop/JQ_ShopMGR.h"
 #include "game/shop/JQ_ShopTabType.h"
 #include "game/shop/JQ_WebDownData.h"
+#include "game/shop/JQ_WebPopupData.h"
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
 
@@ -17,6 +19,9 @@ ENGINE_DESCRIBE(JQ_ADScreenItemCtrl, FIELD(m_vTexture), METHOD(OnClickITEM), MET
                 METHOD(OnOpenBannerURL), METHOD(OnActiveDrag), METHOD(OnDragStart), METHOD(OnDragFinish))
 
 namespace {
+
+// The item collection screen's package view.
+constexpr std::uint8_t kAtlasPackageView = 1;
 
 Ref<JQ_ADScreenCtrl> CurrentStrip()
 {
@@ -87,8 +92,17 @@ void JQ_ADScreenItemCtrl::OnSendContents(Ref<JQ_SceneLoader> vSceneLoader)
         if (m_vDic.empty()) {
             return;
         }
-        // The item collection screen takes its package target with that screen.
-        NotBuilt();
+        auto fPart = [this](JQ_WebLinkDataType eType) {
+            const auto vFound = m_vDic.find(eType);
+            return vFound == m_vDic.end() ? 0 : vFound->second;
+        };
+        auto vTarget = Shared<JQ_WebPopupData>::Make();
+        vTarget->a_iCategory(fPart(JQ_WebLinkDataType::category));
+        vTarget->a_iGroupID(fPart(JQ_WebLinkDataType::group));
+        vTarget->a_iSetID(fPart(JQ_WebLinkDataType::set));
+        vTarget->a_iClassCode(fPart(JQ_WebLinkDataType::class_code));
+        JQ_ItemAtlasUI::a_vWebPopupData(vTarget);
+        JQ_ItemAtlasUI::a_eAtlasType(static_cast<JQ_ItemAtlasType>(kAtlasPackageView));
     } else {
         return;
     }
