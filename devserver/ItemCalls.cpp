@@ -39,9 +39,11 @@ Reply Rules::EquipItem(const CallContext& context)
     }
     const auto& itemRow = m_charts.Row(kItemChart, IntOf(*item, "Item ID"));
     const engine::Json* character = CharacterInSlot(*account, IntOf(*item, "Slot Index", -1));
-    // The item's class code holds one bit a class, class 1 in the lowest.
+    // The item's class code holds one bit a class, class 1 in the lowest; a row
+    // without one fits every class.
+    const int classCode = Charts::Int(itemRow, "iClass");
     const int classBit = character != nullptr ? 1 << (IntOf(*character, "Class ID", 1) - 1) : 0;
-    if (itemRow.IsEmpty() || character == nullptr || (Charts::Int(itemRow, "iClass") & classBit) == 0) {
+    if (itemRow.IsEmpty() || character == nullptr || (classCode != 0 && (classCode & classBit) == 0)) {
         return std::move(Reply().ResultRow(-1));
     }
     const int part = Charts::Int(itemRow, "btEquipPartID");

@@ -851,3 +851,54 @@ TEST_F(GameRulesTest, PreparesAnAccountWithLevelledCharactersAndClearedStages)
 }
 
 } // namespace
+
+TEST_F(GameRulesTest, WearingAnItemTakesOffWhatItsPartHeldAndWornItemsAreNotSold)
+{
+    const std::string character = Create(0, 4, 0);
+    Call("jq_mission_update",
+         {{"DATA",
+           Upload({{{"v4", "301"}, {"v5", "301"}, {"v6", "1"}, {"v7", "0"}, {"v8", "100"}, {"v9", "3"}}})}});
+    auto paid =
+        Account("jq_mission_getreward", {{"lVerFILE", "0"}, {"lSerialNo", "301"}, {"lCharNo", character}});
+    ASSERT_EQ(Field(paid, 0, 0, "Result"), "0");
+    const std::string gained = Field(paid, 3, 0, "GUID");
+    std::string wornArmour;
+    std::string wornWeapon;
+    for (const auto& row : TableOf(Data(), 4)) {
+        if (row.at("Gear SET0") == "1") {
+            // Part 1 is the armour, part 0 the weapon.
+            const bool armour = row.at("Item ID") == "1101" || row.at("Item ID") == "14601";
+            (armour ? wornArmour : wornWeapon) = row.at("GUID");
+        }
+    }
+    ASSERT_FALSE(wornArmour.empty());
+    ASSERT_FALSE(wornWeapon.empty());
+
+    auto equipped = Account("jq_item_equip", {{"lVerFILE", "0"},
+                                              {"btGearSetID", "0"},
+                                              {"btAllRelease", "0"},
+                                              {"lEquipSerialNo", gained},
+                                              {"lReleaseSerialNo", wornArmour}});
+    ASSERT_EQ(Field(equipped, 0, 0, "Result"), "0");
+    ASSERT_EQ(equipped["table2"].Count(), 2u);
+    EXPECT_EQ(Field(equipped, 2, 0, "GUID"), gained);
+    EXPECT_EQ(Field(equipped, 2, 0, "Gear SET0"), "1");
+    EXPECT_EQ(Field(equipped, 2, 1, "GUID"), wornArmour);
+    EXPECT_EQ(Field(equipped, 2, 1, "Gear SET0"), "0");
+    EXPECT_EQ(Field(equipped, 3, 0, "Release GUID"), wornArmour);
+    EXPECT_EQ(
+        Field(Account("jq_item_equip", {{"lVerFILE", "0"}, {"btGearSetID", "3"}, {"lEquipSerialNo", gained}}),
+              0, 0, "Result"),
+        "-1")
+        << "no such gear set";
+
+    const auto before = TableOf(Data(), 4).size();
+    std::map<std::string, std::string> sale = {
+        {"v4", "0"}, {"v5", "2"}, {"v6", wornArmour}, {"v7", wornWeapon}};
+    auto sold = Call("jq_item_sell", {{"DATA", Upload({sale})}});
+    ASSERT_EQ(sold["DATA"].Count(), 1u);
+    EXPECT_EQ(Field(sold["DATA"][0], 0, 0, "Result"), "0");
+    ASSERT_EQ(sold["DATA"][0]["table2"].Count(), 1u) << "the worn weapon stays";
+    EXPECT_EQ(Field(sold["DATA"][0], 2, 0, "Delete GUID"), wornArmour);
+    EXPECT_EQ(TableOf(Data(), 4).size(), before - 1);
+}
