@@ -77,6 +77,10 @@ public:
     void ResetScrollView();
     void CalcRepositionITEM();
 
+    // Whether an item falls under the auto-sell code: its grade at most the low byte,
+    // and the option condition of the high byte for an item of that very grade.
+    static bool IsAutoSellTarget(const Shared<JQ_ItemBase>& vITEM, int iCode);
+
     Ref<JQ_AccountCtrl> a_vAccountCtrl() const;
     // The close button is locked: a sweep is being worked out or shown.
     bool a_bLocked() const;
@@ -91,8 +95,6 @@ protected:
     void OnCreate() override;
 
 private:
-    // Whether an item falls under the auto-sell code (grade ceiling, option condition).
-    static bool IsAutoSellTarget(const Shared<JQ_ItemBase>& vITEM, int iCode);
 
     std::array<std::string, 8> m_strGradeFormat{"text_key_ui_grade_color_00", "text_key_ui_grade_color_01",
                                                 "text_key_ui_grade_color_02", "text_key_ui_grade_color_03",

@@ -322,7 +322,7 @@ public:
     void a_bAPIProcess(bool bValue) { m_bAPIProcess = bValue; }
     bool a_bAPIResultFail() const { return m_bAPIResultFail; }
     // The last stage report was taken by the server (its experience stays credited).
-    bool a_bStageReportAccepted() const { return m_bStageReportAccepted; }
+    virtual bool a_bStageReportAccepted() const { return m_bStageReportAccepted; }
     void a_bAPIResultFail(bool bValue) { m_bAPIResultFail = bValue; }
     // Counts the roads that took the gate; the id of the one running now.
     int a_iRoadID() const { return m_iRoadID; }
