@@ -26,7 +26,7 @@ Reply Rules::LoadShop(const CallContext& context)
     // client refuses a reply without the shop rows' array.
     reply.Table(ModeShopRows());
     reply.Table({});
-    reply.Table({});
+    reply.Table(ModeShopDraws());
     reply.Table(DailyEntryCosts());
     reply.Table({});
     return reply;

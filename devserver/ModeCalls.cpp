@@ -56,8 +56,7 @@ engine::Json StoneRow(int id, int tabIndex, int element, int difficulty, int ran
                 {"Name", "text_key_resource_upgrade_stone_" + strElement},
                 {"Icon", "icon_stone_" + strElement},
                 {"Count", Text(count)},
-                {"CountMIN", Text(count)},
-                {"CountMAX", Text(count + 2 + difficulty)},
+                {"GambleGroupID", Text(id)},
                 {"PriceType", Text(kZiroPrice)},
                 {"PriceValue", Text(RewardPrice(difficulty))},
                 {"Difficult", Text(difficulty)},
@@ -82,13 +81,14 @@ std::vector<engine::Json> Rules::ModeShopRows()
     // The day dungeon's rewards, in element order within each difficulty.
     for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
         for (int element = 0; element < kElements; ++element) {
-            rows.push_back(StoneRow(100000 + difficulty * 10 + element, kDailyTabIndex, element, difficulty, 0,
-                                    2 + 2 * difficulty));
+            rows.push_back(StoneRow(100000 + difficulty * 10 + element, kDailyTabIndex, element, difficulty,
+                                    0, 2 + 2 * difficulty));
         }
     }
     // The tower: each floor's first reward (rank 1), then each floor's second (rank 0).
     for (int floor = 1; floor <= kTowerFloors; ++floor) {
-        engine::Json row = StoneRow(103000 + floor, kTowerTabIndex, (floor - 1) % kElements, floor, 1, floor * 2);
+        engine::Json row =
+            StoneRow(103000 + floor, kTowerTabIndex, (floor - 1) % kElements, floor, 1, floor * 2);
         row.Set("PriceType", Text(0));
         row.Set("PriceValue", Text(0));
         rows.push_back(std::move(row));
@@ -103,6 +103,22 @@ std::vector<engine::Json> Rules::ModeShopRows()
                             {"Difficult", Text(floor)},
                             {"Rank", "0"},
                             {"Enable", "1"}}));
+    }
+    return rows;
+}
+
+std::vector<engine::Json> Rules::ModeShopDraws()
+{
+    // The count range of each day dungeon reward: its draw group is its row id.
+    std::vector<engine::Json> rows;
+    for (int difficulty = 0; difficulty < kDifficulties; ++difficulty) {
+        for (int element = 0; element < kElements; ++element) {
+            const int count = 2 + 2 * difficulty;
+            rows.push_back(Row({{"TabIndex", Text(kDailyTabIndex)},
+                                {"GambleGroupID", Text(100000 + difficulty * 10 + element)},
+                                {"CountMIN", Text(count)},
+                                {"CountMAX", Text(count + 2 + difficulty)}}));
+        }
     }
     return rows;
 }

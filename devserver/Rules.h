@@ -164,6 +164,7 @@ private:
     // and the day dungeon's entry costs for the shop load, the stage start of the day
     // dungeon (others go on to PveStageStart) and the territory overview.
     static std::vector<engine::Json> ModeShopRows();
+    static std::vector<engine::Json> ModeShopDraws();
     static std::vector<engine::Json> DailyEntryCosts();
     Reply PlayModeStageStart(const CallContext& context);
     Reply LoadTerritoryInfo(const CallContext& context);
