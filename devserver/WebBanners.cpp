@@ -150,10 +150,12 @@ struct WebBanner {
     std::vector<std::uint8_t> (*paint)();
 };
 
-// Type 4 leads to a package of the shop, type 6 to a web page.
+// Type 4 leads to a package of the shop, type 3 to a package of the item collection
+// (the link's digits: category 1, group 1, set 1, every class). Both kinds keep their
+// version in the client's settings, so the client downloads each once.
 const WebBanner kBanners[] = {
     {"town_festival", 4, 6711, &PaintFestival},
-    {"town_news", 6, 0, &PaintNews},
+    {"town_news", 3, 1010107, &PaintNews},
 };
 
 } // namespace
@@ -182,9 +184,7 @@ Reply Rules::LoadButtonImages(const CallContext&)
     std::vector<engine::Json> rows;
     int id = 1;
     for (const auto& banner : kBanners) {
-        // A web page's label is its address, with "{0}" for the account's number.
-        const std::string label =
-            banner.type == 6 ? m_setup.baseAddress + "/web/news?user={0}" : "text_key_ui_town_news";
+        const std::string label = "text_key_ui_town_news";
         rows.push_back(Row({{"ID", std::to_string(id)},
                             {"FileName", banner.fileName},
                             {"SKU", ""},

@@ -123,22 +123,23 @@ void JQ_ContentsMoveItemCtrl::ResetContentsItem(JQ_StageType eType, Ref<engine::
     if (!vSchedule || !vAccount) {
         return;
     }
+    // Shown on the device clock.
     const engine::DateTime dtNow = vAccount->GetServerDateNow();
+    const engine::DateTime dtShown = PlunderStartTime(dtNow, vSchedule->m_iStart, vSchedule->m_iDuration) +
+                                     (engine::DateTime::Now() - dtNow);
     ResetFormatKEY(m_vButtonLabel, "text_key_ui_contents_move_plunder_time",
-                   {PlunderStartText(dtNow, engine::DateTime::Now() - dtNow, vSchedule->m_iStart,
-                                     vSchedule->m_iDuration)});
+                   {fmt::format("{:02}:{:02}", dtShown.Hour(), dtShown.Minute())});
     ResetLocalizeKEY(m_vStageTitleLabel, "text_key_ui_guild_looting");
 }
 
-std::string JQ_ContentsMoveItemCtrl::PlunderStartText(engine::DateTime dtServerNow, engine::TimeSpan vOffset,
-                                                      int iStart, int iDuration)
+engine::DateTime JQ_ContentsMoveItemCtrl::PlunderStartTime(engine::DateTime dtServerNow, int iStart,
+                                                           int iDuration)
 {
     engine::DateTime dtStart = dtServerNow.Date().AddSeconds(iStart);
     if (dtServerNow > dtStart && !(dtServerNow < dtStart.AddSeconds(iDuration))) {
         dtStart = dtStart.AddDays(1);
     }
-    const engine::DateTime dtShown = dtStart + vOffset;
-    return fmt::format("{:02}:{:02}", dtShown.Hour(), dtShown.Minute());
+    return dtStart;
 }
 
 void JQ_ContentsMoveItemCtrl::ResetUseAdvPoint()

@@ -31,10 +31,9 @@ public:
     // Opens the content's preparation popup when the player stands at its character,
     // else walks there; then closes the list.
     void OnClickMoveContents();
-    // The plunder row's start on the device clock ("HH:mm"): today's window while it is
-    // ahead or open, else tomorrow's; vOffset is device time minus server time.
-    static std::string PlunderStartText(engine::DateTime dtServerNow, engine::TimeSpan vOffset, int iStart,
-                                        int iDuration);
+    // The start of the plunder window the row shows, on the server clock: today's while
+    // it is ahead or open, else tomorrow's.
+    static engine::DateTime PlunderStartTime(engine::DateTime dtServerNow, int iStart, int iDuration);
     // True when the squared distance of the points is below fRadius.
     bool GetDistance(glm::vec3 vTargetPos, glm::vec3 vMainCharPos, float fRadius);
 

@@ -128,7 +128,7 @@ void JQ_ADScreenCtrl::NextBanner(bool bAuto, bool bNext)
     int k = m_iCurrentPackageIndex;
     if (bNext) {
         k += 1;
-        if (bAuto && k + 1 > iCount) {
+        if (bAuto && k > iCount - 1) {
             k = 0;
         }
         if (k > iCount - 1) {

@@ -1,0 +1,113 @@
+// Small pieces of the town: the free-pick countdown text, day and night by the hour,
+// and the battle help panel's tabs.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/DateTime.h"
+#include "engine/widgets/Localization.h"
+#include "game/hub/JQ_BattleInfoCtrl.h"
+#include "game/hub/JQ_SquareUI.h"
+#include "tests/unit/hub/PlayModeFixture.h"
+
+namespace solvane::testing {
+namespace {
+
+class HubWidgetsTest : public PlayModeTest {
+protected:
+    TemplateList Templates() const override
+    {
+        std::string strTabs;
+        std::string strChildren;
+        for (const char* strSet : {"On", "Off"}) {
+            std::string strList;
+            for (int i = 0; i < 5; ++i) {
+                strList += std::string(i ? ", " : "") + "\"#" + strSet + std::to_string(i) + "\"";
+                strChildren += R"(, {"name": ")" + std::string(strSet) + std::to_string(i) + R"("})";
+            }
+            strTabs += std::string(strSet == std::string("On") ? R"("m_vCategoryEnable": [)"
+                                                               : R"(, "m_vCategoryDisable": [)") +
+                       strList + "]";
+        }
+        const std::string strPanel =
+            R"({"name": "info", "components": [{"class": "JQ_BattleInfoCtrl", "fields": {)" + strTabs +
+            R"(, "m_vBattleWay": ["#Way0", "#Way1"],
+            "m_vStateBonus": ["#Bonus0", "#Bonus1"], "m_vExplainLabel": "#Explain"}}], "children": [
+            {"name": "Explain", "components": [{"class": "Label"}]}, {"name": "Way0"}, {"name": "Way1"},
+            {"name": "Bonus0"}, {"name": "Bonus1"})" +
+            strChildren + "]}";
+        return {{"Prefabs/Test/battle_info", strPanel}};
+    }
+
+    void SetUp() override
+    {
+        PlayModeTest::SetUp();
+        LoadStages({});
+        ASSERT_TRUE(engine::Localization::Load("KEY,English\n"
+                                               "text_key_days,{0} days\n"
+                                               "text_key_hours,{0}h \n"
+                                               "text_key_minutes,{0}m \n"
+                                               "text_key_seconds,{0}s\n"
+                                               "text_key_day_dungeon_battleinfo_explain1,day\n"
+                                               "text_key_day_dungeon_battleinfo_explain3,raid\n"
+                                               "text_key_day_dungeon_statebonus_explain1,bonus\n")
+                        .Ok());
+    }
+
+    void TearDown() override
+    {
+        engine::Localization::Clear();
+        PlayModeTest::TearDown();
+    }
+};
+
+TEST_F(HubWidgetsTest, TheCountdownNamesDaysHoursAndMinutesAndSecondsBelowAnHour)
+{
+    using engine::TimeSpan;
+    auto fSpan = [](int iDays, int iHours, int iMinutes, int iSeconds) {
+        return TimeSpan::FromSeconds(((iDays * 24.0 + iHours) * 60.0 + iMinutes) * 60.0 + iSeconds);
+    };
+    EXPECT_EQ(JQ_SquareUI::FormatRemainTime(fSpan(1, 2, 3, 4)), "1 days 2h 3m ");
+    EXPECT_EQ(JQ_SquareUI::FormatRemainTime(fSpan(0, 0, 5, 0)), "5m 0s");
+    EXPECT_EQ(JQ_SquareUI::FormatRemainTime(fSpan(0, 0, 0, 42)), "42s");
+    EXPECT_EQ(JQ_SquareUI::FormatRemainTime(fSpan(0, 3, 0, 9)), "3h ");
+}
+
+TEST_F(HubWidgetsTest, NightRunsFromSevenInTheEveningToSevenInTheMorning)
+{
+    EXPECT_TRUE(JQ_SquareUI::IsNightHour(0));
+    EXPECT_TRUE(JQ_SquareUI::IsNightHour(6));
+    EXPECT_FALSE(JQ_SquareUI::IsNightHour(7));
+    EXPECT_FALSE(JQ_SquareUI::IsNightHour(18));
+    EXPECT_TRUE(JQ_SquareUI::IsNightHour(19));
+}
+
+TEST_F(HubWidgetsTest, TheBattleHelpShowsTheChosenCategoryUnlessTheStatBonusIsChosen)
+{
+    auto vRoot = Make("Prefabs/Test/battle_info");
+    auto vPanel = vRoot->GetComponent<JQ_BattleInfoCtrl>();
+    EXPECT_EQ(Text(vRoot, "Explain"), "day");
+
+    vPanel->SelectRaidDisable();
+    EXPECT_EQ(Text(vRoot, "Explain"), "raid");
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Shown(vRoot, "On" + std::to_string(i)), i == 2);
+        EXPECT_EQ(Shown(vRoot, "Off" + std::to_string(i)), i != 2);
+    }
+
+    vPanel->SelectStatBonus();
+    EXPECT_EQ(Text(vRoot, "Explain"), "bonus");
+    EXPECT_TRUE(Shown(vRoot, "Way1"));
+    EXPECT_TRUE(Shown(vRoot, "Bonus0"));
+    EXPECT_FALSE(Shown(vRoot, "Bonus1"));
+    // Under the stat bonus a new category changes the tabs, not the text.
+    vPanel->SelectDayDungeonDisable();
+    EXPECT_EQ(Text(vRoot, "Explain"), "bonus");
+    EXPECT_TRUE(Shown(vRoot, "On0"));
+
+    vPanel->SelectBattleWay();
+    EXPECT_EQ(Text(vRoot, "Explain"), "day");
+}
+
+} // namespace
+} // namespace solvane::testing
