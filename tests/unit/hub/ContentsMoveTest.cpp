@@ -180,7 +180,7 @@ TEST_F(ContentsMoveTest, ACharacterIsInReachBelowTheSquaredDistanceEight)
 TEST_F(ContentsMoveTest, PlunderShowsTodaysStartWhileAheadOrOpenElseTomorrows)
 {
     // A window from 20:00 to 21:00 on the server clock.
-    const auto dtToday = Date(2026, 5, 4);
+    const auto dtToday = Date(2026, 5, 4).Date();
     auto fAt = [&](int iHour, int iMinute) {
         return JQ_ContentsMoveItemCtrl::PlunderStartTime(dtToday.AddHours(iHour).AddMinutes(iMinute),
                                                          20 * 3600, 3600);
