@@ -177,13 +177,7 @@ void JQ_SquareUI::OnStart()
     m_vNetstick->ResetUseNET(true);
     InitMainChar(glm::vec3(0.0f), glm::vec3(0.0f));
     InitGameSession();
-    for (std::size_t i = 0; i < m_strNpcPopupPrefabs.size(); ++i) {
-        if (m_strNpcPopupPrefabs[i].empty()) {
-            continue;
-        }
-        m_vPopupMenus[i] = AddDynamicUI(m_strNpcPopupPrefabs[i]);
-        hud::Show(m_vPopupMenus[i], false);
-    }
+    InitPopupMenus();
     InitDirectArchive();
     InitChatPreView();
     ResetMysteryBoxLabel();
@@ -237,6 +231,17 @@ void JQ_SquareUI::OnStart()
         }
     }
     hud::Show(m_vAncientButton, bAncient);
+}
+
+void JQ_SquareUI::InitPopupMenus()
+{
+    for (std::size_t i = 0; i < m_strNpcPopupPrefabs.size(); ++i) {
+        if (m_strNpcPopupPrefabs[i].empty()) {
+            continue;
+        }
+        m_vPopupMenus[i] = AddDynamicUI(m_strNpcPopupPrefabs[i]);
+        hud::Show(m_vPopupMenus[i], false);
+    }
 }
 
 void JQ_SquareUI::OnFrame()

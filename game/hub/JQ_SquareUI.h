@@ -282,6 +282,9 @@ protected:
     void OnDestroy() override;
     void OnStart() override;
     void OnFrame() override;
+    // The NPC popups of every menu with a template path, made hidden under the root UI;
+    // a template that cannot be found leaves its slot empty.
+    void InitPopupMenus();
 
 private:
     engine::Routine InitCallAPI();
