@@ -29,7 +29,8 @@ void JQ_ADScreenCtrl::CreateADItem(std::vector<Shared<JQ_ADScreenItemDATA>> vDAT
     if (vDATAList.empty() || !vGrid) {
         return;
     }
-    vGrid->Reposition();
+    // Laid out at the next layout, once the banners below are in.
+    vGrid->RepositionLater();
     std::vector<Shared<JQ_ADScreenItemDATA>> vVIP;
     std::vector<Shared<JQ_ADScreenItemDATA>> vNormal;
     std::vector<Shared<JQ_ADScreenItemDATA>> vOther;

@@ -98,6 +98,13 @@ TEST_F(BannerPopupTest, LinkBannersComeFirstAndTheRestInSomeOrderWithADotEach)
               (std::vector<std::string>{"A", "B", "N"}));
     EXPECT_EQ((std::set<std::string>(vNames.begin() + 3, vNames.end())), (std::set<std::string>{"P1", "Q"}));
     EXPECT_EQ(vStrip->GetGrid(JQ_ADScreenScrollGridType::tab_point)->GetObject()->ChildCount(), 5);
+    // The strip lays its banners out side by side once they are in.
+    Frames(1);
+    const auto vBanners = vStrip->GetGrid(JQ_ADScreenScrollGridType::texture)->GetObject()->Children();
+    ASSERT_EQ(vBanners.size(), 5u);
+    for (std::size_t i = 0; i < vBanners.size(); ++i) {
+        EXPECT_FLOAT_EQ(vBanners[i]->LocalPosition().x, 100.0f * static_cast<float>(i));
+    }
 }
 
 TEST_F(BannerPopupTest, TheAdvanceWrapsToTheFirstButADragStopsAtTheEnds)
