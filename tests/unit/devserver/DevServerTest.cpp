@@ -237,10 +237,17 @@ TEST_F(DevServerTest, FinishesTheLoginWithEmptyGuildShopMailChatAndBuffs)
     EXPECT_EQ(result(shop), "0");
     EXPECT_EQ(Field(shop, 0, 0, "Result"), "0");
     for (int table = 1; table <= 5; ++table) {
-        const auto& rows = shop["table" + std::to_string(table)];
-        ASSERT_TRUE(rows.IsArray()) << table;
-        EXPECT_EQ(rows.Count(), 0u) << table;
+        ASSERT_TRUE(shop["table" + std::to_string(table)].IsArray()) << table;
     }
+    // The shop rows are the day dungeon's and the tower's rewards, with their draws and
+    // the day dungeon's entry costs; no account state or tabs.
+    EXPECT_EQ(shop["table1"].Count(), 25u);
+    EXPECT_EQ(Field(shop, 1, 0, "TabIndex"), "101");
+    EXPECT_EQ(Field(shop, 1, 15, "TabIndex"), "104");
+    EXPECT_EQ(shop["table2"].Count(), 0u);
+    EXPECT_EQ(shop["table3"].Count(), 15u);
+    EXPECT_EQ(shop["table4"].Count(), 15u);
+    EXPECT_EQ(shop["table5"].Count(), 0u);
 
     auto mail = server->Call("world1", "jq_load_mail", account);
     EXPECT_EQ(result(mail), "0");
