@@ -48,9 +48,10 @@ struct ServerOptions {
 //   account (body)             adds or replaces an account: {"world", "id", "type",
 //                              "nickname", "device", "slot", "tables": {"2": [rows], ...},
 //                              "costumes": [rows], "characters": [{"slot", "category",
-//                              "element", "level", "cleared": [stage ids]}]} with plain
-//                              values; a listed character is made as a creation makes it
-//                              when its slot is empty; answers {"serial"}
+//                              "element", "level", "cleared": [stage ids], "skills": [skill
+//                              ids, learned and set in their slots]}]} with plain values; a
+//                              listed character is made as a creation makes it when its
+//                              slot is empty; answers {"serial"}
 //   calls                      [{"world", "call"}] of every call so far
 //   script?call=C[&times=N] (body)  answers the next N calls of C (default 1, 0 until
 //                              cleared) with the body, a plain reply {"result", "table0": [rows] ...}

@@ -167,6 +167,15 @@ void Rules::PrepareCharacter(Account& account, const engine::Json& description)
     if (description.Contains("level")) {
         character.Set("EXP", engine::ToText(experience));
     }
+    // Skills the character has learned beyond its class's first ones, each in its slot.
+    for (const auto& skill : description["skills"].Items()) {
+        for (auto* row : RowsOfSlot(account, 6, slot)) {
+            if ((*row)["Skill ID"].Text() == skill.Text()) {
+                row->Set("Learning", "1");
+                row->Set("IsEquip", "1");
+            }
+        }
+    }
     for (const auto& stage : description["cleared"].Items()) {
         account.Rows(5).Add(Row({{"Slot Index", engine::ToText(slot)},
                                  {"Stage ID", stage.Text()},

@@ -896,6 +896,11 @@ TRAP_NAMES = ("가시 덫", "Spike Trap")
 # entrance and shows its popup (with the skip button for a stage cleared before)
 BOSS_CUTSCENE_UNIT_ID = 1005
 BOSS_CUTSCENE_MODEL = "Prefabs/Cutscene/Cutscene_boss_call"
+# the training dummy of the intro: it can be struck but never strikes back, so the move
+# and attack lessons can be played with the stick and buttons they unlock
+DUMMY_UNIT_ID = 1006
+DUMMY_NAMES = ("허수아비", "Straw Dummy")
+DUMMY_MODEL = "Prefabs/Units/unit_dummy"
 
 # trigger kinds (JQ_TriggerType) and trap types (JQ_TrapType) of the stage scripts
 TRIG_NONE, TRIG_COLLISION, TRIG_TIMER, TRIG_ATTACK, TRIG_DETECT, TRIG_STATUS, TRIG_HP = range(7)
@@ -916,17 +921,26 @@ MONSTER_INST_BASE = 10000
 AI_RANGE = {2: 7.0, 4: 3.0}
 
 
-def stage_units(chapter, with_trap):
-    """The monsters of a chapter (and its trap) with their skills and AI rows."""
+def stage_units(chapter, with_trap, with_dummy=False):
+    """The monsters of a chapter (and its trap or dummy) with their skills and AI rows."""
     units, skills, ais = [], [], []
     monsters = list(MONSTERS[chapter])
     if with_trap:
         # as frail as a hound, and it hits like one
         monsters.append((TRAP_UNIT_ID, *TRAP_NAMES, 4, 30, 5, 5, 1500, False))
+    if with_dummy:
+        # as frail as a hound; it has no AI rows, so it never strikes, and blows leave it
+        # standing where it is
+        monsters.append((DUMMY_UNIT_ID, *DUMMY_NAMES, 4, 30, 10, 20, 1500, False))
     for unit_id, korean, english, kill_blows, fall_blows, exp, gold, rate, boss in monsters:
         hp, ap, dp = monster_stats(chapter, kill_blows, fall_blows)
         key = name(f"text_key_unit_name_{chapter}_{unit_id}", korean, english)
         trap = unit_id == TRAP_UNIT_ID
+        model = f"Prefabs/Units/unit_{chapter}_{unit_id}"
+        if trap:
+            model = "Prefabs/Units/trap_spikes"
+        elif unit_id == DUMMY_UNIT_ID:
+            model = DUMMY_MODEL
         units.append({
             "iID": unit_id,
             "fRecoverDelay": 5.0,
@@ -934,12 +948,12 @@ def stage_units(chapter, with_trap):
             "fScale": 1.6 if boss else 1.0,
             "strUIIcon": f"icon_unit_{chapter}_{unit_id}",
             "strNameKey": key,
-            "strModel": "Prefabs/Units/trap_spikes" if trap else f"Prefabs/Units/unit_{chapter}_{unit_id}",
+            "strModel": model,
             "fSelectWeight": 2.0 if boss else 1.0,
             "fReturn": 0.0 if trap else 25.0,
             # a trap is part of the ground: nobody aims at it or wears it down
             "btCanAttack": 0 if trap else 1,
-            "btCanPushed": 0 if boss or trap else 1,
+            "btCanPushed": 0 if boss or trap or unit_id == DUMMY_UNIT_ID else 1,
             "lDropGold": gold,
             "lDropEXP": exp,
             "iDropGroup": 300 + chapter,
@@ -1068,15 +1082,16 @@ def story_script():
 
 
 def intro_script():
-    """The intro: move, attack and skill lessons, each with its dummies, then a golem.
+    """The intro: move, attack and skill lessons, then a golem.
 
-    Start: the move lesson, its pointer panel for 4 seconds and two dummies; those
-    wiped: the attack lesson and three more; those wiped: the skill lesson and the
-    golem, which everyone hunts; the golem dead: the end. The lessons' traps are of the
-    tutorial kind.
+    Start: the move lesson, its pointer panel for 4 seconds and two straw dummies;
+    walking into a dummy: the attack lesson; the dummies wiped: the skill lesson and
+    three monsters; those wiped: the golem, which everyone hunts; the golem dead: the
+    end. The move lesson locks every button, so it ends by walking, not by a kill. The
+    lessons' traps are of the tutorial kind.
     """
-    placements = [(1, 1, 1001, -2, 5), (2, 1, 1001, 2, 5), (3, 2, 1001, -3, 9), (4, 2, 1001, 3, 9),
-                  (5, 2, 1002, 0, 11), (BOSS_SPAWN_ID, 3, 1003, 0, 15)]
+    placements = [(1, 1, DUMMY_UNIT_ID, 0, 5), (2, 1, DUMMY_UNIT_ID, 2.5, 6), (3, 2, 1001, -3, 9),
+                  (4, 2, 1001, 3, 9), (5, 2, 1002, 0, 11), (BOSS_SPAWN_ID, 3, 1003, 0, 15)]
     spawns = [spawn_row(s, g, u, x, z, 100 if s == BOSS_SPAWN_ID else 255) for s, g, u, x, z in placements]
     groups = [spawn_group(1, 2), spawn_group(2, 3), spawn_group(3, 1)]
     triggers = [
@@ -1085,14 +1100,15 @@ def intro_script():
         trigger_row(3, TRIG_WIPED, TRAP_TUTORIAL, 2),
         trigger_row(4, TRIG_ACTION, TRAP_ACT, 7),
         trigger_row(5, TRIG_DIE, TRAP_TUTORIAL, 3),
+        trigger_row(6, TRIG_COLLISION, TRAP_TUTORIAL, 1),
     ]
     actions = [
         action_row(1, ACT_TUTORIAL, 1, [0, 1]),
         action_row(2, ACT_UI, 1, [0], reset=4),
         action_row(3, ACT_UNIT, 1, [UNIT_SPAWN, SPAWN_NORMAL, 1]),
-        action_row(4, ACT_TUTORIAL, 2, [1, 2]),
-        action_row(5, ACT_UNIT, 2, [UNIT_SPAWN, SPAWN_NORMAL, 2]),
-        action_row(6, ACT_TUTORIAL, 3, [2, 3]),
+        action_row(4, ACT_TUTORIAL, 6, [1, 2]),
+        action_row(5, ACT_TUTORIAL, 2, [2, 3]),
+        action_row(6, ACT_UNIT, 2, [UNIT_SPAWN, SPAWN_NORMAL, 2]),
         action_row(7, ACT_UNIT, 3, [UNIT_SPAWN, SPAWN_NORMAL, 3]),
         action_row(8, ACT_UNIT, 4, [UNIT_AUTOHUNT, MONSTER_INST_BASE + BOSS_SPAWN_ID, 0]),
         action_row(9, ACT_EXIT, 5, [0]),
@@ -1156,7 +1172,7 @@ KIND_FILES = {1: "field_subjugate", 6: "arena_ring", 9: "arena_ring", 10: "arena
 
 def stage_file(file_name):
     chapter, script, with_trap = STAGE_FILES[file_name]
-    units, skills, ais = stage_units(chapter, with_trap)
+    units, skills, ais = stage_units(chapter, with_trap, with_dummy=script is intro_script)
     triggers, actions, spawns, groups = script()
     if script is story_script:
         units.append({"iID": BOSS_CUTSCENE_UNIT_ID, "fScale": 1.0, "strModel": BOSS_CUTSCENE_MODEL})

@@ -141,6 +141,12 @@ void JQ_PlayUI::Revival(bool isPay)
         m_iRevivalLimitCount = std::max(0, m_iRevivalLimitCount - 1);
     }
     ResetSkillButton(MainCharDB(), IsTutorialGate(), true);
+    // The death's sequence ends with the death: it is the panel's pause sequence, which
+    // waits while the game's screens are hidden and would open the pause window as soon
+    // as play shows again.
+    if (m_vCutScene) {
+        m_vCutScene->ReleaseCutscene();
+    }
     UnlockMainCharCutscene();
 }
 

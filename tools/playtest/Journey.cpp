@@ -111,6 +111,9 @@ private:
     // The conditions after "room": game|chat|guild, "map N", "group N", "members N",
     // "with \"NAME\"" and, for a wait, "within SECONDS".
     engine::Status RoomOptions(std::size_t index, bool wait);
+    // "unit \"NAME\"" and its conditions: "near X Z [R]", "hp N", "full", "hurt" and,
+    // for a wait, "within SECONDS".
+    engine::Status UnitOptions(std::size_t index, bool wait);
 
     JourneyStep& m_step;
     const std::vector<Token>& m_args;
@@ -261,8 +264,57 @@ engine::Status StepReader::RoomOptions(std::size_t index, bool wait)
     return {};
 }
 
+engine::Status StepReader::UnitOptions(std::size_t index, bool wait)
+{
+    if (wait) {
+        m_step.seconds = kDefaultWaitSeconds;
+    }
+    auto& unit = m_step.unit;
+    if (index >= m_args.size() || m_args[index].kind != Token::Kind::Quoted || m_args[index].text.empty()) {
+        return engine::Failure("unit takes the unit's name in double quotes");
+    }
+    unit.name = m_args[index].text;
+    for (std::size_t at = index + 1; at < m_args.size(); ++at) {
+        const auto& word = m_args[at].text;
+        engine::Status read;
+        if (m_args[at].kind != Token::Kind::Word) {
+            read = engine::Failure("not a unit condition: " + word);
+        } else if (word == "full" || word == "hurt") {
+            unit.full = word == "full" ? 1 : 0;
+        } else if (word == "hp" && at + 1 < m_args.size()) {
+            read = WholeNumber(++at, unit.hp);
+        } else if (word == "within" && wait && at + 1 < m_args.size()) {
+            read = Seconds(++at, m_step.seconds);
+        } else if (word == "near" && at + 2 < m_args.size()) {
+            unit.near = true;
+            if (!ReadNumber(m_args[at + 1], unit.point.x) || !ReadNumber(m_args[at + 2], unit.point.y)) {
+                return engine::Failure("near X Z takes two numbers");
+            }
+            at += 2;
+            // An optional reach follows as a third number.
+            if (at + 1 < m_args.size() && ReadNumber(m_args[at + 1], unit.radius)) {
+                ++at;
+            }
+        } else {
+            read = engine::Failure(
+                fmt::format("a unit is told by near X Z [R], hp N, full and hurt{}, not \"{}\"",
+                            wait ? ", a wait by within SECONDS" : "", word));
+        }
+        if (!read) {
+            return read;
+        }
+    }
+    return {};
+}
+
 engine::Status StepReader::Wait()
 {
+    const bool absent = !m_args.empty() && m_args[0].kind == Token::Kind::Word && m_args[0].text == "no";
+    if (m_args.size() > 1 && m_args[absent ? 1 : 0].kind == Token::Kind::Word &&
+        m_args[absent ? 1 : 0].text == "unit") {
+        m_step.kind = absent ? StepKind::WaitNoUnit : StepKind::WaitUnit;
+        return UnitOptions(absent ? 2 : 1, true);
+    }
     if (!m_args.empty() && m_args[0].kind == Token::Kind::Word && m_args[0].text == "room") {
         m_step.kind = StepKind::WaitRoom;
         return RoomOptions(1, true);
@@ -332,6 +384,17 @@ engine::Status StepReader::Expect()
     if (what == "room") {
         m_step.kind = absent ? StepKind::ExpectNoRoom : StepKind::ExpectRoom;
         return RoomOptions(first + 1, false);
+    }
+    if (what == "unit") {
+        m_step.kind = absent ? StepKind::ExpectNoUnit : StepKind::ExpectUnit;
+        return UnitOptions(first + 1, false);
+    }
+    if ((what == "same" || what == "changed") && !absent) {
+        m_step.kind = what == "same" ? StepKind::ExpectSame : StepKind::ExpectChanged;
+        if (auto counted = Count(2, 2); !counted) {
+            return counted;
+        }
+        return Word(1);
     }
     if (what == "world" && !absent) {
         m_step.kind = StepKind::ExpectWorld;
@@ -551,6 +614,34 @@ engine::Status StepReader::Read(std::string_view command)
         }
         return Word(0);
     }
+    if (command == "seed") {
+        m_step.kind = StepKind::Seed;
+        std::int64_t seed = 0;
+        if (m_args.size() != 1 || !ReadInteger(m_args[0], seed) || seed < 0 || seed > INT32_MAX) {
+            return engine::Failure("seed N: a whole number");
+        }
+        m_step.seed = static_cast<std::int32_t>(seed);
+        return {};
+    }
+    if (command == "remember") {
+        m_step.kind = StepKind::Remember;
+        if (m_args.size() < 2 || m_args[0].kind != Token::Kind::Word) {
+            return engine::Failure("remember NAME #node/path, or remember NAME unit \"NAME\"");
+        }
+        m_step.fields = {{"name", m_args[0].text}};
+        if (m_args.size() == 2 && m_args[1].kind == Token::Kind::Path && !m_args[1].text.empty()) {
+            m_step.text = m_args[1].text;
+            return {};
+        }
+        if (m_args.size() == 3 && m_args[1].kind == Token::Kind::Word && m_args[1].text == "unit") {
+            return UnitOptions(2, false);
+        }
+        return engine::Failure("remember NAME #node/path, or remember NAME unit \"NAME\"");
+    }
+    if (command == "units") {
+        m_step.kind = StepKind::Units;
+        return Count(0, 0);
+    }
     if (command == "widgets" || command == "restart") {
         m_step.kind = command == "widgets" ? StepKind::Widgets : StepKind::Restart;
         return Count(0, 0);
@@ -591,6 +682,21 @@ std::string RoomCheck::Describe() const
     }
     if (!with.empty()) {
         text += " with \"" + with + "\"";
+    }
+    return text;
+}
+
+std::string UnitCheck::Describe() const
+{
+    std::string text = "unit \"" + name + "\"";
+    if (near) {
+        text += fmt::format(" near {} {} {}", point.x, point.y, radius);
+    }
+    if (hp >= 0) {
+        text += fmt::format(" hp {}", hp);
+    }
+    if (full >= 0) {
+        text += full == 1 ? " full" : " hurt";
     }
     return text;
 }

@@ -54,6 +54,19 @@ enum class StepKind : std::uint8_t {
     WaitRoom,
     ExpectRoom,
     ExpectNoRoom,
+    // The game's shared draws start again from `seed`.
+    Seed,
+    // What a label reads or how units stand, kept under a name (`fields`) and compared
+    // later (`text` the node path, or `unit` the units' name).
+    Remember,
+    ExpectSame,
+    ExpectChanged,
+    // The units of the current scene (`unit` holds the check).
+    Units,
+    WaitUnit,
+    WaitNoUnit,
+    ExpectUnit,
+    ExpectNoUnit,
 };
 
 // What a room on the socket port must be like; -1 and "" take any.
@@ -68,6 +81,21 @@ struct RoomCheck {
     std::string with;
 
     // As written in a journey: "room map 0 members 2".
+    std::string Describe() const;
+};
+
+// What a unit of the current scene must be like; it is found by the name over its head.
+struct UnitCheck {
+    std::string name;
+    // Standing within `radius` of this point of the ground (x, z).
+    bool near = false;
+    glm::vec2 point{0.0f};
+    float radius = 1.5f;
+    // Exactly this HP (-1 any); at full HP (1) or below it (0), -1 either.
+    int hp = -1;
+    int full = -1;
+
+    // As written in a journey: unit "Wild Hound" near 0 4 2 hurt.
     std::string Describe() const;
 };
 
@@ -98,6 +126,7 @@ struct JourneyStep {
     std::int32_t seed = 0;
     int count = 0;
     RoomCheck room;
+    UnitCheck unit;
 };
 
 // The default limit of a wait for a text, node or scene.

@@ -18,9 +18,14 @@
 #include "engine/device/NetworkActivity.h"
 #include "engine/device/Window.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/UiRoot.h"
+#include "game/foundation/JQ_Util.h"
 #include "tools/playtest/ClientHost.h"
+#include "tools/playtest/UnitFinder.h"
 #include "tools/playtest/WidgetFinder.h"
 
 namespace solvane::playtest {
@@ -274,6 +279,21 @@ engine::Status JourneyRunner::RunStep(const JourneyStep& step)
         return ExpectLog(step);
     case StepKind::WaitRoom:
         return WaitRoom(step);
+    case StepKind::Seed:
+        JQ_Util::RandomSeed(step.seed);
+        return {};
+    case StepKind::Remember:
+    case StepKind::ExpectSame:
+    case StepKind::ExpectChanged:
+        return Recall(step);
+    case StepKind::Units:
+        PrintUnits(step.line);
+        return {};
+    case StepKind::WaitUnit:
+    case StepKind::WaitNoUnit:
+    case StepKind::ExpectUnit:
+    case StepKind::ExpectNoUnit:
+        return CheckUnit(step);
     case StepKind::ExpectRoom:
     case StepKind::ExpectNoRoom:
         return ExpectRoom(step);
@@ -512,6 +532,83 @@ engine::Status JourneyRunner::WaitRoom(const JourneyStep& step)
             return stepped;
         }
     }
+}
+
+engine::Status JourneyRunner::CheckUnit(const JourneyStep& step)
+{
+    const bool wanted = step.kind == StepKind::WaitUnit || step.kind == StepKind::ExpectUnit;
+    const bool waits = step.kind == StepKind::WaitUnit || step.kind == StepKind::WaitNoUnit;
+    const int limit = waits ? FramesFor(step.seconds) : 0;
+    for (int frame = 0; UnitFinder::Meets(step.unit) != wanted; ++frame) {
+        if (frame >= limit) {
+            return engine::Failure(
+                fmt::format("{}{}{} ({})", wanted ? "no " : "a ", step.unit.Describe(),
+                            waits ? fmt::format(" within {} s", step.seconds) : std::string(),
+                            UnitFinder::Describe(step.unit.name)));
+        }
+        if (auto stepped = Frame(); !stepped) {
+            return stepped;
+        }
+    }
+    return {};
+}
+
+engine::Result<std::string> JourneyRunner::ReadNow(const JourneyStep& step) const
+{
+    if (!step.unit.name.empty()) {
+        return UnitFinder::Describe(step.unit.name);
+    }
+    auto object = WidgetFinder::FindPath(step.text);
+    if (!object) {
+        return engine::Failure("no active node #" + step.text);
+    }
+    if (auto label = object->GetComponent<engine::Label>()) {
+        return StripColorMarkup(label->Text());
+    }
+    if (auto sprite = object->GetComponent<engine::Sprite>()) {
+        return sprite->SpriteName();
+    }
+    return engine::Failure("#" + step.text + " holds no label or sprite");
+}
+
+engine::Status JourneyRunner::Recall(const JourneyStep& step)
+{
+    const auto& name = step.fields.front().second;
+    if (step.kind == StepKind::Remember) {
+        auto now = ReadNow(step);
+        if (!now) {
+            return engine::Failure(now.Error());
+        }
+        m_remembered.insert_or_assign(name, std::pair(step, now.Value()));
+        return {};
+    }
+    const auto found = m_remembered.find(step.text);
+    if (found == m_remembered.end()) {
+        return engine::Failure("nothing was remembered as " + step.text);
+    }
+    const auto& [source, then] = found->second;
+    auto now = ReadNow(source);
+    if (!now) {
+        return engine::Failure(now.Error());
+    }
+    if (step.kind == StepKind::ExpectSame && now.Value() != then) {
+        return engine::Failure(
+            fmt::format("{} read \"{}\" and now reads \"{}\"", step.text, then, now.Value()));
+    }
+    if (step.kind == StepKind::ExpectChanged && now.Value() == then) {
+        return engine::Failure(fmt::format("{} still reads \"{}\"", step.text, then));
+    }
+    return {};
+}
+
+void JourneyRunner::PrintUnits(int line) const
+{
+    std::printf("units at line %d (scene %s):\n", line, engine::World::CurrentScene().Name().c_str());
+    for (const auto& unit : UnitFinder::All()) {
+        std::printf("  %-20s %d/%d at (%.1f, %.1f)%s\n", unit.name.c_str(), unit.hp, unit.maxHp,
+                    unit.position.x, unit.position.z, unit.dying ? " dying" : "");
+    }
+    std::fflush(stdout);
 }
 
 void JourneyRunner::ReadEarlierLog(const std::filesystem::path& file)

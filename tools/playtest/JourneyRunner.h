@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -106,6 +107,12 @@ private:
     engine::Result<bool> RoomMet(const JourneyStep& step, std::string& rooms) const;
     engine::Status WaitRoom(const JourneyStep& step);
     engine::Status ExpectRoom(const JourneyStep& step) const;
+    // expect [no] unit, wait [no] unit, units.
+    engine::Status CheckUnit(const JourneyStep& step);
+    void PrintUnits(int line) const;
+    // remember, expect same, expect changed: what the remembered line reads now.
+    engine::Result<std::string> ReadNow(const JourneyStep& step) const;
+    engine::Status Recall(const JourneyStep& step);
     void PrintWidgets(int line) const;
 
     std::string m_name;
@@ -120,6 +127,8 @@ private:
     std::vector<std::string> m_errors;
     bool m_quit = false;
     Place m_place;
+    // remember NAME ...: the line that read it and what it read.
+    std::map<std::string, std::pair<JourneyStep, std::string>> m_remembered;
     SecondClient* m_second = nullptr;
     PeerFrame m_partner;
     int m_frame = 0;

@@ -309,14 +309,16 @@ TEST_F(SampleContentTest, StageFilesLoadAndLinkTheirScript)
             EXPECT_FALSE(vDB->GetDIC().empty()) << static_cast<int>(eType);
         }
         // Every monster starts with AI set 0 and drops from a global group; a cutscene
-        // placed as a unit is no monster. Monsters can be attacked, a trap cannot: it is
-        // part of the ground, so no one aims at it and the script keeps it to the end.
+        // placed as a unit is no monster, and the intro's training dummy never strikes.
+        // Monsters can be attacked, a trap cannot: it is part of the ground, so no one
+        // aims at it and the script keeps it to the end.
         for (const auto& [iID, vRow] : vGameMGR->GetChartDB(T::Unit)->GetDIC()) {
             auto vUnit = vRow.As<JQ_UnitData>();
             if (vUnit->a_strModel().starts_with("Prefabs/Cutscene/")) {
                 continue;
             }
-            EXPECT_FALSE(vUnit->GetAIs(0).empty()) << iID;
+            const bool bDummy = vUnit->a_strModel() == "Prefabs/Units/unit_dummy";
+            EXPECT_EQ(vUnit->GetAIs(0).empty(), bDummy) << iID;
             EXPECT_TRUE(vUnit->a_vDropGroup()) << iID;
             const bool bTrap = vUnit->a_strModel().starts_with("Prefabs/Units/trap_");
             EXPECT_EQ(vUnit->a_bCanAttack(), !bTrap) << iID;

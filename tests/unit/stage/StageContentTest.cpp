@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "game/data/charts/JQ_SpawnGroupData.h"
 #include "game/data/charts/JQ_StageData.h"
 #include "game/stage/JQ_ActionUnit.h"
 #include "tests/unit/data/ChartFixture.h"
@@ -76,4 +77,14 @@ TEST_F(StageContentTest, IntroStartsItsMoveLessonAndItsFirstDummies)
     Frames(2);
     EXPECT_EQ(vScreen->m_vCreated, (std::vector<int>{10001, 10002}))
         << "the two dummies of spawn rows 1 and 2";
+    // The move lesson locks every button: walking into a dummy, not a kill, opens the
+    // attack lesson.
+    auto vDummies = vGameMGR->GetData<JQ_SpawnGroupData>(T::SpawnGroup, 1);
+    ASSERT_TRUE(vDummies);
+    const auto& vTouched = vDummies->a_vTriggers()[static_cast<int>(JQ_TriggerType::collision)];
+    ASSERT_EQ(vTouched.size(), 1u);
+    ASSERT_FALSE(vTouched[0]->a_vActions().empty());
+    const auto& vLesson = vTouched[0]->a_vActions()[0];
+    EXPECT_EQ(vLesson->a_eType(), JQ_ActionType::tutorial);
+    EXPECT_EQ(vLesson->a_vParam()[0], 1) << "the attack lesson";
 }

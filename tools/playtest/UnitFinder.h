@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "tools/playtest/Journey.h"
+
+namespace solvane::playtest {
+
+// A unit of the current scene as the player knows it: by the name over its head.
+struct SeenUnit {
+    // A character's nickname, else the unit's localized name, else its object's name.
+    std::string name;
+    int hp = 0;
+    int maxHp = 0;
+    glm::vec3 position{0.0f};
+    // Its HP is used up: it is falling or fading out, and no longer fights.
+    bool dying = false;
+};
+
+class UnitFinder {
+public:
+    // Every unit on an active object of the current scene, dying ones included.
+    static std::vector<SeenUnit> All();
+    // Whether a unit that is not dying meets the check.
+    static bool Meets(const UnitCheck& check);
+    // "Wild Hound 832/832 at (-3.0, 4.0)" for every unit that bears the check's name, to
+    // say what there was when a check failed.
+    static std::string Describe(const std::string& name);
+};
+
+} // namespace solvane::playtest
