@@ -92,22 +92,22 @@ Reply Rules::StageStart(const CallContext& context)
     const std::int64_t gold = std::max<std::int64_t>(0, context.Long("iHPCost").value_or(0)) +
                               std::max<std::int64_t>(0, context.Long("iAPCost").value_or(0)) +
                               std::max<std::int64_t>(0, context.Long("iDPCost").value_or(0));
-    const int times =
-        static_cast<int>(std::clamp<std::int64_t>(context.Long("iSuppressionBoost").value_or(0), 1, 10));
+    // A sweep of n repeats costs n sweep tickets; an ordinary start asks for none.
+    const std::int64_t tickets =
+        std::clamp<std::int64_t>(context.Long("iSuppressionBoost").value_or(0), 0, 10);
+    const int times = static_cast<int>(std::max<std::int64_t>(1, tickets));
     if (ResourceCount(*account, kAdventurePoint) < entry) {
         return std::move(Reply().ResultRow(-30));
     }
     if (ResourceCount(*account, kGold) < gold) {
         return std::move(Reply().ResultRow(-40));
     }
-    if (times >= 2 && ResourceCount(*account, kSuppressionBoost) < 1) {
+    if (ResourceCount(*account, kSuppressionBoost) < tickets) {
         return std::move(Reply().ResultRow(-60));
     }
     Spend(*account, kAdventurePoint, entry, now);
     Spend(*account, kGold, gold, now);
-    if (times >= 2) {
-        Spend(*account, kSuppressionBoost, 1, now);
-    }
+    Spend(*account, kSuppressionBoost, tickets, now);
     // A boost asked for is used when the account holds one.
     auto use = [&](const char* flag, int type) {
         return context.Long(flag).value_or(0) == 1 && Spend(*account, type, 1, now) ? "1" : "0";

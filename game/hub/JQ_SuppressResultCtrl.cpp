@@ -213,6 +213,11 @@ void JQ_SuppressResultCtrl::Enable(int iRepeatCount)
 
 void JQ_SuppressResultCtrl::ResetSuppressResultWindow()
 {
+    // A sweep started again from this window shows its own totals from the top of the
+    // list, as a freshly opened window does.
+    if (!m_bGoFlag) {
+        ClearResult();
+    }
     auto vAccount = a_vAccountCtrl();
     m_vCHAR = vAccount ? vAccount->GetCharacterDB() : nullptr;
     m_vStageDB = m_vCHAR ? m_vCHAR->GetStageDB(CurrentStageID()) : nullptr;
@@ -582,6 +587,14 @@ void JQ_SuppressResultCtrl::ResetCharEXP(bool bScale)
 
 void JQ_SuppressResultCtrl::ResetResultLabel()
 {
+    ClearResult();
+    if (auto vScreen = JQ_UIBase::a_vCurrentUI()) {
+        vScreen->OpenMailPreviewCTRL();
+    }
+}
+
+void JQ_SuppressResultCtrl::ClearResult()
+{
     ShowLabel(m_vResultGold, false);
     ShowLabel(m_vResultExp, false);
     ShowLabel(m_vResultMerit, false);
@@ -606,9 +619,6 @@ void JQ_SuppressResultCtrl::ResetResultLabel()
     m_lAutoSellTotal = 0;
     m_iCurrentMeritPoint = 0;
     m_bGoFlag = true;
-    if (auto vScreen = JQ_UIBase::a_vCurrentUI()) {
-        vScreen->OpenMailPreviewCTRL();
-    }
 }
 
 void JQ_SuppressResultCtrl::OnSuppressionAutoSellSetting()

@@ -95,6 +95,8 @@ protected:
     void OnCreate() override;
 
 private:
+    // The totals, grade counts and list position of a closed window.
+    void ClearResult();
 
     std::array<std::string, 8> m_strGradeFormat{"text_key_ui_grade_color_00", "text_key_ui_grade_color_01",
                                                 "text_key_ui_grade_color_02", "text_key_ui_grade_color_03",
