@@ -154,7 +154,8 @@ JQ_DayDungeonCtrl::JQ_DayDungeonCtrl()
 void JQ_DayDungeonCtrl::OnCreate()
 {
     JQ_SimpleComp::OnCreate();
-    if (auto vUI = JQ_UIBase::a_vCurrentUI()) {
+    auto vUI = JQ_UIBase::a_vCurrentUI();
+    if (vUI && m_vHottimeCtrl) {
         vUI->AddHotTimeCtrl(m_vHottimeCtrl);
     }
 }

@@ -215,7 +215,8 @@ void JQ_SubjugatePrepareCtrl::OnCreate()
 {
     JQ_SimpleComp::OnCreate();
     ResetITEMs();
-    if (auto vUI = JQ_UIBase::a_vCurrentUI()) {
+    auto vUI = JQ_UIBase::a_vCurrentUI();
+    if (vUI && m_vHottimeCtrl) {
         vUI->AddHotTimeCtrl(m_vHottimeCtrl);
     }
 }
