@@ -146,7 +146,12 @@ void JQ_BuffItemCtrl::ResetIcon()
         }
         if (m_vBuffIcon && !vChar->AncientForceCheck(vChar) &&
             kGrayMaterial < static_cast<int>(m_vGrayMaterials.size())) {
-            m_vBuffIcon->SetMaterialOverride(m_vGrayMaterials[kGrayMaterial]);
+            const auto& vGray = m_vGrayMaterials[kGrayMaterial];
+            m_vBuffIcon->SetMaterialOverride(vGray);
+            // Widgets draw from their atlas: the grey material lends its colour as a tint.
+            if (vGray) {
+                m_vBuffIcon->SetColor(vGray->Color());
+            }
         }
         break;
     }

@@ -61,13 +61,13 @@ ENGINE_DESCRIBE(JQ_ResultCtrl, FIELD(m_vCutsceneCtrl), FIELD(m_vSuccessGroups), 
                 FIELD(m_vArenaMatchWait), FIELD(m_vResultGuideCtrl), FIELD(m_vResultMenuCtrl),
                 FIELD(m_vRetryItemSprite), FIELD(m_vParentWidget), FIELD(m_vRealTimeRaidRewardICON),
                 FIELD(m_vRealTimeRaidRewardVALUE), FIELD(m_vRealTimeRaidResource),
-                FIELD(m_vRealTimeRaidResourceVALUE), METHOD(OnExit), METHOD(MissionStageExit),
-                METHOD(NotMissionStageExit), METHOD(TerritoryOrPlunderExit), METHOD(ArenaResult),
-                METHOD(OnWinMaintainOK), METHOD(OnSuccessiveWinMaintain), METHOD(ShowBuffExplain),
-                METHOD(OnFinishGuildTerritory), METHOD(OnFinishStage), METHOD(OnFinishStageComplete),
-                METHOD(DoTryKayaNextFloor), METHOD(DoTryKayaCurrentFloor), METHOD(DoTryRaidCurrentFloor),
-                METHOD(DoSelectFloor), METHOD(OnMissionStageExitComplete), METHOD(OnRetryGuildTerritory),
-                METHOD(OnTerritoryToScene), METHOD(OnTerritoryOrPlunderExit),
+                FIELD(m_vRealTimeRaidResourceVALUE), FIELD(m_vEmptyRewardNote), METHOD(OnExit),
+                METHOD(MissionStageExit), METHOD(NotMissionStageExit), METHOD(TerritoryOrPlunderExit),
+                METHOD(ArenaResult), METHOD(OnWinMaintainOK), METHOD(OnSuccessiveWinMaintain),
+                METHOD(ShowBuffExplain), METHOD(OnFinishGuildTerritory), METHOD(OnFinishStage),
+                METHOD(OnFinishStageComplete), METHOD(DoTryKayaNextFloor), METHOD(DoTryKayaCurrentFloor),
+                METHOD(DoTryRaidCurrentFloor), METHOD(DoSelectFloor), METHOD(OnMissionStageExitComplete),
+                METHOD(OnRetryGuildTerritory), METHOD(OnTerritoryToScene), METHOD(OnTerritoryOrPlunderExit),
                 METHOD(CancelConsecutivelyExplore), METHOD(AskCancelConsecutivelyExplore),
                 METHOD(UpdateExpGoldLabelColor), METHOD(OnRevival), METHOD(OnFreeRevival), METHOD(OnGiveUp),
                 METHOD(DoNext), METHOD(DoPrev), METHOD(ResetSceneLoader), METHOD(OnTryKayaNextFloor),
@@ -138,6 +138,7 @@ void JQ_ResultCtrl::OnFrame()
     if (m_vStageData) {
         ResetGoldExp();
     }
+    ResetEmptyRewardNote();
 }
 
 void JQ_ResultCtrl::ConsecutivelyExplore()

@@ -373,6 +373,8 @@ private:
     void EnableGoldExpTweens();
     void EmptyMagnification();
     void DestroyRewardRows();
+    // The note of an empty reward column follows the rows it holds.
+    void ResetEmptyRewardNote();
     // Hides or shows the two level labels, the two gain label pairs and the decorations.
     void ShowLevelLabels(bool bShow);
     void ShowGainLabels(bool bShow);
@@ -474,4 +476,6 @@ private:
     Ref<engine::Label> m_vRealTimeRaidRewardVALUE;
     Ref<engine::Object> m_vRealTimeRaidResource;
     Ref<engine::Label> m_vRealTimeRaidResourceVALUE;
+    // Shown over the reward column while it holds no row.
+    Ref<engine::Object> m_vEmptyRewardNote;
 };

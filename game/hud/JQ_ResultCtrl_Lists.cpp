@@ -443,3 +443,25 @@ void JQ_ResultCtrl::ShowRewardCard(const std::vector<Shared<JQ_ItemBase>>& vITEM
         vPlay->HideMenu(true);
     }
 }
+
+void JQ_ResultCtrl::ResetEmptyRewardNote()
+{
+    if (!m_vEmptyRewardNote) {
+        return;
+    }
+    bool bHasRow = false;
+    if (m_vItemGrid) {
+        for (const auto& vChild : m_vItemGrid->GetObject()->Children()) {
+            bHasRow = bHasRow || (vChild->IsActiveSelf() && !vChild->IsDestroyed());
+        }
+    }
+    // The upgrade-stone row sits beside the scroll view, the raid board over it.
+    auto vColumn = m_vGetItemView ? m_vGetItemView->GetObject()->Parent() : nullptr;
+    if (vColumn) {
+        for (const auto& vChild : vColumn->Children()) {
+            bHasRow = bHasRow || (vChild->IsActiveSelf() && vChild->GetComponent<JQ_MaterialBoxItemCtrl>());
+        }
+    }
+    const bool bBoard = m_vRaidContributionObject && m_vRaidContributionObject->IsActiveSelf();
+    ShowObject(m_vEmptyRewardNote, !bHasRow && !bBoard);
+}

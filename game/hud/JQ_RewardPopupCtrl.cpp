@@ -211,6 +211,7 @@ void JQ_RewardPopupCtrl::ResetBuffIconReward(JQ_BuffType eBuffType, Shared<JQ_Sh
     for (const auto& vIcon : m_vBuffIcon) {
         if (vIcon) {
             vIcon->SetMaterialOverride(nullptr);
+            vIcon->SetColor(glm::vec4(1.0f));
         }
     }
 
@@ -300,7 +301,10 @@ void JQ_RewardPopupCtrl::ResetAncientForce()
     ResetFormatKEY(At(m_vLabels, kDescriptionLabel), "text_key_ui_ancient_force_buff_none_apply",
                    {strSetName, strSetName});
     if (vIcon) {
-        vIcon->SetMaterialOverride(At(m_vGrayMaterials, kGrayMaterial));
+        auto vGray = At(m_vGrayMaterials, kGrayMaterial);
+        vIcon->SetMaterialOverride(vGray);
+        // Widgets draw from their atlas: the grey material lends its colour as a tint.
+        vIcon->SetColor(vGray ? vGray->Color() : glm::vec4(1.0f));
     }
 }
 

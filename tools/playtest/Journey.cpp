@@ -341,7 +341,15 @@ engine::Status StepReader::Wait()
         return engine::Failure("wait SECONDS, or wait text|node|scene|log|call ... [within SECONDS]");
     }
     engine::Status read;
-    if (what == "text") {
+    if (what == "text" && m_args[1].kind == Token::Kind::Path && m_args.size() >= 3) {
+        // wait text #under/this "...": only labels under that node count.
+        m_step.kind = StepKind::WaitText;
+        m_step.target.within = m_args[1].text;
+        if (read = Text(2); !read) {
+            return read;
+        }
+        return Within(3);
+    } else if (what == "text") {
         m_step.kind = StepKind::WaitText;
         read = Text(1);
     } else if (what == "node") {
@@ -407,6 +415,20 @@ engine::Status StepReader::Expect()
         m_step.kind = StepKind::ExpectLog;
         return Text(1);
     }
+    if (what == "text" && m_args.size() == first + 3 && m_args[first + 1].kind == Token::Kind::Path) {
+        // expect [no] text #under/this "...": only labels under that node count.
+        m_step.kind = absent ? StepKind::ExpectNoText : StepKind::ExpectText;
+        m_step.target.within = m_args[first + 1].text;
+        return Text(first + 2);
+    }
+    if (what == "node" && m_args.size() == first + 2) {
+        m_step.kind = absent ? StepKind::ExpectNoNode : StepKind::ExpectNode;
+        if (m_args[first + 1].kind != Token::Kind::Path || m_args[first + 1].text.empty()) {
+            return engine::Failure("expect [no] node takes a #node/path");
+        }
+        m_step.text = m_args[first + 1].text;
+        return {};
+    }
     if ((what == "text" || what == "file") && m_args.size() == first + 2) {
         if (what == "text") {
             m_step.kind = absent ? StepKind::ExpectNoText : StepKind::ExpectText;
@@ -415,7 +437,8 @@ engine::Status StepReader::Expect()
         }
         return Text(first + 1);
     }
-    return engine::Failure("expect [no] text|file \"...\", expect [no] call NAME, expect [no] room ..., "
+    return engine::Failure("expect [no] text|file \"...\", expect [no] node #path, expect [no] call NAME, "
+                           "expect [no] room ..., "
                            "expect world N or expect log \"...\"");
 }
 
@@ -569,8 +592,20 @@ engine::Status StepReader::Read(std::string_view command)
     }
     if (command == "drag") {
         m_step.kind = StepKind::Drag;
-        if (counted = Count(3, 4); !counted) {
+        if (counted = Count(3, 6); !counted) {
             return counted;
+        }
+        // drag ... [SECONDS] tapping TARGET: a second finger taps that target meanwhile.
+        std::size_t plain = m_args.size();
+        if (plain >= 5 && m_args[plain - 2].kind == Token::Kind::Word &&
+            m_args[plain - 2].text == "tapping") {
+            if (auto tapped = Target(plain - 1); !tapped) {
+                return tapped;
+            }
+            m_step.alsoTapped = m_step.target;
+            plain -= 2;
+        } else if (plain > 4) {
+            return engine::Failure("drag TARGET DX DY [SECONDS] [tapping TARGET]");
         }
         if (auto target = Target(0); !target) {
             return target;
@@ -579,7 +614,7 @@ engine::Status StepReader::Read(std::string_view command)
             return engine::Failure("drag TARGET DX DY [SECONDS]: the distance is in UI units");
         }
         m_step.seconds = kDefaultDragSeconds;
-        return m_args.size() == 4 ? Seconds(3, m_step.seconds) : engine::Status();
+        return plain == 4 ? Seconds(3, m_step.seconds) : engine::Status();
     }
     if (command == "hold") {
         m_step.kind = StepKind::Hold;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +38,8 @@ enum class StepKind : std::uint8_t {
     WaitLog,
     ExpectText,
     ExpectNoText,
+    ExpectNode,
+    ExpectNoNode,
     Shot,
     Widgets,
     Restart,
@@ -109,6 +112,8 @@ struct JourneyStep {
     int client = 1;
     StepKind kind = StepKind::Widgets;
     JourneyTarget target;
+    // drag ... tapping TARGET: what a second finger taps while the drag lasts.
+    std::optional<JourneyTarget> alsoTapped;
     // The key (press, hold), the text (type, wait text, expect), the node path (wait
     // node), the scene (wait scene), the picture's name (shot), the server control's
     // verb (server), the call's name (calls) or the file's path (files).

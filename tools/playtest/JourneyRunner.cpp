@@ -254,6 +254,17 @@ engine::Status JourneyRunner::RunStep(const JourneyStep& step)
     case StepKind::ExpectText:
     case StepKind::ExpectNoText:
         return ExpectText(step);
+    case StepKind::ExpectNode:
+    case StepKind::ExpectNoNode: {
+        const bool found = static_cast<bool>(WidgetFinder::FindPath(step.text));
+        if (step.kind == StepKind::ExpectNode && !found) {
+            return engine::Failure("no active node #" + step.text);
+        }
+        if (step.kind == StepKind::ExpectNoNode && found) {
+            return engine::Failure("node #" + step.text + " is active");
+        }
+        return {};
+    }
     case StepKind::Shot: {
         auto saved = SaveShot(step.text);
         return saved ? engine::Status() : engine::Status(engine::Failure(saved.Error()));
@@ -659,6 +670,14 @@ engine::Status JourneyRunner::Drag(const JourneyStep& step)
         return engine::Failure(aim.Error());
     }
     const auto from = aim.Value();
+    std::optional<glm::vec2> tapped;
+    if (step.alsoTapped) {
+        auto tapAim = WidgetFinder::Aim(*step.alsoTapped);
+        if (!tapAim) {
+            return engine::Failure(tapAim.Error());
+        }
+        tapped = tapAim.Value();
+    }
     const auto distance = ToPixels(step.delta);
     const int frames = std::max(2, FramesFor(step.seconds));
     engine::Input::PushPointer(Kind::PointerMove, 0, from);
@@ -666,12 +685,22 @@ engine::Status JourneyRunner::Drag(const JourneyStep& step)
     if (auto frame = Frames(1); !frame) {
         return frame;
     }
+    // The second finger lands every quarter second and lifts in the next frame.
+    constexpr int kTapEvery = 15;
     for (int i = 1; i <= frames; ++i) {
         const float part = static_cast<float>(i) / static_cast<float>(frames);
         engine::Input::PushPointer(Kind::PointerMove, 0, from + distance * part);
+        if (tapped && i % kTapEvery == 1) {
+            engine::Input::PushPointer(Kind::PointerDown, 1, *tapped);
+        } else if (tapped && i % kTapEvery == 2) {
+            engine::Input::PushPointer(Kind::PointerUp, 1, *tapped);
+        }
         if (auto frame = Frames(1); !frame) {
             return frame;
         }
+    }
+    if (tapped && frames % kTapEvery == 1) {
+        engine::Input::PushPointer(Kind::PointerUp, 1, *tapped);
     }
     engine::Input::PushPointer(Kind::PointerUp, 0, from + distance);
     return Frames(1);
@@ -689,12 +718,28 @@ engine::Status JourneyRunner::Press(const std::string& key, float seconds)
     return Frames(seconds > 0.0f ? 1 : 2);
 }
 
+namespace {
+
+// The visible labels holding the step's text, under its node when the line names one.
+std::vector<VisibleWidget> LabelsUnder(const JourneyStep& step)
+{
+    auto labels = WidgetFinder::LabelsWith(step.text, true);
+    if (!step.target.within.empty()) {
+        const auto prefix = step.target.within + "/";
+        std::erase_if(labels,
+                      [&prefix](const VisibleWidget& label) { return !label.path.starts_with(prefix); });
+    }
+    return labels;
+}
+
+} // namespace
+
 engine::Status JourneyRunner::WaitFor(const JourneyStep& step)
 {
     auto reached = [this, &step] {
         switch (step.kind) {
         case StepKind::WaitText:
-            return !WidgetFinder::LabelsWith(step.text, true).empty();
+            return !LabelsUnder(step).empty();
         case StepKind::WaitNode:
             return static_cast<bool>(WidgetFinder::FindPath(step.text));
         case StepKind::WaitLog:
@@ -724,7 +769,7 @@ engine::Status JourneyRunner::WaitFor(const JourneyStep& step)
 
 engine::Status JourneyRunner::ExpectText(const JourneyStep& step) const
 {
-    const bool shown = !WidgetFinder::LabelsWith(step.text, true).empty();
+    const bool shown = !LabelsUnder(step).empty();
     if (step.kind == StepKind::ExpectText && !shown) {
         return engine::Failure("no visible label reads \"" + step.text + "\"");
     }

@@ -11,6 +11,8 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ProgressBar.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Tweens.h"
 #include "game/hub/JQ_ContinuityExploreResultCtrl.h"
 #include "game/hub/JQ_EntranceCtrl.h"
@@ -90,6 +92,45 @@ TEST_F(ResultTemplateTest, EachGradePlaysItsOwnMark)
     ASSERT_TRUE(vNotBad && vPerfect);
     EXPECT_TRUE(vNotBad->IsEnabled());
     EXPECT_FALSE(vPerfect->IsEnabled());
+}
+
+// The experience bar and the raid board's share bars are each sized by one slider, so
+// the fill shows the share instead of staying empty.
+TEST_F(ResultTemplateTest, TheExperienceBarFillsToTheLevelShare)
+{
+    auto vRoot = Make("result_window");
+    ASSERT_TRUE(vRoot);
+    auto vWindow = vRoot->GetComponent<JQ_ResultCtrl>();
+    Frames(2);
+    vWindow->ResetExpRate(450, 1000);
+    Frames(2);
+    auto vFill = vRoot->Find("Level/ExpBar/Fill");
+    ASSERT_TRUE(vFill);
+    auto vSprite = vFill->GetComponent<engine::Sprite>();
+    ASSERT_TRUE(vSprite);
+    EXPECT_GT(vSprite->Alpha(), 0.5f);
+    EXPECT_EQ(vSprite->Width(), 104);
+    for (const char* strBar : {"Level/ExpBar", "Board/Row0/Bar", "Board/Row2/Bar"}) {
+        auto vBar = vRoot->Find(strBar);
+        ASSERT_TRUE(vBar) << strBar;
+        EXPECT_EQ(vBar->GetComponents<engine::ProgressBar>().size(), 1u) << strBar;
+    }
+}
+
+// The reward column says that it holds nothing rather than showing an empty box.
+TEST_F(ResultTemplateTest, AnEmptyRewardColumnSaysSo)
+{
+    auto vRoot = Make("result_window");
+    ASSERT_TRUE(vRoot);
+    Frames(1);
+    auto vNote = vRoot->Find("ItemBox/Empty");
+    ASSERT_TRUE(vNote);
+    EXPECT_TRUE(vNote->IsActiveSelf());
+    auto vGrid = vRoot->Find("ItemBox/ItemView/Grid");
+    ASSERT_TRUE(vGrid);
+    engine::Object::Create("row", vGrid);
+    Frames(1);
+    EXPECT_FALSE(vNote->IsActiveSelf());
 }
 
 TEST_F(ResultTemplateTest, ThePopupsCarryTheirControls)
