@@ -279,17 +279,25 @@ engine::Routine JQ_SquareUI::ResetBanner()
     }
 }
 
-void JQ_SquareUI::ResetPackageBtn()
+std::vector<int>
+JQ_SquareUI::FilledPackageKeys(const std::vector<Ref<engine::TextureWidget>>& vButtons,
+                               const engine::OrderedMap<int, Shared<JQ_WebDownData>>& vEnabled)
 {
-    // Every filled button whose shown row is an enabled package takes part; a button
-    // that failed to fill shows a row of no key and takes no other's turn.
+    // Each button is judged by the row it shows, not by its place among the records, so
+    // a button that failed to fill takes no other's turn.
     std::vector<int> vKeys;
-    for (const auto& vButton : m_vEventBtnTexture) {
+    for (const auto& vButton : vButtons) {
         auto vBanner = vButton ? vButton->GetObject()->GetComponent<JQ_ShopBannerCtrl>() : nullptr;
-        if (vBanner && vButton->GetTexture() && m_vEnablePackage.contains(vBanner->a_iBannerIndex())) {
+        if (vBanner && vButton->GetTexture() && vEnabled.contains(vBanner->a_iBannerIndex())) {
             vKeys.push_back(vBanner->a_iBannerIndex());
         }
     }
+    return vKeys;
+}
+
+void JQ_SquareUI::ResetPackageBtn()
+{
+    const std::vector<int> vKeys = FilledPackageKeys(m_vEventBtnTexture, m_vEnablePackage);
     const int iPick =
         vKeys.empty() ? -1 : vKeys[static_cast<std::size_t>(JQ_Util::Random(static_cast<int>(vKeys.size())))];
     for (const auto& vButton : m_vEventBtnTexture) {

@@ -1,13 +1,17 @@
 // Small pieces of the town: the free-pick countdown text, day and night by the hour,
-// and the battle help panel's tabs.
+// the package buttons that take part in the draw, and the battle help panel's tabs.
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/TextureWidget.h"
 #include "game/hub/JQ_BattleInfoCtrl.h"
 #include "game/hub/JQ_SquareUI.h"
+#include "game/shop/JQ_ShopBannerCtrl.h"
+#include "game/shop/JQ_WebDownData.h"
 #include "tests/unit/hub/PlayModeFixture.h"
 
 namespace solvane::testing {
@@ -80,6 +84,28 @@ TEST_F(HubWidgetsTest, NightRunsFromSevenInTheEveningToSevenInTheMorning)
     EXPECT_FALSE(JQ_SquareUI::IsNightHour(7));
     EXPECT_FALSE(JQ_SquareUI::IsNightHour(18));
     EXPECT_TRUE(JQ_SquareUI::IsNightHour(19));
+}
+
+TEST_F(HubWidgetsTest, PackageButtonsTakePartByTheRowTheyShowEvenAfterAFailedPicture)
+{
+    // The second button's picture failed, so the third shows the next enabled row.
+    auto fButton = [](int iRow, bool bPicture) {
+        auto vObj = engine::Object::Create("Button");
+        auto vTexture = vObj->AddComponent<engine::TextureWidget>();
+        vObj->AddComponent<JQ_ShopBannerCtrl>()->a_iBannerIndex(iRow);
+        if (bPicture) {
+            vTexture->SetTexture(engine::Texture::Solid(2, 2, glm::vec4(1.0f)));
+        }
+        return vTexture;
+    };
+    const std::vector<Ref<engine::TextureWidget>> vButtons = {fButton(11, true), fButton(0, false),
+                                                              fButton(12, true), nullptr};
+    engine::OrderedMap<int, Shared<JQ_WebDownData>> vEnabled;
+    for (int iRow : {11, 12, 13}) {
+        vEnabled.insert_or_assign(iRow, Shared<JQ_WebDownData>::Make());
+    }
+    EXPECT_EQ(JQ_SquareUI::FilledPackageKeys(vButtons, vEnabled), (std::vector<int>{11, 12}));
+    EXPECT_TRUE(JQ_SquareUI::FilledPackageKeys(vButtons, {}).empty());
 }
 
 TEST_F(HubWidgetsTest, TheBattleHelpShowsTheChosenCategoryUnlessTheStatBonusIsChosen)
