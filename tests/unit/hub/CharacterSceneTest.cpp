@@ -1,0 +1,81 @@
+// The character screen's start: a select or create that does not come back, or a new
+// character without an ancient-force row, leaves the screen usable (no wait window,
+// the back key free); one that comes back leaves the wait window to the scene change.
+#include <gtest/gtest.h>
+
+#include "engine/scene/Object.h"
+#include "game/hub/JQ_CharacterUI.h"
+#include "tests/unit/hub/PlayModeFixture.h"
+
+namespace solvane::testing {
+namespace {
+
+class CharacterSceneTest : public PlayModeTest {
+protected:
+    TemplateList Templates() const override
+    {
+        return {
+            {"Prefabs/Base/UI/Common/popup_wait", R"({"name": "popup_wait"})"},
+            {"Prefabs/Test/character_screen", R"({"name": "Screen", "components": [{"class": "JQ_CharacterUI",
+                    "fields": {"m_vPopupUIs": "#Popups", "m_vRootUI": "#", "m_vUICamera": null,
+                               "m_vBackLoader": null, "m_vBlackSprite": null, "m_vTopMenu": null,
+                               "m_vHideCamera": null, "m_vStageCTRL": null, "m_vAncientChangeBTN": null,
+                               "m_vAncientChangeLock": null, "m_vCamera3D": null, "m_v3DCameraHandle": null,
+                               "m_vGameUIs": null, "m_vRoot3D": null, "m_vFXs": null}}],
+                  "children": [{"name": "Popups"}]})"}};
+    }
+
+    // The screen on the account's selected slot, past its first frame.
+    void Open(std::uint8_t btSlot)
+    {
+        LoadStages({});
+        ASSERT_TRUE(m_vAccount->ResetSlotIndex(btSlot));
+        auto vRoot = Make("Prefabs/Test/character_screen");
+        ASSERT_TRUE(vRoot);
+        m_vPopups = vRoot->Find("Popups");
+        m_vUI = vRoot->GetComponent<JQ_CharacterUI>();
+        ASSERT_TRUE(m_vUI);
+        Frames(2);
+    }
+
+    std::size_t WaitWindows() const { return m_vPopups ? m_vPopups->Children().size() : 0; }
+
+    Ref<engine::Object> m_vPopups;
+    Ref<JQ_CharacterUI> m_vUI;
+};
+
+TEST_F(CharacterSceneTest, ASelectThatFailsClosesTheWaitWindowAndFreesTheBackKey)
+{
+    Open(0);
+    m_vAccount->m_bAnswerCharacterCalls = false;
+    m_vUI->UpdateAccountAndLoadScene();
+    Frames(2);
+    ASSERT_EQ(m_vAccount->m_vCharacterCalls.size(), 1u) << "the existing character is selected";
+    EXPECT_EQ(WaitWindows(), 0u);
+    EXPECT_FALSE(m_vUI->a_bBackBtnCheck());
+}
+
+TEST_F(CharacterSceneTest, ANewCharacterWithoutAnAncientForceRowStopsWithTheScreenUsable)
+{
+    // Slot 1 holds no character, and no item group gives it an ancient force.
+    Open(1);
+    EXPECT_EQ(m_vUI->a_iGroupIdByCharacter(m_vUI->a_btSlotIndex()), 0);
+    m_vUI->UpdateAccountAndLoadScene();
+    Frames(2);
+    EXPECT_TRUE(m_vAccount->m_vCharacterCalls.empty()) << "nothing is created";
+    EXPECT_EQ(WaitWindows(), 0u);
+    EXPECT_FALSE(m_vUI->a_bBackBtnCheck());
+}
+
+TEST_F(CharacterSceneTest, ASelectThatSucceedsKeepsTheBackKeyLockedForTheSceneChange)
+{
+    Open(0);
+    m_vUI->UpdateAccountAndLoadScene();
+    Frames(2);
+    ASSERT_EQ(m_vAccount->m_vCharacterCalls.size(), 1u);
+    EXPECT_EQ(WaitWindows(), 0u) << "the completion closes the wait window";
+    EXPECT_TRUE(m_vUI->a_bBackBtnCheck()) << "the scene is being left";
+}
+
+} // namespace
+} // namespace solvane::testing
