@@ -77,5 +77,20 @@ TEST_F(CharacterSceneTest, ASelectThatSucceedsKeepsTheBackKeyLockedForTheSceneCh
     EXPECT_TRUE(m_vUI->a_bBackBtnCheck()) << "the scene is being left";
 }
 
+TEST_F(CharacterSceneTest, ANewCharacterAlwaysGetsAnAncientForceItsClassCanWear)
+{
+    // One group for class 2 (code 2) and one for class 1: the one random draw mostly
+    // misses, and the screen then picks among the groups that exist for the class.
+    WritePatched("jq_item_chart",
+                 {{"JQ_ITEM_GROUP_CHART",
+                   {{{"iID", "501"}, {"btCategoryID", "2"}, {"iClass", "2"}, {"iElement", "3"}},
+                    {{"iID", "502"}, {"btCategoryID", "1"}, {"iClass", "1"}, {"iElement", "0"}}}}});
+    Open(1);
+    EXPECT_EQ(m_vUI->a_iGroupIdByCharacter(m_vUI->a_btSlotIndex()), 501);
+    m_vUI->UpdateAccountAndLoadScene();
+    Frames(2);
+    EXPECT_EQ(m_vAccount->m_vCharacterCalls.size(), 1u) << "the character is created with it";
+}
+
 } // namespace
 } // namespace solvane::testing
