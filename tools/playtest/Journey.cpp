@@ -329,7 +329,7 @@ engine::Status StepReader::Wait()
         }
         return CallOptions(2, "world|times|within");
     }
-    if (auto counted = Count(1, 4); !counted) {
+    if (auto counted = Count(1, 5); !counted) {
         return counted;
     }
     const auto& what = m_args[0].text;

@@ -72,6 +72,38 @@ TEST(JourneyTest, EveryCommandReadsItsArguments)
     EXPECT_EQ(monkey.count, 200);
 }
 
+// A drag with a second finger, node checks and text checks under a node.
+TEST(JourneyTest, TwoFingersAndScopedChecksReadTheirTargets)
+{
+    auto drag = One("drag #Root/Stick 0 120 3 tapping #Root/Attack");
+    EXPECT_EQ(drag.kind, StepKind::Drag);
+    EXPECT_EQ(drag.target.value, "Root/Stick");
+    EXPECT_FLOAT_EQ(drag.seconds, 3.0f);
+    ASSERT_TRUE(drag.alsoTapped);
+    EXPECT_EQ(drag.alsoTapped->value, "Root/Attack");
+    EXPECT_FALSE(One("drag #Root/Stick 0 120").alsoTapped);
+    EXPECT_FLOAT_EQ(One("drag #Root/Stick 5 5 tapping \"Attack\"").seconds, kDefaultDragSeconds);
+
+    auto node = One("expect node #Root/Popup");
+    EXPECT_EQ(node.kind, StepKind::ExpectNode);
+    EXPECT_EQ(node.text, "Root/Popup");
+    EXPECT_EQ(One("expect no node #Root/Popup").kind, StepKind::ExpectNoNode);
+
+    auto scoped = One("expect no text #Root/Button \"3\"");
+    EXPECT_EQ(scoped.kind, StepKind::ExpectNoText);
+    EXPECT_EQ(scoped.target.within, "Root/Button");
+    EXPECT_EQ(scoped.text, "3");
+    auto waited = One("wait text #Root/Gains \"1/3\" within 90");
+    EXPECT_EQ(waited.kind, StepKind::WaitText);
+    EXPECT_EQ(waited.target.within, "Root/Gains");
+    EXPECT_FLOAT_EQ(waited.seconds, 90.0f);
+
+    for (const char* line : {"drag #Root/Stick 0 1 2 holding #Root/Attack", "expect node \"Popup\"",
+                             "wait text #Root/Gains \"1/3\" within"}) {
+        EXPECT_FALSE(ParseJourney(line)) << line;
+    }
+}
+
 TEST(JourneyTest, ServerLinesCarryTheirControlsAndChecks)
 {
     auto fault = One("server fault jq_save_nick refuse result=-3 times=2");

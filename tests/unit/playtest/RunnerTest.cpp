@@ -217,6 +217,21 @@ TEST_F(RunnerTest, WaitsAndExpectationsReadTheShownTextWithoutMarkup)
     EXPECT_EQ(outcome.message, "no text \"Sooner\" within 0.5 s (scene: test)");
 }
 
+TEST_F(RunnerTest, NodeAndScopedTextChecksLookUnderTheirNode)
+{
+    m_root->Find("Covered/Label")->GetComponent<Label>()->SetText("OK");
+    auto outcome = Play("expect node #Root/OkButton\n"
+                        "expect no node #Root/Nowhere\n"
+                        "expect text #Root/OkButton \"OK\"\n"
+                        "wait text #Root/Covered \"OK\" within 0.1\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+    outcome = Play("expect no text #Root/Covered \"OK\"\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+    outcome = Play("expect node #Root/Nowhere\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+    EXPECT_EQ(outcome.message, "no active node #Root/Nowhere");
+}
+
 TEST_F(RunnerTest, ALoggedErrorFailsTheStepThatCausedIt)
 {
     const auto outcome = Play("tap \"OK\"\ntap \"Broken\"\ntap \"OK\"\n");
