@@ -22,7 +22,7 @@
 
 ENGINE_DESCRIBE(JQ_ExploreButtonCtrl, FIELD(m_eButtonType), FIELD(m_vSprite), FIELD(m_vCollider),
                 FIELD(m_vTEXT), FIELD(m_vPoint), FIELD(m_vSceneLoader), METHOD(StarExplore),
-                METHOD(ConsecutivelyExplore))
+                METHOD(ConsecutivelyExplore), METHOD(OnAPIComplete))
 
 namespace {
 
