@@ -3,8 +3,10 @@
 // the back key free); one that comes back leaves the wait window to the scene change.
 #include <gtest/gtest.h>
 
+#include "engine/device/Input.h"
 #include "engine/scene/Object.h"
 #include "game/hub/JQ_CharacterUI.h"
+#include "game/ui/JQ_MessageBoxCtrl.h"
 #include "tests/unit/hub/PlayModeFixture.h"
 
 namespace solvane::testing {
@@ -36,6 +38,14 @@ protected:
         m_vUI = vRoot->GetComponent<JQ_CharacterUI>();
         ASSERT_TRUE(m_vUI);
         Frames(2);
+    }
+
+    void PressBack()
+    {
+        engine::Input::PushKey("escape", true);
+        Frames(1);
+        engine::Input::PushKey("escape", false);
+        Frames(1);
     }
 
     std::size_t WaitWindows() const { return m_vPopups ? m_vPopups->Children().size() : 0; }
@@ -90,6 +100,24 @@ TEST_F(CharacterSceneTest, ANewCharacterAlwaysGetsAnAncientForceItsClassCanWear)
     m_vUI->UpdateAccountAndLoadScene();
     Frames(2);
     EXPECT_EQ(m_vAccount->m_vCharacterCalls.size(), 1u) << "the character is created with it";
+}
+
+TEST_F(CharacterSceneTest, TheBackKeyClosesAMessageBoxFirstThenStartsTheGameButNotTwice)
+{
+    engine::Input::Install();
+    Open(0);
+    auto vBox = engine::Object::Create("Box");
+    vBox->AddComponent<JQ_MessageBoxCtrl>();
+    vBox->SetParent(m_vPopups, false);
+    PressBack();
+    EXPECT_TRUE(m_vPopups->Children().empty()) << "the box is closed";
+    EXPECT_TRUE(m_vAccount->m_vCharacterCalls.empty()) << "and nothing more";
+    m_vAccount->m_bAnswerCharacterCalls = false;
+    PressBack();
+    EXPECT_EQ(m_vAccount->m_vCharacterCalls.size(), 1u) << "the back key starts the game";
+    m_vUI->a_bBackBtnCheck(true);
+    PressBack();
+    EXPECT_EQ(m_vAccount->m_vCharacterCalls.size(), 1u) << "not while a start is under way";
 }
 
 } // namespace
