@@ -48,8 +48,9 @@ struct ServerOptions {
 //   account (body)             adds or replaces an account: {"world", "id", "type",
 //                              "nickname", "device", "slot", "tables": {"2": [rows], ...},
 //                              "costumes": [rows], "characters": [{"slot", "category",
-//                              "element", "level", "cleared": [stage ids], "skills": [skill
-//                              ids, learned and set in their slots]}]} with plain values; a
+//                              "element", "level", "exp" (gained into the level), "cleared":
+//                              [stage ids], "skills": [skill ids, learned and set in their
+//                              slots]}]} with plain values; a
 //                              listed character is made as a creation makes it when its
 //                              slot is empty; answers {"serial"}
 //   calls                      [{"world", "call"}] of every call so far

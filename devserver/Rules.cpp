@@ -164,8 +164,9 @@ void Rules::PrepareCharacter(Account& account, const engine::Json& description)
     for (int level = 1; level < IntOf(description, "level", 1); ++level) {
         experience += Charts::Int(m_charts.Row("JQ_LEVEL_CHART", level), "lEXP");
     }
-    if (description.Contains("level")) {
-        character.Set("EXP", engine::ToText(experience));
+    if (description.Contains("level") || description.Contains("exp")) {
+        // "exp" is what the character has gained into its level.
+        character.Set("EXP", engine::ToText(experience + LongOf(description, "exp")));
     }
     // Skills the character has learned beyond its class's first ones, each in its slot.
     for (const auto& skill : description["skills"].Items()) {

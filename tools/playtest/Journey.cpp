@@ -281,6 +281,9 @@ engine::Status StepReader::UnitOptions(std::size_t index, bool wait)
             read = engine::Failure("not a unit condition: " + word);
         } else if (word == "full" || word == "hurt") {
             unit.full = word == "full" ? 1 : 0;
+        } else if (word == "hp" && at + 2 < m_args.size() && m_args[at + 1].text == "above") {
+            at += 2;
+            read = WholeNumber(at, unit.above);
         } else if (word == "hp" && at + 1 < m_args.size()) {
             read = WholeNumber(++at, unit.hp);
         } else if (word == "within" && wait && at + 1 < m_args.size()) {
@@ -297,7 +300,7 @@ engine::Status StepReader::UnitOptions(std::size_t index, bool wait)
             }
         } else {
             read = engine::Failure(
-                fmt::format("a unit is told by near X Z [R], hp N, full and hurt{}, not \"{}\"",
+                fmt::format("a unit is told by near X Z [R], hp N, hp above N, full and hurt{}, not \"{}\"",
                             wait ? ", a wait by within SECONDS" : "", word));
         }
         if (!read) {
@@ -661,17 +664,20 @@ engine::Status StepReader::Read(std::string_view command)
     if (command == "remember") {
         m_step.kind = StepKind::Remember;
         if (m_args.size() < 2 || m_args[0].kind != Token::Kind::Word) {
-            return engine::Failure("remember NAME #node/path, or remember NAME unit \"NAME\"");
+            return engine::Failure("remember NAME #node/path, or remember NAME unit|place \"NAME\"");
         }
         m_step.fields = {{"name", m_args[0].text}};
         if (m_args.size() == 2 && m_args[1].kind == Token::Kind::Path && !m_args[1].text.empty()) {
             m_step.text = m_args[1].text;
             return {};
         }
-        if (m_args.size() == 3 && m_args[1].kind == Token::Kind::Word && m_args[1].text == "unit") {
+        // "place" keeps where the units stand, not their HP.
+        if (m_args.size() == 3 && m_args[1].kind == Token::Kind::Word &&
+            (m_args[1].text == "unit" || m_args[1].text == "place")) {
+            m_step.count = m_args[1].text == "place" ? 1 : 0;
             return UnitOptions(2, false);
         }
-        return engine::Failure("remember NAME #node/path, or remember NAME unit \"NAME\"");
+        return engine::Failure("remember NAME #node/path, or remember NAME unit|place \"NAME\"");
     }
     if (command == "units") {
         m_step.kind = StepKind::Units;
@@ -729,6 +735,9 @@ std::string UnitCheck::Describe() const
     }
     if (hp >= 0) {
         text += fmt::format(" hp {}", hp);
+    }
+    if (above >= 0) {
+        text += fmt::format(" hp above {}", above);
     }
     if (full >= 0) {
         text += full == 1 ? " full" : " hurt";

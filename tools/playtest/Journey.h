@@ -94,8 +94,10 @@ struct UnitCheck {
     bool near = false;
     glm::vec2 point{0.0f};
     float radius = 1.5f;
-    // Exactly this HP (-1 any); at full HP (1) or below it (0), -1 either.
+    // Exactly this HP, or more than `above` (-1 any); at full HP (1) or below it (0),
+    // -1 either.
     int hp = -1;
+    int above = -1;
     int full = -1;
 
     // As written in a journey: unit "Wild Hound" near 0 4 2 hurt.

@@ -567,7 +567,7 @@ engine::Status JourneyRunner::CheckUnit(const JourneyStep& step)
 engine::Result<std::string> JourneyRunner::ReadNow(const JourneyStep& step) const
 {
     if (!step.unit.name.empty()) {
-        return UnitFinder::Describe(step.unit.name);
+        return UnitFinder::Describe(step.unit.name, step.count == 1);
     }
     auto object = WidgetFinder::FindPath(step.text);
     if (!object) {

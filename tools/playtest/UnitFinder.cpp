@@ -48,7 +48,7 @@ bool UnitFinder::Meets(const UnitCheck& check)
         if (check.near && glm::distance(ground, check.point) > check.radius) {
             continue;
         }
-        if (check.hp >= 0 && unit.hp != check.hp) {
+        if ((check.hp >= 0 && unit.hp != check.hp) || (check.above >= 0 && unit.hp <= check.above)) {
             continue;
         }
         if (check.full >= 0 && (unit.hp >= unit.maxHp) != (check.full == 1)) {
@@ -59,15 +59,16 @@ bool UnitFinder::Meets(const UnitCheck& check)
     return false;
 }
 
-std::string UnitFinder::Describe(const std::string& name)
+std::string UnitFinder::Describe(const std::string& name, bool placesOnly)
 {
     std::string text;
     for (const auto& unit : All()) {
         if (unit.name != name) {
             continue;
         }
-        text += fmt::format("{}{} {}/{} at ({:.1f}, {:.1f}){}", text.empty() ? "" : "; ", unit.name, unit.hp,
-                            unit.maxHp, unit.position.x, unit.position.z, unit.dying ? " dying" : "");
+        const auto hp = placesOnly ? std::string() : fmt::format(" {}/{}", unit.hp, unit.maxHp);
+        text += fmt::format("{}{}{} at ({:.1f}, {:.1f}){}", text.empty() ? "" : "; ", unit.name, hp,
+                            unit.position.x, unit.position.z, unit.dying ? " dying" : "");
     }
     return text.empty() ? "no unit of that name" : text;
 }

@@ -28,7 +28,8 @@ public:
     static bool Meets(const UnitCheck& check);
     // "Wild Hound 832/832 at (-3.0, 4.0)" for every unit that bears the check's name, to
     // say what there was when a check failed.
-    static std::string Describe(const std::string& name);
+    // With `placesOnly`, the places alone.
+    static std::string Describe(const std::string& name, bool placesOnly = false);
 };
 
 } // namespace solvane::playtest
