@@ -19,11 +19,14 @@ engine::Routine JQ_ModeTestAccount::DoAPI_PVE_STAGE_START(int iStageID, JQ_ShopG
     co_return;
 }
 
-engine::Routine JQ_ModeTestAccount::DoAPI_STAGE_START(int iStageID, bool, bool, bool, int iSuppBoost, int,
-                                                      int, int, bool, Shared<Callback> onFinish)
+engine::Routine JQ_ModeTestAccount::DoAPI_STAGE_START(int iStageID, bool bGoldBoost, bool bEXPBoost,
+                                                      bool bItemBoost, int iSuppBoost, int iHPCost,
+                                                      int iAPCost, int iDPCost, bool,
+                                                      Shared<Callback> onFinish)
 {
     m_vStageStarts.push_back(iStageID);
     m_vSuppBoosts.push_back(iSuppBoost);
+    m_vStartCosts.push_back({bGoldBoost, bEXPBoost, bItemBoost, iHPCost, iAPCost, iDPCost});
     ExecDelegate(onFinish);
     co_return;
 }
@@ -50,6 +53,25 @@ engine::Routine JQ_ModeTestAccount::DoAPI_STAGE_RESULT(bool, bool, int iStageID,
 engine::Routine JQ_ModeTestAccount::DoAPI_ITEM_SELL(int iMatCount, std::vector<std::int64_t> vMatSerialNo)
 {
     m_vSales.emplace_back(iMatCount, std::move(vMatSerialNo));
+    co_return;
+}
+
+engine::Routine JQ_ModeTestAccount::DoAPI_CHARACTER_SELECT(std::uint8_t btSlotID, Shared<Callback> onFinish)
+{
+    m_vCharacterCalls.push_back(btSlotID);
+    if (m_bAnswerCharacterCalls) {
+        ExecDelegate(onFinish);
+    }
+    co_return;
+}
+
+engine::Routine JQ_ModeTestAccount::DoAPI_CREATE_CHAR(std::uint8_t btSlotID, JQ_InfluenceType, JQ_ElementType,
+                                                      Shared<Callback> onFinish)
+{
+    m_vCharacterCalls.push_back(btSlotID);
+    if (m_bAnswerCharacterCalls) {
+        ExecDelegate(onFinish);
+    }
     co_return;
 }
 

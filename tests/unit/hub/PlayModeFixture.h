@@ -38,11 +38,25 @@ public:
                                        int iSecond, std::int64_t lGold, std::int64_t lEXP, bool bTutorial,
                                        Shared<Callback> onFinish) override;
     engine::Routine DoAPI_ITEM_SELL(int iMatCount, std::vector<std::int64_t> vMatSerialNo) override;
+    // Character select and create: noted; the callback runs only while m_bAnswerCharacterCalls.
+    engine::Routine DoAPI_CHARACTER_SELECT(std::uint8_t btSlotID, Shared<Callback> onFinish) override;
+    engine::Routine DoAPI_CREATE_CHAR(std::uint8_t btSlotID, JQ_InfluenceType eInfluenceType,
+                                      JQ_ElementType eElement, Shared<Callback> onFinish) override;
     bool a_bStageReportAccepted() const override { return m_bReportAccepted; }
 
     std::vector<PveStart> m_vPveStarts;
     std::vector<int> m_vStageStarts;
     std::vector<int> m_vSuppBoosts;
+    // What each stage start took: the boosts and the consumables' gold.
+    struct StartCosts {
+        bool bGoldBoost;
+        bool bEXPBoost;
+        bool bItemBoost;
+        int iHPCost;
+        int iAPCost;
+        int iDPCost;
+    };
+    std::vector<StartCosts> m_vStartCosts;
     struct StageResult {
         int iStageID;
         int iRepeatCount;
@@ -52,6 +66,8 @@ public:
     std::vector<StageResult> m_vStageResults;
     bool m_bReportAccepted = true;
     std::vector<std::pair<int, std::vector<std::int64_t>>> m_vSales;
+    std::vector<int> m_vCharacterCalls;
+    bool m_bAnswerCharacterCalls = true;
     int m_iTerritoryCalls = 0;
     // Territories that the answer names enabled; none keeps the callback back.
     bool m_bTerritoryEnabled = true;
