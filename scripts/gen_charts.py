@@ -775,6 +775,43 @@ def mission_id(chapter, mission):
     return chapter * 10000 + mission * 100
 
 
+# What the preparation window of a story stage shows: the gear kind its icon points at (by
+# the daily mission of that kind), the guide who talks there, what its chapter's best drop
+# is called, and the story message that opens the chapter.
+STAGE_TAB_ICONS = ["achieve_weapon", "achieve_armor", "achieve_sub_armor", "achieve_accessory"]
+CHAPTER_GUIDES = {
+    1: ("npc_001", ("바람이 거세요. 들개 떼를 조심하세요!", "The wind is strong here. Watch out for the hound packs!")),
+    2: ("npc_002", ("파도 소리에 속지 마세요. 게들이 숨어 있어요.", "Don't trust the sound of the waves: crabs lie in wait.")),
+    3: ("npc_003", ("용의 숨결이 느껴지나요? 뜨거운 땅을 조심하세요.", "Can you feel the drake's breath? Mind the burning ground.")),
+}
+CHAPTER_BEST_DROPS = {
+    1: ("들판 수호자의 장비", "Plains warden gear"),
+    2: ("해안 파수꾼의 장비", "Coast sentinel gear"),
+    3: ("잿불 용사의 장비", "Cinder champion gear"),
+}
+CHAPTER_OPENINGS = {
+    2: ("바다가 육지를 삼킨 해안입니다. 물살 전사들이 길을 막고 있어요.",
+        "The sea has swallowed this coast, and tide warriors bar the road."),
+    3: ("잿불 봉우리에 오신 걸 환영해요. 잠든 용을 깨우지 않게 조심하세요.",
+        "Welcome to the Cinder Peaks. Take care not to wake the sleeping drake."),
+}
+
+
+def story_stage_texts(stage, chapter, mission):
+    """The preparation window's texts of a story stage."""
+    guide, talk = CHAPTER_GUIDES[chapter]
+    texts = {
+        "strNpcTalkkey": name(f"text_key_npc_talk_chapter_{chapter}", *talk),
+        "strNpcSprite": guide,
+        "strTabIcon": STAGE_TAB_ICONS[(mission - 1) % len(STAGE_TAB_ICONS)],
+        "strGainMaxGrade": name(f"text_key_gain_max_grade_{chapter}", *CHAPTER_BEST_DROPS[chapter]),
+    }
+    if mission == 1 and chapter in CHAPTER_OPENINGS:
+        texts["strMsgText"] = name(f"text_key_stage_message_{stage}", *CHAPTER_OPENINGS[chapter])
+        texts["iMsgNPCIndex"] = 1
+    return texts
+
+
 def stage_rows():
     order = [mission_id(c, m) for c in CHAPTERS for m in range(1, MISSIONS_PER_CHAPTER + 1)]
     rows = []
@@ -792,6 +829,7 @@ def stage_rows():
             core=CHAPTER_CHARACTER[chapter][0] + (mission - 1) // 2, mission=mission, drop=300 + chapter,
             step=index,
         ))
+        rows[-1].update(story_stage_texts(stage, chapter, mission))
     for stage, kind, difficulty, chapter, texts, extra in SPECIAL_STAGES:
         scene, chart, _ = CHAPTERS[chapter]
         chart = KIND_FILES.get(kind, chart)
