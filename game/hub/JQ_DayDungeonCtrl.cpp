@@ -657,24 +657,25 @@ void JQ_DayDungeonCtrl::OnClick_InsertDungeon()
 
 void JQ_DayDungeonCtrl::StartInsert()
 {
-    StartRoutine(StartStage(false));
+    StartStage(false);
 }
 
 void JQ_DayDungeonCtrl::Tutorial_startDaily()
 {
-    StartRoutine(StartStage(true));
+    StartStage(true);
 }
 
-engine::Routine JQ_DayDungeonCtrl::StartStage(bool bTutorial)
+void JQ_DayDungeonCtrl::StartStage(bool bTutorial)
 {
     auto vAccount = Account();
     if (!vAccount || !m_vCurrentStage) {
-        co_return;
+        return;
     }
-    // No cost travels: the server prices the entry itself.
-    co_await vAccount->DoAPI_PVE_STAGE_START(
+    // No cost travels: the server prices the entry itself. The call runs on the account,
+    // so that closing the window while it is out does not cut it short.
+    vAccount->StartRoutine(vAccount->DoAPI_PVE_STAGE_START(
         m_iCurrentStageID, static_cast<JQ_ShopGoodsType>(m_vCurrentStage->a_iAddRewardID()),
-        m_iCurrentSelectMagnification, bTutorial, CreateEventDelegate(Self(), "OnLoadScene"));
+        m_iCurrentSelectMagnification, bTutorial, CreateEventDelegate(Self(), "OnLoadScene")));
 }
 
 void JQ_DayDungeonCtrl::OnLoadScene()

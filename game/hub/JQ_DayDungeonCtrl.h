@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Routine.h"
 #include "game/data/charts/JQ_Difficulty.h"
 #include "game/data/charts/JQ_ElementType.h"
 #include "game/foundation/JQ_Components.h"
@@ -87,7 +86,7 @@ protected:
     void OnCreate() override;
 
 private:
-    engine::Routine StartStage(bool bTutorial);
+    void StartStage(bool bTutorial);
     // The explanation pages of the current element; none for an unlisted stage.
     const std::vector<std::string>* BossExplainKEYs() const;
     bool HasDayKey() const;

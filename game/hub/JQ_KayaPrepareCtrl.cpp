@@ -466,20 +466,19 @@ void JQ_KayaPrepareCtrl::OnClick_InsertDungeon()
     }
     // Any floor up to the lowest uncleared one may be played.
     if (m_iCurrentClear + 1 >= m_iCurrentLevel && m_vCurrentStage) {
-        StartRoutine(StartStage(m_vCurrentStage->a_iID()));
+        StartStage(m_vCurrentStage->a_iID());
         return;
     }
     ShowMessage("text_key_previous_stage_noclear");
 }
 
-engine::Routine JQ_KayaPrepareCtrl::StartStage(int iStageID)
+void JQ_KayaPrepareCtrl::StartStage(int iStageID)
 {
-    auto vAccount = Account();
-    if (!vAccount) {
-        co_return;
+    // On the account, so that closing the window while the call is out does not cut it short.
+    if (auto vAccount = Account()) {
+        vAccount->StartRoutine(vAccount->DoAPI_PVE_STAGE_START(iStageID, JQ_ShopGoodsType::item, 1, false,
+                                                               CreateEventDelegate(Self(), "OnLoadScene")));
     }
-    co_await vAccount->DoAPI_PVE_STAGE_START(iStageID, JQ_ShopGoodsType::item, 1, false,
-                                             CreateEventDelegate(Self(), "OnLoadScene"));
 }
 
 void JQ_KayaPrepareCtrl::OnLoadScene()

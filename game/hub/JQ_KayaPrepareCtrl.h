@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Routine.h"
 #include "game/foundation/JQ_Components.h"
 
 namespace engine {
@@ -93,7 +92,7 @@ public:
     const Ref<engine::Object>& a_vRequestMsgUI() const { return m_vRequestMsgUI; }
 
 private:
-    engine::Routine StartStage(int iStageID);
+    void StartStage(int iStageID);
     // A one-button box with the localized key, kept as the open box.
     void ShowMessage(const std::string& strKEY);
 

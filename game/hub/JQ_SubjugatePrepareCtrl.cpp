@@ -263,8 +263,9 @@ void JQ_SubjugatePrepareCtrl::ResetSubjugatePrepare(Shared<Callback> vCloseDeleg
     }
     m_vCloseDelegate = std::move(vCloseDelegate);
     // The answer names the holders of the territories; the window fills once it is in.
+    // Calls run on the account, so that closing the window does not cut them short.
     if (auto vAccount = Account()) {
-        StartRoutine(vAccount->DoAPI_GUILD_LOAD_TERRITORYINFO(
+        vAccount->StartRoutine(vAccount->DoAPI_GUILD_LOAD_TERRITORYINFO(
             CreateEventDelegate(Self(), "TerritoryOccupyGuildReponse"), 0));
     }
 }
@@ -579,8 +580,9 @@ void JQ_SubjugatePrepareCtrl::OnStartSubjugate()
     }
     m_vStageCtrl->a_iStageID(vStage->a_iID());
     if (auto vAccount = Account()) {
-        StartRoutine(vAccount->DoAPI_STAGE_START(vStage->a_iID(), false, false, false, 0, 0, 0, 0, false,
-                                                 CreateEventDelegate(Self(), "OnAPIComplete")));
+        vAccount->StartRoutine(vAccount->DoAPI_STAGE_START(vStage->a_iID(), false, false, false, 0, 0, 0, 0,
+                                                           false,
+                                                           CreateEventDelegate(Self(), "OnAPIComplete")));
     }
 }
 
