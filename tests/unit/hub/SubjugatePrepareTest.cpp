@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Localization.h"
+#include "game/foundation/JQ_TimeMGR.h"
 #include "game/hub/JQ_StageCtrl.h"
 #include "game/hub/JQ_SubjugateBossAppear.h"
 #include "game/hub/JQ_SubjugatePlayerListCtrl.h"
@@ -205,6 +206,13 @@ TEST_F(SubjugatePrepareTest, ThePlayerListCountsItsRowsAndTheOwnCharacterOutOfFi
     vStranger->a_lUnitID(6);
     vList->UPDATEITEM(JQ_NotifyType::Quit, vStranger);
     EXPECT_EQ(vList->a_vITEMs().size(), 1u);
+    // A revival count-down stops at 0, never below.
+    JQ_TimeMGR::a_inst()->Initialize();
+    vOther->a_fRemainRevivalTime(0.05f);
+    Frames(1, 0.1f);
+    vList->CalcRevivalTimer();
+    EXPECT_EQ(vOther->a_fRemainRevivalTime(), 0.0f);
+
     vList->UPDATEITEM(JQ_NotifyType::Quit, vOther);
     EXPECT_TRUE(vList->a_vITEMs().empty());
     EXPECT_EQ(Text(vRoot, "Count"), "0/15");
