@@ -84,6 +84,24 @@ Reply Rules::EquipItem(const CallContext& context)
     return reply;
 }
 
+int Rules::ItemCoreLevel(const engine::Json& item, const engine::Json& itemRow)
+{
+    // The item's own core level: its row's, raised by its grade, upgrades and reinforce
+    // level, the way the client works out the price it shows.
+    const int rowLevel = Charts::Int(itemRow, "iCoreLevel", 1);
+    const auto& grade = m_charts.Row("JQ_ITEM_GRADE_CHART", IntOf(item, "Grade") + 1);
+    if (grade.IsEmpty()) {
+        return rowLevel;
+    }
+    const auto& reinforce = m_charts.Row("JQ_REINFORCE_CHART", IntOf(item, "Reinforce"));
+    const float levelInc =
+        reinforce.IsEmpty() ? 0.0f : static_cast<float>(Charts::Int(reinforce, "btLevelInc"));
+    const float base = static_cast<float>(rowLevel) + static_cast<float>(Charts::Int(grade, "iCoreLevel"));
+    const float upgrade = static_cast<float>(IntOf(item, "Upgrade") - 1) *
+                          static_cast<float>(Charts::Number(grade, "fCoreINC"));
+    return static_cast<int>(base + upgrade + levelInc);
+}
+
 Reply Rules::SellItems(const CallContext& context)
 {
     const auto rows = UploadRows(context);
@@ -112,9 +130,10 @@ Reply Rules::SellItems(const CallContext& context)
                 continue;
             }
             const auto& itemRow = m_charts.Row(kItemChart, IntOf(*item, "Item ID"));
-            const auto& coreLevel = m_charts.Row(kCoreLevelChart, Charts::Int(itemRow, "iCoreLevel", 1));
-            gold += static_cast<std::int64_t>(Charts::Number(coreLevel, "iSalePrice") *
-                                              Charts::Number(itemRow, "fCostRate", 1.0));
+            const auto& coreLevel = m_charts.Row(kCoreLevelChart, ItemCoreLevel(*item, itemRow));
+            // Single precision, as the client prices what it shows.
+            gold += static_cast<std::int64_t>(static_cast<float>(Charts::Number(coreLevel, "iSalePrice")) *
+                                              static_cast<float>(Charts::Number(itemRow, "fCostRate", 1.0)));
             sold.push_back(guid);
         }
         auto& items = account->Rows(kItemTable);

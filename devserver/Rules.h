@@ -183,6 +183,8 @@ private:
     Reply EachUploadRow(const CallContext& context, const std::function<bool(const engine::Json&)>& take);
     // Item rows of the charts' item for a slot, with a new GUID; none for an unknown item.
     std::optional<engine::Json> NewItemRow(int itemId, int slot, int grade);
+    // The core level an item is priced by: its row's, with grade, upgrades and reinforce.
+    int ItemCoreLevel(const engine::Json& item, const engine::Json& itemRow);
     // Makes the character of an empty slot: class slot + 1, its inventory, start gear
     // and skills, the ancient force of the item group of category and element (none
     // for category 0), and the account's start resources. Its serial, 0 without class.
