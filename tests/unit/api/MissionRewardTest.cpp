@@ -195,6 +195,11 @@ TEST_F(MissionRewardTest, AWeeklyClaimFlagsTheWeeklySetAndAMonthlyOneNothingMore
         vExpected.insert(vExpected.end(), vCase.vAfterClaim.begin(), vCase.vAfterClaim.end());
         EXPECT_EQ(Calls(vCalls.begin() + static_cast<std::ptrdiff_t>(iMark), vCalls.end()), vExpected);
         EXPECT_FALSE(Mission(JQ_MissionType::daily, 0)->a_bUpdate()) << "the daily set is left alone";
+        // The claim's reward message is closed before the next claim.
+        for (const auto& vBox : OpenBoxes()) {
+            PressOne(vBox);
+        }
+        Frames(2);
     }
 }
 
@@ -320,7 +325,8 @@ TEST_F(MissionRewardTest, AGrantedClaimWithABadItemRowEndsAndItsBoxNeverClaimsAg
     EXPECT_TRUE(Mission(JQ_MissionType::monthly, 0)->a_bRewarded());
     EXPECT_TRUE(m_vAccount->a_bDBSync() && !m_vAccount->a_bAPIResultFail());
     EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Completed);
-    ASSERT_EQ(OpenBoxes().size(), 1u);
+    // The bad row's box, then the reward message.
+    ASSERT_EQ(OpenBoxes().size(), 2u);
     PressTwo(OpenBoxes()[0], 1);
     Frames(10);
     EXPECT_EQ(m_vServer->Calls(), (Calls{"jq_begin_update", "jq_mission_getreward"}));
