@@ -75,7 +75,7 @@ const std::vector<int>& RequestedCodes()
 
 const std::vector<int>& CodesEndingInIdle()
 {
-    static const std::vector<int> codes{10, 50, 100, 130, 140, 200, 210, 220, 300, 301, 310, 500};
+    static const std::vector<int> codes{10, 50, 100, 130, 150, 200, 210, 220, 300, 301, 310, 500};
     return codes;
 }
 
@@ -115,11 +115,15 @@ engine::Shared<engine::AnimatorGraph> BuildUnitGraph()
         }
     }
     for (const int code : CodesEndingInIdle()) {
-        // Out of the skill states at once, so the next step of a series starts clean.
-        const bool skill = code == 200 || code == 210 || code == 220;
-        graph->AddTransition(NameOf(code),
-                             AnimatorTransition::To("Idle").AtExitTime().Over(skill ? 0.0f : 0.1f));
+        // Out of the skill states at once, so the next step of a series starts clean; out
+        // of the character scene's entry at once too, since its clip carried the figure.
+        const bool atOnce = code == 200 || code == 210 || code == 220 || code == 130;
+        const float fDuration = atOnce ? 0.0f : code == 150 ? 0.2f : 0.1f;
+        graph->AddTransition(NameOf(code), AnimatorTransition::To("Idle").AtExitTime().Over(fDuration));
     }
+    // The character scene: back on the seat after leaving the front or a seated gesture.
+    graph->AddTransition(NameOf(140), AnimatorTransition::To("UISit").AtExitTime().Over(0.0f));
+    graph->AddTransition(NameOf(160), AnimatorTransition::To("UISit").AtExitTime().Over(0.2f));
     for (const int code : {305, 306}) {
         graph->AddTransition(
             NameOf(code), AnimatorTransition::To("Idle").AtExitTime().Over(0.1f).When("m_bBlock", "==", 0));
