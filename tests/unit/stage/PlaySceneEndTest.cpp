@@ -6,6 +6,7 @@
 #include "game/guild/JQ_GuildChartDataMgr.h"
 #include "game/guild/JQ_GuildTerritoryBasicType.h"
 #include "game/hud/JQ_ResultCtrl.h"
+#include "game/stage/JQ_CutsceneCtrl.h"
 #include "tests/support/UiTest.h"
 #include "tests/unit/stage/PlaySceneFixture.h"
 
@@ -62,8 +63,15 @@ protected:
     void SetUp() override
     {
         UseFreshPackageFolder();
-        WriteBuiltInTemplates({{"Prefabs/UI/Stage/result_window",
-                                R"({"name": "result_window", "components": [{"class": "JQ_ResultCtrl"}]})"}});
+        WriteBuiltInTemplates(
+            {{"Prefabs/UI/Stage/result_window",
+              R"({"name": "result_window", "components": [{"class": "JQ_ResultCtrl"}]})"},
+             {"Prefabs/Test/death_sequence",
+              R"({"name": "death_sequence", "components": [{"class": "Cutscene", "fields": {"m_length": 1.0}}]})"},
+             {"Prefabs/Test/panel_sequence",
+              R"({"name": "panel_sequence", "components": [{"class": "JQ_CutsceneCtrl", "fields": {
+                "m_bPauseOnSingle": true, "m_vCutsceneOBJ": "@Prefabs/Test/death_sequence", "m_vPopupOBJ": null,
+                "m_vParentOBJ": null, "m_vOnExecute": [], "m_vOnFinish": [], "m_vOnAwake": []}}]})"}});
         PlaySceneTest::SetUp();
         LoadStages({PlayStageRow(1, JQ_StageType::mission, {{"btRevival", "2"}}),
                     PlayStageRow(2, JQ_StageType::mission, {{"btRevival", "255"}}),
@@ -113,6 +121,27 @@ TEST_F(PlaySceneEndTest, ANetworkedRevivalStandsAtTheTeamsBotRowOrElseAtTheStage
     EXPECT_EQ(vMain->m_vPlaces[1], glm::vec3(4.0f, 0.0f, -6.0f));
     EXPECT_EQ(vMain->m_vPlaces[2], glm::vec3(4.0f, 0.0f, -6.0f));
     EXPECT_TRUE(vMain->m_vRevivals.empty()) << "the room applies a networked revival";
+}
+
+TEST_F(PlaySceneEndTest, ARevivalEndsTheDeathSequenceThatWaitedBehindTheHiddenPanel)
+{
+    auto vPlay = Open(2);
+    MainChar();
+    auto vSequence = SpawnTemplate("Prefabs/Test/panel_sequence");
+    ASSERT_TRUE(vSequence);
+    auto vCtrl = vSequence->GetComponent<JQ_CutsceneCtrl>();
+    vPlay->SetDeathCutscene(vCtrl);
+    vCtrl->Execute();
+    ASSERT_TRUE(vCtrl->a_vCutscene());
+    // The death view hides the panel, and the sequence under it stands still.
+    vSequence->SetActive(false);
+    Frames(5);
+    ASSERT_TRUE(vCtrl->a_vCutscene());
+    vPlay->Revival(false);
+    EXPECT_FALSE(vCtrl->a_vCutscene()) << "nothing is left to play once the panel shows again";
+    vSequence->SetActive(true);
+    Frames(5);
+    EXPECT_TRUE(JQ_UIBase::a_bCanPlay());
 }
 
 TEST_F(PlaySceneEndTest, TheStageEndWaitsForTheLastDyingEnemyBeforeTheResultWindow)

@@ -90,6 +90,7 @@ public:
     void SetBots(std::vector<Ref<JQ_CharacterCtrl>> vBots) { m_vCharacterBOTs = std::move(vBots); }
     void SetOBJReady(bool bReady) { m_bOBJReady = bReady; }
     void SetPanel(Ref<JQ_GamePanelCtrl> vPanel) { m_vGamePanel = std::move(vPanel); }
+    void SetDeathCutscene(Ref<JQ_CutsceneCtrl> vCtrl) { m_vCutScene = std::move(vCtrl); }
     void SetMissionTimer(float fSeconds) { m_fMissionTimer = fSeconds; }
     float MissionTimer() const { return m_fMissionTimer; }
     void CloseNetwork() { m_bCannotUseNetOnExitMission = true; }
