@@ -629,6 +629,11 @@ engine::Status StepReader::Read(std::string_view command)
         }
         return Seconds(1, m_step.seconds);
     }
+    if (command == "background" || command == "foreground") {
+        m_step.kind = StepKind::Background;
+        m_step.text = command;
+        return Count(0, 0);
+    }
     if (command == "type") {
         m_step.kind = StepKind::Type;
         if (counted = Count(1, 1); !counted) {

@@ -30,6 +30,8 @@ enum class StepKind : std::uint8_t {
     Press,
     Drag,
     Hold,
+    // The app goes to the background (`text` "background") or comes back.
+    Background,
     Type,
     WaitTime,
     WaitText,

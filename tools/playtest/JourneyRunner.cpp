@@ -241,6 +241,8 @@ engine::Status JourneyRunner::RunStep(const JourneyStep& step)
         return Drag(step);
     case StepKind::Hold:
         return Press(step.text, step.seconds);
+    case StepKind::Background:
+        return Background(step.text == "background");
     case StepKind::Type:
         engine::Input::PushText(step.text);
         return Frames(1);
@@ -704,6 +706,14 @@ engine::Status JourneyRunner::Drag(const JourneyStep& step)
     }
     engine::Input::PushPointer(Kind::PointerUp, 0, from + distance);
     return Frames(1);
+}
+
+engine::Status JourneyRunner::Background(bool bAway)
+{
+    // As the window's minimise and restore do; the journey's frames go on meanwhile.
+    engine::Input::Push(
+        {.kind = bAway ? engine::InputEvent::Kind::Minimise : engine::InputEvent::Kind::Restore});
+    return Frames(2);
 }
 
 engine::Status JourneyRunner::Press(const std::string& key, float seconds)

@@ -91,6 +91,7 @@ private:
     engine::Status Tap(glm::vec2 point);
     engine::Status Drag(const JourneyStep& step);
     engine::Status Press(const std::string& key, float seconds);
+    engine::Status Background(bool bAway);
     engine::Status WaitFor(const JourneyStep& step);
     engine::Status ExpectText(const JourneyStep& step) const;
     engine::Status Monkey(const JourneyStep& step);
