@@ -279,9 +279,15 @@ void JQ_GamePanelCtrl::UpdateAdventurePoint()
                        {engine::Localization::Get("text_key_ui_max")});
         return;
     }
-    const double dElapsed =
-        (vAccount->GetServerDateNow() - vAccount->GetResourceChargeTime(JQ_ResourceType::adv_point))
-            .TotalSeconds();
+    // Without a stored charge time there is nothing to count down to.
+    const auto dtCharge = vAccount->GetResourceChargeTime(JQ_ResourceType::adv_point);
+    if (dtCharge == engine::DateTime::MaxValue()) {
+        if (m_vAdPointChargeTimeLabel) {
+            m_vAdPointChargeTimeLabel->SetText({});
+        }
+        return;
+    }
+    const double dElapsed = (vAccount->GetServerDateNow() - dtCharge).TotalSeconds();
     const double dRemain = static_cast<double>(vRow->a_iChargeTime()) * 60.0 - dElapsed;
     const auto iSecs = engine::TruncToLong(dRemain);
     if (dRemain >= 3600.0) {

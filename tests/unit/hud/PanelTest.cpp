@@ -357,4 +357,13 @@ TEST_F(PanelTest, SubjugationCountsItsAdventurePointsAndTheTimeToTheNextOne)
     EXPECT_EQ(Text("AdPoint/Charge"), "MAX");
 }
 
+TEST_F(PanelTest, AdventurePointsWithoutAChargeTimeShowNoCountdown)
+{
+    ASSERT_TRUE(OpenPanel(kSubjugate));
+    m_vAccount->SetResources(JQ_ResourceType::adv_point, 0);
+    Frames(1);
+    EXPECT_EQ(Text("AdPoint/Amount"), "0/100");
+    EXPECT_EQ(Text("AdPoint/Charge"), "");
+}
+
 } // namespace solvane::testing
