@@ -113,16 +113,20 @@ protected:
         charts.Set("JQ_MISSION_CHART",
                    Packed({mission("101", "0", "0", "5000"), mission("301", "2", "5", "2"),
                            mission("50001", "6", "1", "10"), mission("50002", "6", "1", "10")}));
-        charts.Set("JQ_STAGE_CHART", Packed({{{"iID", "10100"},
-                                              {"fTime0", "90"},
-                                              {"fTime1", "180"},
-                                              {"fTime2", "600"},
-                                              {"lUseAdventurePoint", "5"},
-                                              {"iDropMAX", "3"},
-                                              {"iDropGradeMIN", "1"},
-                                              {"iDropGradeMAX", "2"},
-                                              {"btType", "0"}},
-                                             {{"iID", "40100"}, {"iDropMAX", "1"}, {"btType", "3"}}}));
+        Sheet stages = {{{"iID", "10100"},
+                         {"fTime0", "90"},
+                         {"fTime1", "180"},
+                         {"fTime2", "600"},
+                         {"lUseAdventurePoint", "5"},
+                         {"iDropMAX", "3"},
+                         {"iDropGradeMIN", "1"},
+                         {"iDropGradeMAX", "2"},
+                         {"btType", "0"}}};
+        // The day dungeon's first difficulty of each of the five elements.
+        for (int stageId = 3010100; stageId <= 3010500; stageId += 100) {
+            stages.push_back({{"iID", std::to_string(stageId)}, {"iDropMAX", "1"}, {"btType", "3"}});
+        }
+        charts.Set("JQ_STAGE_CHART", Packed(stages));
         charts.Set("JQ_LEVEL_CHART", Packed({{{"iID", "1"}, {"lEXP", "100"}},
                                              {{"iID", "2"}, {"lEXP", "260"}},
                                              {{"iID", "3"}, {"lEXP", "470"}}}));
@@ -497,7 +501,12 @@ TEST_F(GameRulesTest, AnswersThePushTokenAndTheHubsLoads)
         ASSERT_TRUE(friends["table" + std::to_string(table)].IsArray()) << table;
         EXPECT_EQ(friends["table" + std::to_string(table)].Count(), 0u) << table;
     }
-    for (const auto* call : {"jq_load_button_img", "jq_load_arena_champion", "jq_load_arena_champion_info"}) {
+    // The town's banners are served by the stand-in's own web folder.
+    auto banners = Call("jq_load_button_img", {{"btPlatform", "2"}});
+    ASSERT_TRUE(banners["table0"].IsArray());
+    ASSERT_EQ(banners["table0"].Count(), 2u);
+    EXPECT_NE(Field(banners, 0, 0, "URL").find("/web"), std::string::npos);
+    for (const auto* call : {"jq_load_arena_champion", "jq_load_arena_champion_info"}) {
         auto reply = Call(call, {{"btPlatform", "2"}, {"lCharNo", "0"}});
         EXPECT_EQ(ResultOf(reply), "0") << call;
         ASSERT_TRUE(reply["table0"].IsArray()) << call;
@@ -676,23 +685,35 @@ TEST_F(GameRulesTest, StageStartsChargeAndRollResultsGradeAndCount)
     EXPECT_EQ(TableOf(Data(), 4).size(), itemsBefore + 1);
     EXPECT_EQ(Account("jq_stage_result_item_commit")["table1"].Count(), 0u) << "committed once";
 
-    // A daily dungeon costs its key; its result counts the clear.
-    auto pve = [&] {
+    // A day key pays today's element alone; without odin every other element and a
+    // second entry are refused.
+    auto pve = [&](int stageId) {
         return Account("jq_pve_stage_start", {{"lCharNo", character},
-                                              {"iStageID", "40100"},
+                                              {"iStageID", std::to_string(stageId)},
                                               {"btGoodsType", "0"},
                                               {"iRate", "1"},
                                               {"btTutorial", "0"}});
     };
-    auto pveStart = pve();
-    EXPECT_EQ(Field(pveStart, 0, 0, "Result"), "0");
-    EXPECT_GT(pveStart["table1"].Count(), 0u);
-    EXPECT_TRUE(pveStart["table2"].IsArray());
-    EXPECT_TRUE(pveStart["table3"].IsArray());
-    EXPECT_EQ(Field(pve(), 0, 0, "Result"), "-30") << "one daily key";
-    auto pveResult = Account(
-        "jq_pve_stage_result",
-        {{"lCharNo", character}, {"iStageID", "40100"}, {"btSuccess", "1"}, {"iUsePotionCount", "0"}});
+    int today = 0;
+    int entered = 0;
+    for (int stageId = 3010100; stageId <= 3010500; stageId += 100) {
+        auto start = pve(stageId);
+        if (Field(start, 0, 0, "Result") == "0") {
+            today = stageId;
+            ++entered;
+            EXPECT_GT(start["table1"].Count(), 0u);
+            EXPECT_TRUE(start["table2"].IsArray());
+            EXPECT_TRUE(start["table3"].IsArray());
+        } else {
+            EXPECT_EQ(Field(start, 0, 0, "Result"), "-40") << stageId;
+        }
+    }
+    ASSERT_EQ(entered, 1) << "one element a day";
+    EXPECT_EQ(Field(pve(today), 0, 0, "Result"), "-40") << "one daily key";
+    auto pveResult = Account("jq_pve_stage_result", {{"lCharNo", character},
+                                                     {"iStageID", std::to_string(today)},
+                                                     {"btSuccess", "1"},
+                                                     {"iUsePotionCount", "0"}});
     EXPECT_EQ(Field(pveResult, 2, 0, "Perfect"), "1");
 
     // The in-stage save sends totals.
