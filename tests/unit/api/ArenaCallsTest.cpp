@@ -78,7 +78,13 @@ TEST_F(ArenaCallsTest, BothChampionCallsSendTheirValuesAndThenRunTheirCallback)
         EXPECT_FALSE(m_vAccount->a_bAPIResultFail());
         EXPECT_FALSE(m_vAccount->a_bAPIProcess());
     }
-    const auto vTargets = Targets();
+    // The hub screen sends its own loads on entry; only the champion calls count here.
+    std::vector<std::string> vTargets;
+    for (const auto& strTarget : Targets()) {
+        if (strTarget.find("arena_champion") != std::string::npos) {
+            vTargets.push_back(strTarget);
+        }
+    }
     ASSERT_EQ(vTargets.size(), 4u);
     EXPECT_EQ(vTargets[0], "/function/jq_load_arena_champion.html?TOKEN=");
     EXPECT_EQ(vTargets[1], "/function/jq_load_arena_champion_info.html?TOKEN=3&lCharNo=99");
