@@ -48,6 +48,8 @@ TEST(JourneyTest, EveryCommandReadsItsArguments)
     EXPECT_EQ(hold.text, "w");
     EXPECT_FLOAT_EQ(hold.seconds, 2.5f);
 
+    EXPECT_EQ(One("background").kind, StepKind::Background);
+    EXPECT_EQ(One("foreground").text, "foreground");
     EXPECT_EQ(One("press escape").text, "escape");
     EXPECT_EQ(One("type \"say \\\"hi\\\" \\\\ 안녕\"").text, "say \"hi\" \\ 안녕");
     EXPECT_FLOAT_EQ(One("wait 0.5").seconds, 0.5f);
@@ -206,6 +208,7 @@ TEST(JourneyTest, MistakesNameTheirLine)
         {"\n\njump", "line 3: unknown command jump"},
         {"hold w", "line 1: too few"},
         {"hold w -1", "line 1: not a number"},
+        {"background 2", "line 1: unexpected"},
         {"wait text Start", "line 1: a text goes in double quotes"},
         {"wait text \"a\" after 3", "line 1: a wait ends with"},
         {"wait node Root", "line 1: wait node takes"},

@@ -46,8 +46,10 @@ public:
     }
     void Fail(std::string) { Log::Error("RunnerProbe", "broken on purpose"); }
     void OnDrag(glm::vec2 delta) override { dragged += delta; }
+    void OnPause(bool paused) override { pauses.push_back(paused); }
 
     std::vector<std::string> clicks;
+    std::vector<bool> pauses;
     std::string typed;
     std::vector<std::string> keys;
     glm::vec2 dragged{0.0f};
@@ -305,6 +307,13 @@ TEST_F(RunnerTest, KeysTextAndDragsGoThroughTheInputQueue)
     EXPECT_EQ(m_probe->keys, (std::vector<std::string>{"escape down", "escape up", "w down", "w up"}));
     EXPECT_NEAR(stick->dragged.x, 120.0f, 0.5f);
     EXPECT_NEAR(stick->dragged.y, -40.0f, 0.5f);
+}
+
+TEST_F(RunnerTest, TheAppGoesToTheBackgroundAndComesBackOnce)
+{
+    const auto outcome = Play("background\nbackground\nwait 0.2\nforeground\nforeground\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+    EXPECT_EQ(m_probe->pauses, (std::vector<bool>{true, false}));
 }
 
 TEST_F(RunnerTest, WidgetsListsWhatIsShownAndRestartHandsOver)
