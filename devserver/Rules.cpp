@@ -316,7 +316,9 @@ std::optional<engine::Json> Rules::NewItemRow(int itemId, int slot, int grade)
                     {"Gear SET1", "0"},
                     {"Gear SET2", "0"},
                     {"Grade", engine::ToText(grade)},
-                    {"Upgrade", "0"},
+                    // A new item stands at upgrade level 1, as the client makes its own; its
+                    // core level and sale price count upgrades from there.
+                    {"Upgrade", "1"},
                     {"EXP", "0"},
                     {"Transcendence", "0"},
                     {"Reinforce", "0"},

@@ -678,6 +678,7 @@ TEST_F(GameRulesTest, StageStartsChargeAndRollResultsGradeAndCount)
     ASSERT_EQ(committed["table1"].Count(), 1u);
     EXPECT_EQ(Field(committed, 1, 0, "Item ID"), "1100");
     EXPECT_EQ(Field(committed, 1, 0, "Grade"), "2");
+    EXPECT_EQ(Field(committed, 1, 0, "Upgrade"), "1") << "priced as the client prices its own drop";
     EXPECT_EQ(Field(committed, 1, 0, "Slot Index"), "0");
     EXPECT_EQ(Field(committed, 1, 0, "OptionID0"), "12");
     EXPECT_EQ(Field(committed, 1, 0, "OptionRateID0"), "0.75");
