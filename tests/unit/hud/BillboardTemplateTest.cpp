@@ -2,11 +2,13 @@
 // behaviour their templates carry.
 #include <string>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/scene/Bundle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
+#include "game/hud/JQ_BillboardCtrl.h"
 #include "game/hud/JQ_DamageCtrl.h"
 #include "game/hud/JQ_DamageType.h"
 #include "game/hud/JQ_DynamicGaugeCtrl.h"
@@ -79,6 +81,25 @@ TEST_F(BillboardTemplateTest, GaugeAndBubbleGoWhenTheirUnitGoes)
     Frames(1);
     EXPECT_FALSE(vGauge);
     EXPECT_FALSE(vBubble);
+}
+
+TEST_F(BillboardTemplateTest, GaugeAndBubbleReadLeftToRightToTheCamera)
+{
+    for (const char* strTemplate : {"in_game_dynamic_gauge_base", "in_game_speech_bubble"}) {
+        auto vBillboard = Make(strTemplate);
+        ASSERT_TRUE(vBillboard) << strTemplate;
+        // A camera above and to one side, so that the billboard must turn to face it.
+        auto vCamera = engine::Object::Create("Camera");
+        vCamera->SetPosition({-12.0f, 4.0f, 3.0f});
+        vCamera->LookAt(vBillboard->Position(), {0.0f, 1.0f, 0.0f});
+        vBillboard->GetComponent<JQ_BillboardCtrl>()->a_vCamera(vCamera);
+        Frames(2);
+        const auto vBody = vBillboard->Find("Body");
+        ASSERT_TRUE(vBody) << strTemplate;
+        // Names, lines and the health fill run the way the camera's right does, not mirrored.
+        EXPECT_GT(glm::dot(vBody->Right(), vCamera->Right()), 0.9f) << strTemplate;
+        EXPECT_NEAR(vBody->Up().y, 1.0f, 1e-4f) << strTemplate << " stands upright";
+    }
 }
 
 TEST_F(BillboardTemplateTest, TheCardsLandAndThenOpen)
