@@ -28,6 +28,8 @@ constexpr int kTowerTabIndex = 104;
 constexpr int kGoldGoods = 6;
 constexpr int kFirstStoneGoods = 7;
 constexpr int kZiroPrice = 1;
+constexpr int kPenaltyGoods = 23;
+constexpr int kArchiveMailTab = 201;
 constexpr std::array<const char*, kElements> kElementNames = {"fire", "ice", "thunder", "poison", "dark"};
 
 std::string Text(std::int64_t value)
@@ -104,6 +106,16 @@ std::vector<engine::Json> Rules::ModeShopRows()
                             {"Rank", "0"},
                             {"Enable", "1"}}));
     }
+    // The price of lifting the subjugation gold penalty early.
+    rows.push_back(Row({{"ID", "200001"},
+                        {"TabIndex", Text(kArchiveMailTab)},
+                        {"GoodsType", Text(kPenaltyGoods)},
+                        {"Name", "text_key_resource_odin"},
+                        {"Icon", "icon_resource_odin"},
+                        {"Count", "1"},
+                        {"PriceType", Text(kZiroPrice)},
+                        {"PriceValue", "10"},
+                        {"Enable", "1"}}));
     return rows;
 }
 
