@@ -8,9 +8,11 @@
 #include "engine/render/Texture.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/TextureWidget.h"
+#include "game/foundation/JQ_JSONCtrl.h"
 #include "game/hub/JQ_BattleInfoCtrl.h"
 #include "game/hub/JQ_SquareUI.h"
 #include "game/shop/JQ_ShopBannerCtrl.h"
+#include "game/shop/JQ_ShopMGR.h"
 #include "game/shop/JQ_WebDownData.h"
 #include "tests/unit/hub/PlayModeFixture.h"
 
@@ -106,6 +108,34 @@ TEST_F(HubWidgetsTest, PackageButtonsTakePartByTheRowTheyShowEvenAfterAFailedPic
     }
     EXPECT_EQ(JQ_SquareUI::FilledPackageKeys(vButtons, vEnabled), (std::vector<int>{11, 12}));
     EXPECT_TRUE(JQ_SquareUI::FilledPackageKeys(vButtons, {}).empty());
+}
+
+TEST_F(HubWidgetsTest, AServerFileNameThatCouldLeaveTheBannerFolderIsDropped)
+{
+    // The name is joined to the cache folder, then read, deleted and written there.
+    for (const char* strName : {"", ".", "..", "../Config", "a/b.png", "a\\b.png", "/etc/passwd"}) {
+        EXPECT_FALSE(JQ_WebDownData::IsPlainFileName(strName)) << strName;
+    }
+    for (const char* strName : {"event.png", "..event.png", "spring_sale"}) {
+        EXPECT_TRUE(JQ_WebDownData::IsPlainFileName(strName)) << strName;
+    }
+    auto vRows = engine::Json::Array();
+    int iID = 1;
+    for (const auto& [strName, strType] : {std::pair{"../Config", "2"}, {"", "3"}, {"event.png", "2"}}) {
+        auto vRow = engine::Json::Object();
+        JQ_JSONCtrl::SetData(vRow, "ID", std::to_string(iID++));
+        JQ_JSONCtrl::SetData(vRow, "FileName", strName);
+        JQ_JSONCtrl::SetData(vRow, "URL", "http://host");
+        JQ_JSONCtrl::SetData(vRow, "Type", strType);
+        JQ_JSONCtrl::SetData(vRow, "Version", "1");
+        vRows.Add(std::move(vRow));
+    }
+    auto vShopMGR = JQ_ShopMGR::a_inst();
+    ASSERT_TRUE(vShopMGR);
+    vShopMGR->LoadButtonImgData(vRows);
+    ASSERT_EQ(vShopMGR->a_vButtonImage().size(), 1u);
+    EXPECT_EQ(vShopMGR->a_vButtonImage().front()->a_strFileName(), "event.png");
+    EXPECT_TRUE(vShopMGR->a_vTownPopup().empty());
 }
 
 TEST_F(HubWidgetsTest, TheBattleHelpShowsTheChosenCategoryUnlessTheStatBonusIsChosen)
