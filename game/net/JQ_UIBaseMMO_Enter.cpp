@@ -332,8 +332,10 @@ void JQ_UIBaseMMO::FillEntryRecord(CC_ENTER& vMSG, const Shared<JQ_CharacterDB>&
         }
         vMSG.m_vITEMs.push_back(vEntry);
     }
+    // Only learned skills: a peer takes every entry as learned and would count the
+    // passives the player has not learned yet into its stats.
     for (const auto& [iSkillID, vSkill] : vDB->a_dicSKILLs()) {
-        if (!vSkill) {
+        if (!vSkill || !vSkill->a_IsLearning()) {
             continue;
         }
         auto vEntry = Shared<CC_SKILL>::Make();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
+#include "game/data/charts/JQ_CharSkillData.h"
 #include "game/data/charts/JQ_ChartDB.h"
 #include "game/data/charts/JQ_ChartType.h"
+#include "game/data/charts/JQ_ClassData.h"
 #include "game/data/model/JQ_CharSkillBase.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_ItemBase.h"
@@ -146,6 +148,39 @@ TEST_F(EnterTest, AnEntryFillsOnlyTheSkillLevelsTheSkillHasAndOptionsThatHaveARa
     const auto& dicOptions = vDB->a_vITEMs().front()->a_dicItemOptions();
     ASSERT_EQ(dicOptions.size(), 1u);
     EXPECT_FLOAT_EQ(dicOptions.begin()->second->a_fOptionRating(), 0.5f);
+}
+
+TEST_F(EnterTest, TheOwnEntryListsOnlyTheLearnedSkills)
+{
+    LoadRow(JQ_ChartType::Class, {{"iID", "1"}});
+    // Two passive rows of HP in one load: a load replaces the chart.
+    auto vRows = engine::Json::Array();
+    for (const char* strID : {"301", "302"}) {
+        auto vRow = engine::Json::Object();
+        JQ_JSONCtrl::SetData(vRow, "iID", strID);
+        JQ_JSONCtrl::SetData(vRow, "iStatCount", "1");
+        JQ_JSONCtrl::SetData(vRow, "btUseStat0", "2");
+        vRows.Add(std::move(vRow));
+    }
+    JQ_GlobalChartMGR::a_inst()->GetChartDB(JQ_ChartType::CharSkill)->Load(vRows, JQ_ChartType::CharSkill);
+    auto vRecord = JQ_UnitBaseDB::CreateUnitBaseDB<JQ_CharacterDB>(
+        JQ_GlobalChartMGR::a_inst()->GetData<JQ_ClassData>(JQ_ChartType::Class, 1));
+    ASSERT_TRUE(vRecord);
+    for (const int iSkillID : {301, 302}) {
+        auto vSkill = JQ_CharSkillBase::CreateSkill<JQ_CharSkillBase>(
+            JQ_GlobalChartMGR::a_inst()->GetData<JQ_CharSkillData>(JQ_ChartType::CharSkill, iSkillID));
+        ASSERT_TRUE(vSkill);
+        vSkill->a_IsLearning(iSkillID == 301);
+        vRecord->AddSKILL(vSkill, true);
+    }
+    m_vMain->ResetDB(vRecord, nullptr, glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f), -1, 0);
+
+    m_vScreen->SendCC_ENTER(0);
+    ASSERT_TRUE(WaitUntil([this] { return !SentRelays(CC_PROTOCOL::CC_ENTER).empty(); }));
+    auto vSent = SentRelays(CC_PROTOCOL::CC_ENTER);
+    const auto vEntry = SentEntry(vSent[0].second);
+    ASSERT_EQ(vEntry.m_vSKILLs.size(), 1u) << "a skill not yet learned would count on the peer's side";
+    EXPECT_EQ(vEntry.m_vSKILLs.front()->m_iSkillID, 301);
 }
 
 } // namespace
