@@ -804,7 +804,17 @@ engine::Result<std::vector<JourneyStep>> ParseJourney(std::string_view text)
                 return engine::Failure(fmt::format("line {}: a command follows client N", number));
             }
         }
-        const std::vector<Token> args(words.begin() + static_cast<std::ptrdiff_t>(command) + 1, words.end());
+        std::vector<Token> args(words.begin() + static_cast<std::ptrdiff_t>(command) + 1, words.end());
+        // tap TARGET if text "...": a prompt that the game shows only by chance.
+        if (words[command].text == "tap" && args.size() >= 4) {
+            const auto tail = args.end() - 3;
+            if (tail[0].kind == Token::Kind::Word && tail[0].text == "if" &&
+                tail[1].kind == Token::Kind::Word && tail[1].text == "text" &&
+                tail[2].kind == Token::Kind::Quoted) {
+                step.onlyIfText = tail[2].text;
+                args.erase(tail, args.end());
+            }
+        }
         if (auto read = StepReader(step, args).Read(words[command].text); !read) {
             return engine::Failure(fmt::format("line {}: {}", number, read.Error()));
         }

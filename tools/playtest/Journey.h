@@ -116,6 +116,8 @@ struct JourneyStep {
     int client = 1;
     StepKind kind = StepKind::Widgets;
     JourneyTarget target;
+    // tap ... if text "...": the tap is made only while a visible label holds this text.
+    std::string onlyIfText;
     // drag ... tapping TARGET: what a second finger taps while the drag lasts.
     std::optional<JourneyTarget> alsoTapped;
     // The key (press, hold), the text (type, wait text, expect), the node path (wait

@@ -229,6 +229,9 @@ engine::Status JourneyRunner::RunStep(const JourneyStep& step)
 {
     switch (step.kind) {
     case StepKind::Tap: {
+        if (!step.onlyIfText.empty() && WidgetFinder::LabelsWith(step.onlyIfText, true).empty()) {
+            return {};
+        }
         auto aim = WidgetFinder::Aim(step.target);
         if (!aim) {
             return engine::Failure(aim.Error());

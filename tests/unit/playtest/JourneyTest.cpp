@@ -32,6 +32,10 @@ TEST(JourneyTest, EveryCommandReadsItsArguments)
     EXPECT_EQ(scoped.target.value, "Start");
     EXPECT_EQ(scoped.target.Describe(), "#Root/List \"Start\"");
 
+    auto chance = One("tap \"Cancel\" if text \"Go there now?\"");
+    EXPECT_EQ(chance.target.value, "Cancel");
+    EXPECT_EQ(chance.onlyIfText, "Go there now?");
+
     auto path = One("tap #Root/Menu/Start   # the big button");
     EXPECT_EQ(path.target.kind, JourneyTarget::Kind::Path);
     EXPECT_EQ(path.target.value, "Root/Menu/Start");

@@ -187,6 +187,13 @@ TEST_F(RunnerTest, TapsReachButtonsByTextAndByPath)
     EXPECT_EQ(m_probe->clicks, (std::vector<std::string>{"OkButton", "OkButton", "OkButton"}));
 }
 
+TEST_F(RunnerTest, AConditionalTapIsMadeOnlyWhileItsTextShows)
+{
+    const auto outcome = Play("tap \"OK\" if text \"Later on\"\ntap \"OK\" if text \"OK\"\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+    EXPECT_EQ(m_probe->clicks, (std::vector<std::string>{"OkButton"}));
+}
+
 TEST_F(RunnerTest, ATapFailsOnACoveredADisabledOrAMissingTarget)
 {
     const std::pair<const char*, const char*> cases[] = {
