@@ -224,8 +224,9 @@ public:
     void ResetPackageBtn();
     // The shown rows of the buttons that hold a picture and name an enabled package, in
     // button order.
-    static std::vector<int> FilledPackageKeys(const std::vector<Ref<engine::TextureWidget>>& vButtons,
-                                              const engine::OrderedMap<int, Shared<JQ_WebDownData>>& vEnabled);
+    static std::vector<int>
+    FilledPackageKeys(const std::vector<Ref<engine::TextureWidget>>& vButtons,
+                      const engine::OrderedMap<int, Shared<JQ_WebDownData>>& vEnabled);
     // Draws the package button again every 180 seconds for the life of the screen.
     engine::Routine ResetBanner();
     // Opens the banner popup with these banners; once in a process.

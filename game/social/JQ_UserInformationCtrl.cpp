@@ -17,8 +17,8 @@ void JQ_UserInformationCtrl::BattleRequest(Ref<JQ_StageCtrl> vStageCtrl)
 }
 
 void JQ_UserInformationCtrl::Begin(std::vector<Shared<JQ_GearItem>> vGEARs, JQ_ClassType eClass,
-                                   Shared<JQ_CharacterDB> vDB, Ref<JQ_CharacterCtrl> vUnit, std::int64_t lBackUpID,
-                                   Shared<Callback> vClose)
+                                   Shared<JQ_CharacterDB> vDB, Ref<JQ_CharacterCtrl> vUnit,
+                                   std::int64_t lBackUpID, Shared<Callback> vClose)
 {
     NotBuilt();
 }
