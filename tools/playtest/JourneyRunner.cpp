@@ -589,8 +589,8 @@ engine::Result<std::string> JourneyRunner::ReadNow(const JourneyStep& step) cons
 
 engine::Status JourneyRunner::Recall(const JourneyStep& step)
 {
-    const auto& name = step.fields.front().second;
     if (step.kind == StepKind::Remember) {
+        const auto& name = step.fields.front().second;
         auto now = ReadNow(step);
         if (!now) {
             return engine::Failure(now.Error());
