@@ -758,11 +758,45 @@ std::string JourneyTarget::Describe() const
     return (within.empty() ? "" : "#" + within + " ") + "\"" + value + "\"";
 }
 
-engine::Result<std::vector<JourneyStep>> ParseJourney(std::string_view text)
+namespace {
+
+// Shared steps nest a little (a town entry inside a stage entry), never in a loop.
+constexpr int kMaxIncludeDepth = 4;
+
+engine::Result<std::vector<JourneyStep>>
+ParseLines(std::string_view text, const JourneyIncludeReader& readInclude, int firstClient, int depth);
+
+engine::Result<std::vector<JourneyStep>>
+ParseInclude(const std::vector<Token>& args, const JourneyIncludeReader& readInclude, int client, int depth)
+{
+    if (args.size() != 1) {
+        return engine::Failure("include NAME");
+    }
+    const auto& name = args[0].text;
+    if (!readInclude) {
+        return engine::Failure(fmt::format("include {}: no file can be read here", name));
+    }
+    if (depth >= kMaxIncludeDepth) {
+        return engine::Failure(
+            fmt::format("include {}: includes nest deeper than {}", name, kMaxIncludeDepth));
+    }
+    auto text = readInclude(name);
+    if (!text) {
+        return engine::Failure(fmt::format("include {}: {}", name, text.Error()));
+    }
+    auto steps = ParseLines(text.Value(), readInclude, client, depth + 1);
+    if (!steps) {
+        return engine::Failure(fmt::format("include {}, {}", name, steps.Error()));
+    }
+    return steps;
+}
+
+engine::Result<std::vector<JourneyStep>>
+ParseLines(std::string_view text, const JourneyIncludeReader& readInclude, int firstClient, int depth)
 {
     std::vector<JourneyStep> steps;
     // `client N` alone switches the client of the lines after it.
-    int client = 1;
+    int client = firstClient;
     int number = 0;
     std::size_t start = 0;
     for (bool last = false; !last;) {
@@ -805,6 +839,16 @@ engine::Result<std::vector<JourneyStep>> ParseJourney(std::string_view text)
             }
         }
         std::vector<Token> args(words.begin() + static_cast<std::ptrdiff_t>(command) + 1, words.end());
+        if (words[command].text == "include") {
+            auto included = ParseInclude(args, readInclude, step.client, depth);
+            if (!included) {
+                return engine::Failure(fmt::format("line {}: {}", number, included.Error()));
+            }
+            for (auto& each : included.Value()) {
+                steps.push_back(std::move(each));
+            }
+            continue;
+        }
         // tap TARGET if text "...": a prompt that the game shows only by chance.
         if (words[command].text == "tap" && args.size() >= 4) {
             const auto tail = args.end() - 3;
@@ -821,6 +865,14 @@ engine::Result<std::vector<JourneyStep>> ParseJourney(std::string_view text)
         steps.push_back(std::move(step));
     }
     return steps;
+}
+
+} // namespace
+
+engine::Result<std::vector<JourneyStep>> ParseJourney(std::string_view text,
+                                                      const JourneyIncludeReader& readInclude)
+{
+    return ParseLines(text, readInclude, 1, 0);
 }
 
 } // namespace solvane::playtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -145,7 +146,13 @@ inline constexpr float kDefaultWaitSeconds = 10.0f;
 // How long a drag takes unless its line says.
 inline constexpr float kDefaultDragSeconds = 0.3f;
 
+// Gives the text of a file that `include NAME` names, or why it cannot.
+using JourneyIncludeReader = std::function<engine::Result<std::string>(const std::string& name)>;
+
 // Reads a journey; a line it cannot read fails the whole journey with its number.
-engine::Result<std::vector<JourneyStep>> ParseJourney(std::string_view text);
+// `include NAME` plays the lines of another file there, on the client of that point;
+// without a reader an include is an error.
+engine::Result<std::vector<JourneyStep>> ParseJourney(std::string_view text,
+                                                      const JourneyIncludeReader& readInclude = {});
 
 } // namespace solvane::playtest

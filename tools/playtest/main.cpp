@@ -284,6 +284,25 @@ int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
     return 0;
 }
 
+// An included file sits beside the journey and is named plainly, without a folder.
+solvane::playtest::JourneyIncludeReader IncludeBeside(const std::string& journey)
+{
+    const auto folder = std::filesystem::path(journey).parent_path();
+    return [folder](const std::string& name) -> engine::Result<std::string> {
+        if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+            name.starts_with(".")) {
+            return engine::Failure("a plain file name beside the journey");
+        }
+        std::ifstream file(folder / name);
+        if (!file) {
+            return engine::Failure("no such file beside the journey");
+        }
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -301,7 +320,7 @@ int main(int argc, char** argv)
     std::ifstream file(arguments.journey);
     std::stringstream text;
     text << file.rdbuf();
-    auto steps = solvane::playtest::ParseJourney(text.str());
+    auto steps = solvane::playtest::ParseJourney(text.str(), IncludeBeside(arguments.journey));
     if (!steps) {
         std::printf("%s: %s\n", arguments.journey.c_str(), steps.Error().c_str());
         return 2;

@@ -1,6 +1,7 @@
 // Reading journeys: every command's form, comments, and the errors with their line.
 
 #include <gtest/gtest.h>
+#include <map>
 
 #include "tools/playtest/Journey.h"
 #include "tools/playtest/WidgetFinder.h"
@@ -192,6 +193,45 @@ TEST(JourneyTest, ClientLinesAddressTheLinesAfterThemOrOneLine)
     EXPECT_EQ(steps.Value()[3].kind, StepKind::Shot);
     EXPECT_EQ(steps.Value()[3].text, "one");
     EXPECT_EQ(steps.Value()[6].kind, StepKind::Restart);
+}
+
+TEST(JourneyTest, IncludedLinesPlayInPlaceOnTheClientOfThatPoint)
+{
+    const std::map<std::string, std::string> files = {
+        {"town.steps", "wait 1\ninclude close.steps\n"},
+        {"close.steps", "tap \"Close\"\nclient 1 shot closed\n"},
+        {"loop.steps", "include loop.steps\n"},
+        {"broken.steps", "wait\n"},
+    };
+    const JourneyIncludeReader reader = [&files](const std::string& name) -> engine::Result<std::string> {
+        const auto found = files.find(name);
+        if (found == files.end()) {
+            return engine::Failure("no such file");
+        }
+        return found->second;
+    };
+    auto steps = ParseJourney("client 2\ninclude town.steps\nwidgets\n", reader);
+    ASSERT_TRUE(steps) << steps.Error();
+    std::vector<std::pair<StepKind, int>> kindAndClient;
+    for (const auto& step : steps.Value()) {
+        kindAndClient.emplace_back(step.kind, step.client);
+    }
+    EXPECT_EQ(kindAndClient,
+              (std::vector<std::pair<StepKind, int>>{
+                  {StepKind::WaitTime, 2}, {StepKind::Tap, 2}, {StepKind::Shot, 1}, {StepKind::Widgets, 2}}));
+
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"include", "line 1: include NAME"},
+        {"include gone.steps", "line 1: include gone.steps: no such file"},
+        {"include loop.steps", "nest deeper than"},
+        {"\ninclude broken.steps", "line 2: include broken.steps, line 1:"},
+    };
+    for (const auto& [text, error] : mistakes) {
+        auto failed = ParseJourney(text, reader);
+        ASSERT_FALSE(failed) << text;
+        EXPECT_NE(failed.Error().find(error), std::string::npos) << failed.Error();
+    }
+    EXPECT_FALSE(ParseJourney("include town.steps"));
 }
 
 TEST(JourneyTest, CommentsAndBlankLinesKeepTheLineNumbers)
