@@ -352,7 +352,8 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         m_rules.SetScript(*call, reply, ParamInt(request, "times", 1));
         return ControlDone();
     }
-    if (verb == "socket" || verb == "socket-rooms" || verb == "monspawn" || verb == "announce") {
+    if (verb == "socket" || verb == "socket-rooms" || verb == "monspawn" || verb == "announce" ||
+        verb == "hits") {
         return SocketControl(request, verb);
     }
     if (verb == "calls") {
@@ -386,6 +387,9 @@ HttpResponse DevServer::SocketControl(const HttpRequest& request, const std::str
     if (verb == "socket-rooms") {
         return JsonAnswer(200, m_socket.Describe());
     }
+    if (verb == "hits") {
+        return HoldHits(request);
+    }
     if (verb == "monspawn") {
         const int spawn = ParamInt(request, "spawn", 0);
         if (!m_socket.SpawnMonsters(ParamInt(request, "map", 0), ParamInt(request, "group", 0), spawn)) {
@@ -398,6 +402,16 @@ HttpResponse DevServer::SocketControl(const HttpRequest& request, const std::str
         return ControlError("an announcement needs text");
     }
     m_socket.Announce(*text);
+    return ControlDone();
+}
+
+HttpResponse DevServer::HoldHits(const HttpRequest& request)
+{
+    const auto* state = request.Param("state");
+    if (state == nullptr || (*state != "hold" && *state != "release")) {
+        return ControlError("hits needs state=hold|release");
+    }
+    m_socket.HoldHits(*state == "hold");
     return ControlDone();
 }
 

@@ -62,6 +62,8 @@ struct ServerOptions {
 //   socket-rooms               [{"type", "map", "group", "objects", "members": [{"user",
 //                              "name", "team"}]}] of every room on the socket port
 //   monspawn?map=M&group=G&spawn=S  one member of that game room spawns spawn group S
+//   hits?state=hold|release    the echoes of HP changes wait until released, then reach
+//                              their rooms in order
 //   announce?text=T            a server announcement to everybody on the chat channel
 //
 // Serial-checked requests ("Packet-Save" 1) must carry the next "Packet-Seq" of their
@@ -81,6 +83,7 @@ private:
     HttpResponse Call(const HttpRequest& request, const std::string& folder, const std::string& call);
     HttpResponse Control(const HttpRequest& request, const std::string& verb);
     HttpResponse SocketControl(const HttpRequest& request, const std::string& verb);
+    HttpResponse HoldHits(const HttpRequest& request);
     HttpResponse ServePatchFile(const std::string& rest);
     HttpResponse ServeWebFile(const std::string& name);
     // Applies a delay, drop or garble switched on for target; false when the request

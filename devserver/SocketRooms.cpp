@@ -330,7 +330,7 @@ void SocketRooms::SendObjectList(ConnectionId to)
 
 void SocketRooms::DefendEcho(ConnectionId from, const engine::ByteVector& frame)
 {
-    SendToRoom(*RoomOf(from), Encode(kDefendAck, Decode<Defend>(frame)));
+    EchoHit(from, Encode(kDefendAck, Decode<Defend>(frame)));
 }
 
 void SocketRooms::DefendListEcho(ConnectionId from, const engine::ByteVector& frame)
@@ -362,7 +362,38 @@ void SocketRooms::DefendListEcho(ConnectionId from, const engine::ByteVector& fr
         engine::Log::Warning("devserver", "a hit list too long to echo was dropped");
         return;
     }
-    SendToRoom(*RoomOf(from), echo);
+    EchoHit(from, echo);
+}
+
+void SocketRooms::EchoHit(ConnectionId from, const engine::ByteVector& echo)
+{
+    const auto seat = m_seats.find(from);
+    if (seat == m_seats.end()) {
+        return;
+    }
+    if (m_holdHits) {
+        m_heldHits.emplace_back(seat->second.room, echo);
+        return;
+    }
+    if (const auto room = m_rooms.find(seat->second.room); room != m_rooms.end()) {
+        SendToRoom(room->second, echo);
+    }
+}
+
+void SocketRooms::HoldHits(bool hold)
+{
+    m_holdHits = hold;
+    if (hold) {
+        return;
+    }
+    auto held = std::move(m_heldHits);
+    m_heldHits.clear();
+    for (const auto& [key, echo] : held) {
+        // A room emptied meanwhile has nobody left to tell.
+        if (const auto room = m_rooms.find(key); room != m_rooms.end()) {
+            SendToRoom(room->second, echo);
+        }
+    }
 }
 
 void SocketRooms::Chat(ConnectionId from, const engine::ByteVector& frame)

@@ -45,6 +45,9 @@ public:
     bool SpawnMonsters(int mapId, int group, int spawnId);
     // A server announcement to everybody on the chat channel.
     void Announce(const std::string& text);
+    // While held, the echoes of HP changes wait here instead of reaching their room;
+    // letting them go sends the waiting ones in the order they came.
+    void HoldHits(bool hold);
     // [{"type", "map", "group", "members": [{"user", "name", "team"}]}]
     engine::Json Describe() const;
 
@@ -96,6 +99,8 @@ private:
     void SendObjectList(ConnectionId to);
     void DefendEcho(ConnectionId from, const engine::ByteVector& frame);
     void DefendListEcho(ConnectionId from, const engine::ByteVector& frame);
+    // Sends an HP echo to the sender's room, or keeps it while hits are held.
+    void EchoHit(ConnectionId from, const engine::ByteVector& echo);
     void Chat(ConnectionId from, const engine::ByteVector& frame);
     void Whisper(ConnectionId from, const engine::ByteVector& frame);
     void ShowOff(ConnectionId from, const engine::ByteVector& frame);
@@ -134,6 +139,9 @@ private:
     // Invited user → the user whose duel invitation waits for an answer.
     std::map<std::int64_t, std::int64_t> m_duelInvitations;
     std::int64_t m_sequence = 0;
+    bool m_holdHits = false;
+    // Held HP echoes with the room they are for.
+    std::vector<std::pair<RoomKey, engine::ByteVector>> m_heldHits;
     // Rooms made for a match or a duel, apart from the numbers the server picks.
     std::int32_t m_nextMatchGroup = 50001;
     std::int64_t m_nextItemSerial = 9000000000;

@@ -348,6 +348,11 @@ void SocketServer::Announce(const std::string& text)
     OnServerThread(*m_state, [&state = *m_state, text] { state.rooms->Announce(text); });
 }
 
+void SocketServer::HoldHits(bool hold)
+{
+    OnServerThread(*m_state, [&state = *m_state, hold] { state.rooms->HoldHits(hold); });
+}
+
 engine::Json SocketServer::Describe()
 {
     return OnServerThread(*m_state, [&state = *m_state] { return state.rooms->Describe(); });

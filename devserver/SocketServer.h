@@ -50,6 +50,7 @@ public:
     engine::Status SetLine(SocketLine line);
     bool SpawnMonsters(int mapId, int group, int spawnId);
     void Announce(const std::string& text);
+    void HoldHits(bool hold);
     engine::Json Describe();
 
 private:

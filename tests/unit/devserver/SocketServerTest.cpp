@@ -390,6 +390,31 @@ TEST_F(SocketServerTest, EchoesHitsAsAcknowledgementsToTheWholeRoom)
     EXPECT_EQ(ann->Drain(), std::vector<Bytes>{echoes});
 }
 
+TEST_F(SocketServerTest, HoldsHitEchoesUntilReleasedThenSendsThemInOrder)
+{
+    auto ann = Connect();
+    auto bo = Connect();
+    LogIn(*ann, 0, 11, "Ann", kMissionStage, 2);
+    LogIn(*bo, 0, 12, "Bo", kMissionStage, 2);
+
+    EXPECT_EQ(Control("hits?state=hold"), 200);
+    ann->Send(Frame(kDefendReq, Hit(10001, 50)));
+    bo->Send(Frame(kDefendListReq, Join({Str("CS_DEFEND_REQ"), Le32(1), Nested(Hit(12, -30))})));
+    EXPECT_TRUE(ann->Drain().empty());
+    EXPECT_TRUE(bo->Drain().empty());
+
+    EXPECT_EQ(Control("hits?state=release"), 200);
+    const std::vector<Bytes> echoes{
+        Frame(kDefendAck, Hit(10001, 50)),
+        Frame(kDefendListAck, Join({Str("CS_DEFEND_ACK"), Le32(1), Nested(Hit(12, -30))}))};
+    EXPECT_EQ(ann->Drain(), echoes);
+    EXPECT_EQ(bo->Drain(), echoes);
+    // Released, hits are echoed at once again.
+    ann->Send(Frame(kDefendReq, Hit(10001, 5)));
+    EXPECT_EQ(bo->Drain(), std::vector<Bytes>{Frame(kDefendAck, Hit(10001, 5))});
+    EXPECT_EQ(Control("hits?state=sometimes"), 400);
+}
+
 TEST_F(SocketServerTest, AnswersStageSavesWithTheirNumbersAndTotals)
 {
     auto ann = Connect();
