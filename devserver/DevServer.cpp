@@ -94,6 +94,7 @@ engine::Status DevServer::Start()
     socket.keys = keys.Value();
     socket.faults = &m_faults;
     socket.stageType = [this](int mapId) { return m_rules.StageType(mapId); };
+    socket.record = [this](int world, const std::string& packet) { Record(world, packet); };
     m_socket.Start(std::move(socket));
     m_http.Start();
     return {};
@@ -352,6 +353,9 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         m_rules.SetScript(*call, reply, ParamInt(request, "times", 1));
         return ControlDone();
     }
+    if (verb == "socket-drop") {
+        return DropSocketRequests(request);
+    }
     if (verb == "socket" || verb == "socket-rooms" || verb == "monspawn" || verb == "announce" ||
         verb == "hits") {
         return SocketControl(request, verb);
@@ -412,6 +416,15 @@ HttpResponse DevServer::HoldHits(const HttpRequest& request)
         return ControlError("hits needs state=hold|release");
     }
     m_socket.HoldHits(*state == "hold");
+    return ControlDone();
+}
+
+HttpResponse DevServer::DropSocketRequests(const HttpRequest& request)
+{
+    const auto* packet = request.Param("packet");
+    if (packet == nullptr || !m_socket.DropRequests(*packet, ParamInt(request, "times", 1))) {
+        return ControlError("socket-drop needs a game-room request packet and times of 1 or more");
+    }
     return ControlDone();
 }
 

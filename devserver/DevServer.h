@@ -64,6 +64,9 @@ struct ServerOptions {
 //   monspawn?map=M&group=G&spawn=S  one member of that game room spawns spawn group S
 //   hits?state=hold|release    the echoes of HP changes wait until released, then reach
 //                              their rooms in order
+//   socket-drop?packet=P[&times=N]  the next N (1 unless said) game-room requests of
+//                              packet P ("CS_SAVESTAGEITEM_REQ") are lost unanswered; the
+//                              stage saves served show in the call list under their names
 //   announce?text=T            a server announcement to everybody on the chat channel
 //
 // Serial-checked requests ("Packet-Save" 1) must carry the next "Packet-Seq" of their
@@ -84,6 +87,7 @@ private:
     HttpResponse Control(const HttpRequest& request, const std::string& verb);
     HttpResponse SocketControl(const HttpRequest& request, const std::string& verb);
     HttpResponse HoldHits(const HttpRequest& request);
+    HttpResponse DropSocketRequests(const HttpRequest& request);
     HttpResponse ServePatchFile(const std::string& rest);
     HttpResponse ServeWebFile(const std::string& name);
     // Applies a delay, drop or garble switched on for target; false when the request

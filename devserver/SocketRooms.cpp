@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "devserver/SocketPackets.h"
 #include "devserver/Wire.h"
@@ -21,6 +22,21 @@ constexpr std::uint32_t kTwoTeamStages = 0x744;
 constexpr int kMeleeStage = 11;
 // Stage types of one player against one.
 constexpr std::uint32_t kDuelStages = 1u << 6 | 1u << 9 | 1u << 10;
+
+// The game-room requests a test may have lost, by the names the client gives them.
+std::optional<std::int16_t> RequestIdOf(const std::string& packet)
+{
+    static const std::map<std::string, std::int16_t> ids = {
+        {"CS_CHANGEGROUP_REQ", kChangeGroupReq},
+        {"CS_DEFEND_REQ", kDefendReq},
+        {"CS_DEFENDLIST_REQ", kDefendListReq},
+        {"CS_OBJACTLIST_REQ", kObjActListReq},
+        {"CS_SAVESTAGERESOURCE_REQ", kSaveStageResourceReq},
+        {"CS_SAVESTAGEITEM_REQ", kSaveStageItemReq},
+    };
+    const auto found = ids.find(packet);
+    return found == ids.end() ? std::nullopt : std::optional<std::int16_t>(found->second);
+}
 
 bool IsRaidRoom(std::int32_t type, std::int32_t map)
 {
@@ -105,7 +121,7 @@ void SocketRooms::Login(ConnectionId from, const engine::ByteVector& frame, std:
 
 void SocketRooms::Handle(ConnectionId from, const engine::ByteVector& frame)
 {
-    if (MemberOf(from) == nullptr) {
+    if (MemberOf(from) == nullptr || TakeDrop(wire::FrameId(frame))) {
         return;
     }
     switch (wire::FrameId(frame)) {
@@ -572,6 +588,10 @@ void SocketRooms::ListRooms(ConnectionId from)
 void SocketRooms::SaveStageResource(ConnectionId from, const engine::ByteVector& frame)
 {
     const auto request = Decode<SaveStageResourceReq>(frame);
+    if (m_links.record) {
+        m_links.record(request.nGameDB, "CS_SAVESTAGERESOURCE_REQ");
+    }
+    // The record carries the stage's totals, so a repeat of it changes nothing.
     SaveStageResourceAck answer;
     answer.nIndex = request.nIndex;
     answer.lExp = request.lExp;
@@ -582,10 +602,41 @@ void SocketRooms::SaveStageResource(ConnectionId from, const engine::ByteVector&
 void SocketRooms::SaveStageItem(ConnectionId from, const engine::ByteVector& frame)
 {
     const auto request = Decode<SaveStageItemReq>(frame);
+    if (m_links.record) {
+        m_links.record(request.iGameDB, "CS_SAVESTAGEITEM_REQ");
+    }
+    // A request sent again, its answer lost, names the item saved the first time.
+    const auto [saved, fresh] = m_savedItems.try_emplace({request.lCharNo, request.nIndex}, m_nextItemSerial);
+    if (fresh) {
+        ++m_nextItemSerial;
+    }
     SaveStageItemAck answer;
     answer.nIndex = request.nIndex;
-    answer.lGUID = m_nextItemSerial++;
+    answer.lGUID = saved->second;
     Send(from, Encode(kSaveStageItemAck, answer));
+}
+
+bool SocketRooms::DropRequests(const std::string& packet, int times)
+{
+    const auto id = RequestIdOf(packet);
+    if (!id || times < 1) {
+        return false;
+    }
+    m_drops[*id] = times;
+    return true;
+}
+
+bool SocketRooms::TakeDrop(std::int16_t id)
+{
+    const auto found = m_drops.find(id);
+    if (found == m_drops.end()) {
+        return false;
+    }
+    if (--found->second == 0) {
+        m_drops.erase(found);
+    }
+    engine::Log::Trace("devserver", "a game-room request was lost on purpose: " + std::to_string(id));
+    return true;
 }
 
 SocketRooms::RoomKey SocketRooms::Join(ConnectionId connection, std::int64_t user, std::int32_t type,

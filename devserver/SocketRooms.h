@@ -28,6 +28,8 @@ public:
         std::function<void(ConnectionId)> close;
         // The stage type of a map id (3 and above), -1 when there is no such stage.
         std::function<int(int)> stageType;
+        // Notes a stage save the rooms served, by its packet's name, for the call list.
+        std::function<void(int world, const std::string& packet)> record;
     };
 
     explicit SocketRooms(Links links);
@@ -48,6 +50,9 @@ public:
     // While held, the echoes of HP changes wait here instead of reaching their room;
     // letting them go sends the waiting ones in the order they came.
     void HoldHits(bool hold);
+    // The next `times` game-room requests of that packet are lost as on a bad line:
+    // neither served nor answered. False for a packet the rooms do not know.
+    bool DropRequests(const std::string& packet, int times);
     // [{"type", "map", "group", "members": [{"user", "name", "team"}]}]
     engine::Json Describe() const;
 
@@ -111,6 +116,8 @@ private:
     void ListRooms(ConnectionId from);
     void SaveStageResource(ConnectionId from, const engine::ByteVector& frame);
     void SaveStageItem(ConnectionId from, const engine::ByteVector& frame);
+    // Whether a request is to be lost; counts it off.
+    bool TakeDrop(std::int16_t id);
 
     // Seats a member in a room (group 0 picks one) and gives the room's key.
     RoomKey Join(ConnectionId connection, std::int64_t user, std::int32_t type, const std::string& name,
@@ -145,6 +152,11 @@ private:
     // Rooms made for a match or a duel, apart from the numbers the server picks.
     std::int32_t m_nextMatchGroup = 50001;
     std::int64_t m_nextItemSerial = 9000000000;
+    // (character, request number) → the serial its item was saved under, so that a
+    // repeated request saves nothing twice.
+    std::map<std::pair<std::int64_t, std::int32_t>, std::int64_t> m_savedItems;
+    // Packet id → how many more of its requests are lost.
+    std::map<std::int16_t, int> m_drops;
 };
 
 } // namespace devserver

@@ -298,6 +298,7 @@ void SocketServer::Start(Setup setup)
         }
     };
     links.stageType = state.setup.stageType;
+    links.record = state.setup.record;
     state.rooms.emplace(std::move(links));
     state.running = true;
     AcceptNext(state);
@@ -351,6 +352,12 @@ void SocketServer::Announce(const std::string& text)
 void SocketServer::HoldHits(bool hold)
 {
     OnServerThread(*m_state, [&state = *m_state, hold] { state.rooms->HoldHits(hold); });
+}
+
+bool SocketServer::DropRequests(const std::string& packet, int times)
+{
+    return OnServerThread(
+        *m_state, [&state = *m_state, packet, times] { return state.rooms->DropRequests(packet, times); });
 }
 
 engine::Json SocketServer::Describe()

@@ -32,6 +32,8 @@ public:
         FaultSwitches* faults = nullptr;
         // The stage type of a map id, -1 for none.
         std::function<int(int)> stageType;
+        // Notes each stage save served, by world and packet name.
+        std::function<void(int, const std::string&)> record;
     };
 
     SocketServer();
@@ -51,6 +53,8 @@ public:
     bool SpawnMonsters(int mapId, int group, int spawnId);
     void Announce(const std::string& text);
     void HoldHits(bool hold);
+    // False for a packet the rooms do not know.
+    bool DropRequests(const std::string& packet, int times);
     engine::Json Describe();
 
 private:

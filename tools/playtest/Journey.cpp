@@ -114,6 +114,8 @@ private:
     // "unit \"NAME\"" and its conditions: "near X Z [R]", "hp N", "full", "hurt" and,
     // for a wait, "within SECONDS".
     engine::Status UnitOptions(std::size_t index, bool wait);
+    // server socket-drop PACKET [times=N]
+    engine::Status SocketDropControl();
 
     JourneyStep& m_step;
     const std::vector<Token>& m_args;
@@ -557,6 +559,9 @@ engine::Status StepReader::Server()
         m_step.fields = {{"state", state}};
         return {};
     }
+    if (verb == "socket-drop") {
+        return SocketDropControl();
+    }
     if (verb == "announce") {
         if (m_args.size() != 2 || m_args[1].kind != Token::Kind::Quoted || m_args[1].text.empty()) {
             return engine::Failure("server announce \"text\"");
@@ -565,6 +570,25 @@ engine::Status StepReader::Server()
         return {};
     }
     return engine::Failure("unknown server control " + verb);
+}
+
+engine::Status StepReader::SocketDropControl()
+{
+    const char* usage = "server socket-drop PACKET [times=N]";
+    if (m_args.size() < 2 || m_args.size() > 3 || m_args[1].kind != Token::Kind::Word) {
+        return engine::Failure(usage);
+    }
+    m_step.fields = {{"packet", m_args[1].text}};
+    if (m_args.size() == 3) {
+        const auto& word = m_args[2].text;
+        std::int64_t number = 0;
+        if (!word.starts_with("times=") || !ReadInteger(Token{Token::Kind::Word, word.substr(6)}, number) ||
+            number < 1) {
+            return engine::Failure(std::string(usage) + ": times is 1 or more");
+        }
+        m_step.fields.emplace_back("times", word.substr(6));
+    }
+    return {};
 }
 
 engine::Status StepReader::Read(std::string_view command)

@@ -450,6 +450,42 @@ TEST_F(SocketServerTest, AnswersStageSavesWithTheirNumbersAndTotals)
     EXPECT_NE(serials[0], serials[1]);
 }
 
+TEST_F(SocketServerTest, LosesDroppedRequestsAndSavesARepeatedItemOnce)
+{
+    auto ann = Connect();
+    LogIn(*ann, 0, 11, "Ann", kMissionStage, 2);
+    EXPECT_EQ(Control("socket-drop?packet=CS_NO_SUCH_REQ"), 400);
+    EXPECT_EQ(Control("socket-drop?packet=CS_SAVESTAGEITEM_REQ&times=0"), 400);
+    ASSERT_EQ(Control("socket-drop?packet=CS_SAVESTAGEITEM_REQ"), 200);
+
+    const Bytes item =
+        Join({Le32(3), Le64(5), Le32(7), Le32(1001), Le64(0), {1, 0, 0, 0, 0, 0, 0, 0}, Bytes(24, 0)});
+    ann->Send(Frame(kSaveStageItemReq, item));
+    EXPECT_TRUE(ann->Drain().empty());
+    // Sent again it is saved; once more, as after a lost answer, it names the same item.
+    std::vector<Bytes> answers;
+    for (int time = 0; time < 2; ++time) {
+        ann->Send(Frame(kSaveStageItemReq, item));
+        const auto saved = ann->Drain();
+        ASSERT_EQ(saved.size(), 1u);
+        EXPECT_EQ(IdOf(saved[0]), kSaveStageItemAck);
+        answers.push_back(BodyOf(saved[0]));
+    }
+    EXPECT_EQ(answers[0], answers[1]);
+    EXPECT_EQ(Bytes(answers[0].begin(), answers[0].begin() + 8), Join({Le32(0), Le32(7)}));
+
+    // Only what was served reaches the call list, in the world of its game DB.
+    const auto calls = engine::Json::Parse(m_server->Get("/control/calls").body).tree;
+    int saves = 0;
+    for (const auto& call : calls.Items()) {
+        if (call["call"].Text() == "CS_SAVESTAGEITEM_REQ") {
+            EXPECT_EQ(call["world"].Text(), "3");
+            ++saves;
+        }
+    }
+    EXPECT_EQ(saves, 2);
+}
+
 TEST_F(SocketServerTest, ReadsTheSameFramesWhereverTheStreamIsCut)
 {
     Bytes stream;

@@ -158,6 +158,10 @@ TEST(JourneyTest, SocketLinesCarryTheirControlsAndRoomChecks)
     EXPECT_EQ(announce.text, "announce");
     EXPECT_EQ(announce.fields.at(0), (std::pair<std::string, std::string>("text", "Maintenance at 10")));
     EXPECT_EQ(One("server fault CS_LOGIN_REQ refuse result=5").fields.at(0).second, "CS_LOGIN_REQ");
+    EXPECT_EQ(One("server socket-drop CS_SAVESTAGEITEM_REQ times=2").fields,
+              (std::vector<std::pair<std::string, std::string>>{{"packet", "CS_SAVESTAGEITEM_REQ"},
+                                                                {"times", "2"}}));
+    EXPECT_EQ(One("server socket-drop CS_DEFEND_REQ").fields.size(), 1u);
 
     auto room = One("expect room game map 3 group 1 members 2 with \"Hero\"");
     EXPECT_EQ(room.kind, StepKind::ExpectRoom);
@@ -276,6 +280,8 @@ TEST(JourneyTest, MistakesNameTheirLine)
         {"wait call", "line 1: wait call NAME"},
         {"server socket", "line 1: server socket up|down|silent"},
         {"server socket off", "line 1: server socket up|down|silent"},
+        {"server socket-drop", "line 1: server socket-drop PACKET"},
+        {"server socket-drop CS_DEFEND_REQ times=0", "line 1: server socket-drop PACKET [times=N]: times"},
         {"server announce hello", "line 1: server announce \"text\""},
         {"server announce \"\"", "line 1: server announce \"text\""},
         {"expect room map", "line 1: a room is told by"},
