@@ -172,12 +172,7 @@ Reply Rules::PlayModeStageStart(const CallContext& context)
     }
     SaveAccounts();
 
-    Reply reply;
-    reply.ResultRow(0, Row({{"lEXP", (*character)["EXP"].Text()}}));
-    reply.Table(ResourceRows(*account));
-    reply.Table({});
-    reply.Table({});
-    return reply;
+    return PlayModeStartReply(*account, *character);
 }
 
 Reply Rules::LoadTerritoryInfo(const CallContext& context)

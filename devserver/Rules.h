@@ -136,6 +136,9 @@ private:
         std::optional<Reply> refusal;
     };
     StagePlay StagePlayOf(const CallContext& context);
+    // The answer to a started play mode: the character's experience, the account's
+    // resources and two empty tables.
+    static Reply PlayModeStartReply(const Account& account, const engine::Json& character);
 
     // Buffs (BuffCalls.cpp).
     Reply LoadBuffs(const CallContext& context);

@@ -155,9 +155,14 @@ Reply Rules::PveStageStart(const CallContext& context)
     }
     SaveAccounts();
 
+    return PlayModeStartReply(*account, *character);
+}
+
+Reply Rules::PlayModeStartReply(const Account& account, const engine::Json& character)
+{
     Reply reply;
-    reply.ResultRow(0, Row({{"lEXP", (*character)["EXP"].Text()}}));
-    reply.Table(ResourceRows(*account));
+    reply.ResultRow(0, Row({{"lEXP", character["EXP"].Text()}}));
+    reply.Table(ResourceRows(account));
     reply.Table({});
     reply.Table({});
     return reply;
