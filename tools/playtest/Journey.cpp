@@ -114,6 +114,10 @@ private:
     // "unit \"NAME\"" and its conditions: "near X Z [R]", "hp N", "full", "hurt" and,
     // for a wait, "within SECONDS".
     engine::Status UnitOptions(std::size_t index, bool wait);
+    // using "SKILL": the skill a unit performs.
+    engine::Status SkillName(std::size_t index);
+    // server hits hold|release
+    engine::Status HitsControl();
     // server socket-drop PACKET [times=N]
     engine::Status SocketDropControl();
 
@@ -283,6 +287,12 @@ engine::Status StepReader::UnitOptions(std::size_t index, bool wait)
             read = engine::Failure("not a unit condition: " + word);
         } else if (word == "full" || word == "hurt") {
             unit.full = word == "full" ? 1 : 0;
+        } else if (word == "using") {
+            read = SkillName(++at);
+        } else if (word == "dressed" && at + 2 < m_args.size() && m_args[at + 1].text == "as" &&
+                   m_args[at + 2].kind == Token::Kind::Word) {
+            unit.dressedAs = m_args[at + 2].text;
+            at += 2;
         } else if (word == "hp" && at + 2 < m_args.size() && m_args[at + 1].text == "above") {
             at += 2;
             read = WholeNumber(at, unit.above);
@@ -302,13 +312,23 @@ engine::Status StepReader::UnitOptions(std::size_t index, bool wait)
             }
         } else {
             read = engine::Failure(
-                fmt::format("a unit is told by near X Z [R], hp N, hp above N, full and hurt{}, not \"{}\"",
+                fmt::format("a unit is told by near X Z [R], hp N, hp above N, full, hurt, using "
+                            "\"SKILL\" and dressed as NAME{}, not \"{}\"",
                             wait ? ", a wait by within SECONDS" : "", word));
         }
         if (!read) {
             return read;
         }
     }
+    return {};
+}
+
+engine::Status StepReader::SkillName(std::size_t index)
+{
+    if (index >= m_args.size() || m_args[index].kind != Token::Kind::Quoted || m_args[index].text.empty()) {
+        return engine::Failure("using takes the skill's name in double quotes");
+    }
+    m_step.unit.skill = m_args[index].text;
     return {};
 }
 
@@ -452,7 +472,7 @@ engine::Status StepReader::Server()
     m_step.kind = StepKind::Server;
     if (m_args.empty() || m_args[0].kind != Token::Kind::Word) {
         return engine::Failure(
-            "server fault|clock|worlds|account|script|patch-entry|clear|socket|announce ...");
+            "server fault|clock|worlds|account|script|patch-entry|clear|socket|hits|announce ...");
     }
     const std::string verb = m_args[0].text;
     m_step.text = verb;
@@ -559,6 +579,9 @@ engine::Status StepReader::Server()
         m_step.fields = {{"state", state}};
         return {};
     }
+    if (verb == "hits") {
+        return HitsControl();
+    }
     if (verb == "socket-drop") {
         return SocketDropControl();
     }
@@ -570,6 +593,17 @@ engine::Status StepReader::Server()
         return {};
     }
     return engine::Failure("unknown server control " + verb);
+}
+
+engine::Status StepReader::HitsControl()
+{
+    const std::string state = m_args.size() == 2 ? m_args[1].text : std::string();
+    if (m_args.size() != 2 || m_args[1].kind != Token::Kind::Word ||
+        (state != "hold" && state != "release")) {
+        return engine::Failure("server hits hold|release");
+    }
+    m_step.fields = {{"state", state}};
+    return {};
 }
 
 engine::Status StepReader::SocketDropControl()
@@ -693,20 +727,20 @@ engine::Status StepReader::Read(std::string_view command)
     if (command == "remember") {
         m_step.kind = StepKind::Remember;
         if (m_args.size() < 2 || m_args[0].kind != Token::Kind::Word) {
-            return engine::Failure("remember NAME #node/path, or remember NAME unit|place \"NAME\"");
+            return engine::Failure("remember NAME #node/path, or remember NAME unit|place|look \"NAME\"");
         }
         m_step.fields = {{"name", m_args[0].text}};
         if (m_args.size() == 2 && m_args[1].kind == Token::Kind::Path && !m_args[1].text.empty()) {
             m_step.text = m_args[1].text;
             return {};
         }
-        // "place" keeps where the units stand, not their HP.
+        // "place" keeps where the units stand, not their HP; "look" what their models wear.
         if (m_args.size() == 3 && m_args[1].kind == Token::Kind::Word &&
-            (m_args[1].text == "unit" || m_args[1].text == "place")) {
-            m_step.count = m_args[1].text == "place" ? 1 : 0;
+            (m_args[1].text == "unit" || m_args[1].text == "place" || m_args[1].text == "look")) {
+            m_step.count = m_args[1].text == "place" ? 1 : m_args[1].text == "look" ? 2 : 0;
             return UnitOptions(2, false);
         }
-        return engine::Failure("remember NAME #node/path, or remember NAME unit|place \"NAME\"");
+        return engine::Failure("remember NAME #node/path, or remember NAME unit|place|look \"NAME\"");
     }
     if (command == "units") {
         m_step.kind = StepKind::Units;
@@ -770,6 +804,12 @@ std::string UnitCheck::Describe() const
     }
     if (full >= 0) {
         text += full == 1 ? " full" : " hurt";
+    }
+    if (!skill.empty()) {
+        text += " using \"" + skill + "\"";
+    }
+    if (!dressedAs.empty()) {
+        text += " dressed as " + dressedAs;
     }
     return text;
 }

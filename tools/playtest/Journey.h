@@ -102,6 +102,12 @@ struct UnitCheck {
     int hp = -1;
     int above = -1;
     int full = -1;
+    // Performing the character skill of this name now ("" any).
+    std::string skill;
+    // Wearing what the unit remembered under this name wore ("" any); the player finds
+    // that look and keeps it in `look`.
+    std::string dressedAs;
+    std::string look;
 
     // As written in a journey: unit "Wild Hound" near 0 4 2 hurt.
     std::string Describe() const;

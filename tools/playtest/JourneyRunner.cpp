@@ -555,12 +555,17 @@ engine::Status JourneyRunner::CheckUnit(const JourneyStep& step)
     const bool wanted = step.kind == StepKind::WaitUnit || step.kind == StepKind::ExpectUnit;
     const bool waits = step.kind == StepKind::WaitUnit || step.kind == StepKind::WaitNoUnit;
     const int limit = waits ? FramesFor(step.seconds) : 0;
-    for (int frame = 0; UnitFinder::Meets(step.unit) != wanted; ++frame) {
+    auto check = DressedCheck(step.unit);
+    if (!check) {
+        return engine::Failure(check.Error());
+    }
+    for (int frame = 0; UnitFinder::Meets(check.Value()) != wanted; ++frame) {
         if (frame >= limit) {
+            const auto seen = step.unit.dressedAs.empty() ? UnitFinder::Describe(step.unit.name)
+                                                          : UnitFinder::DescribeLook(step.unit.name);
             return engine::Failure(
                 fmt::format("{}{}{} ({})", wanted ? "no " : "a ", step.unit.Describe(),
-                            waits ? fmt::format(" within {} s", step.seconds) : std::string(),
-                            UnitFinder::Describe(step.unit.name)));
+                            waits ? fmt::format(" within {} s", step.seconds) : std::string(), seen));
         }
         if (auto stepped = Frame(); !stepped) {
             return stepped;
@@ -569,10 +574,25 @@ engine::Status JourneyRunner::CheckUnit(const JourneyStep& step)
     return {};
 }
 
+engine::Result<UnitCheck> JourneyRunner::DressedCheck(const UnitCheck& check) const
+{
+    if (check.dressedAs.empty()) {
+        return check;
+    }
+    const auto found = m_remembered.find(check.dressedAs);
+    if (found == m_remembered.end() || found->second.first.count != 2) {
+        return engine::Failure("no look was remembered as " + check.dressedAs);
+    }
+    UnitCheck dressed = check;
+    dressed.look = found->second.second;
+    return dressed;
+}
+
 engine::Result<std::string> JourneyRunner::ReadNow(const JourneyStep& step) const
 {
     if (!step.unit.name.empty()) {
-        return UnitFinder::Describe(step.unit.name, step.count == 1);
+        return step.count == 2 ? UnitFinder::DescribeLook(step.unit.name)
+                               : UnitFinder::Describe(step.unit.name, step.count == 1);
     }
     auto object = WidgetFinder::FindPath(step.text);
     if (!object) {
@@ -621,8 +641,12 @@ void JourneyRunner::PrintUnits(int line) const
 {
     std::printf("units at line %d (scene %s):\n", line, engine::World::CurrentScene().Name().c_str());
     for (const auto& unit : UnitFinder::All()) {
-        std::printf("  %-20s %d/%d at (%.1f, %.1f)%s\n", unit.name.c_str(), unit.hp, unit.maxHp,
-                    unit.position.x, unit.position.z, unit.dying ? " dying" : "");
+        std::printf("  %-20s %d/%d at (%.1f, %.1f)%s%s\n", unit.name.c_str(), unit.hp, unit.maxHp,
+                    unit.position.x, unit.position.z, unit.dying ? " dying" : "",
+                    unit.skill.empty() ? "" : (" using " + unit.skill).c_str());
+        if (!unit.look.empty()) {
+            std::printf("  %-20s wearing %s\n", "", fmt::format("{}", fmt::join(unit.look, ", ")).c_str());
+        }
     }
     std::fflush(stdout);
 }

@@ -112,6 +112,8 @@ private:
     engine::Status CheckUnit(const JourneyStep& step);
     void PrintUnits(int line) const;
     // remember, expect same, expect changed: what the remembered line reads now.
+    // The check with the look remembered under its `dressedAs` filled in.
+    engine::Result<UnitCheck> DressedCheck(const UnitCheck& check) const;
     engine::Result<std::string> ReadNow(const JourneyStep& step) const;
     engine::Status Recall(const JourneyStep& step);
     void PrintWidgets(int line) const;

@@ -4,14 +4,55 @@
 #include <glm/vec2.hpp>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Localization.h"
+#include "game/data/charts/JQ_CharSkillData.h"
+#include "game/data/model/JQ_CharSkillBase.h"
 #include "game/data/model/JQ_UnitBaseDB.h"
 #include "game/units/JQ_UnitBase.h"
 
 namespace solvane::playtest {
+
+namespace {
+
+std::string Localized(const std::string& key)
+{
+    return engine::Localization::Exists(key) ? engine::Localization::Get(key) : key;
+}
+
+// The character skill the unit performs now: a monster's skills have no names to show.
+std::string SkillInUse(const Ref<JQ_UnitBase>& unit)
+{
+    auto skill = unit->a_vActiveSkill().As<JQ_CharSkillBase>();
+    auto row = skill ? skill->a_vCharSkillData() : nullptr;
+    return row ? Localized(row->a_strNameKey()) : std::string();
+}
+
+std::vector<std::string> LookOf(const Ref<JQ_UnitBase>& unit)
+{
+    std::vector<std::string> look;
+    for (const auto& part : unit->a_vMeshParts()) {
+        if (!part || !part->IsActiveInHierarchy()) {
+            continue;
+        }
+        Shared<engine::Mesh> mesh;
+        if (auto skinned = part->GetComponent<engine::SkinnedMeshRenderer>()) {
+            mesh = skinned->SharedMesh();
+        } else if (auto filter = part->GetComponent<engine::MeshFilter>()) {
+            mesh = filter->SharedMesh();
+        }
+        look.push_back(mesh && !mesh->Name().empty() ? mesh->Name() : std::string("-"));
+    }
+    return look;
+}
+
+} // namespace
 
 std::vector<SeenUnit> UnitFinder::All()
 {
@@ -33,6 +74,8 @@ std::vector<SeenUnit> UnitFinder::All()
         seen.maxHp = unit->a_iMaxHP();
         seen.position = object->Position();
         seen.dying = unit->IsDie();
+        seen.skill = SkillInUse(unit);
+        seen.look = LookOf(unit);
         units.push_back(std::move(seen));
     }
     return units;
@@ -54,6 +97,12 @@ bool UnitFinder::Meets(const UnitCheck& check)
         if (check.full >= 0 && (unit.hp >= unit.maxHp) != (check.full == 1)) {
             continue;
         }
+        if (!check.skill.empty() && unit.skill != check.skill) {
+            continue;
+        }
+        if (!check.dressedAs.empty() && fmt::format("{}", fmt::join(unit.look, ", ")) != check.look) {
+            continue;
+        }
         return true;
     }
     return false;
@@ -67,8 +116,20 @@ std::string UnitFinder::Describe(const std::string& name, bool placesOnly)
             continue;
         }
         const auto hp = placesOnly ? std::string() : fmt::format(" {}/{}", unit.hp, unit.maxHp);
-        text += fmt::format("{}{}{} at ({:.1f}, {:.1f}){}", text.empty() ? "" : "; ", unit.name, hp,
-                            unit.position.x, unit.position.z, unit.dying ? " dying" : "");
+        const auto skill = placesOnly || unit.skill.empty() ? std::string() : " using " + unit.skill;
+        text += fmt::format("{}{}{} at ({:.1f}, {:.1f}){}{}", text.empty() ? "" : "; ", unit.name, hp,
+                            unit.position.x, unit.position.z, unit.dying ? " dying" : "", skill);
+    }
+    return text.empty() ? "no unit of that name" : text;
+}
+
+std::string UnitFinder::DescribeLook(const std::string& name)
+{
+    std::string text;
+    for (const auto& unit : All()) {
+        if (unit.name == name) {
+            text += fmt::format("{}{}", text.empty() ? "" : "; ", fmt::join(unit.look, ", "));
+        }
     }
     return text.empty() ? "no unit of that name" : text;
 }

@@ -18,6 +18,10 @@ struct SeenUnit {
     glm::vec3 position{0.0f};
     // Its HP is used up: it is falling or fading out, and no longer fights.
     bool dying = false;
+    // The localized name of the character skill it performs now, "" when none.
+    std::string skill;
+    // The meshes its shown gear parts wear, by their names, weapon first.
+    std::vector<std::string> look;
 };
 
 class UnitFinder {
@@ -30,6 +34,8 @@ public:
     // say what there was when a check failed.
     // With `placesOnly`, the places alone.
     static std::string Describe(const std::string& name, bool placesOnly = false);
+    // "mesh_1_0_2, mesh_1_1_2, ..." for every unit of that name: what its model wears.
+    static std::string DescribeLook(const std::string& name);
 };
 
 } // namespace solvane::playtest

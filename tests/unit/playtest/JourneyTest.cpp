@@ -162,6 +162,17 @@ TEST(JourneyTest, SocketLinesCarryTheirControlsAndRoomChecks)
               (std::vector<std::pair<std::string, std::string>>{{"packet", "CS_SAVESTAGEITEM_REQ"},
                                                                 {"times", "2"}}));
     EXPECT_EQ(One("server socket-drop CS_DEFEND_REQ").fields.size(), 1u);
+    EXPECT_EQ(One("server hits hold").fields,
+              (std::vector<std::pair<std::string, std::string>>{{"state", "hold"}}));
+    EXPECT_EQ(One("server hits release").text, "hits");
+
+    auto acting = One("wait unit \"Hero\" using \"Crushing Blow\" dressed as worn within 2");
+    EXPECT_EQ(acting.unit.skill, "Crushing Blow");
+    EXPECT_EQ(acting.unit.dressedAs, "worn");
+    EXPECT_EQ(acting.unit.Describe(), "unit \"Hero\" using \"Crushing Blow\" dressed as worn");
+    auto worn = One("remember worn look \"Hero\"");
+    EXPECT_EQ(worn.kind, StepKind::Remember);
+    EXPECT_EQ(worn.count, 2);
 
     auto room = One("expect room game map 3 group 1 members 2 with \"Hero\"");
     EXPECT_EQ(room.kind, StepKind::ExpectRoom);
@@ -282,6 +293,11 @@ TEST(JourneyTest, MistakesNameTheirLine)
         {"server socket off", "line 1: server socket up|down|silent"},
         {"server socket-drop", "line 1: server socket-drop PACKET"},
         {"server socket-drop CS_DEFEND_REQ times=0", "line 1: server socket-drop PACKET [times=N]: times"},
+        {"server hits", "line 1: server hits hold|release"},
+        {"server hits later", "line 1: server hits hold|release"},
+        {"expect unit \"Hero\" using Blow", "line 1: using takes the skill's name"},
+        {"expect unit \"Hero\" dressed like worn", "line 1: a unit is told by"},
+        {"remember worn look #Root", "line 1: unit takes the unit's name in double quotes"},
         {"server announce hello", "line 1: server announce \"text\""},
         {"server announce \"\"", "line 1: server announce \"text\""},
         {"expect room map", "line 1: a room is told by"},
