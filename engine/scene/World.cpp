@@ -264,7 +264,7 @@ void World::Step(float realSeconds)
         ++steps;
         clock.inFixedStep = true;
         for (const auto& component : LiveSnapshot()) {
-            if (Runs(*component) && component->m_started) {
+            if (component->m_started && Runs(*component)) {
                 SceneHooks::FixedStep(*component);
             }
         }
@@ -276,13 +276,15 @@ void World::Step(float realSeconds)
     }
 
     auto components = LiveSnapshot();
+    // The cheap flags first: the activation walk up the tree is the costly part, and
+    // nearly every component has started long ago.
     for (const auto& component : components) {
-        if (Runs(*component) && component->m_created && !component->m_started) {
+        if (component->m_created && !component->m_started && Runs(*component)) {
             SceneHooks::Start(*component);
         }
     }
     for (const auto& component : components) {
-        if (Runs(*component) && component->m_started) {
+        if (component->m_started && Runs(*component)) {
             SceneHooks::Frame(*component);
         }
     }
@@ -290,7 +292,7 @@ void World::Step(float realSeconds)
     RoutineState::RunFramePass();
     RunPhaseHooks(FramePhase::Animation);
     for (const auto& component : LiveSnapshot()) {
-        if (Runs(*component) && component->m_started) {
+        if (component->m_started && Runs(*component)) {
             SceneHooks::LateFrame(*component);
         }
     }
