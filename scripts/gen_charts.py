@@ -334,7 +334,7 @@ def item_row(item_id, category, cls, part, element, set_group, set_id, book):
     row["btTabType"] = TAB[part]
     row["strIconSprite"] = f"icon_item_{cls}_{part}"
     if part <= 6:
-        row["strMeshPack"] = f"mesh_{cls}_{part}_{category}"
+        row["strMeshPack"] = f"Prefabs/Character/Packs/mesh_{cls}_{part}_{category}"
     row["strNameKey"] = item_name_key(category, cls, part)
     row["iCoreLevel"] = core
     row["iClass"] = CLASS_CODE[cls]

@@ -6,6 +6,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Object.h"
 
 ENGINE_DESCRIBE(JQ_MeshPack, FIELD(m_vMaterials), FIELD(m_vBones), FIELD(m_vMesh), FIELD(m_iRootBone),
                 FIELD(m_vBounds), FIELD(m_ePrimitive), FIELD(m_vPrimitiveSize))
@@ -55,4 +56,18 @@ void JQ_MeshPack::Reset(Ref<engine::SkinnedMeshRenderer> vRenderer)
     m_vMaterials = vRenderer->SharedMaterials();
     m_vMesh = vRenderer->SharedMesh();
     m_vBounds = vRenderer->LocalBounds();
+}
+
+Shared<engine::Mesh> JQ_MeshPackCtrl::a_vMesh()
+{
+    auto vMesh = m_vMeshPack.a_vMesh();
+    if (!vMesh || !m_vMeshPack.IsPrimitive()) {
+        return vMesh;
+    }
+    // Primitives of one shape and size are shared: the named copy is the pack's own.
+    if (!m_vNamedMesh) {
+        m_vNamedMesh = Shared<engine::Mesh>::Make(*vMesh);
+        m_vNamedMesh->SetName(GetObject()->Name());
+    }
+    return m_vNamedMesh;
 }

@@ -25,6 +25,8 @@ public:
     const std::vector<std::int32_t>& a_vBones() const { return m_vBones; }
     // A pack written as text carries no mesh data; it names a primitive shape instead.
     Shared<engine::Mesh> a_vMesh() const;
+    // Written as text: the mesh is a shared primitive.
+    bool IsPrimitive() const { return !m_vMesh && m_ePrimitive != engine::PrimitiveShape::None; }
     std::int32_t a_iRootBone() const { return m_iRootBone; }
     const engine::Bounds& a_vBounds() const { return m_vBounds; }
 
@@ -50,7 +52,12 @@ class JQ_MeshPackCtrl : public JQ_SimpleComp {
 public:
     const JQ_MeshPack& a_vMeshPack() const { return m_vMeshPack; }
     JQ_MeshPack& a_vMeshPack() { return m_vMeshPack; }
+    // The mesh to put on a renderer. A pack written as text gets a mesh of its own,
+    // made once and named after the pack, as an imported mesh carries its asset's name,
+    // so that packs of one shape are still told apart.
+    Shared<engine::Mesh> a_vMesh();
 
 private:
     JQ_MeshPack m_vMeshPack;
+    Shared<engine::Mesh> m_vNamedMesh;
 };

@@ -405,7 +405,7 @@ void JQ_UnitBase::ResetMesh(Ref<engine::MeshRenderer> vRenderer, Ref<engine::Mes
     auto vMaterialCtrl = vRenderer->GetObject()->GetComponent<JQ_MaterialCtrl>();
     const auto& vPack = vMeshPack->a_vMeshPack();
     vRenderer->SetSharedMaterials(vPack.a_vMaterials());
-    vMesh->SetSharedMesh(vPack.a_vMesh());
+    vMesh->SetSharedMesh(vMeshPack->a_vMesh());
     for (const auto& vParts : vMeshPartsCtrls) {
         if (vParts) {
             vParts->ApplyFX(vRenderer);
@@ -425,7 +425,7 @@ bool JQ_UnitBase::ResetMesh(Ref<engine::SkinnedMeshRenderer> vRenderer, Ref<JQ_M
     auto vMaterialCtrl = vRenderer->GetObject()->GetComponent<JQ_MaterialCtrl>();
     const auto& vPack = vMeshPack->a_vMeshPack();
     vRenderer->SetSharedMaterials(vPack.a_vMaterials());
-    vRenderer->SetSharedMesh(vPack.a_vMesh());
+    vRenderer->SetSharedMesh(vMeshPack->a_vMesh());
     vRenderer->SetLocalBounds(vPack.a_vBounds());
     vRenderer->SetRootBone(nullptr);
     vRenderer->SetBones({});

@@ -287,6 +287,8 @@ engine::Status StepReader::UnitOptions(std::size_t index, bool wait)
             read = engine::Failure("not a unit condition: " + word);
         } else if (word == "full" || word == "hurt") {
             unit.full = word == "full" ? 1 : 0;
+        } else if (word == "geared") {
+            unit.geared = true;
         } else if (word == "using") {
             read = SkillName(++at);
         } else if (word == "dressed" && at + 2 < m_args.size() && m_args[at + 1].text == "as" &&
@@ -312,8 +314,8 @@ engine::Status StepReader::UnitOptions(std::size_t index, bool wait)
             }
         } else {
             read = engine::Failure(
-                fmt::format("a unit is told by near X Z [R], hp N, hp above N, full, hurt, using "
-                            "\"SKILL\" and dressed as NAME{}, not \"{}\"",
+                fmt::format("a unit is told by near X Z [R], hp N, hp above N, full, hurt, geared, "
+                            "using \"SKILL\" and dressed as NAME{}, not \"{}\"",
                             wait ? ", a wait by within SECONDS" : "", word));
         }
         if (!read) {
@@ -807,6 +809,9 @@ std::string UnitCheck::Describe() const
     }
     if (!skill.empty()) {
         text += " using \"" + skill + "\"";
+    }
+    if (geared) {
+        text += " geared";
     }
     if (!dressedAs.empty()) {
         text += " dressed as " + dressedAs;

@@ -108,6 +108,8 @@ struct UnitCheck {
     // that look and keeps it in `look`.
     std::string dressedAs;
     std::string look;
+    // A character whose model wears the gear its record holds.
+    bool geared = false;
 
     // As written in a journey: unit "Wild Hound" near 0 4 2 hurt.
     std::string Describe() const;

@@ -13,7 +13,11 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Localization.h"
 #include "game/data/charts/JQ_CharSkillData.h"
+#include "game/data/charts/JQ_ItemData.h"
+#include "game/data/charts/JQ_MeshPart.h"
 #include "game/data/model/JQ_CharSkillBase.h"
+#include "game/data/model/JQ_CharacterDB.h"
+#include "game/data/model/JQ_GearItem.h"
 #include "game/data/model/JQ_UnitBaseDB.h"
 #include "game/units/JQ_UnitBase.h"
 
@@ -34,22 +38,53 @@ std::string SkillInUse(const Ref<JQ_UnitBase>& unit)
     return row ? Localized(row->a_strNameKey()) : std::string();
 }
 
+std::string MeshNameOf(const Ref<engine::Object>& part)
+{
+    Shared<engine::Mesh> mesh;
+    if (auto skinned = part->GetComponent<engine::SkinnedMeshRenderer>()) {
+        mesh = skinned->SharedMesh();
+    } else if (auto filter = part->GetComponent<engine::MeshFilter>()) {
+        mesh = filter->SharedMesh();
+    }
+    return mesh && !mesh->Name().empty() ? mesh->Name() : std::string("-");
+}
+
 std::vector<std::string> LookOf(const Ref<JQ_UnitBase>& unit)
 {
     std::vector<std::string> look;
     for (const auto& part : unit->a_vMeshParts()) {
-        if (!part || !part->IsActiveInHierarchy()) {
-            continue;
+        if (part && part->IsActiveInHierarchy()) {
+            look.push_back(MeshNameOf(part));
         }
-        Shared<engine::Mesh> mesh;
-        if (auto skinned = part->GetComponent<engine::SkinnedMeshRenderer>()) {
-            mesh = skinned->SharedMesh();
-        } else if (auto filter = part->GetComponent<engine::MeshFilter>()) {
-            mesh = filter->SharedMesh();
-        }
-        look.push_back(mesh && !mesh->Name().empty() ? mesh->Name() : std::string("-"));
     }
     return look;
+}
+
+// A mesh pack is found by its path; its mesh bears the pack's own name.
+std::string PackName(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool WearsItsGear(const Ref<JQ_UnitBase>& unit)
+{
+    auto record = unit->a_vCharacterDB();
+    if (!record) {
+        return false;
+    }
+    const auto& parts = unit->a_vMeshParts();
+    for (std::size_t at = 0; at < parts.size() && at < static_cast<std::size_t>(JQ_MeshPart::count); ++at) {
+        if (!parts[at] || !parts[at]->IsActiveInHierarchy()) {
+            continue;
+        }
+        auto gear = record->GetGearItem(static_cast<JQ_MeshPart>(at));
+        auto row = gear ? gear->a_vItemData() : nullptr;
+        if (row && !row->a_strMeshPack().empty() && MeshNameOf(parts[at]) != PackName(row->a_strMeshPack())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -76,6 +111,7 @@ std::vector<SeenUnit> UnitFinder::All()
         seen.dying = unit->IsDie();
         seen.skill = SkillInUse(unit);
         seen.look = LookOf(unit);
+        seen.geared = WearsItsGear(unit);
         units.push_back(std::move(seen));
     }
     return units;
@@ -101,6 +137,9 @@ bool UnitFinder::Meets(const UnitCheck& check)
             continue;
         }
         if (!check.dressedAs.empty() && fmt::format("{}", fmt::join(unit.look, ", ")) != check.look) {
+            continue;
+        }
+        if (check.geared && !unit.geared) {
             continue;
         }
         return true;

@@ -22,6 +22,9 @@ struct SeenUnit {
     std::string skill;
     // The meshes its shown gear parts wear, by their names, weapon first.
     std::vector<std::string> look;
+    // A character whose shown gear parts each wear the mesh pack of the gear its record
+    // puts there.
+    bool geared = false;
 };
 
 class UnitFinder {

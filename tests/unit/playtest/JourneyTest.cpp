@@ -166,6 +166,7 @@ TEST(JourneyTest, SocketLinesCarryTheirControlsAndRoomChecks)
               (std::vector<std::pair<std::string, std::string>>{{"state", "hold"}}));
     EXPECT_EQ(One("server hits release").text, "hits");
 
+    EXPECT_TRUE(One("expect unit \"Hero\" geared").unit.geared);
     auto acting = One("wait unit \"Hero\" using \"Crushing Blow\" dressed as worn within 2");
     EXPECT_EQ(acting.unit.skill, "Crushing Blow");
     EXPECT_EQ(acting.unit.dressedAs, "worn");
