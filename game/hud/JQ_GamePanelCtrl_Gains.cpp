@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include <fmt/format.h>
+
 #include "engine/core/NumberText.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
@@ -11,6 +13,7 @@
 #include "game/data/charts/JQ_StageData.h"
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/data/model/JQ_ItemOptionBase.h"
+#include "game/foundation/JQ_Log.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/hud/JQ_GamePanelCtrl.h"
 #include "game/hud/JQ_HudWidgets.h"
@@ -277,6 +280,7 @@ void JQ_GamePanelCtrl::SendPacket_Resource(Shared<JQ_Session> vHost, std::int64_
     vMSG.btEnd = btEnd;
     vMSG.nStageID = nStageID;
     vMSG.Send(*vHost);
+    JQ_Log::Trace(this, fmt::format("stage record {} sent: {} gold, {} experience", iIndex, lGold, lExp));
 }
 
 void JQ_GamePanelCtrl::SendPacket_Item(Shared<JQ_Session> vHost, Shared<JQ_ItemBase> vItemList)
@@ -310,12 +314,14 @@ void JQ_GamePanelCtrl::SendPacket_Item(Shared<JQ_Session> vHost, Shared<JQ_ItemB
         ++iSlot;
     }
     vMSG.Send(*vHost);
+    JQ_Log::Trace(this, fmt::format("drop {} sent: item {}", vMSG.nIndex, vMSG.iItemID));
 }
 
 void JQ_GamePanelCtrl::SetSavedResource(std::int64_t lExp, std::int64_t lGold)
 {
     m_lSavedExp = lExp;
     m_lSavedGold = lGold;
+    JQ_Log::Trace(this, fmt::format("the server holds {} gold and {} experience of the stage", lGold, lExp));
 }
 
 std::int64_t JQ_GamePanelCtrl::GetNotSavedGold()
