@@ -30,4 +30,15 @@ void ThrowNullHandle(const std::type_info& type)
     throw NullHandleError(type);
 }
 
+std::atomic<long>& detail::RecordCounter()
+{
+    static std::atomic<long> counter{0};
+    return counter;
+}
+
+long RecordCount()
+{
+    return detail::RecordCounter().load(std::memory_order_relaxed);
+}
+
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +20,34 @@ public:
 [[noreturn]] void ThrowNullHandle(const std::type_info& type);
 
 template <class T> class Ref;
+
+// Records in memory: every one made by Shared::Make, counted until its memory goes back
+// (a weak handle to it holds that memory a little longer).
+long RecordCount();
+
+namespace detail {
+
+std::atomic<long>& RecordCounter();
+
+// The standard allocator, counting the records it holds.
+template <class T> struct CountedAllocator {
+    using value_type = T;
+    CountedAllocator() = default;
+    template <class U> CountedAllocator(const CountedAllocator<U>&) {}
+    T* allocate(std::size_t count)
+    {
+        RecordCounter().fetch_add(1, std::memory_order_relaxed);
+        return std::allocator<T>().allocate(count);
+    }
+    void deallocate(T* pointer, std::size_t count)
+    {
+        RecordCounter().fetch_sub(1, std::memory_order_relaxed);
+        std::allocator<T>().deallocate(pointer, count);
+    }
+    template <class U> bool operator==(const CountedAllocator<U>&) const { return true; }
+};
+
+} // namespace detail
 
 // Keeps its target alive for the length of one member access through a weak handle,
 // so a call that destroys its own object still returns safely.
@@ -45,7 +75,7 @@ public:
 
     template <class... Args> static Shared Make(Args&&... args)
     {
-        return Shared(std::make_shared<T>(std::forward<Args>(args)...));
+        return Shared(std::allocate_shared<T>(detail::CountedAllocator<T>(), std::forward<Args>(args)...));
     }
 
     T* operator->() const

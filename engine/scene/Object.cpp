@@ -1,6 +1,7 @@
 #include "engine/scene/Object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -71,14 +72,25 @@ bool NormalizeRotation(glm::quat& rotation)
     return true;
 }
 
+std::atomic<int> g_liveObjects{0};
+
 } // namespace
 
 Object::Object(Key, std::string name, bool isTemplate)
     : m_name(std::move(name)), m_instanceId(World::NextInstanceId()), m_isTemplate(isTemplate)
 {
+    g_liveObjects.fetch_add(1, std::memory_order_relaxed);
 }
 
-Object::~Object() = default;
+Object::~Object()
+{
+    g_liveObjects.fetch_sub(1, std::memory_order_relaxed);
+}
+
+int Object::LiveCount()
+{
+    return g_liveObjects.load(std::memory_order_relaxed);
+}
 
 Ref<Object> Object::Create(std::string name, const Ref<Object>& parent)
 {
@@ -230,10 +242,15 @@ void Object::SetLocalScale(glm::vec3 scale)
     m_localScale = scale;
 }
 
+glm::mat4 Object::LocalMatrix() const
+{
+    return glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+           glm::scale(glm::mat4(1.0f), m_localScale);
+}
+
 glm::mat4 Object::LocalToWorld() const
 {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                      glm::scale(glm::mat4(1.0f), m_localScale);
+    const glm::mat4 local = LocalMatrix();
     if (auto parent = m_parent.TryLock()) {
         return parent->LocalToWorld() * local;
     }

@@ -52,6 +52,9 @@ public:
     static void Destroy(const Ref<Object>& target, float realSeconds);
     // Keeps a root object alive through scene changes (a child's root is kept).
     static void KeepAcrossScenes(const Ref<Object>& target);
+    // Objects in memory, live or template: a count that must come back down after a
+    // scene is left.
+    static int LiveCount();
 
     Ref<Object> Self() const { return Ref<Object>(std::const_pointer_cast<Object>(shared_from_this())); }
     int InstanceId() const { return m_instanceId; }
@@ -88,6 +91,8 @@ public:
     glm::vec3 Right() const;
     glm::vec3 Up() const;
     glm::mat4 LocalToWorld() const;
+    // The placement relative to the parent: LocalToWorld is the parent's times this.
+    glm::mat4 LocalMatrix() const;
     glm::vec3 TransformPoint(glm::vec3 point) const;
     glm::vec3 InverseTransformPoint(glm::vec3 point) const;
     glm::vec3 TransformDirection(glm::vec3 direction) const;

@@ -1,6 +1,7 @@
 #include "engine/scene/Routine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <utility>
 
@@ -131,9 +132,14 @@ void WaitFor::await_suspend(std::coroutine_handle<> waiter) const
     }
 }
 
+namespace {
+std::atomic<int> g_liveRoutines{0};
+} // namespace
+
 RoutineState::RoutineState(std::coroutine_handle<Routine::promise_type> frame, std::weak_ptr<Component> owner)
     : m_frame(frame), m_owner(std::move(owner))
 {
+    g_liveRoutines.fetch_add(1, std::memory_order_relaxed);
     if (auto target = m_owner.lock()) {
         m_ownerClass = target->GetClass().Name();
     }
@@ -141,9 +147,15 @@ RoutineState::RoutineState(std::coroutine_handle<Routine::promise_type> frame, s
 
 RoutineState::~RoutineState()
 {
+    g_liveRoutines.fetch_sub(1, std::memory_order_relaxed);
     if (m_frame) {
         m_frame.destroy();
     }
+}
+
+int RoutineState::LiveCount()
+{
+    return g_liveRoutines.load(std::memory_order_relaxed);
 }
 
 std::shared_ptr<RoutineState> RoutineState::FromFrame(std::coroutine_handle<> handle)

@@ -31,6 +31,8 @@ public:
 
     RoutineState(std::coroutine_handle<Routine::promise_type> frame, std::weak_ptr<Component> owner);
     ~RoutineState();
+    // Routine frames in memory, running or waiting.
+    static int LiveCount();
 
     bool IsDone() const { return m_done; }
     const std::weak_ptr<Component>& Owner() const { return m_owner; }

@@ -4,7 +4,11 @@
 #include <deque>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "engine/core/Guard.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/RoutineState.h"
@@ -333,6 +337,10 @@ void World::ReplaceScene(std::shared_ptr<Scene> scene)
         SceneHooks::ActivateTree(*root);
     }
     const std::string name = state.scene->Name();
+    // What stays in memory from scene to scene: after many trips these come back to
+    // the level of the first one, or something leaks.
+    Log::Trace("World", fmt::format("scene {}: {} objects, {} routines, {} records", name,
+                                    Object::LiveCount(), RoutineState::LiveCount(), RecordCount()));
     // Like the application events, only components whose creation hook ran hear it.
     for (const auto& component : LiveSnapshot()) {
         if (!component->IsDestroyed() && component->m_created) {

@@ -4,6 +4,7 @@
 #include "engine/widgets/Font.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include <glm/gtc/matrix_inverse.hpp>
 
@@ -174,13 +175,27 @@ bool Panel::NeedsRebuild(const std::vector<Ref<Widget>>& widgets, std::vector<Sn
 {
     auto self = GetObject().Lock();
     glm::mat4 toPanel = glm::inverse(self->LocalToWorld());
+    // Widgets of one row share their parent: its placement is worked out once, not
+    // once a widget, and the product is the same LocalToWorld gives.
+    std::unordered_map<const Object*, glm::mat4> parentWorlds;
+    auto worldOf = [&parentWorlds](const Object& object) {
+        auto parent = object.Parent().TryLock();
+        if (!parent) {
+            return object.LocalMatrix();
+        }
+        auto [found, added] = parentWorlds.try_emplace(parent.get());
+        if (added) {
+            found->second = parent->LocalToWorld();
+        }
+        return found->second * object.LocalMatrix();
+    };
     snapshot.clear();
     snapshot.reserve(widgets.size());
     for (const auto& ref : widgets) {
         auto widget = ref.Lock();
         auto object = widget->GetObject().Lock();
         snapshot.push_back(
-            {widget.get(), widget->ChangeCount(), toPanel * object->LocalToWorld(), widget->FinalAlpha()});
+            {widget.get(), widget->ChangeCount(), toPanel * worldOf(*object), widget->FinalAlpha()});
     }
     if (snapshot.size() != m_snapshot.size()) {
         return true;
