@@ -4,8 +4,8 @@
 // The client is the real one: it logs in to the stand-in server as a guest, enters the
 // town and starts the second stage of the first chapter as a player does (the shared
 // journey steps), then more units of the stage's own spawn rows join the fight. Their
-// HP and the character's are topped up between timed frames, so nobody falls and the
-// fight never ends.
+// HP and the character's are topped up after every timed frame, so the fight never
+// ends; `standing` counts the joined units still there at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -45,8 +45,9 @@ using solvane::playtest::JourneyRunner;
 constexpr float kFrame = 1.0f / 60.0f;
 // Instance ids of the joined units, clear of the stage's own.
 constexpr int kFirstJoinedID = 900000;
-// Frames between two top-ups of HP.
-constexpr int kTopUpFrames = 10;
+// The HP the joined units get back after every frame: more than any blow takes, so
+// none falls and the fight keeps its size.
+constexpr int kJoinedHP = 1000000;
 
 const std::filesystem::path kJourneys = std::filesystem::path(SOLVANE_SOURCE_DIR) / "tests/journeys";
 
@@ -122,12 +123,15 @@ public:
         // Past the spawn animations before anything is timed.
         for (int i = 0; i < 120; ++i) {
             Step();
+            TopUp();
         }
     }
 
-    // One frame without drawing; every few frames the fighters' HP is topped up.
+    // One frame without drawing.
     void Step() { engine::World::Step(kFrame); }
 
+    // Between frames the character gets its full HP back, the joined units theirs and
+    // more.
     void TopUp()
     {
         auto play = engine::World::FindFirst<JQ_PlayUI>();
@@ -139,7 +143,7 @@ public:
         }
         for (int id : m_joined) {
             if (auto unit = play->FindUnit<JQ_UnitBase>(id)) {
-                unit->a_iHP(unit->a_iMaxHP());
+                unit->a_iHP(kJoinedHP);
             }
         }
     }
@@ -246,14 +250,11 @@ void Fight(benchmark::State& state)
         return;
     }
     client.JoinUpTo(static_cast<int>(state.range(0)));
-    int frames = 0;
     for (auto _ : state) {
         client.Step();
-        if (++frames % kTopUpFrames == 0) {
-            state.PauseTiming();
-            client.TopUp();
-            state.ResumeTiming();
-        }
+        state.PauseTiming();
+        client.TopUp();
+        state.ResumeTiming();
     }
     state.counters["standing"] = client.Standing();
     state.counters["town_draw_calls"] = client.TownDrawCalls();

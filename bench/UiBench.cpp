@@ -93,6 +93,16 @@ public:
         return calls;
     }
 
+    // Draw-list builds of every panel so far.
+    static int Rebuilds()
+    {
+        int count = 0;
+        for (const auto& panel : Panel::AllInOrder()) {
+            count += panel->RebuildCount();
+        }
+        return count;
+    }
+
     int WidgetCount() const
     {
         return m_live ? static_cast<int>(m_live->GetComponentsInChildren<Widget>(true).size()) : 0;
@@ -183,10 +193,13 @@ void UiIdle(benchmark::State& state)
     ListScene scene;
     scene.Rebuild();
     int calls = scene.Frame();
+    const int rebuilds = ListScene::Rebuilds();
     for (auto _ : state) {
         calls = scene.Frame();
     }
     state.counters["draw_calls"] = calls;
+    // An unchanged list builds nothing: this stays 0.
+    state.counters["rebuilds"] = ListScene::Rebuilds() - rebuilds;
     state.counters["widgets"] = scene.WidgetCount();
 }
 
