@@ -2,7 +2,7 @@
 """Writes the long, regular chart sheets of the sample game and their names.
 
 The small sheets under content/charts/ are written by hand; this script owns the
-ones listed in SHEETS below and the localization rows whose keys it makes. Run it
+ones that main() writes and the localization rows whose keys it makes. Run it
 from anywhere; it rewrites its own files in place and leaves every other row of
 content/text/JQ_LOCALIZATION.csv as it is. `--report` prints the balance figures
 that the numbers below were chosen by.
@@ -225,7 +225,7 @@ def level_rows():
 
 
 RATING_BANDS = [
-    ("무명", "Unknown"), ("견습", "Apprentice"), ("숙련", "Adept"),
+    ("초보", "Novice"), ("견습", "Apprentice"), ("숙련", "Adept"),
     ("정예", "Elite"), ("영웅", "Hero"), ("전설", "Legend"),
 ]
 
@@ -769,6 +769,63 @@ KAYA_FLOORS = 5
 for _floor in range(1, KAYA_FLOORS + 1):
     SPECIAL_STAGES.append((90100 + _floor, 4, 0, min(3, (_floor + 1) // 2),
                            (f"탑 {_floor}층", f"Tower, Floor {_floor}"), {"iMission": _floor}))
+
+
+# Missions. The daily, weekly, loop and challenge rows are few and chosen one by one;
+# the attendance days are regular. Columns: id, type, reward kind, reward value, reward
+# group, linked mission, loops, stage id, stage type; then the condition: category,
+# condition kind, goal.
+MISSION_HAND_ROWS = [
+    (101, 0, 0, 5000, 0, 0, 0, 0, 0, 0, 0, 3),
+    (102, 0, 2, 30, 0, 0, 0, 0, 255, 0, 2, 30),
+    (103, 0, 28, 1, 0, 0, 0, 0, 255, 11, 25, 1),
+    (201, 1, 1, 50, 0, 0, 0, 0, 3, 1, 6, 3),
+    (301, 3, 0, 20000, 0, 302, 1, 0, 255, 14, 42, 10),
+    (302, 3, 1, 100, 0, 0, 1, 0, 255, 14, 42, 20),
+    (501, 5, 5, 1, 304, 0, 0, 11200, 0, 0, 4, 1),
+    (104, 0, 1, 20, 0, 0, 0, 0, 255, 15, 43, 3),
+    (202, 1, 1, 50, 0, 0, 0, 0, 255, 15, 44, 1),
+]
+ATTEND, NEWBIE_ATTEND = 6, 7
+ATTEND_FIRST, ATTEND_DAYS = 50001, 28
+NEWBIE_FIRST, NEWBIE_DAYS = 60001, 7
+REWARD_GOLD, REWARD_CASH, REWARD_ADVPOINT = 0, 1, 2
+
+
+def attend_reward(day, newbie):
+    """Gold on most days, adventure points every third, odin at each week's end."""
+    if day % 7 == 0:
+        return REWARD_CASH, (100 if newbie else 30) * (day // 7)
+    if day % 3 == 0:
+        return REWARD_ADVPOINT, 30 if newbie else 10
+    return REWARD_GOLD, (5000 if newbie else 2000) + 500 * day
+
+
+def mission_tables():
+    rows, conditions = [], []
+
+    def add(mission_id, kind, reward, value, group, link, loop, stage, stage_type, category, condition, goal,
+            title, contents):
+        rows.append({
+            "iID": mission_id, "strTitleKey": title, "strContentsKey": contents, "btType": kind,
+            "btRewardType": reward, "iRewardValue": value, "iRewardGroupID": group, "iLinkMission": link,
+            "btLoop": loop, "fRate": 1.0, "iStageID": stage, "btRewardRate": 0, "btStageType": stage_type,
+        })
+        conditions.append({"iID": len(conditions) + 1, "iMissionID": mission_id, "btCategory": category,
+                           "btConditionType": condition, "lGoalCount": goal, "btProgress": 1})
+
+    for row in MISSION_HAND_ROWS[:7]:
+        add(*row, f"text_key_mission_title_{row[0]}", f"text_key_mission_contents_{row[0]}")
+    # An attendance day is counted by the day it is reached on, not by a goal.
+    title = name("text_key_mission_title_attend", "출석 보상", "Attendance reward")
+    contents = name("text_key_mission_contents_attend", "오늘 접속하세요.", "Log in today.")
+    for first, days, kind in ((ATTEND_FIRST, ATTEND_DAYS, ATTEND), (NEWBIE_FIRST, NEWBIE_DAYS, NEWBIE_ATTEND)):
+        for day in range(1, days + 1):
+            reward, value = attend_reward(day, kind == NEWBIE_ATTEND)
+            add(first + day - 1, kind, reward, value, 0, 0, 1, 0, 255, 15, 49, 1, title, contents)
+    for row in MISSION_HAND_ROWS[7:]:
+        add(*row, f"text_key_mission_title_{row[0]}", f"text_key_mission_contents_{row[0]}")
+    return rows, conditions
 
 
 def mission_id(chapter, mission):
@@ -1354,6 +1411,9 @@ def main():
     write_sheet("jq_skill_chart.JQ_CHARSKILL_LEVEL_CHART.csv", levels)
     write_sheet("jq_skill_chart.JQ_ANCIENT_SKILLGROUP_CHART.csv", ancient_groups)
     write_sheet("jq_stage_chart.JQ_STAGE_CHART.csv", stage_rows())
+    missions, conditions = mission_tables()
+    write_sheet("jq_mission_chart.JQ_MISSION_CHART.csv", missions)
+    write_sheet("jq_mission_chart.JQ_CONDITION_CHART.csv", conditions)
     for file_name in STAGE_FILES:
         stage_file(file_name)
     hint_texts()

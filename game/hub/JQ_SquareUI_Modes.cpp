@@ -52,7 +52,8 @@ Ref<engine::Object> GoldDebuffDisplay()
 
 } // namespace
 
-// Opening and closing the preparation popups.
+// Opening and closing the preparation popups. A mode without its popup leaves the top
+// bar and the touch input as they are, so its button changes nothing on screen.
 
 void JQ_SquareUI::ResetPrepareMenu(JQ_MenuStyle eStyle, bool bPenalty)
 {
@@ -80,11 +81,11 @@ void JQ_SquareUI::ReleaseTouchInput()
 
 void JQ_SquareUI::DayDungeonPrepareBegin()
 {
-    ResetPrepareMenu(JQ_MenuStyle::DaliyDungeonPrepare, false);
     auto vPopup = GetPopupMenu(JQ_NpcPrepareMenu::Dayli);
     if (!vPopup) {
         return;
     }
+    ResetPrepareMenu(JQ_MenuStyle::DaliyDungeonPrepare, false);
     vPopup->SetActive(true);
     auto vCtrl = vPopup->GetComponent<JQ_DayDungeonCtrl>();
     if (!vCtrl) {
@@ -97,11 +98,11 @@ void JQ_SquareUI::DayDungeonPrepareBegin()
 
 void JQ_SquareUI::RaidPrepareBegin()
 {
-    ResetPrepareMenu(JQ_MenuStyle::RaidDungeonPrepare, false);
     auto vPopup = GetPopupMenu(JQ_NpcPrepareMenu::Raid);
     if (!vPopup) {
         return;
     }
+    ResetPrepareMenu(JQ_MenuStyle::RaidDungeonPrepare, false);
     vPopup->SetActive(true);
     auto vCtrl = vPopup->GetComponent<JQ_RaidPrepareCtrl>();
     if (!vCtrl) {
@@ -114,12 +115,12 @@ void JQ_SquareUI::RaidPrepareBegin()
 
 void JQ_SquareUI::KayaPrepareBegin()
 {
-    ResetPrepareMenu(JQ_MenuStyle::KayaPrepare, false);
     auto vPopup = GetPopupMenu(JQ_NpcPrepareMenu::Kaya);
     auto vCtrl = GetPopupCtrl<JQ_KayaPrepareCtrl>(JQ_NpcPrepareMenu::Kaya);
     if (!vPopup || !vCtrl) {
         return;
     }
+    ResetPrepareMenu(JQ_MenuStyle::KayaPrepare, false);
     vPopup->SetActive(true);
     ReleaseTouchInput();
     EnableTouchInput(false);
@@ -128,11 +129,11 @@ void JQ_SquareUI::KayaPrepareBegin()
 
 void JQ_SquareUI::SubjugatePrepareBegin()
 {
-    ResetPrepareMenu(JQ_MenuStyle::SubjugatePrepare, false);
     auto vCtrl = GetPopupCtrl<JQ_SubjugatePrepareCtrl>(JQ_NpcPrepareMenu::Subjugate);
     if (!vCtrl) {
         return;
     }
+    ResetPrepareMenu(JQ_MenuStyle::SubjugatePrepare, false);
     vCtrl->GetObject()->SetActive(true);
     vCtrl->ResetSubjugatePrepare(CreateEventDelegate(SelfAs<JQ_SquareUI>(), "SubjugatePrepareEnd"));
     // The one mode whose popup leaves the town's touch input on.
@@ -141,11 +142,11 @@ void JQ_SquareUI::SubjugatePrepareBegin()
 
 void JQ_SquareUI::BattlefieldPrepareBegin()
 {
-    ResetPrepareMenu(JQ_MenuStyle::BattlefieldPrepare, false);
     auto vCtrl = GetPopupCtrl<JQ_BattlefieldPrepareCtrl>(JQ_NpcPrepareMenu::Battlefield);
     if (!vCtrl) {
         return;
     }
+    ResetPrepareMenu(JQ_MenuStyle::BattlefieldPrepare, false);
     ReleaseTouchInput();
     EnableTouchInput(false);
     vCtrl->GetObject()->SetActive(true);
@@ -154,11 +155,11 @@ void JQ_SquareUI::BattlefieldPrepareBegin()
 
 void JQ_SquareUI::ArenaPrepareBegin()
 {
-    ResetPrepareMenu(JQ_MenuStyle::ArenaPrepare, false);
     auto vPopup = GetPopupMenu(JQ_NpcPrepareMenu::Arena);
     if (!vPopup) {
         return;
     }
+    ResetPrepareMenu(JQ_MenuStyle::ArenaPrepare, false);
     if (auto vCtrl = vPopup->GetComponent<JQ_ArenaPrepareCtrl>()) {
         vCtrl->InitRequestArenaDATA(m_vMainChar,
                                     CreateEventDelegate(SelfAs<JQ_SquareUI>(), "ArenaPrepareEnd"));

@@ -97,6 +97,10 @@ void JQ_GamePanelCtrl::InitPlayerListButton(JQ_StageType eType)
     case JQ_StageType::subjugate:
         hud::Show(hud::At(m_vPlayerListButtons, 0), true);
         hud::ShowWidget(m_vSubjugatePlayerListCtrl, true);
+        // Shown before the player opens it, so it needs its field's name now.
+        if (m_vSubjugatePlayerListCtrl) {
+            m_vSubjugatePlayerListCtrl->ResetSubjugatePlayerList();
+        }
         break;
     case JQ_StageType::battlefield:
         hud::Show(hud::At(m_vPlayerListButtons, 1), true);

@@ -1,6 +1,7 @@
 // The town hub screen: the back key over missing and open windows, the invitation
 // queue however a box closes, hiding the menus around an open mode window, a user
-// information view that cannot be made, the compass hint and the touch area.
+// information view that cannot be made, the compass hint, the touch area, and the mode
+// buttons whose windows are missing.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/social/JQ_UserInformationCtrl.h"
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_MenuStyle.h"
+#include "game/ui/JQ_TopMenuCtrl.h"
 #include "tests/unit/hub/PlayModeFixture.h"
 
 // The hub of these tests: its first frame makes only the NPC popups (no character, no
@@ -33,6 +35,7 @@ public:
         return engine::Object::Create("Box", m_vPopupUIs);
     }
     void UseInformationCtrl(Ref<JQ_UserInformationCtrl> vCtrl) { m_vUserInformationCtrl = std::move(vCtrl); }
+    void UseTopMenu(Ref<JQ_TopMenuCtrl> vMenu) { m_vTopMenu = std::move(vMenu); }
 
     std::vector<std::string> m_vMessages;
 
@@ -140,6 +143,21 @@ TEST_F(SquareUITest, TheBackKeySkipsWindowsThatWereNeverMadeAndClosesWhatIsOpenB
     m_vHub->RaidPrepareEnd();
     EXPECT_TRUE(TouchOn());
     EXPECT_FALSE(m_vHub->GetPopupMenu(JQ_NpcPrepareMenu::Raid)->IsActiveSelf());
+}
+
+TEST_F(SquareUITest, AModeWithoutItsWindowLeavesTheTopBarAndTheTouchAreaAsTheyWere)
+{
+    auto vMenu = engine::Object::Create("Menu", m_vHub->GetObject())->AddComponent<JQ_TopMenuCtrl>();
+    vMenu->a_eMenuType(JQ_MenuStyle::Lobby);
+    m_vHub->UseTopMenu(vMenu);
+    m_vHub->ArenaPrepareBegin();
+    m_vHub->BattlefieldPrepareBegin();
+    EXPECT_EQ(vMenu->a_eMenuType(), JQ_MenuStyle::Lobby);
+    EXPECT_TRUE(TouchOn());
+
+    m_vHub->RaidPrepareBegin();
+    EXPECT_EQ(vMenu->a_eMenuType(), JQ_MenuStyle::RaidDungeonPrepare) << "the raid window has a template";
+    EXPECT_FALSE(TouchOn());
 }
 
 TEST_F(SquareUITest, TheNextInvitationShowsHoweverTheBoxInFrontCloses)
