@@ -57,4 +57,13 @@ Reply Rules::LoadChatGroups(const CallContext& context)
     return std::move(Reply().Table({}));
 }
 
+// No whisper is kept here: a room opens with no earlier messages.
+Reply Rules::LoadChatMessages(const CallContext& context)
+{
+    if (AccountOf(context, "lAccountNo") == nullptr) {
+        return Reply(-1);
+    }
+    return std::move(Reply().Table({}));
+}
+
 } // namespace devserver

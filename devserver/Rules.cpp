@@ -50,6 +50,7 @@ Rules::Handler Rules::Find(const std::string& call)
         {"jq_load_mail", &Rules::LoadMail},
         {"jq_load_costume", &Rules::LoadCostumes},
         {"jq_load_chat_group", &Rules::LoadChatGroups},
+        {"jq_load_chat_message", &Rules::LoadChatMessages},
         {"jq_load_buff", &Rules::LoadBuffs},
         {"jq_save_buff", &Rules::SaveBuff},
         {"jq_save_sculpture_buff", &Rules::SaveSculptureBuff},

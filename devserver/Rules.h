@@ -104,6 +104,7 @@ private:
     Reply LoadMail(const CallContext& context);
     Reply LoadCostumes(const CallContext& context);
     Reply LoadChatGroups(const CallContext& context);
+    Reply LoadChatMessages(const CallContext& context);
 
     // Characters and their ancient forces (CharacterCalls.cpp).
     Reply CreateCharacter(const CallContext& context);

@@ -336,7 +336,14 @@ void JQ_ChatCtrl::SendWhisperView(std::int64_t lTargetID)
 void JQ_ChatCtrl::DeleteRoom(Shared<JQ_WhisperRoom> vRoom)
 {
     auto vHost = Host(GROUP_TYPE::CHAT_CHANNEL);
-    if (vHost && vRoom) {
-        vHost->SendCS_WHISPERDEL_REQ(vRoom->a_lTargetNo());
+    if (!vHost || !vRoom) {
+        return;
     }
+    vHost->SendCS_WHISPERDEL_REQ(vRoom->a_lTargetNo());
+    if (auto vChatMGR = JQ_ChattingMGR::a_inst()) {
+        vChatMGR->a_dicWHISPERROOMs().erase(vRoom->a_lTargetNo());
+    }
+    m_vSelcetWhisperRoom = nullptr;
+    m_bWhisperMode = false;
+    OnWhisperMode();
 }

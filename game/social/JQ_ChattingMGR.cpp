@@ -4,12 +4,16 @@
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_LoadUI.h"
+#include "game/foundation/JQ_UnitType.h"
 #include "game/guild/JQ_GuildUI.h"
+#include "game/hud/JQ_DynamicSpeechBubbleCtrl.h"
+#include "game/net/JQ_UIBaseMMO.h"
 #include "game/social/JQ_ChatCtrl.h"
 #include "game/social/JQ_ChatInfo.h"
 #include "game/social/JQ_ChatPreViewCtrl.h"
 #include "game/social/JQ_WhisperRoom.h"
 #include "game/ui/JQ_UIBase.h"
+#include "game/units/JQ_CharacterCtrl.h"
 
 ENGINE_DESCRIBE(JQ_ChattingMGR)
 
@@ -38,6 +42,16 @@ void JQ_ChattingMGR::AddChatLog(Shared<JQ_ChatInfo> vChat)
     }
     if (auto vGuildUI = vCurrentUI.As<JQ_GuildUI>()) {
         vGuildUI->OnNewChattingMsgNotify();
+    }
+    auto vMMO = vCurrentUI.As<JQ_UIBaseMMO>();
+    auto vWriter = vMMO ? vMMO->FindUNIT<JQ_CharacterCtrl>(JQ_UnitType::Char, vChat->a_lUnitID()) : nullptr;
+    auto vBubble = vWriter ? vWriter->a_vSpeechBubbleCtrl() : nullptr;
+    // Guild lines and whispers are not for everyone standing around.
+    const GROUP_TYPE eType = vChat->a_eType();
+    const bool bSpoken =
+        eType == GROUP_TYPE::GAME_ROOM || eType == GROUP_TYPE::CHAT_CHANNEL || eType == GROUP_TYPE::COUNT;
+    if (vBubble && bSpoken) {
+        vBubble->SetSpeeshBubble(vChat->a_strMSG(), eType, vChat->a_eShowType());
     }
 }
 

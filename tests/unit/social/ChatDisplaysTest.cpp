@@ -1,0 +1,272 @@
+// The chat displays of a screen: the preview box, the notice banner and the chat
+// window's list, each fed by the chat log as lines arrive.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/scene/Object.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
+#include "game/net/GROUP_TYPE.h"
+#include "game/net/packets/CS_CHAT_ACK.h"
+#include "game/net/packets/SHOW_TYPE.h"
+#include "game/social/JQ_ChatCtrl.h"
+#include "game/social/JQ_ChatInfo.h"
+#include "game/social/JQ_ChatNoticeCtrl.h"
+#include "game/social/JQ_ChattingMGR.h"
+#include "game/ui/JQ_UIBase.h"
+#include "tests/support/UiTest.h"
+
+namespace {
+
+using namespace solvane::testing;
+
+constexpr const char* kTable = "KEY,English\n"
+                               "text_key_chat_filter_area,[Area] {0}\n"
+                               "text_key_chat_filter_channel,[Channel] {0}\n"
+                               "text_key_chat_filter_guild,[Guild] {0}\n"
+                               "text_key_chat_filter_world,[World] {0}\n"
+                               "text_key_chat_filter_whisper,[Whisper] {0}\n"
+                               "text_key_chat_filter_area_msg,{0}\n"
+                               "text_key_chat_filter_channel_msg,{0}\n"
+                               "text_key_chat_filter_guild_msg,{0}\n"
+                               "text_key_chat_filter_world_msg,{0}\n"
+                               "text_key_chat_filter_whisper_msg,{0}\n"
+                               "text_key_chat_filter_show_off,[News]{0}\n"
+                               "text_key_chat_filter_show_off_msg,{0}\n"
+                               "text_key_chat_filter_show_off_notice_msg,[Notice] {0}\n"
+                               "text_key_chat_notice,Notice\n"
+                               "text_key_chat_notice_msg,{0}\n"
+                               "text_key_chat_datetime,{0}m ago\n"
+                               "text_key_chat_guild,Guild\n"
+                               "text_key_ui_inven_tab_all,All\n";
+
+std::string LabelNode(const std::string& strName, const std::string& strExtra = {})
+{
+    return R"({"name": ")" + strName + R"(", "components": [{"class": "Label", "fields": {"m_fontSize": 20,
+             "m_pivot": 3, "m_overflow": 2)" +
+           strExtra + "}}]}";
+}
+
+// A screen with a preview of three lines in a box 100 wide, and a notice banner.
+constexpr const char* kScreen = R"({"name": "Screen", "components": [{"class": "JQ_UIBase",
+  "fields": {"m_vRootUI": "#Root", "m_vPopupUIs": "#Popups"}}],
+  "children": [{"name": "Popups"}, {"name": "Root", "children": [
+    {"name": "Preview", "components": [{"class": "JQ_ChatPreViewCtrl", "fields": {
+       "m_vChatLabel": ["#Root/Preview/N0:Label", "#Root/Preview/N1:Label", "#Root/Preview/N2:Label"],
+       "m_vChatMsg": ["#Root/Preview/Clip/M0:Label", "#Root/Preview/Clip/M1:Label", "#Root/Preview/Clip/M2:Label"],
+       "m_vPanel": "#Root/Preview/Clip:Panel", "m_vPlunderOBJ": "", "m_vPlunderOBJOutline": ""}}],
+     "children": [@N0, @N1, @N2, {"name": "Clip", "components": [{"class": "Panel", "fields":
+       {"m_clipping": 1, "m_clipRegion": [0, 0, 100, 60]}}], "children": [@M0, @M1, @M2]}]},
+    {"name": "Notice", "components": [{"class": "JQ_ChatNoticeCtrl", "fields": {
+       "m_vLabel": ["#Root/Notice/Back/Title:Label", "#Root/Notice/Back/Message:Label"],
+       "m_vBack": "#Root/Notice/Back:Sprite"}}],
+     "children": [{"name": "Back", "active": false, "components": [{"class": "Sprite"}],
+       "children": [@Title, @Message]}]}]}]})";
+
+constexpr const char* kRow = R"({"name": "ui_chat_item", "components": [{"class": "TouchCollider"},
+  {"class": "JQ_ChatItemCtrl", "fields": {"m_vChatItem": "#Message:Label", "m_vTargetNickName": "#Target:Label",
+   "m_vMyNickName": "#Mine:Label", "m_vDateTime": "#Time:Label", "m_vUI": "", "m_vCollider": "#:TouchCollider"}}],
+  "children": [@Message, @Target, @Mine, @Time]})";
+
+constexpr const char* kWindow = R"({"name": "popup_chat", "components": [{"class": "Panel", "fields":
+  {"m_clipping": 1, "m_clipRegion": [0, 0, 800, 300]}}, {"class": "ScrollView"},
+  {"class": "JQ_ChatCtrl", "fields": {"m_vTable": "#Table:Table", "m_vScroll": "#:ScrollView", "m_vPanel": "#:Panel",
+   "m_vCurrentFilterLabel": "#Current:Label"}}],
+  "children": [{"name": "Table", "components": [{"class": "Table"}]}, @Current]})";
+
+std::string Fill(std::string strJSON)
+{
+    for (const char* strName :
+         {"N0", "N1", "N2", "M0", "M1", "M2", "Title", "Message", "Target", "Mine", "Time", "Current"}) {
+        const std::string strMark = std::string("@") + strName;
+        for (auto at = strJSON.find(strMark); at != std::string::npos; at = strJSON.find(strMark)) {
+            strJSON.replace(at, strMark.size(), LabelNode(strName));
+        }
+    }
+    return strJSON;
+}
+
+Shared<JQ_ChatInfo> Line(GROUP_TYPE eType, const std::string& strMSG, const std::string& strWriter = "Ann",
+                         SHOW_TYPE eShowType = SHOW_TYPE::None)
+{
+    auto vChat = Shared<JQ_ChatInfo>::Make();
+    vChat->a_eType(eType);
+    vChat->a_strMSG(strMSG);
+    vChat->a_strWritter(strWriter);
+    vChat->a_eShowType(eShowType);
+    return vChat;
+}
+
+Shared<CS_CHAT_ACK> Notice(const std::string& strText)
+{
+    auto vMSG = Shared<CS_CHAT_ACK>::Make();
+    vMSG->eType = GROUP_TYPE::COUNT;
+    vMSG->eShowType = SHOW_TYPE::Announce;
+    vMSG->strChat = strText;
+    return vMSG;
+}
+
+class ChatDisplaysTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UseFreshPackageFolder();
+        UiTest::SetUp();
+        ASSERT_TRUE(engine::Localization::Load(kTable).Ok());
+        UseTemplates({{"Prefabs/Test/screen", Fill(kScreen)},
+                      {"Prefabs/UI/Common/ui_chat_item", Fill(kRow)},
+                      {"Prefabs/UI/Common/popup_chat", Fill(kWindow)}});
+        m_vScreen = Spawn("Prefabs/Test/screen");
+        Frames(1);
+        ASSERT_TRUE(JQ_UIBase::a_vCurrentUI());
+        m_vChatMGR = JQ_ChattingMGR::a_inst();
+        ASSERT_TRUE(m_vChatMGR);
+        m_vChatMGR->a_vChatLog().clear();
+        m_vChatMGR->a_vChatNoticeLog(nullptr);
+        m_vChatMGR->a_eCurrentChatViewType(GROUP_TYPE::COUNT);
+    }
+
+    Ref<engine::Label> LabelAt(const std::string& strPath) const
+    {
+        auto vObject = m_vScreen->Find(strPath);
+        return vObject ? vObject->GetComponent<engine::Label>() : nullptr;
+    }
+
+    std::string Text(const std::string& strPath) const
+    {
+        auto vLabel = LabelAt(strPath);
+        return vLabel ? vLabel->Text() : "<none>";
+    }
+
+    Ref<JQ_ChatNoticeCtrl> Banner() const
+    {
+        return m_vScreen->Find("Root/Notice")->GetComponent<JQ_ChatNoticeCtrl>();
+    }
+
+    // The messages of the chat window's rows, top to bottom.
+    std::vector<std::string> Rows() const
+    {
+        std::vector<std::string> vTexts;
+        auto vWindow = JQ_UIBase::a_vCurrentUI()->a_vChattingCTRL();
+        auto vTable = vWindow ? vWindow->GetObject()->Find("Table") : nullptr;
+        for (const auto& vRow : vTable ? vTable->Children() : std::vector<Ref<engine::Object>>()) {
+            if (vRow && !vRow->IsDestroyed()) {
+                vTexts.push_back(vRow->Find("Message")->GetComponent<engine::Label>()->Text());
+            }
+        }
+        return vTexts;
+    }
+
+    Ref<engine::Object> m_vScreen;
+    Ref<JQ_ChattingMGR> m_vChatMGR;
+};
+
+TEST_F(ChatDisplaysTest, ThePreviewShowsTheNewestLineFirstAndLeavesAnnouncementsToTheBanner)
+{
+    m_vChatMGR->AddChatLog(Line(GROUP_TYPE::CHAT_CHANNEL, "hello", "Ann"));
+    m_vChatMGR->AddChatLog(Line(GROUP_TYPE::COUNT, "Bo found a blade", "Bo", SHOW_TYPE::Item));
+    m_vChatMGR->AddChatLog(Line(JQ_ChattingMGR::m_eWhisperGroup, "psst", "Cy"));
+    m_vChatMGR->AddChatLog(Line(GROUP_TYPE::COUNT, "Maintenance at noon", "", SHOW_TYPE::Announce));
+
+    EXPECT_EQ(Text("Root/Preview/N0"), "[Whisper] Cy");
+    EXPECT_EQ(Text("Root/Preview/Clip/M0"), "psst");
+    EXPECT_EQ(Text("Root/Preview/N1"), "[News]") << "a show-off line names no writer";
+    EXPECT_EQ(Text("Root/Preview/Clip/M1"), "Bo found a blade");
+    EXPECT_EQ(Text("Root/Preview/N2"), "[Channel] Ann");
+    EXPECT_EQ(Text("Root/Preview/Clip/M2"), "hello");
+    EXPECT_EQ(m_vChatMGR->a_vChatLog().size(), 4U) << "the announcement is still in the log";
+
+    m_vChatMGR->AddChatLog(Line(GROUP_TYPE::COUNT, "all of you", "Di"));
+    EXPECT_EQ(Text("Root/Preview/N0"), "[World] Di");
+    EXPECT_EQ(Text("Root/Preview/Clip/M2"), "Bo found a blade") << "the oldest line falls off";
+}
+
+TEST_F(ChatDisplaysTest, ALineWiderThanTheBoxScrollsAndPausesAtItsStartWhileAShortOneStays)
+{
+    m_vChatMGR->AddChatLog(Line(GROUP_TYPE::CHAT_CHANNEL, "hi"));
+    m_vChatMGR->AddChatLog(
+        Line(GROUP_TYPE::CHAT_CHANNEL, "a line far too long to fit in the little preview box at once"));
+    auto vLong = LabelAt("Root/Preview/Clip/M0");
+    auto vShort = LabelAt("Root/Preview/Clip/M1");
+    ASSERT_GT(vLong->Width(), 100);
+    ASSERT_LT(vShort->Width(), 100);
+
+    Frames(60);
+    EXPECT_NEAR(vLong->GetObject()->LocalPosition().x, -35.0f, 1.0f) << "35 units a second";
+    EXPECT_FLOAT_EQ(vShort->GetObject()->LocalPosition().x, 0.0f);
+
+    // Past its own width and 50 more, the line jumps back and waits two seconds there
+    // (after the one frame of motion that starts every pass).
+    const float fGone = static_cast<float>(vLong->Width()) + 50.0f;
+    Frames(static_cast<int>((fGone - 35.0f) / 35.0f * 60.0f) + 2);
+    const float fRestart = vLong->GetObject()->LocalPosition().x;
+    EXPECT_NEAR(fRestart, 0.0f, 1.0f);
+    Frames(60);
+    EXPECT_FLOAT_EQ(vLong->GetObject()->LocalPosition().x, fRestart) << "still waiting";
+    Frames(90);
+    EXPECT_LT(vLong->GetObject()->LocalPosition().x, -5.0f) << "moving again after two seconds";
+}
+
+TEST_F(ChatDisplaysTest, TheBannerRunsANoticeFivePassesAndANewNoticeStartsTheCountAgain)
+{
+    auto vBanner = Banner();
+    vBanner->ReceiveCS_MSG(Notice("first"), false);
+    EXPECT_TRUE(m_vScreen->Find("Root/Notice/Back")->IsActiveSelf());
+    EXPECT_EQ(Text("Root/Notice/Back/Title"), "Notice");
+    EXPECT_EQ(Text("Root/Notice/Back/Message"), "first");
+    EXPECT_TRUE(m_vChatMGR->a_vChatNoticeLog());
+
+    ASSERT_TRUE(FramesUntil([] { return JQ_ChatNoticeCtrl::a_iScrollCount() == 3; }));
+    vBanner->ReceiveCS_MSG(Notice("second"), false);
+    EXPECT_EQ(JQ_ChatNoticeCtrl::a_iScrollCount(), 0);
+    EXPECT_EQ(Text("Root/Notice/Back/Message"), "second");
+
+    ASSERT_TRUE(FramesUntil([] { return JQ_ChatNoticeCtrl::a_iScrollCount() == 4; }));
+    ASSERT_TRUE(FramesUntil([this] { return !m_vScreen->Find("Root/Notice/Back")->IsActiveSelf(); }));
+    EXPECT_EQ(JQ_ChatNoticeCtrl::a_iScrollCount(), 0);
+    EXPECT_EQ(Text("Root/Notice/Back/Message"), "");
+    EXPECT_FALSE(m_vChatMGR->a_vChatNoticeLog()) << "the notice is done with";
+}
+
+TEST_F(ChatDisplaysTest, ABannerOnTheNextScreenGoesOnWithThePassesLeft)
+{
+    Banner()->ReceiveCS_MSG(Notice("carry on"), false);
+    ASSERT_TRUE(FramesUntil([] { return JQ_ChatNoticeCtrl::a_iScrollCount() == 3; }));
+    engine::Object::Destroy(m_vScreen);
+    Frames(1);
+
+    m_vScreen = Spawn("Prefabs/Test/screen");
+    Frames(1);
+    EXPECT_EQ(Text("Root/Notice/Back/Message"), "carry on");
+    EXPECT_EQ(JQ_ChatNoticeCtrl::a_iScrollCount(), 3);
+    ASSERT_TRUE(FramesUntil([this] { return !m_vScreen->Find("Root/Notice/Back")->IsActiveSelf(); }));
+}
+
+TEST_F(ChatDisplaysTest, TheWindowListsTheLinesOfItsViewWithWorldLinesInEveryView)
+{
+    m_vChatMGR->AddChatLog(Line(GROUP_TYPE::CHAT_GUILD, "guild line"));
+    m_vChatMGR->AddChatLog(Line(GROUP_TYPE::CHAT_CHANNEL, "channel line"));
+    m_vChatMGR->AddChatLog(Line(GROUP_TYPE::COUNT, "world line"));
+    m_vChatMGR->a_eCurrentChatViewType(GROUP_TYPE::CHAT_GUILD);
+    m_vChatMGR->a_eCurrentChatInputType(GROUP_TYPE::CHAT_GUILD);
+
+    JQ_UIBase::a_vCurrentUI()->OpenChattingCTRL();
+    Frames(1);
+    ASSERT_TRUE(JQ_UIBase::a_vCurrentUI()->a_vChattingCTRL());
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"guild line", "world line"}));
+    EXPECT_EQ(Text("Popups/popup_chat/Current"), "Guild");
+
+    m_vChatMGR->AddChatLog(Line(GROUP_TYPE::CHAT_CHANNEL, "not for this view"));
+    m_vChatMGR->AddChatLog(Line(GROUP_TYPE::CHAT_GUILD, "new guild line"));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"guild line", "world line", "new guild line"}));
+
+    // The whisper view without an open room lists rooms, not lines.
+    JQ_UIBase::a_vCurrentUI()->a_vChattingCTRL()->OnWhisperMode();
+    m_vChatMGR->AddChatLog(Line(JQ_ChattingMGR::m_eWhisperGroup, "psst"));
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(m_vChatMGR->a_eCurrentChatViewType(), JQ_ChattingMGR::m_eWhisperGroup);
+}
+
+} // namespace
