@@ -108,7 +108,8 @@ std::vector<SeenUnit> UnitFinder::All()
         seen.hp = unit->a_iHP();
         seen.maxHp = unit->a_iMaxHP();
         seen.position = object->Position();
-        seen.dying = unit->IsDie();
+        // A figure that has no HP at all (a town NPC) is not on its way out.
+        seen.dying = unit->IsDie() && seen.maxHp > 0;
         seen.skill = SkillInUse(unit);
         seen.look = LookOf(unit);
         seen.geared = WearsItsGear(unit);
