@@ -338,9 +338,21 @@ void World::ReplaceScene(std::shared_ptr<Scene> scene)
     }
     const std::string name = state.scene->Name();
     // What stays in memory from scene to scene: after many trips these come back to
-    // the level of the first one, or something leaks.
-    Log::Trace("World", fmt::format("scene {}: {} objects, {} routines, {} records", name,
-                                    Object::LiveCount(), RoutineState::LiveCount(), RecordCount()));
+    // the level of the first one, or something leaks. Objects neither in the scene nor
+    // kept are templates, or held by something that should have let them go.
+    int inScene = 0;
+    int kept = 0;
+    for (const auto& root : state.scene->Roots()) {
+        root->ForEachInTree([&inScene](Object&) { ++inScene; });
+    }
+    for (const auto& root : state.kept) {
+        root->ForEachInTree([&kept](Object&) { ++kept; });
+    }
+    Log::Trace("World",
+               fmt::format("scene {}: {} objects ({} in the scene, {} kept across scenes), {} routines, "
+                           "{} records",
+                           name, Object::LiveCount(), inScene, kept, RoutineState::LiveCount(),
+                           RecordCount()));
     // Like the application events, only components whose creation hook ran hear it.
     for (const auto& component : LiveSnapshot()) {
         if (!component->IsDestroyed() && component->m_created) {
