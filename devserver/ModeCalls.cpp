@@ -30,6 +30,7 @@ constexpr int kFirstStoneGoods = 7;
 constexpr int kZiroPrice = 1;
 constexpr int kPenaltyGoods = 23;
 constexpr int kArchiveMailTab = 201;
+constexpr int kDamageBuffGoods = 24;
 constexpr std::array<const char*, kElements> kElementNames = {"fire", "ice", "thunder", "poison", "dark"};
 
 std::string Text(std::int64_t value)
@@ -115,6 +116,19 @@ std::vector<engine::Json> Rules::ModeShopRows()
                         {"Count", "1"},
                         {"PriceType", Text(kZiroPrice)},
                         {"PriceValue", "10"},
+                        {"Enable", "1"}}));
+    // The damage buff, a fifth more damage for half an hour.
+    rows.push_back(Row({{"ID", "400001"},
+                        {"TabIndex", Text(kArchiveMailTab)},
+                        {"PackageGroupID", "400001"},
+                        {"GoodsType", Text(kDamageBuffGoods)},
+                        {"Name", "text_key_shop_item_400001_0"},
+                        {"Icon", "passiv_A_05"},
+                        {"Count", "1"},
+                        {"PriceType", Text(kZiroPrice)},
+                        {"PriceValue", "30"},
+                        {"ResetTime", "30"},
+                        {"BuffValue", "20"},
                         {"Enable", "1"}}));
     return rows;
 }
