@@ -99,6 +99,8 @@ public:
     float fSeekRange = 20.0f;
     float fReturnRange = 0.0f;
     float fSelectWeight = 0.0f;
+    // False for a part of the ground, such as a spike trap.
+    bool bCanAttack = true;
 
     int GetSTAT(JQ_StatType eType) override { return eType == JQ_StatType::HP ? 1000 : 0; }
     Shared<JQ_SkillBase> GetSKILL(JQ_SkillSLOT eSlot) override
@@ -132,6 +134,7 @@ public:
     float GetSeekRange() override { return fSeekRange; }
     float GetReturnRange() override { return fReturnRange; }
     float GetSelectWeight() override { return fSelectWeight; }
+    bool CanAttack() override { return bCanAttack; }
     void ResetSKILLs(int iAI) override {}
 };
 

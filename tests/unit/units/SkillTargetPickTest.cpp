@@ -75,6 +75,22 @@ TEST_F(SkillTargetPickTest, ScoresPutNearerUnitsFirstThenSelectWeightAndFacing)
     EXPECT_EQ(Names(Pick(vSkill, vHero)), (Names_t{"Far", "Heavy", "Behind"}));
 }
 
+// A trap strikes but is part of the ground: a skill that runs on to the next foe, nearest
+// or farthest, never takes it for one.
+TEST_F(SkillTargetPickTest, AUnitWhoseRecordForbidsAttacksIsNeverATarget)
+{
+    auto vSkill = MakeSkill(1);
+    auto vHero = MakeUnit("Hero", JQ_RelationType::alliance, glm::vec3(0.0f));
+    auto vTrapRecord = Shared<TestRecord>::Make();
+    vTrapRecord->bCanAttack = false;
+    MakeUnit("Trap", JQ_RelationType::enemy, glm::vec3(0.0f, 0.0f, 2.0f), vTrapRecord);
+    MakeUnit("Near", JQ_RelationType::enemy, glm::vec3(0.0f, 0.0f, 4.0f));
+    MakeUnit("Far", JQ_RelationType::enemy, glm::vec3(0.0f, 0.0f, 9.0f));
+    Frames(1);
+
+    EXPECT_EQ(Names(Pick(vSkill, vHero)), (Names_t{"Near", "Far"}));
+}
+
 TEST_F(SkillTargetPickTest, TheRangeBandCountsFromTheEdgesAndIncludesBothEnds)
 {
     auto vSkill = MakeSkill(1);

@@ -125,6 +125,28 @@ TEST_F(UnitTemplateTest, ACharactersSwingStrikesTheUnitInFrontOfItOnce)
     EXPECT_GT(vBreaker->GetObject()->Position().z, vBefore.z + 0.3f);
 }
 
+// A skill is Ready once its target stands within its range beyond both radii, so the
+// skill's swing must reach that far: a linked skill that ran on to the next foe 3.9 away
+// swung short of it.
+TEST_F(UnitTemplateTest, ACharactersSkillStrikesAUnitAtTheFarEndOfTheSkillsRange)
+{
+    constexpr float fSkillRange = 3.0f;
+    auto vDuelist = Make<JQ_CharacterCtrl>("char_duelist", {0, 0, 0});
+    ASSERT_TRUE(vDuelist);
+    const float fReach = fSkillRange + 2.0f * vDuelist->a_fRadius() - 0.05f;
+    auto vBreaker = Make<JQ_CharacterCtrl>("char_breaker", {0, 0, fReach});
+    ASSERT_TRUE(vBreaker);
+    vDuelist->a_eRelationType(JQ_RelationType::enemy);
+    vBreaker->a_eRelationType(JQ_RelationType::alliance);
+    Frames(30);
+    ASSERT_NEAR(vDuelist->GetDistance(vDuelist->GetObject()->Position(), vBreaker, true, false),
+                fSkillRange - 0.05f, 0.01f);
+
+    ASSERT_TRUE(vDuelist->ResetAnimation(JQ_AnimatableUnit::m_iAnimSkill, 0));
+    EXPECT_TRUE(FramesUntil(
+        [&] { return vDuelist->a_vColliderHost()->a_dicHIT()->contains(vBreaker->a_iID()); }, 1.5));
+}
+
 TEST_F(UnitTemplateTest, ACharactersGrabHurlsASeizedHoundOverTheEdgeBehindItWhereItFalls)
 {
     FallZone();
