@@ -1,6 +1,8 @@
 #include "engine/io/AtomicFile.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
@@ -31,6 +33,35 @@ Status SyncFolder(const std::filesystem::path& folder)
     return {};
 }
 
+// The temporary name of a write to target by process id: ".<name>.<id>.<random>.tmp".
+std::string TemporaryPrefix(const std::filesystem::path& target)
+{
+    return "." + target.filename().string() + ".";
+}
+
+// A process killed mid-write leaves its temporary file behind; each later kill would
+// add another copy of the file beside it. Those of processes that no longer run are
+// removed, and a write still going on in another process is left alone.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::filesystem::path& target)
+{
+    const std::string prefix = TemporaryPrefix(target);
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) {
+            continue;
+        }
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (pid <= 0 || end == nullptr || *end != '.') {
+            continue;
+        }
+        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+}
+
 } // namespace
 
 AtomicFile::~AtomicFile()
@@ -53,11 +84,12 @@ Status AtomicFile::Open(const std::filesystem::path& target)
     if (error) {
         return Failure("cannot create folder " + folder.string() + ": " + error.message());
     }
+    RemoveStaleTemporaries(folder, target);
     // open() rather than mkstemp, so the file gets the usual mode under the umask.
     std::random_device random;
     for (int attempt = 0; attempt < 100 && m_descriptor < 0; ++attempt) {
-        const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                                 std::to_string(random()) + ".tmp";
+        const std::string name =
+            TemporaryPrefix(target) + std::to_string(::getpid()) + "." + std::to_string(random()) + ".tmp";
         m_temporary = folder / name;
         m_descriptor = ::open(m_temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (m_descriptor < 0 && errno != EEXIST) {

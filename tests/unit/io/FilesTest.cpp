@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -60,6 +62,27 @@ TEST(Files, UncommittedAtomicFileLeavesTargetAlone)
     }
     EXPECT_EQ(AsText(ReadFile(path).Value()), "old");
     EXPECT_EQ(folder.Entries(folder.Path()), std::vector<std::string>{"Data.vorp"});
+}
+
+TEST(Files, AtomicWriteRemovesWhatAKilledWriterLeftButNotALiveWrite)
+{
+    TestFolder folder;
+    const pid_t dead = ::fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    const std::string left = ".Data.vorp." + std::to_string(dead) + ".7.tmp";
+    const std::string live = ".Data.vorp." + std::to_string(::getpid()) + ".8.tmp";
+    const std::string other = ".Other.vorp." + std::to_string(dead) + ".9.tmp";
+    for (const auto& name : {left, live, other}) {
+        ASSERT_TRUE(WriteFileAtomic(folder / name, std::string_view("part")).Ok());
+    }
+    ASSERT_TRUE(WriteFileAtomic(folder / "Data.vorp", std::string_view("new")).Ok());
+    auto expected = std::vector<std::string>{live, other, "Data.vorp"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folder.Entries(folder.Path()), expected);
 }
 
 TEST(Files, ReadFailuresNameThePath)
