@@ -160,15 +160,15 @@ HttpResponse DevServer::Call(const HttpRequest& request, const std::string& fold
         }
         return response;
     }
-    return AnswerInSequence(request, call, [&]() -> HttpResponse {
-        if (fault && fault->kind == FaultKind::Refuse) {
-            return JsonAnswer(200, Reply().ResultRow(fault->result).Tree());
-        }
-        if (scripted) {
-            return JsonAnswer(200, EncodeValues(*scripted));
-        }
-        return JsonAnswer(200, m_rules.Run(handler, CallContext{request, call, world}).Tree());
-    });
+    return Spoil(call, fault, AnswerInSequence(request, call, [&]() -> HttpResponse {
+                     if (fault && fault->kind == FaultKind::Refuse) {
+                         return JsonAnswer(200, Reply().ResultRow(fault->result).Tree());
+                     }
+                     if (scripted) {
+                         return JsonAnswer(200, EncodeValues(*scripted));
+                     }
+                     return JsonAnswer(200, m_rules.Run(handler, CallContext{request, call, world}).Tree());
+                 }));
 }
 
 HttpResponse DevServer::AnswerInSequence(const HttpRequest& request, const std::string& call,
@@ -227,9 +227,25 @@ bool DevServer::ApplyFault(const std::string& target, std::optional<Fault>& faul
         response = {200, "application/json", kGarbled, false};
         return false;
     case FaultKind::Refuse:
+    case FaultKind::Lie:
+    case FaultKind::Cut:
         return true;
     }
     return true;
+}
+
+HttpResponse DevServer::Spoil(const std::string& target, const std::optional<Fault>& fault,
+                              HttpResponse response)
+{
+    // The game has done its work by now: a resend of a saving call gets the honest answer.
+    if (fault && fault->kind == FaultKind::Lie) {
+        engine::Log::Trace("devserver", "lied in the answer to " + target);
+        response.body = TellLie(response.body, fault->seed);
+    } else if (fault && fault->kind == FaultKind::Cut) {
+        engine::Log::Trace("devserver", "cut the answer to " + target);
+        response.cutSeed = fault->seed;
+    }
+    return response;
 }
 
 HttpResponse DevServer::ServePatchFile(const std::string& rest)
@@ -251,7 +267,9 @@ HttpResponse DevServer::ServePatchFile(const std::string& rest)
     if (!ApplyFault(path, fault, response)) {
         return response;
     }
-    return {200, "application/octet-stream", std::string(file->gzipped.begin(), file->gzipped.end()), false};
+    return Spoil(
+        path, fault,
+        {200, "application/octet-stream", std::string(file->gzipped.begin(), file->gzipped.end()), false});
 }
 
 HttpResponse DevServer::ServeWebFile(const std::string& name)
@@ -269,7 +287,9 @@ HttpResponse DevServer::ServeWebFile(const std::string& name)
     if (!bytes) {
         return {500, "text/plain", bytes.Error(), false};
     }
-    return {200, "application/octet-stream", std::string(bytes.Value().begin(), bytes.Value().end()), false};
+    return Spoil(
+        "web/" + name, fault,
+        {200, "application/octet-stream", std::string(bytes.Value().begin(), bytes.Value().end()), false});
 }
 
 HttpResponse DevServer::Control(const HttpRequest& request, const std::string& verb)
@@ -289,6 +309,8 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         fault.milliseconds = ParamInt(request, "ms", 0);
         fault.result = ParamInt(request, "result", -1);
         fault.times = ParamInt(request, "times", 1);
+        fault.seed = ParamInt(request, "seed", 0);
+        fault.skip = ParamInt(request, "skip", 0);
         m_faults.Set(*target, fault);
         ReleaseHeld();
         return ControlDone();

@@ -36,7 +36,10 @@ struct ServerOptions {
 // picture from the state folder's "web" folder).
 //
 // Controls, each answered {"ok"} or {"error"} (400):
-//   fault?target=T&kind=delay|drop|refuse|garble[&ms=N][&result=N][&times=N]
+//   fault?target=T&kind=delay|drop|refuse|garble|hold|lie|cut[&ms=N][&result=N][&times=N]
+//       [&seed=N][&skip=N]   lie answers with a key dropped, a table emptied or a number
+//       out of range, cut closes the connection part way through the answer, both where
+//       the seed says; skip lets that many requests of T go by first
 //       T is a call name, a content path, or "CS_LOGIN_REQ" for socket logins (refuse
 //       answers with result N, garble sends a frame of an impossible length); times 0
 //       hits until cleared (default 1)
@@ -93,6 +96,8 @@ private:
     // Applies a delay, drop or garble switched on for target; false when the request
     // must not be answered normally (response then holds what to send).
     bool ApplyFault(const std::string& target, std::optional<Fault>& fault, HttpResponse& response);
+    // The answer with the lie or the cut the fault asks for told in it.
+    HttpResponse Spoil(const std::string& target, const std::optional<Fault>& fault, HttpResponse response);
     // Gives answer() to a call, with the packet sequence checked for serial-checked
     // requests: a resend gets the first answer again, an out-of-order number an error.
     HttpResponse AnswerInSequence(const HttpRequest& request, const std::string& call,

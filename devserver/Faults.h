@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -12,7 +13,9 @@ namespace devserver {
 
 // Hold keeps the answer back until the test changes the faults again (a next fault or
 // a clear) or the server stops: a stall that lasts exactly as long as the test needs.
-enum class FaultKind : std::uint8_t { Delay, Drop, Refuse, Garble, Hold };
+// Lie answers in full but with one thing wrong in it, chosen by the fault's seed; Cut
+// closes the connection part way through the answer.
+enum class FaultKind : std::uint8_t { Delay, Drop, Refuse, Garble, Hold, Lie, Cut };
 
 // What a test asked to happen to the next requests of one target: an API call by
 // its name ("jq_login") or a served file by its path ("Assets/base", "web/banner.png").
@@ -24,6 +27,10 @@ struct Fault {
     int result = -1;
     // How many requests it hits; 0 hits every one until cleared.
     int times = 1;
+    // Lie and Cut: what to tell wrong and where to cut.
+    int seed = 0;
+    // How many requests of the target go by untouched before the fault hits.
+    int skip = 0;
 };
 
 // Thread-safe table of the faults that are switched on.
@@ -39,7 +46,19 @@ private:
     std::map<std::string, Fault> m_faults;
 };
 
-// Reads "delay", "drop", "refuse", "garble".
+// Reads "delay", "drop", "refuse", "garble", "hold", "lie", "cut".
 engine::Result<FaultKind> ParseFaultKind(const std::string& text);
+
+// The lies a reply can tell.
+enum class Lie : std::uint8_t { DropKey, EmptyTable, NumberOutOfRange };
+
+// The reply (JSON, its values in Base64) with one lie in it: seed picks the kind of lie
+// and where it goes. A reply with nothing to lie about comes back as it was.
+std::string TellLie(const std::string& reply, int seed);
+// The kind of lie TellLie tells for the seed, where the reply has room for it.
+Lie LieOfSeed(int seed);
+// How many bytes of an answer of that length go out before the cut: at least one,
+// never all.
+std::size_t CutPoint(std::size_t length, int seed);
 
 } // namespace devserver

@@ -7,6 +7,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
@@ -14,9 +15,11 @@
 #include <boost/beast/http/write.hpp>
 #include <exception>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <thread>
 
+#include "devserver/Faults.h"
 #include "devserver/Loopback.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -96,6 +99,15 @@ asio::awaitable<ErrorCode> Send(tcp::socket& socket, const HttpResponse& respons
     message.set(http::field::connection, keepAlive ? "keep-alive" : "close");
     message.content_length(response.body.size());
     message.body() = response.body;
+    if (response.cutSeed) {
+        std::ostringstream whole;
+        whole << message;
+        const std::string text = whole.str();
+        const auto [error, written] = co_await asio::async_write(
+            socket, asio::buffer(text.data(), CutPoint(text.size(), *response.cutSeed)), kAwaitResult);
+        // The rest never comes: the caller closes the connection.
+        co_return error ? error : asio::error::connection_aborted;
+    }
     const auto [error, written] = co_await http::async_write(socket, message, kAwaitResult);
     co_return error;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,8 @@ struct HttpResponse {
     std::string body;
     // Close the connection without an answer, as a server that went away would.
     bool drop = false;
+    // Set: the connection closes part way through the answer, at a point this seed picks.
+    std::optional<int> cutSeed;
 };
 
 // The sockets and threads behind HttpServer, kept out of this header.

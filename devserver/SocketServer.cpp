@@ -153,6 +153,11 @@ void Login(SocketServerState& state, const std::shared_ptr<Connection>& connecti
     case FaultKind::Refuse:
         state.rooms->Login(connection->id, frame, fault->result);
         return;
+    case FaultKind::Cut:
+        engine::Log::Trace("devserver", "socket login cut");
+        CloseSoon(state, connection);
+        return;
+    case FaultKind::Lie:
     case FaultKind::Garble: {
         // A frame whose length field no frame can have.
         engine::ByteVector broken(wire::kHeaderSize, 0);

@@ -491,7 +491,8 @@ engine::Status StepReader::Server()
     if (verb == "fault") {
         if (m_args.size() < 3) {
             return engine::Failure(
-                "server fault TARGET delay|drop|refuse|garble|hold [ms=N] [result=N] [times=N]");
+                "server fault TARGET delay|drop|refuse|garble|hold|lie|cut [ms=N] [result=N] [times=N] "
+                "[seed=N] [skip=N]");
         }
         auto target = value(1, false);
         if (!target) {
@@ -505,9 +506,11 @@ engine::Status StepReader::Server()
             std::int64_t number = 0;
             const Token amount{Token::Kind::Word,
                                equals == std::string::npos ? std::string() : word.substr(equals + 1)};
-            if (m_args[at].kind != Token::Kind::Word || (key != "ms" && key != "result" && key != "times") ||
+            if (m_args[at].kind != Token::Kind::Word ||
+                (key != "ms" && key != "result" && key != "times" && key != "seed" && key != "skip") ||
                 !ReadInteger(amount, number)) {
-                return engine::Failure("a fault takes ms=N, result=N and times=N, not " + word);
+                return engine::Failure("a fault takes ms=N, result=N, times=N, seed=N and skip=N, not " +
+                                       word);
             }
             m_step.fields.emplace_back(key, amount.text);
         }
@@ -856,6 +859,11 @@ ParseInclude(const std::vector<Token>& args, const JourneyIncludeReader& readInc
     auto steps = ParseLines(text.Value(), readInclude, client, depth + 1);
     if (!steps) {
         return engine::Failure(fmt::format("include {}, {}", name, steps.Error()));
+    }
+    for (auto& step : steps.Value()) {
+        if (step.file.empty()) {
+            step.file = name;
+        }
     }
     return steps;
 }
