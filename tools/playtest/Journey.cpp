@@ -861,8 +861,8 @@ ParseInclude(const std::vector<Token>& args, const JourneyIncludeReader& readInc
         return engine::Failure(fmt::format("include {}, {}", name, steps.Error()));
     }
     for (auto& step : steps.Value()) {
-        if (step.file.empty()) {
-            step.file = name;
+        if (step.includedFrom.empty()) {
+            step.includedFrom = name;
         }
     }
     return steps;

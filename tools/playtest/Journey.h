@@ -121,6 +121,8 @@ inline constexpr int kJourneyClients = 2;
 // One line of a journey.
 struct JourneyStep {
     int line = 0;
+    // The included file the line comes from; empty for the journey's own lines.
+    std::string includedFrom;
     // The client the line plays on: 1, or 2 after `client 2`.
     int client = 1;
     StepKind kind = StepKind::Widgets;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
@@ -113,8 +114,11 @@ void PrintFailure(const Arguments& arguments, const JourneyStep* step, const std
     // The screen and log of the client the failure came from.
     const bool onSecond = second && ((step && step->client == 2) || message.starts_with("client 2: "));
     const bool named = message.starts_with("client ");
-    std::printf("%s:%d: %s%s\n", arguments.journey.c_str(), line, onSecond && !named ? "client 2: " : "",
-                message.c_str());
+    // A line of an included file is named by that file, within the journey it failed in.
+    const std::string where = step && !step->includedFrom.empty()
+                                  ? fmt::format("{}:{} (in {})", step->includedFrom, line, arguments.journey)
+                                  : fmt::format("{}:{}", arguments.journey, line);
+    std::printf("%s: %s%s\n", where.c_str(), onSecond && !named ? "client 2: " : "", message.c_str());
     if (onSecond) {
         std::fflush(stdout);
         second->Report(line);

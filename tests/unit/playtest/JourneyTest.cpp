@@ -235,6 +235,12 @@ TEST(JourneyTest, IncludedLinesPlayInPlaceOnTheClientOfThatPoint)
     EXPECT_EQ(kindAndClient,
               (std::vector<std::pair<StepKind, int>>{
                   {StepKind::WaitTime, 2}, {StepKind::Tap, 2}, {StepKind::Shot, 1}, {StepKind::Widgets, 2}}));
+    std::vector<std::pair<std::string, int>> fileAndLine;
+    for (const auto& step : steps.Value()) {
+        fileAndLine.emplace_back(step.includedFrom, step.line);
+    }
+    EXPECT_EQ(fileAndLine, (std::vector<std::pair<std::string, int>>{
+                               {"town.steps", 1}, {"close.steps", 1}, {"close.steps", 2}, {"", 3}}));
 
     const std::pair<const char*, const char*> mistakes[] = {
         {"include", "line 1: include NAME"},
