@@ -240,9 +240,9 @@ TEST_F(DevServerTest, FinishesTheLoginWithEmptyGuildShopMailChatAndBuffs)
         ASSERT_TRUE(shop["table" + std::to_string(table)].IsArray()) << table;
     }
     // The shop rows are the day dungeon's and the tower's rewards, with their draws and
-    // the day dungeon's entry costs, and the price of lifting the gold penalty; no
-    // account state or tabs.
-    EXPECT_EQ(shop["table1"].Count(), 26u);
+    // the day dungeon's entry costs, the price of lifting the gold penalty and the damage
+    // boost; no account state or tabs.
+    EXPECT_EQ(shop["table1"].Count(), 27u);
     EXPECT_EQ(Field(shop, 1, 0, "TabIndex"), "101");
     EXPECT_EQ(Field(shop, 1, 15, "TabIndex"), "104");
     EXPECT_EQ(shop["table2"].Count(), 0u);
