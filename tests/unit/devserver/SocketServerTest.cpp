@@ -409,9 +409,12 @@ TEST_F(SocketServerTest, HoldsHitEchoesUntilReleasedThenSendsThemInOrder)
         Frame(kDefendListAck, Join({Str("CS_DEFEND_ACK"), Le32(1), Nested(Hit(12, -30))}))};
     EXPECT_EQ(ann->Drain(), echoes);
     EXPECT_EQ(bo->Drain(), echoes);
-    // Released, hits are echoed at once again.
+    // Released, hits are echoed at once again. Ann's probe comes back only after her
+    // hit was handled, so Bo's echo is on its way before his own probe.
     ann->Send(Frame(kDefendReq, Hit(10001, 5)));
-    EXPECT_EQ(bo->Drain(), std::vector<Bytes>{Frame(kDefendAck, Hit(10001, 5))});
+    const std::vector<Bytes> echo{Frame(kDefendAck, Hit(10001, 5))};
+    EXPECT_EQ(ann->Drain(), echo);
+    EXPECT_EQ(bo->Drain(), echo);
     EXPECT_EQ(Control("hits?state=sometimes"), 400);
 }
 
