@@ -15,6 +15,7 @@
 #include "game/social/JQ_ChatInfo.h"
 #include "game/social/JQ_ChatNoticeCtrl.h"
 #include "game/social/JQ_ChattingMGR.h"
+#include "game/social/JQ_WhisperRoom.h"
 #include "game/ui/JQ_UIBase.h"
 #include "tests/support/UiTest.h"
 
@@ -73,8 +74,9 @@ constexpr const char* kRow = R"({"name": "ui_chat_item", "components": [{"class"
 constexpr const char* kWindow = R"({"name": "popup_chat", "components": [{"class": "Panel", "fields":
   {"m_clipping": 1, "m_clipRegion": [0, 0, 800, 300]}}, {"class": "ScrollView"},
   {"class": "JQ_ChatCtrl", "fields": {"m_vTable": "#Table:Table", "m_vScroll": "#:ScrollView", "m_vPanel": "#:Panel",
-   "m_vCurrentFilterLabel": "#Current:Label"}}],
-  "children": [{"name": "Table", "components": [{"class": "Table"}]}, @Current]})";
+   "m_vCurrentFilterLabel": "#Current:Label", "m_vWhisperTargetSet": "#Header", "m_vWhisperPrevList": "#Older"}}],
+  "children": [{"name": "Table", "components": [{"class": "Table"}]}, @Current, {"name": "Header", "active": false},
+    {"name": "Older", "active": false}]})";
 
 std::string Fill(std::string strJSON)
 {
@@ -267,6 +269,51 @@ TEST_F(ChatDisplaysTest, TheWindowListsTheLinesOfItsViewWithWorldLinesInEveryVie
     m_vChatMGR->AddChatLog(Line(JQ_ChattingMGR::m_eWhisperGroup, "psst"));
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(m_vChatMGR->a_eCurrentChatViewType(), JQ_ChattingMGR::m_eWhisperGroup);
+}
+
+// A room with messages numbered from the oldest, each written by the partner.
+TEST_F(ChatDisplaysTest, AnOpenRoomListsItsMessagesOffersOlderOnesFromAFullPageAndIsClearedOnLeaving)
+{
+    JQ_UIBase::a_vCurrentUI()->OpenChattingCTRL();
+    Frames(1);
+    auto vWindow = JQ_UIBase::a_vCurrentUI()->a_vChattingCTRL();
+    ASSERT_TRUE(vWindow);
+    auto vOlder = vWindow->GetObject()->Find("Older");
+    ASSERT_TRUE(vOlder);
+
+    for (const int iCount : {19, 20}) {
+        auto vRoom = Shared<JQ_WhisperRoom>::Make();
+        vRoom->a_lTargetNo(700);
+        vRoom->a_strFinalNickName("Cy");
+        for (int i = 0; i < iCount; ++i) {
+            auto vWhisper = Shared<JQ_Whisper>::Make();
+            vWhisper->a_lUniqueID(100 + i);
+            vWhisper->a_strNickName("Cy");
+            vWhisper->a_strMSG("m" + std::to_string(i));
+            vRoom->a_vWHISPERs().push_back(vWhisper);
+        }
+        m_vChatMGR->a_dicWHISPERROOMs().clear();
+        m_vChatMGR->a_dicWHISPERROOMs().try_emplace(700, vRoom);
+        ASSERT_EQ(vRoom->a_btNew(), 1);
+
+        vWindow->OnWhisperMode();
+        vWindow->a_vSelcetWhisperRoom(vRoom);
+        vWindow->ResetWhisperList(vRoom);
+        const auto vRows = Rows();
+        ASSERT_EQ(vRows.size(), static_cast<std::size_t>(iCount));
+        EXPECT_EQ(vRows.front(), "m0");
+        EXPECT_EQ(vRows.back(), "m" + std::to_string(iCount - 1));
+        EXPECT_EQ(vRoom->a_btNew(), 0) << "showing the room reads it";
+        EXPECT_EQ(vOlder->IsActiveSelf(), iCount == 20) << iCount << " messages";
+
+        // Another view leaves whisper mode and lets the room's messages go.
+        vWindow->OnClickAllButton();
+        EXPECT_FALSE(vWindow->a_bWhisperMode());
+        EXPECT_FALSE(vWindow->a_vSelcetWhisperRoom());
+        EXPECT_TRUE(vRoom->a_vWHISPERs().empty());
+        EXPECT_FALSE(vOlder->IsActiveSelf());
+        EXPECT_EQ(m_vChatMGR->a_eCurrentChatViewType(), GROUP_TYPE::COUNT);
+    }
 }
 
 } // namespace
