@@ -59,6 +59,10 @@ void JQ_DamageCtrl::Exec()
     CleanupBundle();
     AddNumberCtrl(m_vElements);
     AddNumberCtrl(m_vDAMAGEs);
+    // A billboard made during the frame pass, as the network's answer to a hit makes
+    // it, has its first late update only next frame: without this it would be drawn
+    // once with its digits seen from behind.
+    UpdateDirection();
 }
 
 void JQ_DamageCtrl::AddNumberCtrl(const std::vector<Ref<JQ_NumberCtrl>>& vList)

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Sprite.h"
 #include "game/data/charts/JQ_ElementType.h"
@@ -22,9 +24,34 @@ public:
     int m_iFinished = 0;
 };
 
+// Makes a damage billboard from inside the frame pass, as the answer to a hit does when
+// it comes in over the network.
+class JQ_DamageOnFrameProbe : public engine::Component {
+    ENGINE_CLASS(JQ_DamageOnFrameProbe, engine::Component)
+public:
+    Ref<engine::Object> m_vCamera;
+    bool m_bPending = false;
+    Ref<JQ_DamageCtrl> m_vMade;
+
+protected:
+    void OnFrame() override
+    {
+        if (!m_bPending) {
+            return;
+        }
+        m_bPending = false;
+        auto vRoot = solvane::testing::SpawnTemplate("Prefabs/Test/damage");
+        m_vMade = vRoot->GetComponent<JQ_DamageCtrl>();
+        m_vMade->a_vCamera(m_vCamera);
+        m_vMade->ResetDamage(JQ_DamageType::normal, 389);
+        m_vMade->Exec();
+    }
+};
+
 } // namespace
 
 ENGINE_DESCRIBE(JQ_DamageTestProbe, METHOD(Note))
+ENGINE_DESCRIBE(JQ_DamageOnFrameProbe)
 
 namespace solvane::testing {
 namespace {
@@ -175,6 +202,35 @@ TEST_F(DamageNumberTest, PierceAndElementsAloneWaitForTheTemplate)
     EXPECT_FALSE(Shown("Pierce"));
     EXPECT_FALSE(Shown("Fire"));
     EXPECT_EQ(m_vCtrl->GetNext(), Num("Pierce")) << "damage numbers come before elements";
+}
+
+TEST_F(DamageNumberTest, AHitAnsweredDuringTheFrameReadsLeftToRightInThatFramesPicture)
+{
+    UseTemplates({{"Prefabs/Test/damage", DamageTemplate(6)}});
+    // Behind and above, looking the way the follow camera does.
+    auto vCamera = engine::Object::Create("Camera");
+    vCamera->SetPosition({0.0f, 6.0f, -10.0f});
+    vCamera->LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    auto vProbe = engine::Object::Create("Net")->AddComponent<JQ_DamageOnFrameProbe>();
+    vProbe->m_vCamera = vCamera;
+    Frames(1);
+    vProbe->m_bPending = true;
+    Frames(1);
+    ASSERT_TRUE(vProbe->m_vMade);
+
+    // The frame that made the numbers has been drawn: they must already face the camera.
+    auto vNumber = vProbe->m_vMade->GetObject()->Find("Normal")->GetComponent<JQ_NumberCtrl>();
+    const auto& vDigits = vNumber->a_vDIGITs();
+    ASSERT_EQ(vDigits.size(), 3u);
+    const glm::vec3 vRight = vCamera->Right();
+    for (const auto& vDigit : vDigits) {
+        EXPECT_GT(glm::dot(vDigit->GetObject()->Right(), vRight), 0.9f)
+            << vDigit->SpriteName() << " is mirrored";
+    }
+    // The ones digit stands furthest to the camera's right, the hundreds furthest left.
+    const float fOnes = glm::dot(vDigits[0]->GetObject()->Position(), vRight);
+    const float fHundreds = glm::dot(vDigits[2]->GetObject()->Position(), vRight);
+    EXPECT_GT(fOnes, fHundreds);
 }
 
 TEST_F(DamageNumberTest, FewerThanFiveDamageNumbersShowNothing)
