@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include <zip.h>
 
@@ -45,8 +46,9 @@ struct BundleArchive {
     zip_t* zip = nullptr;
 };
 
-// What was loaded from a bundle. A bundle closed without unloading hands it to
-// g_retained, so that the templates stay for whoever still refers to them.
+// What was loaded from a bundle. A bundle closed without unloading hands it to the
+// retained list, so that its templates stay for the scene that still uses them until
+// the game releases them (Bundle::ReleaseRetainedTemplates).
 struct BundleAssets {
     std::map<std::string, std::shared_ptr<Object>, std::less<>> templates;
     std::set<std::string, std::less<>> loading;
@@ -490,6 +492,19 @@ void Bundle::Close(bool unloadLoadedObjects)
         Retained().push_back(m_assets);
     }
     m_assets.reset();
+}
+
+std::size_t Bundle::ReleaseRetainedTemplates()
+{
+    // Taken out of the list first: a template's destruction must not find the list
+    // half emptied.
+    auto released = std::exchange(Retained(), {});
+    std::size_t count = 0;
+    for (const auto& assets : released) {
+        count += assets->templates.size();
+    }
+    released.clear();
+    return count;
 }
 
 bool BundleLoad::IsDone() const

@@ -40,9 +40,9 @@ inline constexpr std::size_t MaxBundleFileSize = std::size_t{512} * 1024 * 1024;
 //
 // Assets are named by resource path ("Prefabs/UI/Common/ui_item") or by the last
 // element of it ("ui_item"). What a bundle loads it owns: a template loaded twice is
-// the same tree. Closing the bundle keeps what was loaded usable, unless unloading is
-// asked, which frees it (handles to it then read as none). One file may be open twice;
-// the two bundles share nothing.
+// the same tree. Closing the bundle keeps what was loaded usable until the retained
+// templates are released, unless unloading is asked, which frees it at once (handles
+// to it then read as none). One file may be open twice; the two bundles share nothing.
 class Bundle : public std::enable_shared_from_this<Bundle> {
     struct Key {};
 
@@ -88,8 +88,14 @@ public:
     // it names through this bundle first. Errors name the file and the scene.
     Result<std::shared_ptr<Scene>> BuildScene(std::string_view sceneName, ByteSpan data);
 
-    // Closes the archive. Loaded assets stay usable unless `unloadLoadedObjects`.
+    // Closes the archive. Loaded templates stay usable unless `unloadLoadedObjects`:
+    // they are retained until ReleaseRetainedTemplates.
     void Close(bool unloadLoadedObjects);
+    // Frees the templates of every bundle closed without unloading so far; handles to
+    // them read as none afterwards, copies made from them live on. The game calls it
+    // once a scene change has replaced the scene that used them. Returns how many
+    // templates (with their bases) were freed.
+    static std::size_t ReleaseRetainedTemplates();
 
 private:
     const BundleAsset* FindAsset(std::string_view name, AssetKind kind) const;

@@ -93,6 +93,12 @@ Shared<JQ_Asset> AsKind(const Shared<JQ_Asset>& vAsset, engine::AssetKind eKind)
     return vAsset && vAsset->eKind == eKind ? vAsset : nullptr;
 }
 
+// A template asset whose bundle was closed and its templates released since.
+bool IsReleased(const Shared<JQ_Asset>& vAsset)
+{
+    return vAsset && vAsset->eKind == engine::AssetKind::Template && !vAsset->vTemplate;
+}
+
 } // namespace
 
 void JQ_ResMGR::OnCreate()
@@ -216,11 +222,19 @@ Shared<JQ_Asset> JQ_ResMGR::Load(const std::string& strPath, engine::AssetKind e
     if (strPath.empty()) {
         return nullptr;
     }
+    // A cached template whose closed bundle has been released reads empty: it is
+    // read again rather than answered as missing.
     if (auto vFound = m_dicGlobalCache.find(strPath); vFound != m_dicGlobalCache.end()) {
-        return AsKind(vFound->second, eKind);
+        if (!IsReleased(vFound->second)) {
+            return AsKind(vFound->second, eKind);
+        }
+        m_dicGlobalCache.erase(vFound);
     }
     if (auto vFound = m_dicCache.find(strPath); vFound != m_dicCache.end()) {
-        return AsKind(vFound->second, eKind);
+        if (!IsReleased(vFound->second)) {
+            return AsKind(vFound->second, eKind);
+        }
+        m_dicCache.erase(vFound);
     }
     auto vAsset = LoadAssetInAssetBundle(strPath, eKind);
     if (!vAsset) {

@@ -1,7 +1,11 @@
 // Scene changes: every move to another scene runs LoadLevel on this object, so the
 // change survives the scene loads that it causes.
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/scene/Bundle.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneLoad.h"
 #include "engine/scene/World.h"
@@ -23,6 +27,21 @@ std::shared_ptr<engine::SceneLoad> LoadSceneTracked(const std::string& strScene,
     auto vLoad = engine::SceneManager::LoadAsync(strScene, std::move(vBundle));
     JQ_Progress::a_inst()->Add(std::shared_ptr<engine::Operation>(vLoad));
     return vLoad;
+}
+
+// The bundles closed on the way (the old scene's, the cached ones) kept their
+// templates for the scene and the loading screen that were still live. Both are gone
+// once another scene has replaced them; a scene that stays keeps them.
+void ReleaseClosedBundles()
+{
+    const auto iFreed = engine::Bundle::ReleaseRetainedTemplates();
+    if (iFreed > 0) {
+        // What stays after the change, beside the count that the scene change logged.
+        engine::Log::Trace("JQ_ResMGR",
+                           fmt::format("released {} templates of closed bundles; {} objects, {} "
+                                       "records remain",
+                                       iFreed, engine::Object::LiveCount(), engine::RecordCount()));
+    }
 }
 
 } // namespace
@@ -112,6 +131,9 @@ engine::Routine JQ_ResMGR::LoadLevel(std::string strTargetScene, std::string str
         JQ_Log::Warning(this, "scene " + strTargetScene + " could not be loaded; back to " + strFromScene);
         auto vBack = engine::SceneManager::LoadAsync(strFromScene, m_vSceneAsset);
         co_await engine::WaitFor{vBack};
+        if (vBack->Succeeded()) {
+            ReleaseClosedBundles();
+        }
     } else if (!vLoad->Succeeded()) {
         // The old screen stays; it is usable again once the wait popup is gone.
         JQ_Log::Warning(this, "scene " + strTargetScene + " could not be loaded");
@@ -123,6 +145,7 @@ engine::Routine JQ_ResMGR::LoadLevel(std::string strTargetScene, std::string str
             }
         }
     } else {
+        ReleaseClosedBundles();
         // The current screen is now the root screen of the scene just loaded.
         auto vCurrentUI = JQ_UIBase::a_vCurrentUI().TryLock();
         if (strTargetScene != m_strCurrentScene) {

@@ -193,4 +193,33 @@ TEST_F(SceneChangeTest, WithoutABundleMapThePatchSceneOpensFromThePatchBundle)
     EXPECT_EQ(SceneName(), "ui_scene_patch");
 }
 
+TEST_F(SceneChangeTest, TemplatesOfClosedBundlesGoOnceAnotherSceneHasReplacedTheirs)
+{
+    engine::BundleWriter vWriter;
+    vWriter.AddScene("scene_town", Parse(ScreenScene("scene_town").second));
+    vWriter.AddTemplate("Prefabs/Town/npc", Parse(R"({"name": "npc"})"));
+    ASSERT_TRUE(vWriter.Write(JQ_ResMGR::a_strAssetsPath() + "town"));
+    WriteBundleMap(JQ_ResMGR::a_strAssetBundleConfigPath(),
+                   {{"town", {"scene_town"}, {"prefabs/town/npc"}}, {"lost", {"scene_lost"}, {}}});
+    ReadBundleMap();
+    Change("scene_town");
+    auto vNPC = m_vResMGR->Load("Prefabs/Town/npc");
+    auto vKeptNPC = m_vResMGR->LoadGlobalOBJ("Prefabs/Town/npc");
+    ASSERT_TRUE(vNPC && vKeptNPC);
+
+    // The target fails and the town screen stays: it may still use what it loaded,
+    // though the change has closed the bundles.
+    Change("scene_lost");
+    ASSERT_EQ(SceneName(), "scene_town");
+    EXPECT_TRUE(vNPC);
+    EXPECT_EQ(vNPC->Name(), "npc");
+
+    Change("scene_a");
+    EXPECT_FALSE(vNPC) << "the town is gone, and with it what its closed bundles held";
+    EXPECT_THROW((void)vNPC->Name(), engine::NullHandleError);
+    auto vAgain = m_vResMGR->LoadGlobalOBJ("Prefabs/Town/npc");
+    ASSERT_TRUE(vAgain) << "a released template kept in the global cache is read anew";
+    EXPECT_EQ(vAgain->Name(), "npc");
+}
+
 } // namespace
