@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/NumberText.h"
@@ -29,6 +30,24 @@
 namespace {
 
 constexpr int iBoostItemRowID = 3;
+
+// The whole points of a single-precision experience carry. A kill's blows add up to
+// its drop experience exactly, but their float shares may sum to a hair under it
+// (0.99999994 in place of 1); without the slack that point would wait for the
+// next blow, and the last kill of a stage would lose it, so the total would depend on
+// how the blows happened to split the monster's HP.
+constexpr double kWholePointSlack = 1e-3;
+
+std::int64_t WholePoints(float fEXP)
+{
+    return engine::TruncToLong(static_cast<double>(fEXP) + kWholePointSlack);
+}
+
+// Takes the whole points out of the carry; what the slack took beyond it is noise.
+void DrainCarry(float& fCarry, std::int64_t lPoints)
+{
+    fCarry = std::max(fCarry - static_cast<float>(lPoints), 0.0f);
+}
 
 std::vector<Shared<JQ_EventDB>> EventsOf(JQ_EventType eType)
 {
@@ -123,15 +142,15 @@ bool JQ_CharacterDB::AddEXP(float fEXP, float fEventExp)
         return false;
     }
     m_fEXP += fEXP;
-    const std::int64_t w = engine::TruncToLong(m_fEXP);
+    const std::int64_t w = WholePoints(m_fEXP);
     if (w > 0) {
-        m_fEXP -= static_cast<float>(w);
+        DrainCarry(m_fEXP, w);
         m_lStageEXP += w;
     }
     m_fEXP += fEventExp;
-    const std::int64_t v = engine::TruncToLong(m_fEXP);
+    const std::int64_t v = WholePoints(m_fEXP);
     if (v > 0) {
-        m_fEXP -= static_cast<float>(v);
+        DrainCarry(m_fEXP, v);
         m_lEventEXP += v;
     }
     const std::int64_t t = w + v;
@@ -190,7 +209,7 @@ int JQ_CharacterDB::CanLevelup(float fEXP)
         return 0;
     }
     const float fTotal = EventEXP(fEXP) + fEXP;
-    const std::int64_t w = engine::TruncToLong(m_fEXP + fTotal);
+    const std::int64_t w = WholePoints(m_fEXP + fTotal);
     if (w <= 0 || m_lEXP + w < m_vLevelData->a_lTotalEXP()) {
         return 0;
     }

@@ -634,6 +634,28 @@ TEST_F(CharacterTest, ExperienceLevelsAndTheTopLevel)
     EXPECT_EQ(vChar->a_lEXP(), 1650);
 }
 
+TEST_F(CharacterTest, AKillsBlowsGiveItsWholeDropExperienceHoweverTheySplitItsHP)
+{
+    // Shares of a 3-point kill over 10 HP: the float sum of 0.9 + 0.9 + 0.9 + 0.3 is
+    // 0.99999994 short of the third point, which must still be counted.
+    struct Case {
+        std::vector<int> vBlows;
+        std::int64_t lExpected;
+    };
+    for (const Case& vCase : {Case{{3, 3, 3, 1}, 3}, Case{{10}, 3}, Case{{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 3},
+                              Case{{3, 3, 3}, 2}}) {
+        auto vChar = NewCharacter();
+        vChar->UpdateSTATs();
+        for (int iBlow : vCase.vBlows) {
+            vChar->AddEXP(3.0f * static_cast<float>(iBlow) / 10.0f, 0.0f);
+        }
+        EXPECT_EQ(vChar->a_lStageEXP(), vCase.lExpected) << vCase.vBlows.size();
+        EXPECT_EQ(vChar->a_lEXP(), vCase.lExpected) << vCase.vBlows.size();
+        EXPECT_GE(vChar->a_fEXP(), 0.0f);
+        EXPECT_LT(vChar->a_fEXP(), 1.0f);
+    }
+}
+
 TEST_F(CharacterTest, DropsTakeGrantedGradesAndStageResetsKeepWhatTheyShould)
 {
     auto vChar = WorkedCharacter();
