@@ -10,6 +10,11 @@ seeds=${1:-3}
 calls=${*:-"jq_login jq_load_nick jq_load_acc jq_load_data jq_load_costume jq_server_list jq_check_app_version"}
 work=$(mktemp -d /tmp/lying-server.XXXXXX)
 cp tests/journeys/town-account.json "$work/"
+# Its own copy of the programs, so that a build meanwhile cannot pull them from under a
+# restart.
+mkdir "$work/bin"
+cp build/dev/bin/solvane-playtest build/dev/bin/solvane-devserver "$work/bin/"
+cp build/dev/deployment.json "$work/"
 failed=0
 for call in $calls; do
     for kind in lie cut; do
@@ -28,7 +33,7 @@ wait 25
 shot $name
 monkey $seed 60
 JOURNEY
-            if SOLVANE_PACKAGE=build/dev/package timeout 300 build/dev/bin/solvane-playtest \
+            if SOLVANE_PACKAGE=build/dev/package timeout 300 "$work/bin/solvane-playtest" \
                 "$work/$name.journey" --shots "$work/shots" >"$work/$name.log" 2>&1; then
                 echo "pass $name"
             else

@@ -34,6 +34,8 @@ namespace {
 using Kind = engine::InputEvent::Kind;
 
 constexpr std::size_t kRecentLines = 40;
+// How long a screen may take no touch at all once a monkey is done.
+constexpr float kMonkeyWayOutSeconds = 30.0f;
 // The keys a monkey presses: the back key, the movement keys and a few buttons.
 constexpr const char* kMonkeyKeys[] = {"escape", "space", "return", "a",  "d",   "w",
                                        "s",      "left",  "right",  "up", "down"};
@@ -841,6 +843,18 @@ engine::Status JourneyRunner::Monkey(const JourneyStep& step)
         if (!done) {
             return engine::Failure(
                 fmt::format("{} (monkey {} after {} actions)", done.Error(), step.seed, action + 1));
+        }
+    }
+    // However the inputs left it, the screen must still take a touch somewhere, once
+    // what they started (a load, a request) has had time to end.
+    for (int frame = 0; WidgetFinder::ReachablePoints().empty(); ++frame) {
+        if (frame == FramesFor(kMonkeyWayOutSeconds)) {
+            return engine::Failure(
+                fmt::format("monkey {}: no touch reaches anything on this screen after {} s", step.seed,
+                            kMonkeyWayOutSeconds));
+        }
+        if (auto stepped = Frame(); !stepped) {
+            return stepped;
         }
     }
     return {};

@@ -292,4 +292,20 @@ std::vector<glm::vec2> WidgetFinder::TouchablePoints()
     return points;
 }
 
+std::vector<glm::vec2> WidgetFinder::ReachablePoints()
+{
+    std::vector<glm::vec2> points;
+    for (const auto& collider : engine::TouchCollider::All()) {
+        auto live = collider.TryLock();
+        if (!live || !live->IsActiveAndEnabled()) {
+            continue;
+        }
+        auto point = ScreenPointOf(live->GetObject());
+        if (point && InsideWindow(*point) && CheckTouch(live->GetObject(), *point)) {
+            points.push_back(*point);
+        }
+    }
+    return points;
+}
+
 } // namespace solvane::playtest

@@ -56,6 +56,8 @@ public:
 
     // Enabled touch colliders the player can see, for random taps.
     static std::vector<glm::vec2> TouchablePoints();
+    // Those of them that a touch there reaches, uncovered: none means input is off.
+    static std::vector<glm::vec2> ReachablePoints();
 };
 
 // "[ff0000]Red[-] [3:2]" -> "Red [3:2]": the colour markup labels print as colour.
