@@ -94,44 +94,34 @@ float JQ_ChatItemCtrl::NickNameLift() const
 
 void JQ_ChatItemCtrl::SetMyChatPosition(const std::string& strNickName)
 {
-    if (m_vChatItem) {
-        m_vChatItem->SetAlignment(engine::TextAlignment::Right);
-    }
-    if (m_vTargetNickName) {
-        m_vTargetNickName->SetText({});
-    }
-    if (!m_vMyNickName) {
-        return;
-    }
-    m_vMyNickName->SetText(strNickName);
-    auto vNameOBJ = m_vMyNickName->GetObject();
-    const glm::vec3 vPos = vNameOBJ->LocalPosition() + glm::vec3(0.0f, NickNameLift(), 0.0f);
-    vNameOBJ->SetLocalPosition(vPos);
-    if (m_vDateTime) {
-        const float fX =
-            vPos.x - static_cast<float>(m_vMyNickName->Width()) - static_cast<float>(m_vDateTime->Width());
-        m_vDateTime->GetObject()->SetLocalPosition(glm::vec3(fX, vPos.y, vPos.z));
-    }
+    PlaceChat(engine::TextAlignment::Right, m_vMyNickName, m_vTargetNickName, -1.0f, strNickName);
 }
 
 void JQ_ChatItemCtrl::SetTargetChatPosition(const std::string& strNickName)
 {
+    PlaceChat(engine::TextAlignment::Left, m_vTargetNickName, m_vMyNickName, 1.0f, strNickName);
+}
+
+void JQ_ChatItemCtrl::PlaceChat(engine::TextAlignment eAlignment, const Ref<engine::Label>& vNickName,
+                                const Ref<engine::Label>& vOtherNickName, float fTimeSide,
+                                const std::string& strNickName)
+{
     if (m_vChatItem) {
-        m_vChatItem->SetAlignment(engine::TextAlignment::Left);
+        m_vChatItem->SetAlignment(eAlignment);
     }
-    if (m_vMyNickName) {
-        m_vMyNickName->SetText({});
+    if (vOtherNickName) {
+        vOtherNickName->SetText({});
     }
-    if (!m_vTargetNickName) {
+    if (!vNickName) {
         return;
     }
-    m_vTargetNickName->SetText(strNickName);
-    auto vNameOBJ = m_vTargetNickName->GetObject();
+    vNickName->SetText(strNickName);
+    auto vNameOBJ = vNickName->GetObject();
     const glm::vec3 vPos = vNameOBJ->LocalPosition() + glm::vec3(0.0f, NickNameLift(), 0.0f);
     vNameOBJ->SetLocalPosition(vPos);
     if (m_vDateTime) {
-        const float fX = vPos.x + static_cast<float>(m_vTargetNickName->Width()) +
-                         static_cast<float>(m_vDateTime->Width());
+        const float fX = vPos.x + fTimeSide * static_cast<float>(vNickName->Width()) +
+                         fTimeSide * static_cast<float>(m_vDateTime->Width());
         m_vDateTime->GetObject()->SetLocalPosition(glm::vec3(fX, vPos.y, vPos.z));
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/foundation/JQ_Components.h"
 
 namespace engine {
+enum class TextAlignment : std::uint8_t;
 class Label;
 class Sprite;
 class TouchCollider;
@@ -34,6 +36,10 @@ protected:
 private:
     // Raises the nickname label over a message of several lines.
     float NickNameLift() const;
+    // Both sides in one: the message aligned to eAlignment, vNickName raised over it showing the writer,
+    // vOtherNickName emptied, the time beside the name towards fTimeSide (-1 left, +1 right).
+    void PlaceChat(engine::TextAlignment eAlignment, const Ref<engine::Label>& vNickName,
+                   const Ref<engine::Label>& vOtherNickName, float fTimeSide, const std::string& strNickName);
 
     int m_iMsgHeight = 0;
     Ref<engine::Label> m_vChatItem;

@@ -13,6 +13,7 @@
 #include "game/net/packets/SHOW_TYPE.h"
 #include "game/social/JQ_ChatCtrl.h"
 #include "game/social/JQ_ChatInfo.h"
+#include "game/social/JQ_ChatItemCtrl.h"
 #include "game/social/JQ_ChatNoticeCtrl.h"
 #include "game/social/JQ_ChattingMGR.h"
 #include "game/social/JQ_WhisperRoom.h"
@@ -69,7 +70,7 @@ constexpr const char* kScreen = R"({"name": "Screen", "components": [{"class": "
 constexpr const char* kRow = R"({"name": "ui_chat_item", "components": [{"class": "TouchCollider"},
   {"class": "JQ_ChatItemCtrl", "fields": {"m_vChatItem": "#Message:Label", "m_vTargetNickName": "#Target:Label",
    "m_vMyNickName": "#Mine:Label", "m_vDateTime": "#Time:Label", "m_vUI": "", "m_vCollider": "#:TouchCollider"}}],
-  "children": [@Message, @Target, @Mine, @Time]})";
+  "children": [@RowMessage, @Target, @Mine, @Time]})";
 
 constexpr const char* kWindow = R"({"name": "popup_chat", "components": [{"class": "Panel", "fields":
   {"m_clipping": 1, "m_clipRegion": [0, 0, 800, 300]}}, {"class": "ScrollView"},
@@ -80,6 +81,11 @@ constexpr const char* kWindow = R"({"name": "popup_chat", "components": [{"class
 
 std::string Fill(std::string strJSON)
 {
+    // A row measures one line of its message when it is made.
+    if (const auto at = strJSON.find("@RowMessage"); at != std::string::npos) {
+        strJSON.replace(at, std::string("@RowMessage").size(),
+                        LabelNode("Message", R"(, "m_text": "-", "m_height": 23)"));
+    }
     for (const char* strName :
          {"N0", "N1", "N2", "M0", "M1", "M2", "Title", "Message", "Target", "Mine", "Time", "Current"}) {
         const std::string strMark = std::string("@") + strName;
@@ -269,6 +275,43 @@ TEST_F(ChatDisplaysTest, TheWindowListsTheLinesOfItsViewWithWorldLinesInEveryVie
     m_vChatMGR->AddChatLog(Line(JQ_ChattingMGR::m_eWhisperGroup, "psst"));
     EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(m_vChatMGR->a_eCurrentChatViewType(), JQ_ChattingMGR::m_eWhisperGroup);
+}
+
+// The player's own line stands on the right with the time left of the name; another's is its mirror.
+TEST_F(ChatDisplaysTest, ARowPlacesItsNameAndTimeOnTheWritersSide)
+{
+    for (const bool bMine : {true, false}) {
+        auto vRow = Spawn("Prefabs/UI/Common/ui_chat_item");
+        Frames(1);
+        auto vItem = vRow->GetComponent<JQ_ChatItemCtrl>();
+        auto Label = [&](const char* strName) { return vRow->Find(strName)->GetComponent<engine::Label>(); };
+        vItem->SetLog("text_key_chat_filter_channel_msg", "two\nlines");
+        Label("Mine")->SetText("old");
+        Label("Target")->SetText("old");
+        Frames(1); // the message is measured by layout
+        const int iLines = vItem->CalcLineCount();
+        ASSERT_EQ(iLines, 2);
+
+        if (bMine) {
+            vItem->SetMyChatPosition("Ann");
+        } else {
+            vItem->SetTargetChatPosition("Bo");
+        }
+        auto vName = Label(bMine ? "Mine" : "Target");
+        auto vOther = Label(bMine ? "Target" : "Mine");
+        auto vTime = Label("Time");
+        const int iOne = 23; // the message height the row measured when made
+        EXPECT_EQ(Label("Message")->Alignment(),
+                  bMine ? engine::TextAlignment::Right : engine::TextAlignment::Left);
+        EXPECT_EQ(vName->Text(), bMine ? "Ann" : "Bo");
+        EXPECT_EQ(vOther->Text(), "");
+        const glm::vec3 vNamePos = vName->GetObject()->LocalPosition();
+        EXPECT_FLOAT_EQ(vNamePos.y, static_cast<float>(iLines * (iOne / 2) - iOne / 4)) << bMine;
+        const float fBeside = static_cast<float>(vName->Width() + vTime->Width());
+        EXPECT_FLOAT_EQ(vTime->GetObject()->LocalPosition().x, bMine ? -fBeside : fBeside) << bMine;
+        EXPECT_FLOAT_EQ(vTime->GetObject()->LocalPosition().y, vNamePos.y) << bMine;
+        engine::Object::Destroy(vRow);
+    }
 }
 
 // A room with messages numbered from the oldest, each written by the partner.
