@@ -3,6 +3,7 @@
 
 #include "engine/core/NumberText.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -145,10 +146,15 @@ public:
     const std::string& Error() const { return m_error; }
 
 private:
+    // Room made ahead for the elements or members a count announces. A count the
+    // data can hold may still be a lie, so beyond this the container grows as it fills.
+    static constexpr std::size_t MaxReserve = 4096;
+
     Json Array(int depth)
     {
         Json array = Json::Array();
         const std::size_t count = Count(1);
+        array.Items().reserve(std::min(count, MaxReserve));
         for (std::size_t i = 0; i < count && !Failed(); ++i) {
             array.Add(Node(depth + 1));
         }
@@ -160,11 +166,14 @@ private:
         Json object = Json::Object();
         // A member takes at least a key length and a tag.
         const std::size_t count = Count(2);
+        auto& members = object.Members();
+        members.reserve(std::min(count, MaxReserve));
         for (std::size_t i = 0; i < count && !Failed(); ++i) {
             std::string key = String();
             Json value = Node(depth + 1);
             if (!Failed()) {
-                object.Set(key, std::move(value));
+                // A repeated key keeps its first place and takes the last value.
+                members.insert_or_assign(std::move(key), std::move(value));
             }
         }
         return object;

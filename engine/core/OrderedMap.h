@@ -169,18 +169,16 @@ public:
 
     // The value under key, added at the end with a default value when missing.
     V& operator[](const K& key) { return try_emplace(key).first->second; }
+    V& operator[](K&& key) { return try_emplace(std::move(key)).first->second; }
 
     // Adds key with a value made from args at the end; nothing when key is present.
     template <class... Args> std::pair<iterator, bool> try_emplace(const K& key, Args&&... args)
     {
-        if (auto found = find(key); found != end()) {
-            return {found, false};
-        }
-        Compact();
-        m_slots.emplace_back(std::in_place, std::piecewise_construct, std::forward_as_tuple(key),
-                             std::forward_as_tuple(std::forward<Args>(args)...));
-        m_index.emplace(key, m_slots.size() - 1);
-        return {iterator(m_slots.end() - 1, m_slots.end()), true};
+        return Emplace(key, std::forward<Args>(args)...);
+    }
+    template <class... Args> std::pair<iterator, bool> try_emplace(K&& key, Args&&... args)
+    {
+        return Emplace(std::move(key), std::forward<Args>(args)...);
     }
 
     std::pair<iterator, bool> insert(const K& key, V value) { return try_emplace(key, std::move(value)); }
@@ -188,11 +186,19 @@ public:
     // Sets the value of key: in its place when present, else at the end.
     template <class T> std::pair<iterator, bool> insert_or_assign(const K& key, T&& value)
     {
-        auto [at, added] = try_emplace(key, std::forward<T>(value));
-        if (!added) {
-            at->second = std::forward<T>(value);
-        }
-        return {at, added};
+        return Assign(key, std::forward<T>(value));
+    }
+    template <class T> std::pair<iterator, bool> insert_or_assign(K&& key, T&& value)
+    {
+        return Assign(std::move(key), std::forward<T>(value));
+    }
+
+    // Makes room for count entries in all, so that filling up to it neither moves the
+    // entries nor rehashes the index.
+    void reserve(std::size_t count)
+    {
+        m_slots.reserve(count);
+        m_index.reserve(count);
     }
 
     // Removes key; returns how many entries went (0 or 1).
@@ -248,13 +254,51 @@ public:
     }
 
 private:
+    // One probe of the index both finds a present key and files a new one; the index
+    // keeps a copy of the key and the entry takes the caller's key itself.
+    template <class Key, class... Args> std::pair<iterator, bool> Emplace(Key&& key, Args&&... args)
+    {
+        if (NeedsCompact()) {
+            // Compacting invalidates iterators, which finding a present key must not.
+            if (auto found = find(key); found != end()) {
+                return {found, false};
+            }
+            Compact();
+        }
+        auto [at, added] = m_index.try_emplace(key, m_slots.size());
+        if (!added) {
+            return {iterator(m_slots.begin() + at->second, m_slots.end()), false};
+        }
+        try {
+            m_slots.emplace_back(std::in_place, std::piecewise_construct,
+                                 std::forward_as_tuple(std::forward<Key>(key)),
+                                 std::forward_as_tuple(std::forward<Args>(args)...));
+        } catch (...) {
+            m_index.erase(at);
+            throw;
+        }
+        return {iterator(m_slots.end() - 1, m_slots.end()), true};
+    }
+
+    template <class Key, class T> std::pair<iterator, bool> Assign(Key&& key, T&& value)
+    {
+        // The value is only taken by one of the two: a new entry or the assignment.
+        auto [at, added] = Emplace(std::forward<Key>(key), std::forward<T>(value));
+        if (!added) {
+            at->second = std::forward<T>(value);
+        }
+        return {at, added};
+    }
+
+    bool NeedsCompact() const
+    {
+        const std::size_t holes = m_slots.size() - m_index.size();
+        return holes >= 8 && holes > m_index.size();
+    }
+
     // Drops the holes left by erase once they outnumber the entries.
     void Compact()
     {
-        const std::size_t holes = m_slots.size() - m_index.size();
-        if (holes < 8 || holes <= m_index.size()) {
-            return;
-        }
         std::vector<Slot> kept;
         kept.reserve(m_index.size() + 1);
         for (auto& slot : m_slots) {

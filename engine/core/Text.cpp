@@ -1,5 +1,7 @@
 #include "engine/core/Text.h"
 
+#include <array>
+
 namespace engine {
 
 namespace {
@@ -9,25 +11,24 @@ constexpr std::string_view Base64Alphabet =
 constexpr std::string_view Blanks = " \t\n\r\v\f";
 constexpr std::string_view HexDigits = "0123456789ABCDEF";
 
-int Base64Value(char c)
-{
-    if (c >= 'A' && c <= 'Z') {
-        return c - 'A';
+// What each byte is to the Base64 reader: a digit's value, or one of these.
+constexpr std::int8_t Base64NotDigit = -1;
+constexpr std::int8_t Base64Pad = -2;
+constexpr std::int8_t Base64Blank = -3;
+
+// A table, as chart loading decodes every value it reads.
+constexpr auto Base64Codes = [] {
+    std::array<std::int8_t, 256> codes{};
+    codes.fill(Base64NotDigit);
+    for (std::size_t i = 0; i < Base64Alphabet.size(); ++i) {
+        codes[static_cast<unsigned char>(Base64Alphabet[i])] = static_cast<std::int8_t>(i);
     }
-    if (c >= 'a' && c <= 'z') {
-        return c - 'a' + 26;
+    for (char blank : Blanks) {
+        codes[static_cast<unsigned char>(blank)] = Base64Blank;
     }
-    if (c >= '0' && c <= '9') {
-        return c - '0' + 52;
-    }
-    if (c == '+') {
-        return 62;
-    }
-    if (c == '/') {
-        return 63;
-    }
-    return -1;
-}
+    codes['='] = Base64Pad;
+    return codes;
+}();
 
 int HexValue(char c)
 {
@@ -41,11 +42,6 @@ int HexValue(char c)
         return c - 'A' + 10;
     }
     return -1;
-}
-
-bool IsBlank(char c)
-{
-    return Blanks.find(c) != std::string_view::npos;
 }
 
 } // namespace
@@ -78,40 +74,43 @@ std::string Base64Encode(std::string_view bytes)
     return Base64Encode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
-std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text)
+namespace {
+
+// Decodes into bytes (a vector or a string); false for text that is not Base64.
+template <class Bytes> bool Base64DecodeInto(std::string_view text, Bytes& bytes)
 {
-    std::vector<std::uint8_t> bytes;
+    using Byte = typename Bytes::value_type;
     bytes.reserve(text.size() / 4 * 3);
     std::uint32_t group = 0;
     int count = 0;
     int padding = 0;
     for (char c : text) {
-        if (IsBlank(c)) {
+        const std::int8_t code = Base64Codes[static_cast<unsigned char>(c)];
+        if (code == Base64Blank) {
             continue;
         }
-        if (c == '=') {
+        if (code == Base64Pad) {
             // Padding fills the last group only, and only its last one or two places.
             if (count < 2) {
-                return std::nullopt;
+                return false;
             }
             ++padding;
             ++count;
         } else {
-            const int value = Base64Value(c);
-            if (value < 0 || padding > 0) {
-                return std::nullopt;
+            if (code == Base64NotDigit || padding > 0) {
+                return false;
             }
-            group = (group << 6) | static_cast<std::uint32_t>(value);
+            group = (group << 6) | static_cast<std::uint32_t>(code);
             ++count;
         }
         if (count == 4) {
             group <<= 6 * padding;
-            bytes.push_back(static_cast<std::uint8_t>(group >> 16));
+            bytes.push_back(static_cast<Byte>(group >> 16));
             if (padding < 2) {
-                bytes.push_back(static_cast<std::uint8_t>(group >> 8));
+                bytes.push_back(static_cast<Byte>(group >> 8));
             }
             if (padding < 1) {
-                bytes.push_back(static_cast<std::uint8_t>(group));
+                bytes.push_back(static_cast<Byte>(group));
             }
             group = 0;
             count = 0;
@@ -120,7 +119,15 @@ std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text)
             }
         }
     }
-    if (count != 0) {
+    return count == 0;
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!Base64DecodeInto(text, bytes)) {
         return std::nullopt;
     }
     return bytes;
@@ -128,11 +135,11 @@ std::optional<std::vector<std::uint8_t>> Base64Decode(std::string_view text)
 
 std::optional<std::string> Base64DecodeText(std::string_view text)
 {
-    auto bytes = Base64Decode(text);
-    if (!bytes) {
+    std::string bytes;
+    if (!Base64DecodeInto(text, bytes)) {
         return std::nullopt;
     }
-    return std::string(bytes->begin(), bytes->end());
+    return bytes;
 }
 
 std::string UrlEncode(std::string_view value)

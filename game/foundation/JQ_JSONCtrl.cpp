@@ -53,11 +53,12 @@ std::optional<std::string> JQ_JSONCtrl::GetString(const engine::Json& vData, std
 
 std::optional<std::string> JQ_JSONCtrl::GetData(const engine::Json& vData, std::string_view strKey)
 {
-    auto strStored = GetString(vData, strKey);
-    if (!strStored) {
+    // Decoded straight from the tree: chart loading reads every value this way.
+    const engine::Json& vNode = vData[strKey];
+    if (vNode.IsEmpty()) {
         return std::nullopt;
     }
-    auto strDecoded = engine::Base64DecodeText(*strStored);
+    auto strDecoded = engine::Base64DecodeText(vNode.Text());
     if (!strDecoded) {
         // Only damaged data gets here: callers store encoded values alone.
         throw std::runtime_error("the value of \"" + std::string(strKey) + "\" is not Base64");

@@ -8,6 +8,7 @@ void JQ_ChartDB::Load(const engine::Json& vNode, JQ_ChartType eChartType)
     if (!vNode.IsArray()) {
         return;
     }
+    m_dicDATA.reserve(vNode.Count());
     for (const auto& vElement : vNode.Items()) {
         auto vRow = JQ_ChartData::CreateChartData(eChartType);
         if (!vRow) {

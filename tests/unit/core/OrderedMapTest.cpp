@@ -86,3 +86,36 @@ TEST(OrderedMap, EqualityIncludesOrder)
     c[2] = 3;
     EXPECT_FALSE(a == c);
 }
+
+TEST(OrderedMap, ReservedAndMovedInKeysKeepOrderAndPresentKeysKeepIterators)
+{
+    OrderedMap<std::string, int> map;
+    map.reserve(40);
+    for (int i = 0; i < 40; ++i) {
+        std::string key = "long key number " + std::to_string(i) + " past the small-string size";
+        map.insert_or_assign(std::move(key), i);
+    }
+    EXPECT_EQ(map.size(), 40u);
+    EXPECT_EQ(map.at("long key number 7 past the small-string size"), 7);
+    EXPECT_EQ(map.begin()->second, 0);
+
+    // With more holes than entries waiting to be compacted, a present key is found
+    // in place: the walk that asked for it goes on.
+    for (int i = 0; i < 30; ++i) {
+        map.erase("long key number " + std::to_string(i) + " past the small-string size");
+    }
+    int walked = 0;
+    for (auto& [key, value] : map) {
+        EXPECT_FALSE(map.try_emplace(key, -1).second);
+        map.insert_or_assign(key, value + 100);
+        ++walked;
+    }
+    EXPECT_EQ(walked, 10);
+    EXPECT_EQ(map.begin()->first, "long key number 30 past the small-string size");
+
+    // A key that was moved in is still there after the holes are compacted away.
+    map.insert_or_assign(std::string("late"), 1);
+    EXPECT_EQ(map.size(), 11u);
+    EXPECT_EQ(map.Keys().back(), "late");
+    EXPECT_EQ(map.at("long key number 39 past the small-string size"), 139);
+}

@@ -27,7 +27,7 @@ TEST(Text, Base64RoundTripsAndKnownForms)
 TEST(Text, Base64RejectsInvalidInput)
 {
     for (const char* bad :
-         {"Zg", "Zg=", "Z===", "====", "Zm9", "Zm9v!", "Zg==Zg==", "Zm=v", "Zm9v=", "-_8="}) {
+         {"Zg", "Zg=", "Z===", "====", "Zm9", "Zm9v!", "Zg==Zg==", "Zm=v", "Zm9v=", "-_8=", "Zm9v\xC3\xA9"}) {
         EXPECT_FALSE(Base64Decode(bad).has_value()) << bad;
     }
 }
