@@ -120,6 +120,8 @@ private:
     engine::Status HitsControl();
     // server socket-drop PACKET [times=N]
     engine::Status SocketDropControl();
+    // kill, or kill when "PATH" changes [delay=MICROSECONDS]
+    engine::Status Kill();
 
     JourneyStep& m_step;
     const std::vector<Token>& m_args;
@@ -342,6 +344,10 @@ engine::Status StepReader::Wait()
         m_step.kind = absent ? StepKind::WaitNoUnit : StepKind::WaitUnit;
         return UnitOptions(absent ? 2 : 1, true);
     }
+    if (!m_args.empty() && m_args[0].kind == Token::Kind::Word && m_args[0].text == "kill") {
+        m_step.kind = StepKind::WaitKill;
+        return Within(1);
+    }
     if (!m_args.empty() && m_args[0].kind == Token::Kind::Word && m_args[0].text == "room") {
         m_step.kind = StepKind::WaitRoom;
         return RoomOptions(1, true);
@@ -455,6 +461,18 @@ engine::Status StepReader::Expect()
         }
         m_step.text = m_args[first + 1].text;
         return {};
+    }
+    if (what == "text" && !absent && m_args.size() >= 4 && m_args.size() % 2 == 0) {
+        // expect text "A" or "B": either state a kill may leave.
+        m_step.kind = StepKind::ExpectText;
+        for (std::size_t at = 2; at < m_args.size(); at += 2) {
+            if (m_args[at].kind != Token::Kind::Word || m_args[at].text != "or" ||
+                m_args[at + 1].kind != Token::Kind::Quoted) {
+                return engine::Failure("expect text \"A\" or \"B\" ...");
+            }
+            m_step.fields.emplace_back("or", m_args[at + 1].text);
+        }
+        return Text(1);
     }
     if ((what == "text" || what == "file") && m_args.size() == first + 2) {
         if (what == "text") {
@@ -630,6 +648,35 @@ engine::Status StepReader::SocketDropControl()
     return {};
 }
 
+engine::Status StepReader::Kill()
+{
+    m_step.kind = StepKind::Kill;
+    if (m_args.empty()) {
+        return {};
+    }
+    const char* usage = "kill, or kill when \"PATH\" changes [delay=MICROSECONDS]";
+    if (m_args.size() < 3 || m_args.size() > 4 || m_args[0].kind != Token::Kind::Word ||
+        m_args[0].text != "when" || m_args[2].kind != Token::Kind::Word || m_args[2].text != "changes") {
+        return engine::Failure(usage);
+    }
+    if (auto path = Text(1); !path) {
+        return path;
+    }
+    if (m_step.text.empty() || m_step.text.ends_with('/')) {
+        return engine::Failure("kill when \"PATH\" changes: the path names a file");
+    }
+    if (m_args.size() == 4) {
+        const auto& word = m_args[3].text;
+        std::int64_t delay = 0;
+        if (!word.starts_with("delay=") || !ReadInteger(Token{Token::Kind::Word, word.substr(6)}, delay) ||
+            delay < 0 || delay > 10'000'000) {
+            return engine::Failure(std::string(usage) + ": the delay is up to 10000000 microseconds");
+        }
+        m_step.count = static_cast<int>(delay);
+    }
+    return {};
+}
+
 engine::Status StepReader::Read(std::string_view command)
 {
     engine::Status counted;
@@ -746,6 +793,9 @@ engine::Status StepReader::Read(std::string_view command)
             return UnitOptions(2, false);
         }
         return engine::Failure("remember NAME #node/path, or remember NAME unit|place|look \"NAME\"");
+    }
+    if (command == "kill") {
+        return Kill();
     }
     if (command == "units") {
         m_step.kind = StepKind::Units;

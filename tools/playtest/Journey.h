@@ -73,6 +73,10 @@ enum class StepKind : std::uint8_t {
     WaitNoUnit,
     ExpectUnit,
     ExpectNoUnit,
+    // SIGKILL to the client: now, or once it writes the file at `text` (`count`
+    // microseconds later); the next launch goes on after the `wait kill` line.
+    Kill,
+    WaitKill,
 };
 
 // What a room on the socket port must be like; -1 and "" take any.

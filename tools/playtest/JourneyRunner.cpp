@@ -78,6 +78,25 @@ std::string CallName(const JourneyStep& step)
     return step.world < 0 ? step.text : fmt::format("{} in world {}", step.text, step.world);
 }
 
+// Whether `name` reads as `pattern`, where each '*' stands for any run of characters.
+bool MatchesPattern(std::string_view name, std::string_view pattern)
+{
+    const auto star = pattern.find('*');
+    if (star == std::string_view::npos) {
+        return name == pattern;
+    }
+    if (!name.starts_with(pattern.substr(0, star))) {
+        return false;
+    }
+    const auto rest = pattern.substr(star + 1);
+    for (std::size_t at = star; at <= name.size(); ++at) {
+        if (MatchesPattern(name.substr(at), rest)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int FramesFor(float seconds)
 {
     return std::max(1, static_cast<int>(std::lround(seconds / JourneyRunner::kFrameSeconds)));
@@ -130,21 +149,99 @@ std::vector<std::string> JourneyRunner::TakeErrors()
 
 JourneyRunner::Outcome JourneyRunner::Run(const std::vector<JourneyStep>& steps, std::size_t first)
 {
+    // A kill armed for a write must land before the client quits in order: the quit
+    // writes files too, and a kill then would hide the failure.
+    auto failed = [this](std::size_t index, std::string message) {
+        m_killer.Disarm();
+        return Outcome{Outcome::Kind::Failed, index, std::move(message)};
+    };
+    auto unlanded = [this, &steps]() {
+        return fmt::format("the kill armed at line {} never landed: nothing wrote {}", steps[m_killStep].line,
+                           m_killer.Target());
+    };
     for (std::size_t index = first; index < steps.size(); ++index) {
         const auto& step = steps[index];
         if (step.kind == StepKind::Restart && step.client == 1) {
+            if (m_killer.Armed()) {
+                return failed(index, unlanded());
+            }
             return Outcome{Outcome::Kind::Restart, index + 1, {}};
+        }
+        if (step.kind == StepKind::Kill || step.kind == StepKind::WaitKill) {
+            auto done = step.client != 1 ? engine::Status(engine::Failure("only the first client is killed"))
+                        : step.kind == StepKind::Kill ? Kill(steps, index)
+                                                      : WaitKill(step);
+            if (!done) {
+                return failed(index, done.Error());
+            }
+            continue;
         }
         const auto done = step.client == 1 ? PlayStep(step) : PlayOnSecond(step, index);
         if (!done && !m_quit) {
-            return Outcome{Outcome::Kind::Failed, index, done.Error()};
+            return failed(index, done.Error());
         }
         if (m_quit) {
+            if (m_killer.Armed()) {
+                return failed(index, unlanded());
+            }
             std::printf("line %d: the client quit; it starts again\n", step.line);
             return Outcome{Outcome::Kind::Restart, index + 1, {}};
         }
     }
+    if (m_killer.Armed()) {
+        return failed(m_killStep, unlanded());
+    }
     return Outcome{};
+}
+
+engine::Status JourneyRunner::Kill(const std::vector<JourneyStep>& steps, std::size_t index)
+{
+    const auto& step = steps[index];
+    if (m_place.handOn.empty()) {
+        return engine::Failure("nothing would start the client again after a kill");
+    }
+    if (m_killer.Armed()) {
+        return engine::Failure(
+            fmt::format("the kill armed at line {} has not landed yet", steps[m_killStep].line));
+    }
+    ClientKiller::HandOn handOn{m_place.handOn, step.line, index + 1, step.text};
+    if (!step.text.empty()) {
+        // The next launch goes on after the line that waits for the kill.
+        const auto wait = std::find_if(
+            steps.begin() + static_cast<std::ptrdiff_t>(index) + 1, steps.end(),
+            [](const JourneyStep& later) { return later.kind == StepKind::WaitKill && later.client == 1; });
+        if (wait == steps.end()) {
+            return engine::Failure("kill when ... changes needs a later \"wait kill\" line");
+        }
+        handOn.next = static_cast<std::size_t>(wait - steps.begin()) + 1;
+    }
+    // What this launch logged stays for `expect log` in the next ones.
+    if (!m_place.earlierLog.empty()) {
+        if (auto written = WriteLog(m_place.earlierLog); !written) {
+            return written;
+        }
+    }
+    if (step.text.empty()) {
+        ClientKiller::KillNow(handOn);
+    }
+    const auto target = (m_place.dataFolder / step.text).lexically_normal();
+    if (auto armed = m_killer.Arm(handOn, target, step.count); !armed) {
+        return armed;
+    }
+    m_killStep = index;
+    return {};
+}
+
+engine::Status JourneyRunner::WaitKill(const JourneyStep& step)
+{
+    if (!m_killer.Armed()) {
+        return engine::Failure("no kill waits for a write (kill when \"PATH\" changes)");
+    }
+    if (auto waited = Seconds(step.seconds); !waited) {
+        return waited;
+    }
+    return engine::Failure(
+        fmt::format("the kill did not land within {} s: nothing wrote {}", step.seconds, m_killer.Target()));
 }
 
 engine::Status JourneyRunner::PlayStep(const JourneyStep& step)
@@ -315,6 +412,9 @@ engine::Status JourneyRunner::RunStep(const JourneyStep& step)
     case StepKind::ExpectRoom:
     case StepKind::ExpectNoRoom:
         return ExpectRoom(step);
+    case StepKind::Kill:
+    case StepKind::WaitKill:
+        return engine::Failure("only the first client is killed");
     case StepKind::Restart:
         break;
     }
@@ -444,7 +544,17 @@ engine::Status JourneyRunner::ExpectFile(const JourneyStep& step) const
     // Relative to the data folder; ".." may look beside it, where nothing may be written.
     const auto path = (m_place.dataFolder / step.text).lexically_normal();
     std::error_code error;
-    const bool present = std::filesystem::exists(path, error);
+    bool present = false;
+    const auto name = path.filename().string();
+    if (name.find('*') == std::string::npos) {
+        present = std::filesystem::exists(path, error);
+    } else {
+        // A '*' in the last part stands for any run of characters: the temporary files a
+        // killed write may leave carry a process id and a random number.
+        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+            present = present || MatchesPattern(entry.path().filename().string(), name);
+        }
+    }
     if (step.kind == StepKind::ExpectFile && !present) {
         return engine::Failure("no file " + path.string());
     }
@@ -808,9 +918,17 @@ engine::Status JourneyRunner::WaitFor(const JourneyStep& step)
 
 engine::Status JourneyRunner::ExpectText(const JourneyStep& step) const
 {
-    const bool shown = !LabelsUnder(step).empty();
+    bool shown = !LabelsUnder(step).empty();
+    std::string told = "\"" + step.text + "\"";
+    // expect text "A" or "B": any of them.
+    for (const auto& [word, text] : step.fields) {
+        JourneyStep other = step;
+        other.text = text;
+        shown = shown || !LabelsUnder(other).empty();
+        told += " or \"" + text + "\"";
+    }
     if (step.kind == StepKind::ExpectText && !shown) {
-        return engine::Failure("no visible label reads \"" + step.text + "\"");
+        return engine::Failure("no visible label reads " + told);
     }
     if (step.kind == StepKind::ExpectNoText && shown) {
         return engine::Failure("a visible label reads \"" + step.text + "\"");

@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/core/Result.h"
+#include "tools/playtest/ClientKiller.h"
 #include "tools/playtest/Journey.h"
 #include "tools/playtest/SecondClient.h"
 #include "tools/playtest/ServerProcess.h"
@@ -41,11 +42,14 @@ public:
 
     // What the journey plays against: the stand-in server that its server lines steer
     // (none: they fail), the client's data folder that file checks read, and the
-    // journey's own folder, from which the files it names are read.
+    // journey's own folder, from which the files it names are read. A kill leaves
+    // word for the supervisor in `handOn` and this launch's log in `earlierLog`.
     struct Place {
         const ServerProcess* server = nullptr;
         std::filesystem::path dataFolder;
         std::filesystem::path journeyFolder;
+        std::filesystem::path handOn;
+        std::filesystem::path earlierLog;
     };
     void SetPlace(Place place) { m_place = std::move(place); }
     // The first client's: the second client, which plays the lines of `client 2` and
@@ -80,6 +84,9 @@ public:
 
 private:
     engine::Status RunStep(const JourneyStep& step);
+    // kill: now, or armed for a file's write; wait kill: frames until it lands.
+    engine::Status Kill(const std::vector<JourneyStep>& steps, std::size_t index);
+    engine::Status WaitKill(const JourneyStep& step);
     engine::Status Frames(int count);
     engine::Status Seconds(float seconds);
     // This client's frame and the other client's, at the pace of real time while an
@@ -134,6 +141,8 @@ private:
     std::map<std::string, std::pair<JourneyStep, std::string>> m_remembered;
     SecondClient* m_second = nullptr;
     PeerFrame m_partner;
+    ClientKiller m_killer;
+    std::size_t m_killStep = 0;
     int m_frame = 0;
 };
 

@@ -23,6 +23,7 @@
 #include "tools/playtest/PeerLink.h"
 #include "tools/playtest/SecondClient.h"
 #include "tools/playtest/ServerProcess.h"
+#include "tools/playtest/Supervisor.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ struct Arguments {
     // the first client's server answers on this port.
     bool peer = false;
     int serverPort = 0;
+    // A launch of the supervisor's, which plays; without it the process supervises.
+    bool launched = false;
 };
 
 std::filesystem::path MakeDataFolder()
@@ -59,18 +62,13 @@ std::filesystem::path MakeDataFolder()
 // game again: nothing of the old client survives in memory.
 int Restart(const Arguments& arguments, std::size_t next)
 {
-    std::error_code error;
-    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        std::fprintf(stderr, "solvane-playtest: cannot find its own program to restart: %s\n",
-                     error.message().c_str());
-        return 1;
-    }
-    std::vector<std::string> words = {self.string(), arguments.journey};
+    // /proc/self/exe still starts this program when a build has replaced its file.
+    std::vector<std::string> words = {"/proc/self/exe", arguments.journey};
     if (!arguments.shots.empty()) {
         words.insert(words.end(), {"--shots", arguments.shots});
     }
-    words.insert(words.end(), {"--data-folder", arguments.dataFolder, "--from", std::to_string(next)});
+    words.insert(words.end(),
+                 {"--data-folder", arguments.dataFolder, "--from", std::to_string(next), "--launched"});
     std::vector<char*> argv;
     for (auto& word : words) {
         argv.push_back(word.data());
@@ -193,10 +191,10 @@ int PlayPeer(const Arguments& arguments, const std::vector<JourneyStep>& steps)
     return solvane::playtest::ServePeer(link, commands);
 }
 
-int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
+// The journey's launches, on a fresh data folder unless one is given.
+int Supervise(Arguments& arguments)
 {
-    const bool fresh = arguments.dataFolder.empty();
-    if (fresh) {
+    if (arguments.dataFolder.empty()) {
         arguments.dataFolder = MakeDataFolder().string();
         if (arguments.dataFolder.empty()) {
             std::perror("solvane-playtest: data folder");
@@ -204,6 +202,16 @@ int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
         }
         ClientHost::SeedDeviceId(arguments.dataFolder,
                                  std::filesystem::path(arguments.journey).filename().string());
+    }
+    return solvane::playtest::Supervise(
+        {arguments.journey, arguments.shots, arguments.dataFolder, arguments.from});
+}
+
+int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
+{
+    if (arguments.dataFolder.empty()) {
+        std::printf("%s: a launch needs its data folder\n", arguments.journey.c_str());
+        return 1;
     }
     NoDisplayNeeded(arguments.dataFolder);
     const auto shots = arguments.shots.empty() ? std::filesystem::path(arguments.dataFolder) / "shots"
@@ -224,7 +232,8 @@ int Play(Arguments& arguments, const std::vector<JourneyStep>& steps)
     runner.ReadEarlierLog(earlierLog);
     std::error_code absolute;
     runner.SetPlace({&server, arguments.dataFolder,
-                     std::filesystem::absolute(arguments.journey, absolute).parent_path()});
+                     std::filesystem::absolute(arguments.journey, absolute).parent_path(),
+                     solvane::playtest::HandOnFile(arguments.dataFolder), earlierLog});
     if (auto started = ClientHost::Start(); !started) {
         std::printf("%s: the client did not start: %s\n", arguments.journey.c_str(), started.Error().c_str());
         return 1;
@@ -319,6 +328,7 @@ int main(int argc, char** argv)
     app.add_option("--from", arguments.from)->group("");
     app.add_flag("--peer", arguments.peer)->group("");
     app.add_option("--server-port", arguments.serverPort)->group("");
+    app.add_flag("--launched", arguments.launched)->group("");
     CLI11_PARSE(app, argc, argv);
 
     std::ifstream file(arguments.journey);
@@ -331,6 +341,9 @@ int main(int argc, char** argv)
     }
     if (arguments.peer) {
         return PlayPeer(arguments, steps.Value());
+    }
+    if (!arguments.launched) {
+        return Supervise(arguments);
     }
     return Play(arguments, steps.Value());
 }

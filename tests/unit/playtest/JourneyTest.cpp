@@ -77,6 +77,24 @@ TEST(JourneyTest, EveryCommandReadsItsArguments)
     auto monkey = One("monkey -7 200");
     EXPECT_EQ(monkey.seed, -7);
     EXPECT_EQ(monkey.count, 200);
+
+    auto killNow = One("kill");
+    EXPECT_EQ(killNow.kind, StepKind::Kill);
+    EXPECT_EQ(killNow.text, "");
+    auto killWrite = One("kill when \"Charts/a.vorp\" changes delay=1500");
+    EXPECT_EQ(killWrite.kind, StepKind::Kill);
+    EXPECT_EQ(killWrite.text, "Charts/a.vorp");
+    EXPECT_EQ(killWrite.count, 1500);
+    EXPECT_EQ(One("kill when \"Config.vorp\" changes").count, 0);
+    auto waitKill = One("wait kill within 4");
+    EXPECT_EQ(waitKill.kind, StepKind::WaitKill);
+    EXPECT_FLOAT_EQ(waitKill.seconds, 4.0f);
+    EXPECT_FLOAT_EQ(One("wait kill").seconds, kDefaultWaitSeconds);
+    auto either = One("expect text \"99%\" or \"98%\" or \"97%\"");
+    EXPECT_EQ(either.kind, StepKind::ExpectText);
+    EXPECT_EQ(either.text, "99%");
+    ASSERT_EQ(either.fields.size(), 2u);
+    EXPECT_EQ(either.fields[1].second, "97%");
 }
 
 // A drag with a second finger, node checks and text checks under a node.
@@ -318,6 +336,13 @@ TEST(JourneyTest, MistakesNameTheirLine)
         {"\nclient two", "line 2: client N"},
         {"client 2 \"tap\"", "line 1: a command follows client N"},
         {"client 2 jump", "line 1: unknown command jump"},
+        {"kill now", "line 1: kill, or kill when"},
+        {"kill when Config.vorp changes", "line 1: a text goes in double quotes"},
+        {"kill when \"Charts/\" changes", "line 1: kill when \"PATH\" changes: the path names a file"},
+        {"kill when \"a\" changes delay=-1", "line 1: kill, or kill when \"PATH\" changes [delay"},
+        {"kill when \"a\" written", "line 1: kill, or kill when"},
+        {"wait kill soon", "line 1: a wait ends with"},
+        {"expect text \"a\" and \"b\"", "line 1: expect text \"A\" or \"B\""},
     };
     for (const auto& [text, error] : cases) {
         auto steps = ParseJourney(text);

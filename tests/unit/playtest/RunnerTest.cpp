@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/device/Input.h"
@@ -24,6 +27,7 @@
 #include "engine/widgets/TouchHandler.h"
 #include "engine/widgets/UiRoot.h"
 #include "tests/support/WorldTest.h"
+#include "tools/playtest/ClientKiller.h"
 #include "tools/playtest/JourneyRunner.h"
 #include "tools/playtest/SecondClient.h"
 #include "tools/playtest/ServerProcess.h"
@@ -216,9 +220,13 @@ TEST_F(RunnerTest, WaitsAndExpectationsReadTheShownTextWithoutMarkup)
                         "tap \"OK\"\n"
                         "wait text \"Later on\" within 1\n"
                         "expect text \"ate\"\n"
+                        "expect text \"Sooner\" or \"Later on\"\n"
                         "wait node #Root/Later\n"
                         "expect no text \"Sooner\"\n");
     EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+
+    outcome = Play("expect text \"Sooner\" or \"Never\"\n");
+    EXPECT_EQ(outcome.message, "no visible label reads \"Sooner\" or \"Never\"");
 
     outcome = Play("# nothing shows this\n\nwait text \"Sooner\" within 0.5\n");
     EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
@@ -289,6 +297,60 @@ TEST_F(RunnerTest, FileAndLogChecksReadTheDataFolderAndTheLog)
     outcome = Play("wait log \"scene town\" within 0.2\n");
     EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
     EXPECT_EQ(outcome.message, "no log line holding \"scene town\" within 0.2 s (scene: test)");
+
+    // A '*' stands for the process id and random number of a temporary file's name.
+    (void)WriteFileAtomic(folder / "Charts" / ".a.vorp.41.977.tmp", std::string_view("x"));
+    outcome = Play("expect file \"Charts/.a.vorp.*.tmp\"\nexpect no file \"Charts/.b.vorp.*.tmp\"\n"
+                   "expect no file \"Charts/.a.vorp.*.part\"\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+    outcome = Play("expect no file \"Charts/*.tmp\"\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+}
+
+// A kill that waits for a write fails the journey when the write never comes, and takes
+// its word to the supervisor back; a kill lands in the write it waits for.
+TEST_F(RunnerTest, AKillWaitsForItsWriteAndLeavesWordWhereToGoOn)
+{
+    const auto folder = std::filesystem::path(std::getenv("SOLVANE_HOME")) / "killed";
+    std::filesystem::create_directories(folder);
+    const auto handOn = folder.string() + "-kill";
+    m_runner.SetPlace({nullptr, folder, folder, handOn, folder.string() + "-log"});
+    const std::pair<const char*, std::string> unlanded[] = {
+        {"kill when \"Config.vorp\" changes\nwait kill within 0.2\n",
+         "the kill did not land within 0.2 s: nothing wrote Config.vorp"},
+        {"kill when \"Config.vorp\" changes\nrestart\nwait kill\n",
+         "the kill armed at line 1 never landed: nothing wrote Config.vorp"},
+        {"kill when \"Config.vorp\" changes\nwait 0.1\n", "needs a later \"wait kill\" line"},
+        {"kill when \"Absent/Config.vorp\" changes\nwait kill\n", "cannot watch"},
+        {"wait kill\n", "no kill waits for a write"},
+    };
+    for (const auto& [journey, message] : unlanded) {
+        auto outcome = Play(journey);
+        EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed) << journey;
+        EXPECT_NE(outcome.message.find(message), std::string::npos) << journey << " -> " << outcome.message;
+        EXPECT_FALSE(std::filesystem::exists(handOn)) << journey;
+    }
+
+    // In a process of its own, which the kill ends in the middle of its atomic write.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ClientKiller killer;
+        const bool armed =
+            static_cast<bool>(killer.Arm({handOn, 7, 9, "Config.vorp"}, folder / "Config.vorp", 0));
+        (void)WriteFileAtomic(folder / "Config.vorp", std::string_view("new"));
+        ::sleep(5);
+        ::_exit(armed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    auto word = ClientKiller::ReadWord(handOn);
+    ASSERT_TRUE(word) << word.Error();
+    EXPECT_EQ(word.Value().line, 7);
+    EXPECT_EQ(word.Value().next, 9u);
+    EXPECT_EQ(word.Value().target, "Config.vorp");
+    std::filesystem::remove(handOn);
 }
 
 TEST_F(RunnerTest, ARawTextKeyOnTheScreenFailsTheJourney)
