@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -118,4 +122,55 @@ TEST(OrderedMap, ReservedAndMovedInKeysKeepOrderAndPresentKeysKeepIterators)
     EXPECT_EQ(map.size(), 11u);
     EXPECT_EQ(map.Keys().back(), "late");
     EXPECT_EQ(map.at("long key number 39 past the small-string size"), 139);
+}
+
+// Seeded runs of inserts, assignments, erases and lookups over few keys, so that the
+// index's runs collide, wrap and close up after erases, against a plain list.
+TEST(OrderedMap, RandomOperationsMatchAListInInsertionOrder)
+{
+    std::mt19937 random(7);
+    for (int run = 0; run < 20; ++run) {
+        OrderedMap<int, int> map;
+        std::vector<std::pair<int, int>> list;
+        for (int step = 0; step < 2000; ++step) {
+            const int key = static_cast<int>(random() % 64);
+            auto listed =
+                std::find_if(list.begin(), list.end(), [&](const auto& entry) { return entry.first == key; });
+            switch (random() % 4) {
+            case 0:
+            case 1:
+                map.insert_or_assign(key, step);
+                if (listed == list.end()) {
+                    list.emplace_back(key, step);
+                } else {
+                    listed->second = step;
+                }
+                break;
+            case 2:
+                ASSERT_EQ(map.erase(key), listed == list.end() ? 0u : 1u);
+                if (listed != list.end()) {
+                    list.erase(listed);
+                }
+                break;
+            default:
+                ASSERT_EQ(map.contains(key), listed != list.end());
+                if (listed != list.end()) {
+                    ASSERT_EQ(map.at(key), listed->second);
+                }
+            }
+            ASSERT_EQ(map.size(), list.size());
+        }
+        std::vector<std::pair<int, int>> walked;
+        for (const auto& [key, value] : map) {
+            walked.emplace_back(key, value);
+        }
+        EXPECT_EQ(walked, list);
+
+        OrderedMap<int, int> moved = std::move(map);
+        EXPECT_EQ(moved.size(), list.size());
+        // A moved-from map is empty and takes new entries.
+        EXPECT_TRUE(map.empty());
+        map[1] = 2;
+        EXPECT_EQ(map.size(), 1u);
+    }
 }
