@@ -24,7 +24,6 @@
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_FormulaData.h"
 #include "game/data/model/JQ_ItemGradeType.h"
-#include "game/foundation/JQ_ResMGR.h"
 #include "game/inventory/JQ_ItemCtrl.h"
 
 ENGINE_DESCRIBE(JQ_CharacterChemiUpDownData)
@@ -177,10 +176,7 @@ void JQ_CharacterInfoCtrl::ResetCharacterDetailInfo()
         return;
     }
     if (const auto& vRating = vDB->a_vAverageRating(); vRating && m_vAverageRating) {
-        m_vAverageRating->SetText(engine::Format(
-            engine::Localization::Get("text_key_format_rating_level_incolor"),
-            JQ_ResMGR::GetRatingColorHex(static_cast<JQ_ItemGradeType>(vRating->a_iRatingCode())),
-            engine::Localization::Get(vRating->a_strRatingKEY()), vRating->a_iRatingLevel()));
+        m_vAverageRating->SetText(vRating->GetRatingText());
     }
     SetText(m_vLevel, "Lv. " + engine::ToText(vDB->a_iLevel()));
     const std::int64_t lMaxEXP = vDB->a_lMaxEXP();

@@ -17,7 +17,6 @@
 #include "game/data/charts/JQ_StageData.h"
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_CharacterDB.h"
-#include "game/data/model/JQ_ItemGradeType.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StageResult.h"
 #include "game/foundation/JQ_ExplanatinTYPE.h"
@@ -114,14 +113,6 @@ int ElementOfGoods(JQ_ShopGoodsType eGoods)
 bool IsCleared(const Shared<JQ_StageDB>& vRecord)
 {
     return vRecord && static_cast<int>(vRecord->a_eResult()) < static_cast<int>(JQ_StageResult::Count);
-}
-
-std::string RatingText(const Shared<JQ_CoreLevelData>& vRating)
-{
-    return engine::Format(
-        engine::Localization::Get("text_key_format_rating_level_incolor"),
-        JQ_ResMGR::GetRatingColorHex(static_cast<JQ_ItemGradeType>(vRating->a_iRatingCode())),
-        engine::Localization::Get(vRating->a_strRatingKEY()), vRating->a_iRatingLevel());
 }
 
 void Show(const Ref<engine::Object>& vObj, bool bActive)
@@ -420,7 +411,7 @@ void JQ_DayDungeonCtrl::StageGradeSetting()
     auto vRating =
         m_vCurrentStage ? JQ_CoreLevelData::GetCoreLevelData(m_vCurrentStage->a_iCoreLevel()) : nullptr;
     if (vRating && m_vCurrentGradeLabel) {
-        m_vCurrentGradeLabel->SetText(RatingText(vRating));
+        m_vCurrentGradeLabel->SetText(vRating->GetRatingText());
     }
 }
 
@@ -437,7 +428,7 @@ void JQ_DayDungeonCtrl::MyPlayerGradeSetting()
         vCharDB->UpdateSTATs();
     }
     if (vCharDB->a_vAverageRating() && m_vMyGradeLabel) {
-        m_vMyGradeLabel->SetText(RatingText(vCharDB->a_vAverageRating()));
+        m_vMyGradeLabel->SetText(vCharDB->a_vAverageRating()->GetRatingText());
     }
     if (iRev > 0) {
         vCharDB->a_iRevCoreLevel(0);

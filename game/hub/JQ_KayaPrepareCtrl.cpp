@@ -17,7 +17,6 @@
 #include "game/data/charts/JQ_StageData.h"
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_CharacterDB.h"
-#include "game/data/model/JQ_ItemGradeType.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StageResult.h"
 #include "game/foundation/JQ_ExplanatinTYPE.h"
@@ -60,14 +59,6 @@ Shared<JQ_CharacterDB> CurrentCharacter()
 {
     auto vAccount = Account();
     return vAccount ? vAccount->GetCharacterDB() : nullptr;
-}
-
-std::string RatingText(const Shared<JQ_CoreLevelData>& vRating)
-{
-    return engine::Format(
-        engine::Localization::Get("text_key_format_rating_level_incolor"),
-        JQ_ResMGR::GetRatingColorHex(static_cast<JQ_ItemGradeType>(vRating->a_iRatingCode())),
-        engine::Localization::Get(vRating->a_strRatingKEY()), vRating->a_iRatingLevel());
 }
 
 void Show(const Ref<engine::Object>& vObj, bool bActive)
@@ -359,7 +350,7 @@ void JQ_KayaPrepareCtrl::StageGradeSetting()
     auto vRating =
         m_vCurrentStage ? JQ_CoreLevelData::GetCoreLevelData(m_vCurrentStage->a_iCoreLevel()) : nullptr;
     if (vRating && m_vStageGrade) {
-        m_vStageGrade->SetText(RatingText(vRating));
+        m_vStageGrade->SetText(vRating->GetRatingText());
     }
 }
 
@@ -367,7 +358,7 @@ void JQ_KayaPrepareCtrl::MyPlayerGradeSetting()
 {
     auto vCharDB = CurrentCharacter();
     if (vCharDB && vCharDB->a_vAverageRating() && m_vMyGrade) {
-        m_vMyGrade->SetText(RatingText(vCharDB->a_vAverageRating()));
+        m_vMyGrade->SetText(vCharDB->a_vAverageRating()->GetRatingText());
     }
 }
 

@@ -18,7 +18,6 @@
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_FormulaData.h"
-#include "game/data/model/JQ_ItemGradeType.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StageResult.h"
 #include "game/foundation/JQ_ExplanatinTYPE.h"
@@ -70,14 +69,6 @@ bool RequiredCleared(const Shared<JQ_CharacterDB>& vCharDB, const Shared<JQ_Stag
     }
     auto vRecord = vCharDB ? vCharDB->GetStageDB(vRequired->a_iID()) : nullptr;
     return !vRecord || vRecord->a_eResult() <= JQ_StageResult::NotBad;
-}
-
-std::string RatingText(const Shared<JQ_CoreLevelData>& vRating)
-{
-    return engine::Format(
-        engine::Localization::Get("text_key_format_rating_level_incolor"),
-        JQ_ResMGR::GetRatingColorHex(static_cast<JQ_ItemGradeType>(vRating->a_iRatingCode())),
-        engine::Localization::Get(vRating->a_strRatingKEY()), vRating->a_iRatingLevel());
 }
 
 void Show(const Ref<engine::Object>& vObj, bool bActive)
@@ -456,10 +447,10 @@ void JQ_SubjugatePrepareCtrl::ResetRecommended(Shared<JQ_StageData> vDATA)
     auto vMine = vCharDB ? vCharDB->a_vAverageRating() : nullptr;
     if (vRecommended && vMine) {
         if (auto vLabel = GetLabel(JQ_SubjugatePrepareLabel::MyRating)) {
-            vLabel->SetText(RatingText(vMine));
+            vLabel->SetText(vMine->GetRatingText());
         }
         if (auto vLabel = GetLabel(JQ_SubjugatePrepareLabel::RecommendRating)) {
-            vLabel->SetText(RatingText(vRecommended));
+            vLabel->SetText(vRecommended->GetRatingText());
         }
         ResetFormatKEY(At(m_vRewardLabel, static_cast<std::size_t>(JQ_RewardType::Gold)),
                        "text_key_format_reward_gold", {vDATA->a_lGoldinfo()});

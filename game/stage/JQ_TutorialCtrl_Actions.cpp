@@ -23,7 +23,6 @@
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_FormulaData.h"
 #include "game/data/model/JQ_GearItem.h"
-#include "game/data/model/JQ_ItemGradeType.h"
 #include "game/data/model/JQ_SkillGroup.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StatType.h"
@@ -446,7 +445,5 @@ std::string JQ_TutorialCtrl::GetRating(const Shared<JQ_CoreLevelData>& vData)
     if (!vData) {
         return {};
     }
-    return engine::Format(engine::Localization::Get("text_key_format_rating_level_incolor"),
-                          JQ_ResMGR::GetRatingColorHex(static_cast<JQ_ItemGradeType>(vData->a_iRatingCode())),
-                          engine::Localization::Get(vData->a_strRatingKEY()), vData->a_iRatingLevel());
+    return vData->GetRatingText();
 }

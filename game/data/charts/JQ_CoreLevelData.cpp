@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Format.h"
+#include "engine/widgets/Localization.h"
 #include "game/data/charts/JQ_ChartType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/data/model/JQ_ItemGradeType.h"
 #include "game/foundation/JQ_JSONCtrl.h"
+#include "game/foundation/JQ_ResMGR.h"
 
 void JQ_CoreLevelData::Load(const engine::Json& vNode)
 {
@@ -73,4 +77,11 @@ Shared<JQ_CoreLevelData> JQ_CoreLevelData::GetStatAverage(std::int64_t lAP, std:
     h = h == 0 ? iTop : h;
     const int t = a + d + h;
     return t > 2 ? GetCoreLevelData(t / 3) : nullptr;
+}
+
+std::string JQ_CoreLevelData::GetRatingText() const
+{
+    return engine::Format(engine::Localization::Get("text_key_format_rating_level_incolor"),
+                          JQ_ResMGR::GetRatingColorHex(static_cast<JQ_ItemGradeType>(m_iRatingCode)),
+                          engine::Localization::Get(m_strRatingKEY), m_iRatingLevel);
 }

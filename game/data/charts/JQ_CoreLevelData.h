@@ -28,6 +28,8 @@ public:
     int a_iRatingLevel() const { return m_iRatingLevel; }
     int a_iRatingCode() const { return m_iRatingCode; }
     const std::string& a_strRatingKEY() const { return m_strRatingKEY; }
+    // The rating as screens show it: its name in the colour of its grade, then its level.
+    std::string GetRatingText() const;
     std::int64_t a_lSearchAP() const { return m_lSearchAP; }
     std::int64_t a_lSearchDP() const { return m_lSearchDP; }
     std::int64_t a_lSearchHP() const { return m_lSearchHP; }
