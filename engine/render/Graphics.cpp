@@ -339,7 +339,8 @@ void DrawShadows(State& state, const Scene3D& scene, const Camera& camera, const
         }
         const glm::vec3 scale = object->LossyScale();
         const float radius = shadow->Radius() * std::max(std::abs(scale.x), std::abs(scale.z));
-        const glm::vec3 centre = object->Position() + glm::vec3(0.0f, shadow->Lift(), 0.0f);
+        glm::vec3 centre = object->Position();
+        centre.y = shadow->Ground().value_or(centre.y) + shadow->Lift();
         AddFacingQuad(vertices, centre, glm::vec3(radius, 0, 0), glm::vec3(0, 0, radius),
                       ToBytes(glm::vec4(0.0f, 0.0f, 0.0f, shadow->Opacity())));
     }

@@ -1,6 +1,7 @@
 #include "game/units/JQ_MoveableUnit.h"
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/VectorMath.h"
@@ -8,6 +9,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/BlobShadow.h"
 #include "game/data/charts/JQ_SpawnType.h"
 #include "game/data/model/JQ_SkillBase.h"
 #include "game/foundation/JQ_Constant.h"
@@ -26,6 +28,32 @@ const std::vector<JQ_AnimatableUnit::AnimPair> JQ_MoveableUnit::m_vMoveableAnimS
     {m_iAnimMove, 0}, {m_iAnimDash, 0}, {m_iAnimDodge, 85}, {m_iAnimFall, 95}};
 
 namespace {
+
+// How far below a unit's feet the ground for its shadow is looked for (and a little above
+// them, for feet that sink into a slope), and how far to the side a mesh point may lie
+// and still count as under them.
+constexpr float kShadowReach = 12.0f;
+constexpr float kShadowRise = 0.5f;
+constexpr float kShadowSide = 0.25f;
+
+// The shadow lies on the walkable ground straight under the unit, so it stays there while
+// the unit is lifted or thrown; over a fall edge there is no ground, and it goes.
+void PlaceShadow(const Ref<engine::Object>& vObject)
+{
+    auto vShadow = vObject->GetComponent<engine::BlobShadow>();
+    auto vMesh = engine::NavMesh::Current();
+    if (!vShadow || !vMesh) {
+        return;
+    }
+    const glm::vec3 vFeet = vObject->Position();
+    const float fHalf = (kShadowReach + kShadowRise) * 0.5f;
+    const glm::vec3 vCentre = vFeet + glm::vec3(0.0f, kShadowRise - fHalf, 0.0f);
+    auto vGround = vMesh->Locate(vCentre, glm::vec3(kShadowSide, fHalf, kShadowSide));
+    const bool bUnder = vGround && glm::length(glm::vec2(vGround->position.x - vFeet.x,
+                                                         vGround->position.z - vFeet.z)) <= kShadowSide;
+    vShadow->SetEnabled(bUnder);
+    vShadow->SetGround(bUnder ? std::optional<float>(vGround->position.y) : std::nullopt);
+}
 
 bool IsZero(glm::vec3 v)
 {
@@ -149,6 +177,9 @@ void JQ_MoveableUnit::OnLateUPDATE()
 {
     JQ_AnimatableUnit::OnLateUPDATE();
     UpdatePush();
+    if (m_bUseNavMesh) {
+        PlaceShadow(GetObject());
+    }
     if (!m_vNavAgent) {
         return;
     }

@@ -1,6 +1,5 @@
-// Moving units on the floor: pushes that stop at an edge or carry a unit over a fall
-// edge, push directions and side forces, dodges, move states and the way back onto
-// the mesh.
+// Moving units on the floor: their shadows on the ground, pushes that stop at an edge or carry a unit over a
+// fall edge, push directions and side forces, dodges, move states and the way back onto the mesh.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/scene/Object.h"
 #include "game/net/JQ_JoyCMD.h"
 #include "game/units/JQ_ColliderCtrl.h"
@@ -82,10 +82,31 @@ TEST_F(MoveableUnitTest, TheStickWalksAUnitAlongTheMeshUntilItsEdge)
     EXPECT_EQ(vUnit->a_iMoveState(), 0);
 }
 
+TEST_F(MoveableUnitTest, AShadowLiesOnTheGroundUnderTheUnitEvenWhenItIsLifted)
+{
+    auto vUnit = Monster("Unit", {2, 0, 0});
+    auto vShadow = vUnit->GetObject()->AddComponent<engine::BlobShadow>();
+    Frames(2);
+    ASSERT_TRUE(vShadow->IsEnabled());
+    ASSERT_TRUE(vShadow->Ground());
+    const float fGround = vUnit->GetObject()->Position().y;
+    EXPECT_NEAR(*vShadow->Ground(), fGround, 0.1f);
+
+    // Held off the mesh, as a grab holds it.
+    vUnit->Settle(JQ_MoveableUnit::m_iAnimGrabHit);
+    vUnit->DisableNAV();
+    vUnit->GetObject()->SetPosition(vUnit->GetObject()->Position() + glm::vec3(0, 2, 0));
+    Frames(1);
+    ASSERT_GT(vUnit->GetObject()->Position().y, fGround + 1.5f);
+    EXPECT_TRUE(vShadow->IsEnabled());
+    EXPECT_NEAR(*vShadow->Ground(), fGround, 0.1f);
+}
+
 TEST_F(MoveableUnitTest, APushOverTheEdgeOfAFallZoneEndsInAFall)
 {
     FallZone();
     auto vUnit = Monster("Unit", {9.2f, 0, 0});
+    auto vShadow = vUnit->GetObject()->AddComponent<engine::BlobShadow>();
     Frames(2);
     ASSERT_TRUE(vUnit->a_vFall());
     vUnit->DoPUSH(Attack({6, 0, 0}, {1, 0, 0}, JQ_PushDIR::Attacker, 8.0f, 0.5f));
@@ -98,6 +119,8 @@ TEST_F(MoveableUnitTest, APushOverTheEdgeOfAFallZoneEndsInAFall)
     Frames(3);
 
     EXPECT_EQ(vUnit->a_iActiveAnimState(), JQ_MoveableUnit::m_iAnimFall);
+    // No ground under a falling unit, so no shadow drops with it.
+    EXPECT_FALSE(vShadow->IsEnabled());
     EXPECT_TRUE(vUnit->IsDead());
     EXPECT_TRUE(vUnit->a_vRigidbody()->UseGravity());
     EXPECT_FALSE(vUnit->a_vNavAgent()->IsEnabled());
@@ -110,11 +133,13 @@ TEST_F(MoveableUnitTest, ARevivedUnitThatFellStandsOnTheMeshAgain)
 {
     FallZone();
     auto vUnit = Monster("Unit", {9.2f, 0, 0});
+    auto vShadow = vUnit->GetObject()->AddComponent<engine::BlobShadow>();
     Frames(2);
     vUnit->DoPUSH(Attack({6, 0, 0}, {1, 0, 0}, JQ_PushDIR::Attacker, 8.0f, 0.5f));
     UntilPushEnds(vUnit);
     Frames(30);
     ASSERT_TRUE(vUnit->IsDead());
+    ASSERT_FALSE(vShadow->IsEnabled());
 
     vUnit->Revival(1, nullptr);
     vUnit->Settle();
@@ -125,6 +150,7 @@ TEST_F(MoveableUnitTest, ARevivedUnitThatFellStandsOnTheMeshAgain)
     EXPECT_LE(vUnit->GetObject()->Position().x, kFieldHalf);
     EXPECT_FALSE(vUnit->CheckFall());
     EXPECT_TRUE(vUnit->CanControl());
+    EXPECT_TRUE(vShadow->IsEnabled());
 }
 
 TEST_F(MoveableUnitTest, PushDirectionsFollowTheirKind)
