@@ -1,0 +1,169 @@
+// What passes between players beyond a room: chat, whispers, show-off lines, arena and
+// duel matching, friend invitations and announcements.
+
+#include <algorithm>
+#include <vector>
+
+#include "devserver/SocketPackets.h"
+#include "devserver/SocketRooms.h"
+
+namespace devserver {
+
+using namespace packets;
+
+void SocketRooms::Chat(ConnectionId from, const engine::ByteVector& frame)
+{
+    const Member& member = *MemberOf(from);
+    const auto request = Decode<ChatReq>(frame);
+    ChatAck line;
+    line.eType = request.eType;
+    line.eShowType = request.eShowType;
+    line.strName = member.name;
+    line.strChat = request.strChat;
+    line.lUnitID = request.lUnitID;
+    SendToEveryone(kChatChannel, Encode(kChatAck, line));
+}
+
+void SocketRooms::Whisper(ConnectionId from, const engine::ByteVector& frame)
+{
+    const Member& member = *MemberOf(from);
+    const auto request = Decode<WhisperReq>(frame);
+    WhisperAck whisper;
+    whisper.lSender = member.user;
+    whisper.strSenderName = member.name;
+    whisper.strText = request.strText;
+    const engine::ByteVector encoded = Encode(kWhisperAck, whisper);
+    // The sender gets its own line back; that is how its whisper reaches its log.
+    if (const ConnectionId target = ConnectionOf(request.lTarget, kChatChannel);
+        target != 0 && target != from) {
+        Send(target, encoded);
+    }
+    Send(from, encoded);
+}
+
+void SocketRooms::ShowOff(ConnectionId from, const engine::ByteVector& frame)
+{
+    const Member& member = *MemberOf(from);
+    auto line = Decode<packets::ShowOff>(frame);
+    // The line names its sender as the server knows it, not as the body claims.
+    line.lUserID = member.user;
+    line.strName = member.name;
+    const engine::ByteVector encoded = Encode(kShowOff, line);
+    if (line.eType == kEveryGroup) {
+        SendToEveryone(kChatChannel, encoded);
+        return;
+    }
+    std::vector<ConnectionId> reached;
+    auto reach = [&](const Room* room) {
+        if (room == nullptr) {
+            return;
+        }
+        for (const Member& other : room->members) {
+            if (std::find(reached.begin(), reached.end(), other.connection) == reached.end()) {
+                reached.push_back(other.connection);
+                Send(other.connection, encoded);
+            }
+        }
+    };
+    const ConnectionId own = ConnectionOf(member.user, line.eType);
+    reach(own != 0 ? RoomOf(own) : RoomOf(from));
+    if (line.btGuild != 0) {
+        if (const ConnectionId guild = ConnectionOf(member.user, kChatGuild); guild != 0) {
+            reach(RoomOf(guild));
+        }
+    }
+}
+
+void SocketRooms::ArenaMatch(ConnectionId from, const engine::ByteVector& frame)
+{
+    const std::int64_t user = MemberOf(from)->user;
+    const auto request = Decode<PvpReq>(frame);
+    const PvpWish wish{from, request.lTargetID, request.nMapID, request.iArenaSerialNo};
+    const auto other = std::find_if(m_pvpWishes.begin(), m_pvpWishes.end(), [&](const auto& entry) {
+        const auto& [otherUser, otherWish] = entry;
+        return otherUser != user && otherWish.map == wish.map &&
+               (otherWish.target == 0 || otherWish.target == user) &&
+               (wish.target == 0 || wish.target == otherUser);
+    });
+    if (other == m_pvpWishes.end()) {
+        m_pvpWishes[user] = wish;
+        return;
+    }
+    const PvpWish opponent = other->second;
+    m_pvpWishes.erase(other);
+    m_pvpWishes.erase(user);
+    // Both go to a room of their own on this server; an empty address keeps it.
+    PvpAck match;
+    match.nGroup = m_nextMatchGroup++;
+    match.nMapID = wish.map;
+    match.iArenaSerialNo = wish.serial;
+    Send(from, Encode(kPvpAck, match));
+    match.iArenaSerialNo = opponent.serial;
+    Send(opponent.connection, Encode(kPvpAck, match));
+}
+
+void SocketRooms::InviteToDuel(ConnectionId from, const engine::ByteVector& frame)
+{
+    const std::int64_t user = MemberOf(from)->user;
+    const auto request = Decode<RtDuelInviteReq>(frame);
+    const ConnectionId target = ConnectionOf(request.lTargetID, kGameRoom);
+    if (target == 0 || target == from) {
+        return;
+    }
+    m_duelInvitations[request.lTargetID] = user;
+    RtDuelInviteAck invitation;
+    invitation.lInvitorID = user;
+    Send(target, Encode(kRtDuelInviteAck, invitation));
+}
+
+void SocketRooms::AnswerDuel(ConnectionId from, const engine::ByteVector& frame)
+{
+    const std::int64_t user = MemberOf(from)->user;
+    const auto request = Decode<RtDuelAnswerReq>(frame);
+    // Only the invitation that is waiting for this user can be answered.
+    const auto invitation = m_duelInvitations.find(user);
+    if (invitation == m_duelInvitations.end() || invitation->second != request.lInvitorID) {
+        return;
+    }
+    m_duelInvitations.erase(invitation);
+    RtDuelAnswerAck outcome;
+    outcome.btResult = request.btResult;
+    outcome.nMapID = request.nMapID;
+    if (request.btResult == 0) {
+        outcome.nGroup = m_nextMatchGroup++;
+    }
+    const engine::ByteVector encoded = Encode(kRtDuelAnswerAck, outcome);
+    if (const ConnectionId invitor = ConnectionOf(request.lInvitorID, kGameRoom); invitor != 0) {
+        Send(invitor, encoded);
+    }
+    Send(from, encoded);
+}
+
+void SocketRooms::InviteFriend(ConnectionId from, const engine::ByteVector& frame)
+{
+    const Member& member = *MemberOf(from);
+    const Seat& seat = m_seats.at(from);
+    const auto request = Decode<FriendInviteReq>(frame);
+    const ConnectionId target = ConnectionOf(request.lTargetID, kGameRoom);
+    if (target == 0 || target == from) {
+        return;
+    }
+    // The invitation names the room the inviter is really in.
+    FriendInviteAck invitation;
+    invitation.strName = member.name;
+    invitation.nMapID = std::get<1>(seat.room);
+    invitation.nGroupID = std::get<2>(seat.room);
+    invitation.lFriendID = member.user;
+    Send(target, Encode(kFriendInviteAck, invitation));
+}
+
+void SocketRooms::Announce(const std::string& text)
+{
+    ChatAck line;
+    line.eType = kEveryGroup;
+    line.eShowType = kShowAnnounce;
+    line.strChat = text;
+    SendToEveryone(kChatChannel, Encode(kChatAck, line));
+}
+
+} // namespace devserver
