@@ -6,26 +6,13 @@
 #include <string_view>
 
 #include "engine/core/Json.h"
+#include "engine/core/Text.h"
 
 namespace devserver::wire {
 namespace {
 
 constexpr std::size_t kBlock = 8;
 constexpr std::size_t kFirstBlock = 2;
-
-std::optional<int> HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return std::nullopt;
-}
 
 // A text of exactly 2 × size hexadecimal digits, most significant first.
 std::optional<std::uint64_t> ParseWord(std::string_view text)
@@ -35,11 +22,11 @@ std::optional<std::uint64_t> ParseWord(std::string_view text)
     }
     std::uint64_t word = 0;
     for (const char c : text) {
-        const auto digit = HexDigit(c);
-        if (!digit) {
+        const int digit = engine::HexDigitValue(c);
+        if (digit < 0) {
             return std::nullopt;
         }
-        word = word << 4 | static_cast<std::uint64_t>(*digit);
+        word = word << 4 | static_cast<std::uint64_t>(digit);
     }
     return word;
 }
@@ -84,12 +71,12 @@ engine::Result<ScrambleKeys> ReadScrambleKeys(const engine::Json& settings)
         return engine::Failure("\"tailKeys\" must be 16 bytes written as hexadecimal digits");
     }
     for (std::size_t index = 0; index < keys.tail.size(); ++index) {
-        const auto high = HexDigit(tail[2 * index]);
-        const auto low = HexDigit(tail[2 * index + 1]);
-        if (!high || !low) {
+        const int high = engine::HexDigitValue(tail[2 * index]);
+        const int low = engine::HexDigitValue(tail[2 * index + 1]);
+        if (high < 0 || low < 0) {
             return engine::Failure("\"tailKeys\" must be 16 bytes written as hexadecimal digits");
         }
-        keys.tail[index] = static_cast<std::uint8_t>(*high << 4 | *low);
+        keys.tail[index] = static_cast<std::uint8_t>(high << 4 | low);
     }
     return keys;
 }

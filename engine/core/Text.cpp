@@ -30,20 +30,6 @@ constexpr auto Base64Codes = [] {
     return codes;
 }();
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 } // namespace
 
 std::string Base64Encode(std::span<const std::uint8_t> bytes)
@@ -172,8 +158,8 @@ std::optional<std::string> UrlDecode(std::string_view text)
             if (at + 2 >= text.size()) {
                 return std::nullopt;
             }
-            const int high = HexValue(text[at + 1]);
-            const int low = HexValue(text[at + 2]);
+            const int high = HexDigitValue(text[at + 1]);
+            const int low = HexDigitValue(text[at + 2]);
             if (high < 0 || low < 0) {
                 return std::nullopt;
             }
@@ -248,6 +234,20 @@ std::string ToLowerAscii(std::string_view text)
         }
     }
     return result;
+}
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
 }
 
 std::string ToUpperAscii(std::string_view text)

@@ -33,6 +33,9 @@ std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& f
 // U+FFFF, one for every other character and for every byte that is not valid UTF-8.
 std::size_t Utf16Length(std::string_view text);
 
+// The value of one hexadecimal digit of either case; -1 for any other character.
+int HexDigitValue(char c);
+
 // Only the letters A-Z and a-z change.
 std::string ToLowerAscii(std::string_view text);
 std::string ToUpperAscii(std::string_view text);

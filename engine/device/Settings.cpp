@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/Json.h"
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 
 namespace engine {
@@ -31,22 +32,10 @@ std::optional<ByteVector> ParseHex(std::string_view text)
     if (text.size() % 2 != 0) {
         return std::nullopt;
     }
-    auto digit = [](char c) -> int {
-        if (c >= '0' && c <= '9') {
-            return c - '0';
-        }
-        if (c >= 'a' && c <= 'f') {
-            return c - 'a' + 10;
-        }
-        if (c >= 'A' && c <= 'F') {
-            return c - 'A' + 10;
-        }
-        return -1;
-    };
     ByteVector bytes;
     for (std::size_t i = 0; i < text.size(); i += 2) {
-        const int high = digit(text[i]);
-        const int low = digit(text[i + 1]);
+        const int high = HexDigitValue(text[i]);
+        const int low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0) {
             return std::nullopt;
         }

@@ -3,25 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Text.h"
 #include "engine/widgets/Font.h"
 
 namespace engine {
 
 namespace {
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 // Reads "[RRGGBB]" or "[RRGGBBAA]" at `at`; returns the length read, 0 when it is
 // not a colour.
@@ -34,8 +21,8 @@ std::size_t ReadColor(std::string_view text, std::size_t at, glm::u8vec4& color)
         std::uint8_t channels[4] = {0, 0, 0, 255};
         bool ok = true;
         for (std::size_t i = 0; i < digits && ok; i += 2) {
-            int high = HexDigit(text[at + 1 + i]);
-            int low = HexDigit(text[at + 2 + i]);
+            int high = HexDigitValue(text[at + 1 + i]);
+            int low = HexDigitValue(text[at + 2 + i]);
             ok = high >= 0 && low >= 0;
             channels[i / 2] = static_cast<std::uint8_t>(high * 16 + low);
         }

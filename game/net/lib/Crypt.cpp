@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Json.h"
+#include "engine/core/Text.h"
 #include "game/net/lib/CPacket.h"
 
 namespace W6NetLib {
@@ -33,20 +34,6 @@ const Keys& Tables()
     return *Current().load(std::memory_order_acquire);
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // Bytes from hexadecimal text, in order; false on anything else or another length.
 bool ParseHex(std::string_view text, std::uint8_t* out, std::size_t size)
 {
@@ -54,8 +41,8 @@ bool ParseHex(std::string_view text, std::uint8_t* out, std::size_t size)
         return false;
     }
     for (std::size_t i = 0; i < size; ++i) {
-        const int high = HexDigit(text[2 * i]);
-        const int low = HexDigit(text[2 * i + 1]);
+        const int high = engine::HexDigitValue(text[2 * i]);
+        const int low = engine::HexDigitValue(text[2 * i + 1]);
         if (high < 0 || low < 0) {
             return false;
         }

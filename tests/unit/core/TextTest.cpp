@@ -51,6 +51,21 @@ TEST(Text, Utf16LengthCaseTrimSplit)
 
     EXPECT_EQ(ToLowerAscii("Hello WORLD \xc3\x89"), "hello world \xc3\x89");
     EXPECT_EQ(ToUpperAscii("ff8000"), "FF8000");
+    // The neighbours of each digit range are not digits.
+    for (const auto& [c, value] : std::vector<std::pair<char, int>>{{'0', 0},
+                                                                    {'9', 9},
+                                                                    {'a', 10},
+                                                                    {'f', 15},
+                                                                    {'A', 10},
+                                                                    {'F', 15},
+                                                                    {'/', -1},
+                                                                    {':', -1},
+                                                                    {'`', -1},
+                                                                    {'g', -1},
+                                                                    {'@', -1},
+                                                                    {'G', -1}}) {
+        EXPECT_EQ(HexDigitValue(c), value) << c;
+    }
     EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
     EXPECT_EQ(Trim("   "), "");
     EXPECT_EQ(Split("a,,b", ','), (std::vector<std::string>{"a", "", "b"}));
