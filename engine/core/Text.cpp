@@ -250,32 +250,13 @@ int HexDigitValue(char c)
     return -1;
 }
 
-std::string ToUpperAscii(std::string_view text)
-{
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return result;
-}
-
-std::string_view TrimStart(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(Blanks);
-    return first == std::string_view::npos ? std::string_view() : text.substr(first);
-}
-
-std::string_view TrimEnd(std::string_view text)
-{
-    const std::size_t last = text.find_last_not_of(Blanks);
-    return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
-}
-
 std::string_view Trim(std::string_view text)
 {
-    return TrimEnd(TrimStart(text));
+    const std::size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
 std::vector<std::string> Split(std::string_view text, char separator)

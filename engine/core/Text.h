@@ -36,14 +36,11 @@ std::size_t Utf16Length(std::string_view text);
 // The value of one hexadecimal digit of either case; -1 for any other character.
 int HexDigitValue(char c);
 
-// Only the letters A-Z and a-z change.
+// Only the letters A-Z change.
 std::string ToLowerAscii(std::string_view text);
-std::string ToUpperAscii(std::string_view text);
 
 // Without ASCII blanks (space, tab, line breaks, vertical tab, form feed) at the ends.
 std::string_view Trim(std::string_view text);
-std::string_view TrimStart(std::string_view text);
-std::string_view TrimEnd(std::string_view text);
 
 // The parts between separators, empty parts included: Split("a,,b", ',') gives
 // "a", "", "b"; an empty text gives one empty part.

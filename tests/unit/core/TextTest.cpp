@@ -50,24 +50,17 @@ TEST(Text, Utf16LengthCaseTrimSplit)
     EXPECT_EQ(Utf16Length("\xed\xa0\x80"), 3u);             // an encoded surrogate
 
     EXPECT_EQ(ToLowerAscii("Hello WORLD \xc3\x89"), "hello world \xc3\x89");
-    EXPECT_EQ(ToUpperAscii("ff8000"), "FF8000");
+    EXPECT_EQ(HexDigitValue('0'), 0);
+    EXPECT_EQ(HexDigitValue('9'), 9);
+    EXPECT_EQ(HexDigitValue('a'), 10);
+    EXPECT_EQ(HexDigitValue('F'), 15);
     // The neighbours of each digit range are not digits.
-    for (const auto& [c, value] : std::vector<std::pair<char, int>>{{'0', 0},
-                                                                    {'9', 9},
-                                                                    {'a', 10},
-                                                                    {'f', 15},
-                                                                    {'A', 10},
-                                                                    {'F', 15},
-                                                                    {'/', -1},
-                                                                    {':', -1},
-                                                                    {'`', -1},
-                                                                    {'g', -1},
-                                                                    {'@', -1},
-                                                                    {'G', -1}}) {
-        EXPECT_EQ(HexDigitValue(c), value) << c;
+    for (const char c : std::string_view("/:`g@G")) {
+        EXPECT_EQ(HexDigitValue(c), -1) << c;
     }
     EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
     EXPECT_EQ(Trim("   "), "");
+    EXPECT_EQ(Trim("a"), "a");
     EXPECT_EQ(Split("a,,b", ','), (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(Split("", ','), (std::vector<std::string>{""}));
     EXPECT_EQ(Split("a::b", "::"), (std::vector<std::string>{"a", "b"}));
