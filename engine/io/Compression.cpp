@@ -254,7 +254,7 @@ Status GzipFileToFile(const std::filesystem::path& source, const std::filesystem
     if (!input || DirectoryExists(source)) {
         return Failure("cannot open " + source.string());
     }
-    const Status status = GzipIntoFile(target, [&](const ByteSink& write) {
+    Status status = GzipIntoFile(target, [&](const ByteSink& write) {
         GzipCoder coder(mode, limit);
         if (Status started = coder.Init(); !started) {
             return started;

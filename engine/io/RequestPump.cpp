@@ -56,7 +56,9 @@ public:
                 return;
             }
             // "Name;" is how curl sends a header with an empty value.
-            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            std::string line = name;
+            line += value.empty() ? ";" : ": ";
+            line += value;
             m_headerList = curl_slist_append(m_headerList, line.c_str());
         }
         m_easy = curl_easy_init();
@@ -79,8 +81,8 @@ public:
         curl_easy_setopt(m_easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(m_easy, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
         curl_easy_setopt(m_easy, CURLOPT_XFERINFODATA, this);
-        if (m_state->postBody) {
-            const ByteVector& body = *m_state->postBody;
+        if (const auto& postBody = m_state->postBody; postBody) {
+            const ByteVector& body = *postBody;
             curl_easy_setopt(m_easy, CURLOPT_POST, 1L);
             curl_easy_setopt(m_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
             curl_easy_setopt(m_easy, CURLOPT_POSTFIELDS, body.data());

@@ -22,11 +22,13 @@ std::vector<Ref<Camera>> Camera::AllInOrder()
     }
     // Stable by depth: equal depths keep scene order.
     std::vector<std::pair<float, std::size_t>> order;
+    order.reserve(cameras.size());
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         order.emplace_back(cameras[i]->Depth(), i);
     }
     std::sort(order.begin(), order.end());
     std::vector<Ref<Camera>> sorted;
+    sorted.reserve(order.size());
     for (const auto& [depth, index] : order) {
         sorted.push_back(cameras[index]);
     }

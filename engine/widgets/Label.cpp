@@ -26,7 +26,13 @@ void Label::SetText(std::string text)
 
 void Label::SetFont(Shared<Font> font)
 {
-    m_font = font ? std::move(font) : Font::Default();
+    // Not one conditional expression: with the default's const reference it would
+    // copy the given font instead of moving it.
+    if (font) {
+        m_font = std::move(font);
+    } else {
+        m_font = Font::Default();
+    }
     Invalidate();
 }
 

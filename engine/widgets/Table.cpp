@@ -67,6 +67,7 @@ void Table::Reposition()
     const int count = static_cast<int>(children.size());
     const int columns = m_columns > 0 ? m_columns : std::max(1, count);
     std::vector<glm::vec4> bounds;
+    bounds.reserve(children.size());
     for (const auto& child : children) {
         bounds.push_back(TreeBounds(*child.Lock()));
     }
