@@ -15,7 +15,7 @@ public:
     static constexpr std::string_view m_strHonorKEY = "Honor";
     static constexpr std::string_view m_strNameKEY = "Name";
 
-    virtual ~JQ_GuildListBase() = default;
+    ~JQ_GuildListBase() override = default;
 
     // Reads the four shared keys; missing numbers read as 0.
     virtual void FromJSON(const engine::Json& vDATA);

@@ -27,7 +27,7 @@ public:
     static constexpr const char* m_strLoginTimeKEY = "Login Date";
     static constexpr const char* m_strJoinTimeKEY = "Join Date";
 
-    virtual ~JQ_GuildMember() = default;
+    ~JQ_GuildMember() override = default;
 
     // Reads a member row; the attached character snapshot stays. An empty node
     // changes nothing.

@@ -24,7 +24,7 @@ class JQ_ChartData : public engine::Record {
 public:
     using TriggerList = std::vector<Shared<JQ_TriggerData>>;
 
-    virtual ~JQ_ChartData() = default;
+    ~JQ_ChartData() override = default;
 
     // A new, empty row of the class that the chart type holds; none for the types
     // without rows (MonSpawn, the range markers, unknown values).
