@@ -116,6 +116,10 @@ void ChartLoadFloor(benchmark::State& state)
         const auto& text = plain.Value();
         auto packed =
             engine::Base64Decode(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+        if (!packed) {
+            state.SkipWithError("the deciphered file is not Base64");
+            return;
+        }
         auto unpacked = engine::Bzip2Decompress(*packed);
         if (!unpacked) {
             state.SkipWithError(unpacked.Error().c_str());
