@@ -307,7 +307,7 @@ private:
             OverrideDescendant(data, parent, parentPath, inBlock);
             return nullptr;
         }
-        std::string name = defaultName;
+        std::string name = std::move(defaultName);
         if (const auto& given = data["name"]; !IsNone(given)) {
             name = given.Text();
         }
