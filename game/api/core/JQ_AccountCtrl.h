@@ -377,7 +377,8 @@ public:
     // The server's clock: its time at the login reply plus the real seconds since.
     engine::DateTime GetServerDateNow() const;
 
-    // Resource properties; the 32-bit ones read the low 32 bits.
+    // Resource properties; the 32-bit ones read the low 32 bits, which Low32 gives
+    // already in int range.
     std::int64_t a_lGold() const { return GetResources(JQ_ResourceType::gold); }
     void a_lGold(std::int64_t lValue) { SetResources(JQ_ResourceType::gold, lValue); }
     std::int64_t a_lZiro() const { return GetResources(JQ_ResourceType::ziro); }
@@ -389,17 +390,17 @@ public:
     // Cut to 32 bits and widened again.
     std::int64_t a_lSuppressionPoint() const { return Low32(JQ_ResourceType::supp_point); }
     void a_lSuppressionPoint(std::int64_t lValue) { SetResources(JQ_ResourceType::supp_point, lValue); }
-    int a_iFriendshipPoint() const { return Low32(JQ_ResourceType::friendship); }
+    int a_iFriendshipPoint() const { return static_cast<int>(Low32(JQ_ResourceType::friendship)); }
     void a_iFriendshipPoint(int iValue) { SetResources(JQ_ResourceType::friendship, iValue); }
-    int a_iBoostGOLDPoint() const { return Low32(JQ_ResourceType::gold_boost); }
+    int a_iBoostGOLDPoint() const { return static_cast<int>(Low32(JQ_ResourceType::gold_boost)); }
     void a_iBoostGOLDPoint(int iValue) { SetResources(JQ_ResourceType::gold_boost, iValue); }
-    int a_iBoostEXPPoint() const { return Low32(JQ_ResourceType::exp_boost); }
+    int a_iBoostEXPPoint() const { return static_cast<int>(Low32(JQ_ResourceType::exp_boost)); }
     void a_iBoostEXPPoint(int iValue) { SetResources(JQ_ResourceType::exp_boost, iValue); }
-    int a_iBoostITEMPoint() const { return Low32(JQ_ResourceType::item_boost); }
+    int a_iBoostITEMPoint() const { return static_cast<int>(Low32(JQ_ResourceType::item_boost)); }
     void a_iBoostITEMPoint(int iValue) { SetResources(JQ_ResourceType::item_boost, iValue); }
-    int a_iBoostSUPPRESSIONPoint() const { return Low32(JQ_ResourceType::suppress_boost); }
+    int a_iBoostSUPPRESSIONPoint() const { return static_cast<int>(Low32(JQ_ResourceType::suppress_boost)); }
     void a_iBoostSUPPRESSIONPoint(int iValue) { SetResources(JQ_ResourceType::suppress_boost, iValue); }
-    int a_iHPPotion() const { return Low32(JQ_ResourceType::hp_potion); }
+    int a_iHPPotion() const { return static_cast<int>(Low32(JQ_ResourceType::hp_potion)); }
     void a_iHPPotion(int iValue) { SetResources(JQ_ResourceType::hp_potion, iValue); }
     std::int64_t a_lCostumeUpgradeStone() const { return GetResources(JQ_ResourceType::costume_stone); }
     std::int64_t a_lAncientTicket() const { return GetResources(JQ_ResourceType::ancient_change_ticket); }

@@ -294,7 +294,7 @@ bool JQ_AccountCtrl::LoadTablePairs(const engine::Json& vRESULT)
 {
     // "table0" names the kind of "table1", "table2" that of "table3", and so on; the
     // count takes "result" in, so a lone trailing table is not read.
-    const int iCount = vRESULT.Count();
+    const int iCount = static_cast<int>(vRESULT.Count());
     for (int i = 0; i < iCount - 1; i += 2) {
         const auto& vTypeRow = vRESULT["table" + std::to_string(i)][0];
         const auto eType = JQ_TableType{JQ_JSONCtrl::GetBYTE(vTypeRow, m_strTableTypeKEY, 0)};
