@@ -354,8 +354,8 @@ void JQ_ResultCtrl::AddMeterialITEM()
     }
     std::string strName;
     std::string strIcon;
-    if (IsUpgradeStone(eGoods)) {
-        if (auto vData = JQ_ResourceData::GetData(*ToResourceType(eGoods))) {
+    if (const auto eResource = ToResourceType(eGoods); IsUpgradeStone(eGoods) && eResource) {
+        if (auto vData = JQ_ResourceData::GetData(*eResource)) {
             strName = vData->a_strNameKey();
             strIcon = vData->a_strIconKey();
         }
