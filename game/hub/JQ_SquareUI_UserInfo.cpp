@@ -245,6 +245,7 @@ Ref<JQ_CharacterCtrl> JQ_SquareUI::BuildDisplayChar(Ref<JQ_CharacterCtrl> vSelec
     vUnit->a_strGuildName(vSelectCharCtrl->a_strGuildName());
     vUnit->a_iGuildSymbolID(vSelectCharCtrl->a_iGuildSymbolID());
     std::vector<Shared<JQ_GearItem>> vGEARs;
+    vGEARs.reserve(kEquipPartCount);
     for (int i = 0; i < kEquipPartCount; ++i) {
         vGEARs.push_back(vSourceDB->GetGearItem(static_cast<JQ_EquipPart>(i)));
     }
