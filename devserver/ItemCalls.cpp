@@ -147,6 +147,7 @@ Reply Rules::SellItems(const CallContext& context)
         SetResource(*account, kGold, ResourceCount(*account, kGold) + gold, NowText());
 
         std::vector<engine::Json> deleted;
+        deleted.reserve(sold.size());
         for (const auto guid : sold) {
             deleted.push_back(Row({{"Delete GUID", engine::ToText(guid)}}));
         }

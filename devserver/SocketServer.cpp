@@ -259,6 +259,7 @@ void CloseAll(SocketServerState& state)
     ErrorCode ignored;
     state.acceptor.close(ignored);
     std::vector<std::shared_ptr<Connection>> open;
+    open.reserve(state.connections.size());
     for (const auto& [id, connection] : state.connections) {
         open.push_back(connection);
     }
