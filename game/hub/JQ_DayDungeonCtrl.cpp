@@ -88,15 +88,9 @@ constexpr std::array<ElementLook, 5> kElements{{
      "mission_icon_9-4"},
 }};
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 Shared<JQ_CharacterDB> CurrentCharacter()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     return vAccount ? vAccount->GetCharacterDB() : nullptr;
 }
 
@@ -163,7 +157,7 @@ void JQ_DayDungeonCtrl::Init(Shared<Callback> vCloseFunc)
     m_vCloseFunc = std::move(vCloseFunc);
     Show(m_vNextButton, true);
 
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const auto dtToday = vAccount ? vAccount->GetServerDateNow() : engine::DateTime::UtcNow();
     m_iCurrentDayOfWeek = static_cast<int>(dtToday.DayOfWeek());
     const std::string& strDayKEY = m_vDayOfWeekKey[static_cast<std::size_t>(m_iCurrentDayOfWeek)];
@@ -359,7 +353,7 @@ void JQ_DayDungeonCtrl::OnClick_BossExplain()
 
 bool JQ_DayDungeonCtrl::HasDayKey() const
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     return vAccount && vAccount->GetResources(JQ_ResourceType::daily_key) > 0;
 }
 
@@ -599,7 +593,7 @@ void JQ_DayDungeonCtrl::OnClick_DayilInfo()
 
 void JQ_DayDungeonCtrl::OnClick_InsertDungeon()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vCharDB = CurrentCharacter();
     auto vUI = JQ_UIBase::a_vCurrentUI();
     if (!vAccount || !vCharDB || !vUI) {
@@ -658,7 +652,7 @@ void JQ_DayDungeonCtrl::Tutorial_startDaily()
 
 void JQ_DayDungeonCtrl::StartStage(bool bTutorial)
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount || !m_vCurrentStage) {
         return;
     }

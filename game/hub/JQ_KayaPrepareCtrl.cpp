@@ -49,15 +49,9 @@ constexpr const char* kRowUI = "Prefabs/UI/Common/ui_kaya_stage_item";
 // A reward entry with this icon is odin; the row shows the floor's other entry.
 constexpr const char* kZiroIcon = "icon_ziro";
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 Shared<JQ_CharacterDB> CurrentCharacter()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     return vAccount ? vAccount->GetCharacterDB() : nullptr;
 }
 
@@ -450,7 +444,7 @@ void JQ_KayaPrepareCtrl::ShowMessage(const std::string& strKEY)
 
 void JQ_KayaPrepareCtrl::OnClick_InsertDungeon()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount || vAccount->GetResources(JQ_ResourceType::kaya_key) <= 0) {
         ShowMessage("text_key_ui_warning_need_key");
         return;
@@ -466,7 +460,7 @@ void JQ_KayaPrepareCtrl::OnClick_InsertDungeon()
 void JQ_KayaPrepareCtrl::StartStage(int iStageID)
 {
     // On the account, so that closing the window while the call is out does not cut it short.
-    if (auto vAccount = Account()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vAccount->StartRoutine(vAccount->DoAPI_PVE_STAGE_START(iStageID, JQ_ShopGoodsType::item, 1, false,
                                                                CreateEventDelegate(Self(), "OnLoadScene")));
     }

@@ -55,12 +55,6 @@ void SetShown(const UIObject& vObj, bool bShow)
     }
 }
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 // The sprite on an object, if any.
 Ref<engine::Sprite> SpriteOf(const UIObject& vObj)
 {
@@ -179,7 +173,7 @@ void JQ_SquareUI::ResetBattleIcon(JQ_BattleStatusType eStatus)
     auto vChartMGR = JQ_GlobalChartMGR::a_inst();
     auto vTable = vChartMGR ? vChartMGR->GetChartDB(JQ_ChartType::Stage) : nullptr;
     auto vDefines = vChartMGR ? vChartMGR->GetChartDB(JQ_ChartType::BattleFieldDefine) : nullptr;
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vCharDB = vAccount ? vAccount->GetCharacterDB() : nullptr;
     if (!vTable || !vCharDB) {
         return;
@@ -306,7 +300,7 @@ void JQ_SquareUI::ResetChallengeUI()
 
 void JQ_SquareUI::ResetMysteryBoxLabel()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const std::int64_t lKeys = vAccount ? vAccount->GetResources(JQ_ResourceType::mysterybox_key) : 0;
     SetShown(m_vMysteryBoxPriceICONs.size() > 0 ? m_vMysteryBoxPriceICONs[0] : nullptr, lKeys >= 1);
     SetShown(m_vMysteryBoxPriceICONs.size() > 1 ? m_vMysteryBoxPriceICONs[1] : nullptr, lKeys < 1);

@@ -49,15 +49,9 @@ namespace {
 constexpr const char* kRowUI = "Prefabs/UI/Common/ui_item_subjugate";
 constexpr int kDifficultyCount = 3;
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 Shared<JQ_CharacterDB> CurrentCharacter()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     return vAccount ? vAccount->GetCharacterDB() : nullptr;
 }
 
@@ -255,7 +249,7 @@ void JQ_SubjugatePrepareCtrl::ResetSubjugatePrepare(Shared<Callback> vCloseDeleg
     m_vCloseDelegate = std::move(vCloseDelegate);
     // The answer names the holders of the territories; the window fills once it is in.
     // Calls run on the account, so that closing the window does not cut them short.
-    if (auto vAccount = Account()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vAccount->StartRoutine(vAccount->DoAPI_GUILD_LOAD_TERRITORYINFO(
             CreateEventDelegate(Self(), "TerritoryOccupyGuildReponse"), 0));
     }
@@ -570,7 +564,7 @@ void JQ_SubjugatePrepareCtrl::OnStartSubjugate()
         return;
     }
     m_vStageCtrl->a_iStageID(vStage->a_iID());
-    if (auto vAccount = Account()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vAccount->StartRoutine(vAccount->DoAPI_STAGE_START(vStage->a_iID(), false, false, false, 0, 0, 0, 0,
                                                            false,
                                                            CreateEventDelegate(Self(), "OnAPIComplete")));

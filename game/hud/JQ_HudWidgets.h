@@ -46,8 +46,7 @@ template <class T> bool WidgetShown(const Ref<T>& vWidget)
 
 inline Ref<JQ_AccountCtrl> Account()
 {
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
+    return JQ_GlobalChartMGR::CurrentAccount();
 }
 
 // The record of the character being played; none before the account is loaded.

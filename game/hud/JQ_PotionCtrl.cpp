@@ -28,12 +28,6 @@ namespace {
 // The potion action of a defend request.
 constexpr std::uint8_t kPotionAction = 3;
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 template <class V> V At(const std::vector<V>& vList, std::size_t iIndex)
 {
     return iIndex < vList.size() ? vList[iIndex] : V{};
@@ -62,13 +56,13 @@ Ref<JQ_ResMGR> JQ_PotionCtrl::a_vResMGR()
 
 int JQ_PotionCtrl::a_iHavePotion() const
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     return vAccount ? vAccount->a_iHPPotion() : 0;
 }
 
 void JQ_PotionCtrl::a_iHavePotion(int iValue)
 {
-    if (auto vAccount = Account()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vAccount->a_iHPPotion(iValue);
     }
 }
@@ -284,7 +278,7 @@ int JQ_PotionCtrl::UsingPotionResponse()
         iHave -= m_iUsingAmount;
     }
     a_iHavePotion(iHave);
-    if (auto vAccount = Account()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vAccount->a_iUsePotionCount(vAccount->a_iUsePotionCount() + m_iUsingAmount);
     }
     if (m_vStageDATA) {

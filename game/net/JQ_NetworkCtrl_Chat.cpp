@@ -54,15 +54,9 @@ constexpr int kUpgradeModulo = 1000;
 constexpr int kGradeMythology = 6;
 constexpr int kGradeImperishability = 7;
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 engine::DateTime ServerNow()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     return vAccount ? vAccount->GetServerDateNow() : engine::DateTime();
 }
 
@@ -323,7 +317,7 @@ void JQ_NetworkCtrl::OnCS_CHAT_ACK(Shared<JQ_Session> vHOST, Shared<CS_CHAT_ACK>
 void JQ_NetworkCtrl::OnCS_WHISPER_ACK(Shared<JQ_Session> vHOST, Shared<CS_WHISPER_ACK> vMSG)
 {
     auto vChatMGR = JQ_ChattingMGR::a_inst();
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vHOST || !vChatMGR) {
         return;
     }

@@ -54,12 +54,6 @@ void TimedNotice(const std::string& strText)
     }
 }
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 } // namespace
 
 void JQ_NetworkCtrl::RetargetGameRoom(int nGroup, int nMapID, std::string strIP, int nPort)
@@ -158,7 +152,7 @@ void JQ_NetworkCtrl::OnChangeGroupInGameRoom(Shared<CS_CHANGEGROUP_ACK> vMSG)
             ExecDelegate(CreateEventDelegate(vPanel, "DoChangeChannel", {nMapID}));
         } else if (eStageType == JQ_StageType::subjugate || eStageType == JQ_StageType::battlefield) {
             // The stage's gains are saved before the channel changes.
-            auto vAccount = Account();
+            auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
             auto vResMGR = JQ_ResMGR::a_inst();
             if (!vAccount || !vResMGR) {
                 return;
@@ -244,7 +238,7 @@ void JQ_NetworkCtrl::OnCS_INVITE_FRIEND_ACK(Shared<JQ_Session> vHOST, Shared<CS_
     if (!JQ_UIBase::a_vCurrentUI().As<JQ_SquareUI>()) {
         return;
     }
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vChar = vAccount ? vAccount->GetCharacterDB() : nullptr;
     if (!vChar) {
         return;

@@ -63,12 +63,6 @@ enum class GuildEvent : std::uint8_t {
 constexpr std::size_t kFirstResetSkill = 1;
 constexpr std::size_t kLastResetSkill = 3;
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 Ref<JQ_GuildBaseView> GuildView(const Ref<JQ_UIBase>& vUI)
 {
     auto vGuildUI = vUI.As<JQ_GuildUI>();
@@ -84,7 +78,7 @@ void Notice(SHOW_KIND eKind, int iValue, std::string strName)
 // show redraws itself when the load is in.
 void GuildReload(JQ_NetworkCtrl& vCtrl, JQ_GuildInnerFrameKind eInnerFrame)
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount) {
         return;
     }
@@ -101,7 +95,7 @@ void GuildReload(JQ_NetworkCtrl& vCtrl, JQ_GuildInnerFrameKind eInnerFrame)
 // On the guild screen, the member list is read again for the view on show.
 void GuildMemberRefresh(JQ_NetworkCtrl& vCtrl)
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vView = GuildView(JQ_UIBase::a_vCurrentUI());
     if (!vAccount || !vView) {
         return;
@@ -134,7 +128,7 @@ void LeaveGuild(JQ_NetworkCtrl& vCtrl, const Shared<JQ_Session>& vGuildHost)
 {
     vGuildHost->a_iGroupID(0);
     vGuildHost->ShutDown(false);
-    if (auto vAccount = Account()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vAccount->a_vGuildMembers().clear();
     }
     GuildReload(vCtrl, JQ_GuildInnerFrameKind::Search);
@@ -152,7 +146,7 @@ bool IsPosition(int iValue)
 
 void ChangePosition(const Shared<CS_GUILD_ACK>& vMSG, bool bMe)
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount) {
         return;
     }
@@ -191,7 +185,7 @@ void ChangePosition(const Shared<CS_GUILD_ACK>& vMSG, bool bMe)
 // The skills of the guild record; none without a guild or without skills.
 const std::vector<Shared<JQ_GuildSkill>>* GuildSkills()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const auto& vGuild = vAccount ? vAccount->a_vGuild() : nullptr;
     if (!vGuild || !vGuild->a_vSKILLs()) {
         return nullptr;
@@ -245,7 +239,7 @@ void GuildCore(const Shared<CS_GUILD_ACK>& vMSG)
             : engine::Format(engine::Localization::Get("text_key_format_team"), engine::WrapAdd(iTeam, 1));
     Notice(SHOW_KIND::Guild_Core, vMSG->iValue, strName);
 
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const auto& vGuild = vAccount ? vAccount->a_vGuild() : nullptr;
     if (!vGuild || vMSG->lTarget != vGuild->a_iMyGuildOrTeamNumber()) {
         return;
@@ -275,7 +269,7 @@ void GuildCoreAlive(const Shared<CS_GUILD_ACK>& vMSG)
 
 void LeagueChanged(const Shared<CS_GUILD_ACK>& vMSG)
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const auto& vGuild = vAccount ? vAccount->a_vGuild() : nullptr;
     if (!vGuild) {
         return;
@@ -304,7 +298,7 @@ void JQ_NetworkCtrl::OnCS_GUILD_ACK(Shared<JQ_Session> vHOST, Shared<CS_GUILD_AC
     if (!vHOST) {
         return;
     }
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const bool bMe = vAccount && vMSG->lTarget == vAccount->a_lSerialNO();
     const bool bOnGuildScreen = static_cast<bool>(JQ_UIBase::a_vCurrentUI().As<JQ_GuildUI>());
     auto vGuildHost = GetHost(GROUP_TYPE::CHAT_GUILD);

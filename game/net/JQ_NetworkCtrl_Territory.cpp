@@ -55,12 +55,6 @@ constexpr std::uint8_t kAttackerTeam = 1;
 constexpr const char* kAttackSuccessCutscene = "Prefabs/Cutscene/Cutscene_guildwar_attack_success_call";
 constexpr const char* kDefenseFailCutscene = "Prefabs/Cutscene/Cutscene_guildwar_defense_fail_call";
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 float BasicValue(Basic eKey, float fDefault = 0.0f)
 {
     const auto& dicBasic = JQ_GuildChartDataMgr::m_dicTerritoryBasicDATA;
@@ -212,7 +206,7 @@ void JQ_NetworkCtrl::OnCS_TERRITORYEND_ACK(Shared<JQ_Session> vHOST, Shared<CS_T
     auto vPlay = JQ_UIBase::a_vCurrentUI().As<JQ_PlayUI>().TryLock();
     auto vMain = vPlay ? vPlay->a_vMainChar().TryLock() : nullptr;
     auto vDB = vMain ? vMain->a_vUnitBaseDB() : nullptr;
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vHOST || !vDB || !vAccount) {
         return;
     }

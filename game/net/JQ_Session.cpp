@@ -51,12 +51,6 @@ Ref<JQ_UIBase> CurrentUI()
     return JQ_UIBase::a_vCurrentUI();
 }
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 // The screen is of exactly that class, not one derived from it.
 template <class T> bool IsExactly(const Ref<JQ_UIBase>& vUI)
 {
@@ -154,7 +148,7 @@ void JQ_Session::OnCS_KICKVOTE_ACK(Shared<CS_KICKVOTE_ACK> vMSG)
         vPanel->KickFailMessage(vMSG->lTarget);
         return;
     }
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (vAccount && vMSG->lTarget == vAccount->a_lSerialNO()) {
         if (auto vResMGR = JQ_ResMGR::a_inst()) {
             vResMGR->a_bKickState(true);
@@ -239,7 +233,7 @@ void JQ_Session::SendCS_LEAVE_REQ()
 void JQ_Session::SendCS_LOGIN_REQ(std::int64_t lSeqNo)
 {
     CS_LOGIN_REQ vMSG;
-    if (auto vAccount = Account()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vMSG.strName = vAccount->a_strNickName();
         vMSG.lUserID = vAccount->a_lSerialNO();
     }
@@ -250,7 +244,7 @@ void JQ_Session::SendCS_LOGIN_REQ(std::int64_t lSeqNo)
     vMSG.lSeqNo = lSeqNo;
     const auto vUI = CurrentUI();
     if (IsPlunderScreen(vUI)) {
-        if (auto vAccount = Account()) {
+        if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
             // The guild id travels as 32 bits.
             vMSG.nTerriGuildID = static_cast<int>(static_cast<std::uint32_t>(vAccount->a_lPlunderGuildID()));
         }

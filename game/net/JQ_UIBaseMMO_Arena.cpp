@@ -28,12 +28,6 @@ namespace {
 constexpr std::size_t kArenaBotRows = 2;
 constexpr float kArenaBotRange = 12.0f;
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 int CurrentStageID()
 {
     auto vResMGR = JQ_ResMGR::a_inst();
@@ -55,7 +49,7 @@ void JQ_UIBaseMMO::RetryArena(Ref<JQ_StageCtrl> vStageCtrl, std::uint8_t btTYPE)
 
 engine::Routine JQ_UIBaseMMO::CheckArenaFee(std::uint8_t btFeeType)
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vDB = MainCharDB();
     if (vAccount && vDB) {
         co_await vAccount->DoAPI_1VS1ARENA_CHECK_FEE(vDB->a_lSerialNO(), btFeeType, 0, nullptr);
@@ -79,7 +73,7 @@ void JQ_UIBaseMMO::Arena_1vs1_waiting_result(std::int64_t lTargetNo, int iArenaS
 
 void JQ_UIBaseMMO::RequestArenaMatch()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vDB = MainCharDB();
     if (vAccount && vDB) {
         StartRoutine(vAccount->DoAPI_1VS1ARENA_WAITING(vDB->a_lSerialNO(), nullptr));
@@ -95,7 +89,7 @@ void JQ_UIBaseMMO::UpdateArenaMatchWait()
         return;
     }
     if (m_fArenaMatchWatingTime == 0.0f) {
-        auto vAccount = Account();
+        auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
         auto vDB = MainCharDB();
         if (vAccount && vDB) {
             StartRoutine(vAccount->DoAPI_1VS1ARENA_BOT(vAccount->a_lSerialNO(), vDB->a_lSerialNO(), nullptr));
@@ -201,7 +195,7 @@ engine::Routine JQ_UIBaseMMO::ArenaStagePayment()
         co_return;
     }
     co_await engine::EndOfFrame();
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vDB = MainCharDB();
     if (vAccount && vDB) {
         co_await vAccount->DoAPI_1VS1ARENA_START_PAYMENT(vDB->a_lSerialNO(), m_btArenaPayType,

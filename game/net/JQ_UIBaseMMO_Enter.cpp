@@ -57,12 +57,6 @@ constexpr int kNoGuildSymbol = -1;
 constexpr int kAnimDead = 410;
 constexpr int kEquipPartCount = 10;
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 template <class T> Shared<T> GlobalRow(JQ_ChartType eType, int iID)
 {
     auto vChartMGR = JQ_GlobalChartMGR::a_inst();
@@ -79,7 +73,7 @@ struct GuildShown {
 GuildShown OwnGuild(bool bHideLeaving)
 {
     GuildShown vShown;
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vGuild = vAccount ? vAccount->a_vGuild() : nullptr;
     if (!vGuild) {
         return vShown;
@@ -200,7 +194,7 @@ void TeamPlace(const Shared<JQ_CharacterDB>& vDB, std::uint8_t btTEAM, glm::vec3
 void JQ_UIBaseMMO::InitMainChar(glm::vec3 vPOS, glm::vec3 vROT)
 {
     m_vCharacterBOTs.clear();
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vDB = vAccount ? vAccount->GetCharacterDB() : nullptr;
     m_vMainChar =
         CreateUnit(vDB, nullptr, JQ_UnitType::Char, vPOS, vPOS, vROT, true, 0).As<JQ_CharacterCtrl>();
@@ -265,7 +259,7 @@ void JQ_UIBaseMMO::InitMainChar(glm::vec3 vPOS, glm::vec3 vROT)
 void JQ_UIBaseMMO::SendCC_ENTER(std::int64_t lTargetID)
 {
     auto vHost = CheckSession(GROUP_TYPE::GAME_ROOM);
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!m_vMainChar || !vHost || !vAccount) {
         return;
     }

@@ -65,12 +65,6 @@ constexpr const char* kReinforceInfoUI = "Prefabs/UI/Common/popup_reinforce_info
 constexpr std::size_t kWheelCount = 3;
 constexpr int kWheelDigits = 10;
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 Shared<JQ_Session> Host(GROUP_TYPE eType)
 {
     auto vResMGR = JQ_ResMGR::a_inst();
@@ -226,7 +220,7 @@ void JQ_ChatCtrl::OnCreate()
         SetActive(At(m_vDisableBigButton, 0), true);
         SetActive(At(m_vFilterDisableButton, 0), true);
     }
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount || !vAccount->a_vGuild()) {
         SetActive(At(m_vDisableBigButton, 2), true);
         SetActive(At(m_vFilterDisableButton, 2), true);
@@ -395,7 +389,7 @@ void JQ_ChatCtrl::FilterButtonVisible(bool bActive)
     for (std::size_t i = 0; i < 4; ++i) {
         SetActive(At(m_vFilterButton, i), bActive);
     }
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount || !vAccount->a_vGuild()) {
         SetActive(At(m_vFilterDisableButton, 2), bActive);
     }
@@ -469,7 +463,7 @@ void JQ_ChatCtrl::ChangeChannelNotice(int iChatChannel)
     auto vChat = Shared<JQ_ChatInfo>::Make();
     vChat->a_eType(GROUP_TYPE::CHAT_CHANNEL);
     vChat->a_eShowType(SHOW_TYPE::Info);
-    if (auto vAccount = Account()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vChat->a_strWritter(vAccount->a_strNickName());
         vChat->a_vWriteTime(vAccount->GetServerDateNow());
     }
@@ -545,7 +539,7 @@ void JQ_ChatCtrl::UpdateChattingList()
     if (!vChatMGR) {
         return;
     }
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const std::string strMyName = vAccount ? vAccount->a_strNickName() : std::string();
     const engine::DateTime dtNow = vAccount ? vAccount->GetServerDateNow() : engine::DateTime();
     const GROUP_TYPE eView = vChatMGR->a_eCurrentChatViewType();
@@ -620,7 +614,7 @@ void JQ_ChatCtrl::Receive_Output_CHAT(Shared<JQ_ChatInfo> vChat)
     if (vChat->a_eShowType() == SHOW_TYPE::None) {
         vRow->SetTimeLabel("text_key_chat_datetime", 0);
     }
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (vAccount && vChat->a_strWritter() == vAccount->a_strNickName()) {
         vRow->SetMyChatPosition(vChat->a_strWritter());
     } else {

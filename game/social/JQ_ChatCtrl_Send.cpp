@@ -44,12 +44,6 @@ namespace {
 // The class reported when the character's class code fits none of the three classes.
 constexpr int kNoClassMatch = 4;
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 Shared<JQ_Session> Host(GROUP_TYPE eType)
 {
     auto vResMGR = JQ_ResMGR::a_inst();
@@ -183,7 +177,7 @@ void JQ_ChatCtrl::SendChat(GROUP_TYPE eType, std::string strChat, SHOW_TYPE eSho
     auto vBody = Shared<CC_CHAT>::Make();
     vBody->m_eTYPE = eType;
     vBody->m_eShowType = eShowType;
-    if (auto vAccount = Account()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vBody->m_strNAME = vAccount->a_strNickName();
     }
     vBody->m_strMSG = std::move(strChat);
@@ -196,7 +190,7 @@ void JQ_ChatCtrl::CheckShowoff(SHOW_TYPE eType, SHOW_KIND eKind, SHOW_ACTION_TYP
                                ShowoffTarget oTarget)
 {
     auto vRow = JQ_ShowoffData::Find(eType, eKind, iValue);
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vRow || LocalizedOrEmpty(vRow->a_strTextKey()).empty() || !vAccount) {
         return;
     }
@@ -248,7 +242,7 @@ void JQ_ChatCtrl::PlayNotice(std::uint8_t btType, std::string strName)
     auto vChat = Shared<JQ_ChatInfo>::Make();
     vChat->a_eType(GROUP_TYPE::GAME_ROOM);
     vChat->a_eShowType(SHOW_TYPE::Info);
-    if (auto vAccount = Account()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vChat->a_strWritter(vAccount->a_strNickName());
         vChat->a_vWriteTime(vAccount->GetServerDateNow());
     }
@@ -271,7 +265,7 @@ void JQ_ChatCtrl::SelectSendNormalMessage()
 
 void JQ_ChatCtrl::SelectSendServerMessage()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount || !m_vChatInput) {
         return;
     }

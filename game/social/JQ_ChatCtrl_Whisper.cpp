@@ -29,12 +29,6 @@ namespace {
 constexpr const char* kWhisperRoomItem = "Prefabs/UI/Common/ui_whisper_room_item";
 constexpr const char* kAgeKEY = "text_key_chat_datetime";
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 void SetActive(const Ref<engine::Object>& vObject, bool bActive)
 {
     if (vObject) {
@@ -45,7 +39,7 @@ void SetActive(const Ref<engine::Object>& vObject, bool bActive)
 // Days, hours and minutes since the time, for the age format.
 std::string AgeText(engine::DateTime dtWrite)
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const engine::DateTime dtNow = vAccount ? vAccount->GetServerDateNow() : engine::DateTime();
     const engine::TimeSpan vAge = dtNow - dtWrite;
     std::string strAge;
@@ -165,7 +159,7 @@ void JQ_ChatCtrl::OnWhisperRoomEnter(Shared<JQ_WhisperRoom> vRoom)
     m_vSelcetWhisperRoom = vRoom;
     SendWhisperView(vRoom->a_lTargetNo());
     SetActive(m_vPopupWhisperRoom, false);
-    if (auto vAccount = Account()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         // Serial number 0 asks for the newest page.
         StartRoutine(vAccount->DoAPI_LOAD_CHAT_MESSAGE(
             vRoom->a_lTargetNo(), 0,
@@ -198,7 +192,7 @@ void JQ_ChatCtrl::ResetWhisperList(Shared<JQ_WhisperRoom> vRoom)
     vRoom->a_btNew(0);
 
     auto vChatMGR = JQ_ChattingMGR::a_inst();
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const std::string strMyName = vAccount ? vAccount->a_strNickName() : std::string();
     for (const auto& vWhisper : vRoom->a_vWHISPERs()) {
         auto vRow = vWhisper ? AddChatRow() : nullptr;
@@ -223,7 +217,7 @@ void JQ_ChatCtrl::ResetWhisperList(Shared<JQ_WhisperRoom> vRoom)
 void JQ_ChatCtrl::OnResetWhisperRoomList()
 {
     auto vRoom = m_vSelcetWhisperRoom;
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vRoom || !vAccount || vRoom->GetNextUniqueID() <= 0) {
         return;
     }

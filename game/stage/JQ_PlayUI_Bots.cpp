@@ -45,12 +45,6 @@ bool HasBotStage(JQ_StageType eType)
     return ((0x2e0U >> static_cast<unsigned>(eType)) & 1U) != 0;
 }
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vCharts = JQ_GlobalChartMGR::a_inst();
-    return vCharts ? vCharts->a_vAccountCtrl() : nullptr;
-}
-
 bool AutoPlayOn()
 {
     auto vResMGR = JQ_ResMGR::a_inst();
@@ -176,7 +170,7 @@ void JQ_PlayUI::MakeBot(const JQ_BOT& vDesc, int iIndex)
         return;
     }
     m_vCharacterBOTs[iIndex] = vBot;
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     vBot->a_lUnitID(static_cast<std::int64_t>(vBot->a_iID()));
     vBot->a_eTriggerUnitTYPE(JQ_TriggerUnitType::Char);
     vBot->a_eNetHostTYPE(JQ_NetOBJType::Unit);

@@ -89,12 +89,6 @@ const RaidBossRow* FindRaidBoss(std::int64_t lUnitID)
     return nullptr;
 }
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vCharts = JQ_GlobalChartMGR::a_inst();
-    return vCharts ? vCharts->a_vAccountCtrl() : nullptr;
-}
-
 // Starts the save of a reward buff for the reset time of the reward's shop row.
 void SaveRaidBuff(JQ_RealTimeRaidRewardType eReward, JQ_BuffType eBuff)
 {
@@ -103,7 +97,7 @@ void SaveRaidBuff(JQ_RealTimeRaidRewardType eReward, JQ_BuffType eBuff)
     if (eBuff == JQ_BuffType::None || !vShop) {
         return;
     }
-    if (auto vAccount = Account()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vAccount->StartRoutine(
             vAccount->DoAPI_SAVE_BUFF(JQ_BuffState::Entry, eBuff, vShop->a_iResetTime() * 60, nullptr));
     }
@@ -178,7 +172,7 @@ void JQ_PlayUI::OnDefendHit(const Shared<JQ_Session>& vHOST, const Shared<CS_DEF
 
 void JQ_PlayUI::OnCharacterKilled(Ref<JQ_UnitBase> vDead, Ref<JQ_CharacterCtrl> vAttacker, bool bByChar)
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const std::int64_t lMe = vAccount ? vAccount->a_lSerialNO() : 0;
     auto vTeamGauge = m_vGamePanel ? m_vGamePanel->a_vBattleFieldTeamGaugeCtrl() : nullptr;
     if (vAttacker) {
@@ -328,7 +322,7 @@ void JQ_PlayUI::AddGainCautionLine(JQ_ResourceType eType)
     if (!vResource || !vChatMGR) {
         return;
     }
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vChat = Shared<JQ_ChatInfo>::Make();
     vChat->a_eType(GROUP_TYPE::COUNT);
     vChat->a_eShowType(SHOW_TYPE::Item);

@@ -49,12 +49,6 @@ float BoostRate(int iRow)
     return vBoost ? vBoost->a_fRate() : 0.0f;
 }
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vCharts = JQ_GlobalChartMGR::a_inst();
-    return vCharts ? vCharts->a_vAccountCtrl() : nullptr;
-}
-
 } // namespace
 
 Shared<JQ_CharacterDB> JQ_PlayUI::PlayerDB() const
@@ -62,7 +56,7 @@ Shared<JQ_CharacterDB> JQ_PlayUI::PlayerDB() const
     if (auto vDB = MainCharDB()) {
         return vDB;
     }
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     return vAccount ? vAccount->GetCharacterDB() : nullptr;
 }
 
@@ -137,7 +131,7 @@ void JQ_PlayUI::GrantClearRewards(JQ_StageResult eGrade, float fRate, std::int64
         m_vMainChar->RewardEXP(lEXP);
     }
     // Boosts apply to the row's own gold and experience, not the graded reward.
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (vAccount && vAccount->a_iUsedBoostGold() >= 1) {
         vDB->BoostGold(Scaled(vDB->a_lStageGold() + vRow->a_lGold(), BoostRate(kBoostGoldRow)));
     }

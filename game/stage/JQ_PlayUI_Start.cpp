@@ -51,12 +51,6 @@ bool InMask(JQ_StageType eType, unsigned uMask)
     return ((uMask >> static_cast<unsigned>(eType)) & 1U) != 0;
 }
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vCharts = JQ_GlobalChartMGR::a_inst();
-    return vCharts ? vCharts->a_vAccountCtrl() : nullptr;
-}
-
 } // namespace
 
 bool JQ_PlayUI::IsTargetRoutineStage(JQ_StageType eType)
@@ -78,7 +72,7 @@ void JQ_PlayUI::OnCreate()
 
 void JQ_PlayUI::OnDestroy()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vDB = vAccount ? vAccount->GetCharacterDB() : nullptr;
     if (vDB && vDB->a_iRevCoreLevel() > 0) {
         vDB->a_iRevCoreLevel(0);
@@ -89,7 +83,7 @@ void JQ_PlayUI::OnDestroy()
 
 void JQ_PlayUI::InitSTAGE()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vDB = vAccount ? vAccount->GetCharacterDB() : nullptr;
     if (!vDB) {
         return;
@@ -157,7 +151,7 @@ void JQ_PlayUI::OnStart()
     if (m_vGamePanel && vBuffMGR) {
         vBuffMGR->Init(m_vGamePanel->a_vBuffUI());
     }
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (m_vGamePanel && m_vMainChar) {
         m_vMainChar->ResetUnitUI(m_vGamePanel->a_vCharHP(), m_vGamePanel->a_vCharEXP(),
                                  m_vGamePanel->a_vCharLevel(), nullptr);

@@ -32,12 +32,6 @@ namespace {
 
 using T = JQ_TutorialTYPE;
 
-Ref<JQ_AccountCtrl> Account()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 // The first step of a type; none when the table has no steps for it.
 Shared<JQ_TutorialData> FirstRow(JQ_TutorialTYPE eType)
 {
@@ -140,7 +134,7 @@ void JQ_TutorialMGR::InitStageGroups()
 
 void JQ_TutorialMGR::InitClearHistorys()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount) {
         return;
     }
@@ -193,7 +187,7 @@ bool JQ_TutorialMGR::StartTutorial()
         return false;
     }
     if (IsExactly(vUI, JQ_InventoryUI::StaticClass()) && !m_vPresentITEM) {
-        auto vAccount = Account();
+        auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
         auto vChartMGR = JQ_GlobalChartMGR::a_inst();
         if (vAccount && vChartMGR) {
             const int iItemID = PresentItemID(vAccount->a_btSlotIndex());
@@ -295,7 +289,7 @@ bool JQ_TutorialMGR::IsSKILLUP(const std::vector<Shared<JQ_CharSkillBase>>* vSKI
 
 bool JQ_TutorialMGR::IsSKILLUP()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vCharDB = vAccount ? vAccount->GetCharacterDB() : nullptr;
     if (!vCharDB) {
         return false;
@@ -309,7 +303,7 @@ bool JQ_TutorialMGR::IsSKILLUP()
 
 bool JQ_TutorialMGR::canReinforceTutorial()
 {
-    auto vAccount = Account();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vCharDB = vAccount ? vAccount->GetCharacterDB() : nullptr;
     if (!vCharDB) {
         return false;

@@ -116,6 +116,12 @@ Ref<JQ_AccountCtrl> JQ_GlobalChartMGR::a_vAccountCtrl() const
     return m_vAccountCtrl;
 }
 
+Ref<JQ_AccountCtrl> JQ_GlobalChartMGR::CurrentAccount()
+{
+    auto vChartMGR = a_inst();
+    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
+}
+
 void JQ_GlobalChartMGR::OnCreate()
 {
     JQ_ChartMGR::OnCreate();

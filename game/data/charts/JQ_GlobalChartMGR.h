@@ -27,6 +27,8 @@ public:
 
     static Ref<JQ_GlobalChartMGR> a_inst();
     Ref<JQ_AccountCtrl> a_vAccountCtrl() const;
+    // The account controller of the running game; none before the manager is made.
+    static Ref<JQ_AccountCtrl> CurrentAccount();
 
     bool InitChartRange() override;
     // Starts the global load on this manager and returns at once.
