@@ -5,11 +5,16 @@
 # must end in a box that takes a tap or go on, with no crash, hang or logged error, and
 # the call must have been asked for.
 #   [KINDS="lie cut"] tests/lying-town.sh [SEEDS] [CALL[@WAY]...]   (from the project root,
-#   after a dev build)
+#   after a dev build); SEEDS is a count (seeds 0 to SEEDS-1) or a list ("2,5"). A lie's
+#   seed picks its kind in turn: 0 drops a key, 1 empties a table, 2 sets a number out
+#   of range, 3 drops a key again, and so on.
 # The fault is switched on just before the step that makes the call; the way stops
 # after that step, since what comes next depends on the lie.
 set -u
-seeds=${1:-2}
+case "${1:-2}" in
+*,*) seeds=$(echo "$1" | tr ',' ' ') ;;
+*) seeds=$(seq 0 $((${1:-2} - 1))) ;;
+esac
 [ $# -gt 0 ] && shift
 calls=${*:-"jq_stage_start@stage jq_stage_result@stage jq_stage_result_item@stage
 jq_stage_result_item_commit@stage jq_mission_update@stage jq_commit_update_mission@stage
@@ -158,15 +163,14 @@ for entry in $calls; do
     call=${entry%@*}
     way=${entry#*@}
     for kind in ${KINDS:-lie cut}; do
-        seed=0
-        while [ "$seed" -lt "$seeds" ]; do
+        for seed in $seeds; do
             name="$call-$way-$kind-$seed"
             mark=$(mark_of "$entry")
             fault="server fault $call $kind seed=$seed"
             done=0
             {
                 "way_$way"
-                printf '%s\n' "wait 15" "shot $name" "monkey $seed 30" "expect call $call"
+                printf '%s\n' "wait 15" "expect call $call" "shot $name" "monkey $seed 30"
             } >"$work/$name.journey"
             if SOLVANE_PACKAGE=build/dev/package timeout 600 "$work/bin/solvane-playtest" \
                 "$work/$name.journey" --shots "$work/shots" >"$work/$name.log" 2>&1; then
@@ -175,7 +179,6 @@ for entry in $calls; do
                 echo "FAIL $name: $(grep -m1 "$name.journey:" "$work/$name.log")"
                 failed=$((failed + 1))
             fi
-            seed=$((seed + 1))
         done
     done
 done
