@@ -31,7 +31,7 @@ public:
     static constexpr std::string_view m_strTerritoryCountKEY = "TerriCnt";
     static constexpr std::string_view m_strPlunderCountKEY = "PlunCnt";
 
-    virtual ~JQ_GuildTerriRankMemberData() = default;
+    ~JQ_GuildTerriRankMemberData() override = default;
 
     virtual void FromJSON(const engine::Json& vDATA);
 
