@@ -21,12 +21,6 @@ ENGINE_DESCRIBE(JQ_FeedbackMGR, METHOD(DoFeedbackNow), METHOD(DoAfterWordsFeedba
 
 namespace {
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 bool IsPromptScreen(const Ref<JQ_UIBase>& vCurrent)
 {
     return vCurrent.As<JQ_SquareUI>() || vCurrent.As<JQ_StageUI>();
@@ -45,7 +39,7 @@ void SaveState(JQ_FeedbackFlag eFlag)
 void JQ_FeedbackMGR::CheckAlreadyClearUser()
 {
     auto vResMGR = JQ_ResMGR::a_inst();
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vResMGR || !vAccount || vResMGR->a_eFeedbackFlag() != JQ_FeedbackFlag::DontTry) {
         return;
     }
@@ -83,7 +77,7 @@ void JQ_FeedbackMGR::OnFrame()
         DoAskFeedback();
         break;
     case JQ_FeedbackFlag::AfterWards:
-        if (auto vAccount = AccountCtrl();
+        if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
             vAccount &&
             IsTimeToAskAgain(vAccount->GetServerDateNow(), vResMGR->a_dtFeedbackAfterWardsSec())) {
             DoAskFeedback();
@@ -129,7 +123,7 @@ void JQ_FeedbackMGR::DoAfterWordsFeedback()
 {
     m_bAskFlag = true;
     auto vResMGR = JQ_ResMGR::a_inst();
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vResMGR) {
         return;
     }

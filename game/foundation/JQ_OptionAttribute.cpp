@@ -48,12 +48,6 @@ namespace {
 constexpr std::array<const char*, 5> kQualityNames = {"lowest", "low", "medium", "high", "highest"};
 constexpr float kGameSoundInterval = 0.01f;
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 void SetActive(const Ref<engine::Object>& vObject, bool bActive)
 {
     if (vObject) {
@@ -511,7 +505,7 @@ void JQ_LanguageSetup::ChangeLanguage()
 
 void JQ_GeneralCheck::Reset()
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!m_ClientINFOs.empty()) {
         SetText(m_ClientINFOs[0], JQ_ResMGR::a_strAppVersion());
     }
@@ -553,7 +547,7 @@ void JQ_GeneralCheck::OpenLink(const Ref<JQ_UrlCtrl>& vURL, std::optional<int> i
     if (!vURL || !vCurrent) {
         return;
     }
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vResMGR = JQ_ResMGR::a_inst();
     const std::string strAccountID = vAccount ? vAccount->a_strAccountID() : std::string();
     const int iAccountType = vAccount ? static_cast<int>(vAccount->a_eAccountType()) : 0;

@@ -263,12 +263,6 @@ std::string ClassLevelKey(std::size_t iIndex)
     return kKeyClassLevel + engine::ToText(iIndex);
 }
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 // Drops members that are not Base64 text: such a value is damaged and reads as missing.
 void DropDamagedValues(engine::Json& vData)
 {
@@ -353,7 +347,7 @@ void JQ_ResMGR::LoadLocalConfig()
         const auto strLanguage = JQ_JSONCtrl::GetData(*vData, kKeyLanguage).value_or("");
         engine::Localization::SetLanguage(strLanguage.empty() ? DefaultLanguage() : strLanguage);
         m_iBundleVersion = JQ_JSONCtrl::GetINT(*vData, m_strKeyBundleVersion, m_iBundleVersion);
-        if (auto vAccount = AccountCtrl()) {
+        if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
             vAccount->a_eAccountType(JQ_AccountType{
                 JQ_JSONCtrl::GetINT(*vData, kKeyAccountType, static_cast<int>(vAccount->a_eAccountType()))});
             vAccount->a_strNickName(JQ_JSONCtrl::GetData(*vData, kKeyNickName).value_or(""));
@@ -406,7 +400,7 @@ void JQ_ResMGR::SaveLocalConfig(int iVersion)
     m_iBundleVersion = iVersion;
     Put(vData, m_strKeyBundleVersion, ToConfigText(m_iBundleVersion));
     Put(vData, kKeyLanguage, engine::Localization::Language());
-    if (auto vAccount = AccountCtrl()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         Put(vData, kKeyAccountType, ToConfigText(vAccount->a_eAccountType()));
         Put(vData, kKeyNickName, vAccount->a_strNickName());
         Put(vData, kKeyAccountID, vAccount->a_strAccountID());

@@ -20,12 +20,6 @@ namespace {
 
 constexpr int kTabCount = static_cast<int>(JQ_UseOption::Count);
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 template <class T> Ref<T> At(const std::vector<Ref<T>>& vList, int i)
 {
     return i < static_cast<int>(vList.size()) ? vList[static_cast<std::size_t>(i)] : nullptr;
@@ -153,7 +147,7 @@ void JQ_SettingCtrl::DeleteAccount()
 
 void JQ_SettingCtrl::CopyAccountID()
 {
-    if (auto vAccount = AccountCtrl()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         engine::Clipboard::Instance().SetText(vAccount->a_strAccountID());
     }
 }

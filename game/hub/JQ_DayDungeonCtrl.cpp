@@ -88,12 +88,6 @@ constexpr std::array<ElementLook, 5> kElements{{
      "mission_icon_9-4"},
 }};
 
-Shared<JQ_CharacterDB> CurrentCharacter()
-{
-    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
-    return vAccount ? vAccount->GetCharacterDB() : nullptr;
-}
-
 int GoodsOfElement(int iElement)
 {
     return static_cast<int>(JQ_ShopGoodsType::UpgradeStone_fire) + iElement;
@@ -168,7 +162,7 @@ void JQ_DayDungeonCtrl::Init(Shared<Callback> vCloseFunc)
         ResetFormatKEY(m_vCurrentDayOfWeekLabel, strDayKEY, {});
     }
 
-    auto vCharDB = CurrentCharacter();
+    auto vCharDB = JQ_GlobalChartMGR::CurrentCharacter();
     if (vCharDB) {
         JQ_Difficulty eLevel = JQ_Difficulty::easy;
         if (IsCleared(vCharDB->GetStageDB(kHardUnlockStage))) {
@@ -277,7 +271,7 @@ void JQ_DayDungeonCtrl::UpdateInfo()
 
 void JQ_DayDungeonCtrl::UpdateReward()
 {
-    if (!CurrentCharacter() || !m_vCurrentStage) {
+    if (!JQ_GlobalChartMGR::CurrentCharacter() || !m_vCurrentStage) {
         return;
     }
     for (const auto& vEntry : m_vRewardData) {
@@ -359,7 +353,7 @@ bool JQ_DayDungeonCtrl::HasDayKey() const
 
 void JQ_DayDungeonCtrl::UpdateInsertCost()
 {
-    if (!CurrentCharacter()) {
+    if (!JQ_GlobalChartMGR::CurrentCharacter()) {
         return;
     }
     const bool bKeyPath = HasDayKey() && m_iCurrentSelectMagnification == 1 &&
@@ -411,7 +405,7 @@ void JQ_DayDungeonCtrl::StageGradeSetting()
 
 void JQ_DayDungeonCtrl::MyPlayerGradeSetting()
 {
-    auto vCharDB = CurrentCharacter();
+    auto vCharDB = JQ_GlobalChartMGR::CurrentCharacter();
     if (!vCharDB) {
         return;
     }
@@ -594,7 +588,7 @@ void JQ_DayDungeonCtrl::OnClick_DayilInfo()
 void JQ_DayDungeonCtrl::OnClick_InsertDungeon()
 {
     auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
-    auto vCharDB = CurrentCharacter();
+    auto vCharDB = JQ_GlobalChartMGR::CurrentCharacter();
     auto vUI = JQ_UIBase::a_vCurrentUI();
     if (!vAccount || !vCharDB || !vUI) {
         return;

@@ -49,12 +49,6 @@ constexpr const char* kRowUI = "Prefabs/UI/Common/ui_kaya_stage_item";
 // A reward entry with this icon is odin; the row shows the floor's other entry.
 constexpr const char* kZiroIcon = "icon_ziro";
 
-Shared<JQ_CharacterDB> CurrentCharacter()
-{
-    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
-    return vAccount ? vAccount->GetCharacterDB() : nullptr;
-}
-
 void Show(const Ref<engine::Object>& vObj, bool bActive)
 {
     if (vObj) {
@@ -175,7 +169,7 @@ void JQ_KayaPrepareCtrl::InitStage()
 
 void JQ_KayaPrepareCtrl::CalcuFinalClearStage()
 {
-    auto vCharDB = CurrentCharacter();
+    auto vCharDB = JQ_GlobalChartMGR::CurrentCharacter();
     m_iCurrentClear = 0;
     for (std::size_t i = 0; vCharDB && i < m_vStageList.size(); ++i) {
         auto vRecord = vCharDB->GetStageDB(m_vStageList[i]->a_iID());
@@ -215,7 +209,7 @@ void JQ_KayaPrepareCtrl::AddStageItem()
 {
     ResetStageItemList();
     auto vUI = JQ_UIBase::a_vCurrentUI();
-    auto vCharDB = CurrentCharacter();
+    auto vCharDB = JQ_GlobalChartMGR::CurrentCharacter();
     if (!vUI || !m_vGrid) {
         return;
     }
@@ -350,7 +344,7 @@ void JQ_KayaPrepareCtrl::StageGradeSetting()
 
 void JQ_KayaPrepareCtrl::MyPlayerGradeSetting()
 {
-    auto vCharDB = CurrentCharacter();
+    auto vCharDB = JQ_GlobalChartMGR::CurrentCharacter();
     if (vCharDB && vCharDB->a_vAverageRating() && m_vMyGrade) {
         m_vMyGrade->SetText(vCharDB->a_vAverageRating()->GetRatingText());
     }
@@ -358,7 +352,7 @@ void JQ_KayaPrepareCtrl::MyPlayerGradeSetting()
 
 void JQ_KayaPrepareCtrl::UpdateClearCount()
 {
-    auto vCharDB = CurrentCharacter();
+    auto vCharDB = JQ_GlobalChartMGR::CurrentCharacter();
     const int iPos = m_iCurrentLevel - 1;
     if (!vCharDB || iPos < 0 || static_cast<std::size_t>(iPos) >= m_vStageList.size()) {
         return;
@@ -375,7 +369,7 @@ void JQ_KayaPrepareCtrl::UpdateClearCount()
 
 void JQ_KayaPrepareCtrl::UpdateTopClearFloor()
 {
-    auto vCharDB = CurrentCharacter();
+    auto vCharDB = JQ_GlobalChartMGR::CurrentCharacter();
     if (!vCharDB || m_vStageList.empty()) {
         return;
     }

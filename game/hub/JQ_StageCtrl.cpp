@@ -35,13 +35,6 @@ constexpr int kClearedBelow = 3;
 // The clear dot shows for any result below this.
 constexpr int kDotBelow = 4;
 
-Shared<JQ_CharacterDB> CurrentCharacter()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    auto vAccount = vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-    return vAccount ? vAccount->GetCharacterDB() : nullptr;
-}
-
 int BestResult(const Shared<JQ_StageDB>& vStageDB)
 {
     return static_cast<int>(vStageDB->GetBestRank());
@@ -171,7 +164,7 @@ void JQ_StageCtrl::SetButtonLock(bool bLock)
 void JQ_StageCtrl::ResetStarSet(int iTargetStageID, Ref<engine::TweenScale> vTweener,
                                 Ref<engine::Object> vTweenParent)
 {
-    auto vCharDB = CurrentCharacter();
+    auto vCharDB = JQ_GlobalChartMGR::CurrentCharacter();
     auto vStageDB = vCharDB ? vCharDB->GetStageDB(m_iStageID) : nullptr;
     if (!vStageDB) {
         return;

@@ -66,12 +66,6 @@ constexpr int kNoPortrait = 255;
 constexpr const char* kWealthKEY = "text_key_ui_format_wealth";
 constexpr const char* kRarityKEY = "text_key_rarity";
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 template <class T, class E> Ref<T> AtIndex(const std::vector<Ref<T>>& vList, E eIndex)
 {
     const auto iIndex = static_cast<std::size_t>(eIndex);
@@ -258,7 +252,7 @@ void JQ_StagePrepareCtrl::ResetLabels()
                    {0});
     ResetFormatKEY(GetPrepareWindowFormatLabel(Labels::Continuing), "text_key_ui_continue_stage", {});
     ResetFormatKEY(GetPrepareWindowFormatLabel(Labels::Explore), "text_key_ui_start_stage", {});
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (auto vCount = GetPrepareWindowFormatLabel(Labels::Suppression_count).TryLock(); vCount && vAccount) {
         vCount->SetText("x " + std::to_string(vAccount->a_iBoostSUPPRESSIONPoint()));
     }
@@ -364,7 +358,7 @@ void JQ_StagePrepareCtrl::ResetExploreButton()
 
 void JQ_StagePrepareCtrl::SetBoostItem(bool bActive)
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vResMGR = JQ_ResMGR::a_inst();
     if (bActive || !vAccount || !vResMGR) {
         return;
@@ -496,7 +490,7 @@ void JQ_StagePrepareCtrl::ResetExploreMission()
     auto vRow = m_vStageDB ? m_vStageDB->a_vStageData() : nullptr;
     auto vMissionRow = m_vExploreMission.TryLock();
     auto vMissionMGR = JQ_MissionMGR::a_inst().TryLock();
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vRow || !vMissionRow || !vMissionMGR || !vAccount) {
         return;
     }

@@ -61,12 +61,6 @@ constexpr int kStageStride = 100;
 constexpr int kChapterMaxStars = 36;
 constexpr const char* kItemSlotUI = "Prefabs/UI/Common/ui_item_small";
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 template <class T> Shared<T> ChartRow(JQ_ChartType eType, int iID)
 {
     auto vChartMGR = JQ_GlobalChartMGR::a_inst();
@@ -143,7 +137,7 @@ void JQ_StageUI::OnCreate()
     JQ_UIBase::OnCreate();
     m_vHideList.clear();
     m_vMapIconOBJs.clear();
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     m_vCHAR = vAccount ? vAccount->GetCharacterDB() : nullptr;
     m_fConsecutivelyTime = JQ_FormulaData::GetConsecutivelyExplorationWaittingTime();
     m_vENTER = m_vEnterNextCtrl;
@@ -191,7 +185,7 @@ void JQ_StageUI::OnStart()
     if (vTopMenu) {
         vTopMenu->SetNewSkillMARK(m_bHasNewSKILL, m_bNewSkillCheckAtOnce);
     }
-    if (auto vAccount = AccountCtrl()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vAccount->StartRoutine(vAccount->DoAPI_LOAD_BUFF(nullptr));
     }
     if (m_vCHAR) {

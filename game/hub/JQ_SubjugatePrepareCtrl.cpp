@@ -49,12 +49,6 @@ namespace {
 constexpr const char* kRowUI = "Prefabs/UI/Common/ui_item_subjugate";
 constexpr int kDifficultyCount = 3;
 
-Shared<JQ_CharacterDB> CurrentCharacter()
-{
-    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
-    return vAccount ? vAccount->GetCharacterDB() : nullptr;
-}
-
 // A stage is open when it needs nothing, or what it needs has been cleared.
 bool RequiredCleared(const Shared<JQ_CharacterDB>& vCharDB, const Shared<JQ_StageData>& vRequired)
 {
@@ -109,7 +103,7 @@ void JQ_SubjugateMapItemCtrl::EntryDATA(Shared<JQ_StageData> vStageDATA)
 
 std::string JQ_SubjugateMapItemCtrl::IsRequiredStageClear()
 {
-    auto vCharDB = CurrentCharacter();
+    auto vCharDB = JQ_GlobalChartMGR::CurrentCharacter();
     if (!vCharDB || m_vStageDATA.empty() || !m_vStageDATA.front()) {
         return {};
     }
@@ -367,7 +361,7 @@ void JQ_SubjugatePrepareCtrl::ResetDifficultyButton(JQ_Difficulty eFIND)
     if (!vStage) {
         return;
     }
-    const bool bOpen = RequiredCleared(CurrentCharacter(), vStage->a_vRequired());
+    const bool bOpen = RequiredCleared(JQ_GlobalChartMGR::CurrentCharacter(), vStage->a_vRequired());
     Show(vOpen, bOpen);
     Show(vLock, !bOpen);
 }
@@ -429,7 +423,7 @@ void JQ_SubjugatePrepareCtrl::ResetRecommended(Shared<JQ_StageData> vDATA)
         return;
     }
     auto vRecommended = JQ_CoreLevelData::GetCoreLevelData(vDATA->a_iCoreLevel());
-    auto vCharDB = CurrentCharacter();
+    auto vCharDB = JQ_GlobalChartMGR::CurrentCharacter();
     // The stage's level revision lasts only for this display.
     if (vCharDB) {
         vCharDB->a_iRevCoreLevel(vDATA->a_iLevelREV());
@@ -536,7 +530,7 @@ Ref<engine::Label> JQ_SubjugatePrepareCtrl::GetLabel(JQ_SubjugatePrepareLabel eL
 
 bool JQ_SubjugatePrepareCtrl::IsRequiredStageClear(Shared<JQ_StageData> vSelectStageDATA)
 {
-    auto vCharDB = CurrentCharacter();
+    auto vCharDB = JQ_GlobalChartMGR::CurrentCharacter();
     if (!vSelectStageDATA || !vCharDB) {
         return false;
     }

@@ -52,8 +52,7 @@ inline Ref<JQ_AccountCtrl> Account()
 // The record of the character being played; none before the account is loaded.
 inline Shared<JQ_CharacterDB> CurrentChar()
 {
-    auto vAccount = Account();
-    return vAccount ? vAccount->GetCharacterDB() : nullptr;
+    return JQ_GlobalChartMGR::CurrentCharacter();
 }
 
 } // namespace hud

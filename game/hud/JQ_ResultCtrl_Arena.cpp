@@ -41,12 +41,6 @@ constexpr std::int64_t kHonourWholeMAX = 999'999;
 constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr int kStreakBonusStep = 5;
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 // The arena rows of the shop; none without the tab.
 const JQ_ShopMGR::ShopList* ArenaRows()
 {
@@ -92,7 +86,7 @@ Shared<JQ_CharacterDB> ArenaCharacter(const Ref<JQ_CharacterCtrl>& vMainChar)
     if (auto vDB = vMainChar ? vMainChar->a_vCharacterDB() : nullptr) {
         return vDB;
     }
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     return vAccount ? vAccount->GetCharacterDB() : nullptr;
 }
 
@@ -126,7 +120,7 @@ void JQ_ResultCtrl::ResetArenaResult(Ref<JQ_CharacterCtrl> vMainChar, bool bSucc
 
 void JQ_ResultCtrl::ArenaRequestReset(std::uint8_t bWin)
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vDB = vAccount ? vAccount->GetCharacterDB() : nullptr;
     if (!vDB) {
         return;
@@ -155,7 +149,7 @@ void JQ_ResultCtrl::ActiveArenaUI(bool bSuccess, JQ_ArenaLeagueType eLeagueType,
     }
     const int iRate = bSuccess ? 2 : 1;
     auto vResMGR = JQ_ResMGR::a_inst();
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (vResMGR) {
         vResMGR->ClearBOTs();
     }
@@ -250,7 +244,7 @@ void JQ_ResultCtrl::ActiveArenaUI(bool bSuccess, JQ_ArenaLeagueType eLeagueType,
 void JQ_ResultCtrl::ResetArenaRetryPrice()
 {
     auto vResMGR = JQ_ResMGR::a_inst();
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vResMGR || !vAccount) {
         return;
     }
@@ -272,7 +266,7 @@ void JQ_ResultCtrl::ResetArenaRetryPrice()
 
 void JQ_ResultCtrl::OnSuccessiveWinMaintain()
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vDB = ArenaCharacter(m_vMainChar);
     if (!vAccount || !vDB) {
         return;

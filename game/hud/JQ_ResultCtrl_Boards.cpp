@@ -35,12 +35,6 @@ constexpr std::int64_t kOdinWholeMAX = 1'000'000;
 // The raid board's rows after the player's own are the bots.
 constexpr std::size_t kRaidBotRows = 2;
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 template <class T> T At(const std::vector<T>& vList, std::size_t iIndex)
 {
     return iIndex < vList.size() ? vList[iIndex] : T();
@@ -64,7 +58,7 @@ void JQ_ResultCtrl::ShowContribution()
         return;
     }
     ShowObject(m_vRaidContributionObject, true);
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vDB = vAccount ? vAccount->GetCharacterDB() : nullptr;
     ResetBoardRow(0, vAccount ? vAccount->a_strNickName() : std::string(),
                   m_vMainChar ? m_vMainChar->a_lEXP() : 0, vDB ? vDB->a_strUIIcon() : std::string());
@@ -146,7 +140,7 @@ void JQ_ResultCtrl::ResetRealTimeRaidResource(bool isPause)
     if (isPause) {
         return;
     }
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const std::int64_t lOdin = vAccount ? vAccount->GetResources(JQ_ResourceType::ziro) : 0;
     if (lOdin <= kOdinWholeMAX) {
         ResetFormatKEY(m_vRealTimeRaidResourceVALUE, "text_key_ui_format_wealth", {lOdin});

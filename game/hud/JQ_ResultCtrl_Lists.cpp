@@ -63,13 +63,6 @@ bool IsGrade(JQ_StageResult eResult)
            eResult == JQ_StageResult::NotBad;
 }
 
-Shared<JQ_CharacterDB> AccountCharacter()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    auto vAccount = vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-    return vAccount ? vAccount->GetCharacterDB() : nullptr;
-}
-
 int ClampToInt(std::int64_t lValue)
 {
     return static_cast<int>(
@@ -312,7 +305,7 @@ void JQ_ResultCtrl::AddMeterialITEM()
     if ((m_eResult == JQ_StageResult::Failed || m_eResult == JQ_StageResult::Pause) && !bGuild) {
         return;
     }
-    auto vDB = AccountCharacter();
+    auto vDB = JQ_GlobalChartMGR::CurrentCharacter();
     if (!vDB || (bGuild && vDB->a_lTerritoryPoint() <= 0)) {
         return;
     }
@@ -369,7 +362,7 @@ void JQ_ResultCtrl::AddPveRewardITEM()
     if (m_eResult == JQ_StageResult::Failed || m_eResult == JQ_StageResult::Pause) {
         return;
     }
-    auto vDB = AccountCharacter();
+    auto vDB = JQ_GlobalChartMGR::CurrentCharacter();
     if (!vDB) {
         return;
     }
@@ -413,7 +406,7 @@ void JQ_ResultCtrl::ShowRewardCard(const std::vector<Shared<JQ_ItemBase>>& vITEM
     const bool bPve =
         eType == JQ_StageType::daily || eType == JQ_StageType::kaya || eType == JQ_StageType::raid;
     auto vUI = JQ_UIBase::a_vCurrentUI();
-    auto vDB = AccountCharacter();
+    auto vDB = JQ_GlobalChartMGR::CurrentCharacter();
     if (!bPve || !IsGrade(m_eResult) || !m_vItemGrid || !vUI || !vDB) {
         return;
     }

@@ -37,12 +37,6 @@ constexpr const char* kShopScene = "ui_scene_shop";
 constexpr const char* kWaitingPopup = "Prefabs/UI/Common/popup_channel_waiting";
 constexpr int kTutorialStageID = 10500;
 
-Ref<JQ_AccountCtrl> GetAccount()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 std::int64_t GetTerritoryBasic(JQ_GuildTerritoryBasicType eType)
 {
     const auto& dicBasic = JQ_GuildChartDataMgr::m_dicTerritoryBasicDATA;
@@ -72,7 +66,7 @@ void JQ_ResultCtrl::OnAPIStageResult(bool bExit, std::string strFunc, Ref<JQ_Sce
 {
     auto vPlay = GetPlayUI();
     auto vPanel = vPlay ? vPlay->a_vGamePanel() : nullptr;
-    auto vAccount = GetAccount();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vCharDB = vAccount ? vAccount->GetCharacterDB() : nullptr;
     if (!vPanel || !vCharDB || !m_vStageData) {
         return;
@@ -169,7 +163,7 @@ void JQ_ResultCtrl::AddPlunderPoints()
         return;
     }
     auto vPlay = GetPlayUI();
-    auto vAccount = GetAccount();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vCharDB = vAccount ? vAccount->GetCharacterDB() : nullptr;
     const auto& vUnit = vPlay ? vPlay->a_vMainChar() : nullptr;
     if (!vCharDB || !vUnit) {
@@ -256,7 +250,7 @@ void JQ_ResultCtrl::DoAPI_SaveCheck_Result(Ref<JQ_SceneLoader> vSceneLoader)
 {
     auto vPlay = GetPlayUI();
     auto vPanel = vPlay ? vPlay->a_vGamePanel() : nullptr;
-    auto vAccount = GetAccount();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vPanel || !vAccount || !m_vStageData) {
         return;
     }

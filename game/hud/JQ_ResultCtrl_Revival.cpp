@@ -33,12 +33,6 @@ namespace {
 // The stage whose first clear asks for a store review.
 constexpr int kFeedbackStageID = 30700;
 
-Ref<JQ_AccountCtrl> GetAccount()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 bool IsGrade(JQ_StageResult eResult)
 {
     return eResult == JQ_StageResult::Perfect || eResult == JQ_StageResult::Good ||
@@ -51,7 +45,7 @@ bool IsGrade(JQ_StageResult eResult)
 
 void JQ_ResultCtrl::OnRevival()
 {
-    if (auto vAccount = GetAccount()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         StartRoutine(vAccount->DoAPI_CHARACTER_REVIVAL(m_iRevivalCostZiro));
     }
 }
@@ -174,7 +168,7 @@ void JQ_ResultCtrl::TryFloor(bool bRaid, bool bNext, eSuccessGroups eButton)
         GotoStartUI();
         return;
     }
-    auto vAccount = GetAccount();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount || !m_vStageData) {
         return;
     }
@@ -257,7 +251,7 @@ void JQ_ResultCtrl::RetryArena(Ref<JQ_StageCtrl> vStageCtrl, Ref<engine::TouchCo
 
 void JQ_ResultCtrl::CancelArenaMatch(Ref<engine::Object> vArenaRetryButton)
 {
-    if (auto vAccount = GetAccount()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         StartRoutine(vAccount->DoAPI_1VS1ARENA_CANCEL(
             CreateEventDelegate(Self(), "OnMatchingCancel", {vArenaRetryButton})));
     }
@@ -287,7 +281,7 @@ void JQ_ResultCtrl::DestroyWaitUI()
 
 void JQ_ResultCtrl::OnFinishGuildTerritory()
 {
-    auto vAccount = GetAccount();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vCharDB = vAccount ? vAccount->GetCharacterDB() : nullptr;
     if (!vCharDB) {
         return;

@@ -44,12 +44,6 @@ constexpr std::uint8_t kNoRevivalLimit = 255;
 constexpr int kSubjugateBuffGroupID = 6001;
 constexpr const char* kRewardInfoPopup = "Prefabs/UI/Common/popup_reward_info";
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 void SetLocalizeKey(const Ref<engine::Object>& vObject, const std::string& strKey)
 {
     if (auto vLocalize = vObject ? vObject->GetComponent<engine::Localize>() : nullptr) {
@@ -298,7 +292,7 @@ void JQ_ResultCtrl::ActiveFailUI()
     switch (eType) {
     case JQ_StageType::mission: {
         auto vPrev = m_vStageData->a_vPrev();
-        auto vAccount = AccountCtrl();
+        auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
         const bool bCanPrev =
             vPrev && vAccount && vAccount->a_lAdventurePoint() >= vPrev->a_lUseAdventurePoint();
         ShowObject(
@@ -367,7 +361,7 @@ void JQ_ResultCtrl::ActiveDeathUI()
     }
 
     const int iCost = m_vStageData->a_iRevivalCost();
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const bool bCanPay = vAccount && vAccount->a_lZiro() >= iCost;
     ResetFormatKEY(
         GetLabels(bCanPay ? eLabelGroups::revival_cost_enable : eLabelGroups::revival_cost_disable),

@@ -116,13 +116,6 @@ Ref<engine::Label> LabelOf(const Ref<engine::Localize>& vLocalize)
     return vLocalize ? vLocalize->GetObject()->GetComponent<engine::Label>() : nullptr;
 }
 
-Shared<JQ_CharacterDB> GetCurrentCharacter()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    auto vAccount = vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-    return vAccount ? vAccount->GetCharacterDB() : nullptr;
-}
-
 // The resource picture entry of each resource kind; -1 for kinds without one.
 int GetSelectElementalIndex(JQ_ResourceType eType)
 {
@@ -336,7 +329,7 @@ void JQ_ItemCtrl::ResetGearSetMarks(const Shared<JQ_ItemBase>& vITEM)
         return;
     }
     std::vector<std::size_t> vSets;
-    if (auto vCharDB = GetCurrentCharacter()) {
+    if (auto vCharDB = JQ_GlobalChartMGR::CurrentCharacter()) {
         for (std::size_t i = 0; i < m_strEquipSlotName.size(); ++i) {
             if (vCharDB->IsEquipped(vGear, static_cast<JQ_GearSetType>(i))) {
                 vSets.push_back(i);
@@ -370,7 +363,7 @@ void JQ_ItemCtrl::ResetDifference(const Shared<JQ_ItemBase>& vITEM)
     if (!vInventory || vInventory->a_eInvenType() != JQ_InventoryUI::JQ_InventoryType::equip) {
         return;
     }
-    auto vCharDB = GetCurrentCharacter();
+    auto vCharDB = JQ_GlobalChartMGR::CurrentCharacter();
     auto vWorn = vCharDB ? vCharDB->GetGearItem(vITEM->a_vItemData()->a_eEquipPartID()) : nullptr;
     if (!vWorn || vWorn.Get() == vITEM.Get() || !vWorn->a_vItemData() ||
         vWorn->a_vItemData()->a_vUseSTATs().empty() || vITEM->a_vItemData()->a_vUseSTATs().empty()) {

@@ -34,18 +34,6 @@ namespace {
 constexpr std::size_t kMainStatRow = 0;
 constexpr std::size_t kOptionRow = 1;
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
-Shared<JQ_CharacterDB> CurrentCharacter()
-{
-    auto vAccount = AccountCtrl();
-    return vAccount ? vAccount->GetCharacterDB() : nullptr;
-}
-
 // The stand-in for the candidate in the change list: the same options and growth,
 // its own stats.
 Shared<JQ_GearItem> ChangeCopy(const JQ_GearItem& vCandidate)
@@ -96,7 +84,7 @@ Shared<JQ_GearItem> JQ_ShiftItemCtrl::Candidate() const
 
 Shared<JQ_GearItem> JQ_ShiftItemCtrl::WornGear() const
 {
-    auto vCHAR = CurrentCharacter();
+    auto vCHAR = JQ_GlobalChartMGR::CurrentCharacter();
     return vCHAR && m_eCurrentPart != JQ_EquipPart::none ? vCHAR->GetGearItem(m_eCurrentPart) : nullptr;
 }
 
@@ -146,7 +134,7 @@ void JQ_ShiftItemCtrl::DoNextStep(bool bEquip)
 void JQ_ShiftItemCtrl::OnShiftITEM()
 {
     auto vCandidate = Candidate();
-    auto vCHAR = CurrentCharacter();
+    auto vCHAR = JQ_GlobalChartMGR::CurrentCharacter();
     if (!vCandidate || !vCHAR || !vCandidate->a_vItemData()) {
         return;
     }
@@ -166,7 +154,7 @@ void JQ_ShiftItemCtrl::OnShiftITEM()
     }
     auto vWorn = WornGear();
     const std::int64_t lRelease = vWorn ? vWorn->a_lGUID() : 0;
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount) {
         return;
     }
@@ -209,7 +197,7 @@ void JQ_ShiftItemCtrl::ResetMainStatValue()
 
 void JQ_ShiftItemCtrl::ResetEquipITEM()
 {
-    if (!CurrentCharacter() || m_eCurrentPart == JQ_EquipPart::none || !m_vEquipItem) {
+    if (!JQ_GlobalChartMGR::CurrentCharacter() || m_eCurrentPart == JQ_EquipPart::none || !m_vEquipItem) {
         return;
     }
     if (auto vWorn = WornGear()) {
@@ -221,7 +209,7 @@ void JQ_ShiftItemCtrl::ResetEquipITEM()
 
 void JQ_ShiftItemCtrl::ResetShiftITEM()
 {
-    if (!CurrentCharacter() || m_eCurrentPart == JQ_EquipPart::none || !m_vGainItem) {
+    if (!JQ_GlobalChartMGR::CurrentCharacter() || m_eCurrentPart == JQ_EquipPart::none || !m_vGainItem) {
         return;
     }
     if (auto vCandidate = Candidate()) {
@@ -246,7 +234,7 @@ void JQ_ShiftItemCtrl::OnCheckChangeITEM()
     }
     vMainChar->ResetGEARs();
     auto vSession = CheckSession(GROUP_TYPE::GAME_ROOM);
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vSession || !vAccount) {
         return;
     }

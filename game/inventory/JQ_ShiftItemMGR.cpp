@@ -20,13 +20,6 @@ namespace {
 
 constexpr int kTierCount = 4;
 
-Shared<JQ_CharacterDB> CurrentCharacter()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    auto vAccount = vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-    return vAccount ? vAccount->GetCharacterDB() : nullptr;
-}
-
 // Options by rating tier, the top tier first.
 std::array<int, kTierCount> TierCounts(const JQ_GearItem& vItem)
 {
@@ -71,7 +64,7 @@ void JQ_ShiftItemMGR::ClearCache()
 
 bool JQ_ShiftItemMGR::Inspection(const Shared<JQ_GearItem>& vGear, JQ_EquipPart ePart)
 {
-    auto vCHAR = CurrentCharacter();
+    auto vCHAR = JQ_GlobalChartMGR::CurrentCharacter();
     if (!vCHAR) {
         return false;
     }
@@ -110,7 +103,7 @@ void JQ_ShiftItemMGR::DoOpenShiftCtrl(Shared<Callback> vFinish)
         }
         m_vCtrl = nullptr;
     }
-    auto vCHAR = CurrentCharacter();
+    auto vCHAR = JQ_GlobalChartMGR::CurrentCharacter();
     if (!vCHAR) {
         return;
     }

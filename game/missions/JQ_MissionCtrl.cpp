@@ -71,12 +71,6 @@ const glm::vec4 kLockedCaption(152.0f / 255.0f, 152.0f / 255.0f, 152.0f / 255.0f
 const glm::vec4 kLockedButton(44.0f / 255.0f, 49.0f / 255.0f, 41.0f / 255.0f, 1.0f);
 const glm::vec4 kOpenButton(1.0f, 160.0f / 255.0f, 0.0f, 1.0f);
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 int LastChallengeID()
 {
     auto vMissionMGR = JQ_MissionMGR::a_inst();
@@ -284,7 +278,7 @@ void JQ_MissionCtrl::ResetCategory()
 
 void JQ_MissionCtrl::ResetRemain()
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!m_vRemain || !vAccount) {
         return;
     }
@@ -312,7 +306,7 @@ void JQ_MissionCtrl::ResetProgress()
     std::string strText = std::to_string(iProgress) + " / " + std::to_string(iGoal);
     if (eType == MT::advloop && iProgress > iGoal) {
         strText = std::to_string(iGoal) + " / " + std::to_string(iGoal);
-        auto vAccount = AccountCtrl();
+        auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
         auto vCHAR = vAccount ? vAccount->GetCharacterDB() : nullptr;
         ResetFormatKEY(m_vAdvLoopTitle, "text_key_ui_explore_mission_content",
                        {vCHAR ? vCHAR->a_iChapterID() : 0, iGoal});
@@ -501,7 +495,7 @@ void JQ_MissionCtrl::OnReceiveButtonClick(Ref<engine::Object> vTouched)
 void JQ_MissionCtrl::ReceiveReward()
 {
     m_vLIST.clear();
-    if (auto vAccount = AccountCtrl()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vAccount->StartRoutine(vAccount->DoAPI_MISSION_GETREWARD(SelfAs<JQ_MissionCtrl>()));
     }
 }
@@ -587,7 +581,7 @@ void JQ_MissionCtrl::GetRewardResultMessageBox()
         }
         break;
     case RT::item: {
-        auto vAccount = AccountCtrl();
+        auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
         auto vItem = vAccount && !m_vLIST.empty() ? vAccount->GetItem(m_vLIST.front()) : nullptr;
         const std::string strName = vItem && vItem->a_vItemData()
                                         ? engine::Localization::Get(vItem->a_vItemData()->a_strNameKey())
@@ -719,7 +713,7 @@ void JQ_MissionCtrl::OnMoveButtonClick(Ref<engine::Object> vTouched)
         // Missions without a place to go, and missions without conditions.
         return;
     }
-    if (auto vAccount = AccountCtrl()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vAccount->a_eMissionDirect(eCategory);
     }
     if (auto vSquare = JQ_UIBase::a_vCurrentUI().As<JQ_SquareUI>()) {

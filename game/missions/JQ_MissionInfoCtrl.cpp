@@ -48,12 +48,6 @@ constexpr int kAllCompleteFirstID = 20601;
 constexpr int kAllCompleteLastID = 20700;
 constexpr int kNewbieDays = 7;
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 Ref<engine::Object> At(const std::vector<Ref<engine::Object>>& vList, int iIndex)
 {
     return iIndex >= 0 && iIndex < static_cast<int>(vList.size()) ? vList[static_cast<std::size_t>(iIndex)]
@@ -164,7 +158,7 @@ bool JQ_MissionInfoCtrl::IsAttendWindow() const
 void JQ_MissionInfoCtrl::ResetINFO(JQ_MissionType eType)
 {
     m_vHost = JQ_UIBase::a_vCurrentUI();
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount) {
         return;
     }
@@ -205,7 +199,7 @@ void JQ_MissionInfoCtrl::OnTabNew()
 
 Shared<JQ_StageDB> JQ_MissionInfoCtrl::GetStageDB()
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vCHAR = vAccount ? vAccount->GetCharacterDB() : nullptr;
     return vCHAR ? vCHAR->GetFinalClearStageDB() : nullptr;
 }
@@ -245,7 +239,7 @@ bool JQ_MissionInfoCtrl::IsHiddenInList(const Shared<JQ_MissionBase>& vMission, 
             return true;
         }
     }
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const int iClass = vAccount ? vAccount->a_btSlotIndex() + 1 : 0;
     bool bHidden = false;
     for (const auto& vCondition : vMission->a_vCondition()) {

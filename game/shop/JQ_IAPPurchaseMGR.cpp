@@ -38,12 +38,6 @@ constexpr JQ_ShopTabType kStoreTabs[] = {
     JQ_ShopTabType::jewel,     JQ_ShopTabType::chemi_package,
 };
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 JQ_ReceiptFile ReceiptFile()
 {
     // The manager sets the data folder that the path starts with.
@@ -166,7 +160,7 @@ void JQ_IAPPurchaseMGR::OnPaymentERROR(const std::string& strMSG)
 
 bool JQ_IAPPurchaseMGR::PrepareReceipt()
 {
-    auto vAccountCtrl = AccountCtrl();
+    auto vAccountCtrl = JQ_GlobalChartMGR::CurrentAccount();
     auto vShopMGR = JQ_ShopMGR::a_inst();
     if (!vAccountCtrl || !vShopMGR) {
         return false;
@@ -295,7 +289,7 @@ void JQ_IAPPurchaseMGR::CloseWaitUI()
 
 void JQ_IAPPurchaseMGR::OnPaymentSuccess(std::string strOrderID, std::string strReceipt)
 {
-    auto vAccountCtrl = AccountCtrl();
+    auto vAccountCtrl = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccountCtrl) {
         return;
     }
@@ -378,7 +372,7 @@ bool JQ_IAPPurchaseMGR::IsValidEntry(const engine::Json& vEntry)
 
 bool JQ_IAPPurchaseMGR::IsMine(const engine::Json& vEntry) const
 {
-    auto vAccountCtrl = AccountCtrl();
+    auto vAccountCtrl = JQ_GlobalChartMGR::CurrentAccount();
     auto vResMGR = JQ_ResMGR::a_inst();
     if (!vAccountCtrl || !vResMGR) {
         return false;

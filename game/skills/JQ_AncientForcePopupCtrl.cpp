@@ -33,12 +33,6 @@ constexpr int kElementCount = 5;
 // The icon of an applied force in the buff strip: shown, with no time.
 constexpr int kBuffIconShow = 1;
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vCharts = JQ_GlobalChartMGR::a_inst();
-    return vCharts ? vCharts->a_vAccountCtrl() : nullptr;
-}
-
 void ClosePopup()
 {
     if (auto vUI = JQ_UIBase::a_vCurrentUI()) {
@@ -173,7 +167,7 @@ void JQ_AncientForcePopupCtrl::OpenChangeElement(Ref<JQ_GameObjCtrl> vListPanel)
 
 int JQ_AncientForcePopupCtrl::GetGroupID()
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vCharacter = vAccount ? vAccount->GetCharacterDB() : nullptr;
     if (!vCharacter) {
         return 0;
@@ -189,7 +183,7 @@ int JQ_AncientForcePopupCtrl::GetGroupID()
 
 void JQ_AncientForcePopupCtrl::DoAncientForceApply()
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount) {
         return;
     }

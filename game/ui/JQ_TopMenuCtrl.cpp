@@ -50,12 +50,6 @@ constexpr auto kShopTabUpgradeStone = JQ_ShopTabType{1};
 constexpr auto kShopTabAdvPoint = JQ_ShopTabType{2};
 constexpr auto kShopTabJewel = JQ_ShopTabType{6};
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 bool IsActive(const Ref<engine::Object>& vObject)
 {
     return vObject && vObject->IsActiveInHierarchy();
@@ -209,7 +203,7 @@ void JQ_TopMenuCtrl::OnCreate()
 {
     JQ_Component::OnCreate();
     ResetMenuStyle();
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (auto vCharacter = vAccount ? vAccount->GetCharacterDB() : nullptr) {
         SetNewObject(JQ_MenuObjects::Inventory, vCharacter->a_bNewItem());
     }
@@ -360,7 +354,7 @@ void JQ_TopMenuCtrl::ResetCharInfo()
         ResetFormatKEY(m_vUserNameLabel, "text_key_ui_format_val", {m_vUserCtrl->a_strNickName()});
         return;
     }
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vCharacter = vAccount ? vAccount->GetCharacterDB() : nullptr;
     if (!vCharacter) {
         return;
@@ -428,14 +422,14 @@ void JQ_TopMenuCtrl::ResetAmount(Ref<engine::Label> vLabel, std::int64_t lValue)
 
 void JQ_TopMenuCtrl::OnOpenShopFame()
 {
-    if (auto vAccount = AccountCtrl()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         ResetAmount(m_vFamePointText, vAccount->a_lFame());
     }
 }
 
 void JQ_TopMenuCtrl::ResetTopValue()
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount) {
         return;
     }
@@ -475,7 +469,7 @@ void JQ_TopMenuCtrl::ResetTopValue()
 void JQ_TopMenuCtrl::UpdateChargeTime(JQ_ResourceType eType, Ref<engine::Label> vAmountLabel,
                                       Ref<engine::Label> vChargeLabel, Ref<engine::Object> vMenuObject)
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount || !vAccount->GetCharacterDB() || !IsActive(vMenuObject) || !vAmountLabel ||
         !vChargeLabel) {
         return;
@@ -524,7 +518,7 @@ void JQ_TopMenuCtrl::ResetChargeLabels(Ref<engine::Label> vAmountLabel, Ref<engi
 
 void JQ_TopMenuCtrl::UpdateKeysHoldings()
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount || !vAccount->GetCharacterDB()) {
         return;
     }
@@ -568,7 +562,7 @@ void JQ_TopMenuCtrl::UpdateKeysHoldings()
 
 void JQ_TopMenuCtrl::UpdateKeyHolding(JQ_KeyType eKey, Ref<engine::Object> vMenuObject)
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount || !vAccount->GetCharacterDB() || !IsActive(vMenuObject)) {
         return;
     }

@@ -42,12 +42,6 @@ constexpr int kWebLinkFieldCount = 4;
 // Stage results below this (Perfect, Good, NotBad) are clears.
 constexpr int kClearedBelow = 3;
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 } // namespace
 
 engine::Routine JQ_UIBase::OnRealtimeChangeLabelValue(Ref<engine::Label> vLabel, std::string strFormat,
@@ -262,7 +256,7 @@ void JQ_UIBase::ResetGuildSymbol(int iSymbol, Ref<engine::Sprite> vMark, Ref<eng
 
 bool JQ_UIBase::GetClearStage(int iID)
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vChar = vAccount ? vAccount->GetCharacterDB() : nullptr;
     if (!vChar) {
         return false;
@@ -292,7 +286,7 @@ bool JQ_UIBase::GetClearStage(int iID)
 
 void JQ_UIBase::SkillNewCheck()
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vChar = vAccount ? vAccount->GetCharacterDB() : nullptr;
     auto vResMGR = JQ_ResMGR::a_inst();
     if (!vChar) {
@@ -315,7 +309,7 @@ void JQ_UIBase::SetNewArchiveIcon()
     if (!vTopMenu) {
         return;
     }
-    if (auto vAccount = AccountCtrl()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         vTopMenu->SetNewObject(JQ_TopMenuCtrl::JQ_MenuObjects::Achieve, vAccount->a_bMissionArchive());
     }
 }

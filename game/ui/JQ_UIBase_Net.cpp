@@ -52,15 +52,9 @@ constexpr std::array<const char*, 3> kDifficultyKEYs = {"text_key_stage_very_eas
 constexpr std::array<const char*, 3> kBattleStatusKEYs = {
     "text_key_ui_battle_status_msg0", "text_key_ui_battle_status_msg1", "text_key_ui_battle_status_msg2"};
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 engine::DateTime ServerNow()
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     return vAccount ? vAccount->GetServerDateNow() : engine::DateTime();
 }
 

@@ -100,12 +100,6 @@ constexpr auto kMysteryBoxPriceKey = JQ_MysteryBoxPriceType{0};
 constexpr auto kMysteryBoxPriceZiro = JQ_MysteryBoxPriceType{1};
 constexpr auto kGuildFrameBattle = JQ_GuildInnerFrameKind{102};
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 void LoadSceneDirect(const std::string& strScene)
 {
     if (auto vResMGR = JQ_ResMGR::a_inst()) {
@@ -485,7 +479,7 @@ void JQ_UIBase::OpenMailPreviewCTRL()
     auto vUI = AddDynamicUI(JQ_Constant::m_strMailPreviewPopupUI, vMailSlot, {});
     m_vMailPreviewCTRL = vUI ? vUI->GetComponent<JQ_MailPreviewMsgCtrl>() : nullptr;
     if (m_vMailPreviewCTRL) {
-        auto vAccount = AccountCtrl();
+        auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
         m_vMailPreviewCTRL->ResetCTRL(vAccount ? vAccount->a_iLevelupMail() : 0, kMailPreviewSeconds);
     }
 }
@@ -497,7 +491,7 @@ void JQ_UIBase::CloseMailPreviewCTRL()
 
 void JQ_UIBase::OpenMail()
 {
-    if (auto vAccount = AccountCtrl()) {
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         StartRoutine(
             vAccount->DoAPI_LOAD_MAIL(ENGINE_CALLBACK(SelfAs<JQ_UIBase>(), JQ_UIBase, OnLoadMailComplete)));
     }
@@ -606,7 +600,7 @@ void JQ_UIBase::ResetPlunderMGR()
 void JQ_UIBase::OpenAncientForcePopup(Ref<JQ_SceneLoader> vSceneLoader)
 {
     CloseAncientForcePopup();
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vCharacter = vAccount ? vAccount->GetCharacterDB() : nullptr;
     // A character that already has an ancient force goes on without choosing.
     if (vCharacter && vCharacter->a_vAncientForce()) {
@@ -726,7 +720,7 @@ void JQ_UIBase::SendMysteryBoxAPI(JQ_MysteryBoxPriceType eType)
 
 void JQ_UIBase::OnClickItemChest()
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const std::int64_t lKeys = vAccount ? vAccount->GetResources(kResourceMysteryBoxKey) : 0;
     std::string strMSG;
     JQ_MysteryBoxPriceType ePrice = kMysteryBoxPriceKey;
@@ -746,7 +740,7 @@ void JQ_UIBase::OnClickItemChest()
 
 void JQ_UIBase::OpenRaidSelect()
 {
-    auto vAccount = AccountCtrl();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     bool bFound = false;
     for (int iSlot = 0; vAccount && iSlot < kCharacterSlotCount && !bFound; ++iSlot) {
         auto vCharacter = vAccount->GetCharacterDB(static_cast<std::uint8_t>(iSlot));

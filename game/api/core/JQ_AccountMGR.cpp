@@ -29,12 +29,6 @@ ENGINE_DESCRIBE(JQ_AccountMGR, METHOD(GoogleLogin), METHOD(GoogleLogout), METHOD
 
 namespace {
 
-Ref<JQ_AccountCtrl> AccountCtrl()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-}
-
 // The localized error key alone, or the "faulted" key followed by the description.
 std::string ErrorText(const char* strErrorKEY, const char* strFaultedKEY, const std::string& strDescription)
 {
@@ -109,7 +103,7 @@ void JQ_AccountMGR::RetryInitMGR()
 void JQ_AccountMGR::InitializeFirebase()
 {
     m_bFirebase = true;
-    auto vAccountCtrl = AccountCtrl();
+    auto vAccountCtrl = JQ_GlobalChartMGR::CurrentAccount();
     const bool bGoogle = vAccountCtrl && vAccountCtrl->a_eAccountType() != JQ_AccountType::device;
     if (bGoogle && !m_bSignout) {
         GoogleLogin();
@@ -181,7 +175,7 @@ void JQ_AccountMGR::HandleSigninResult(const engine::IdentitySignIn& vResult)
 
 void JQ_AccountMGR::FirebaseLoginSuccess(std::string strFirebaseID)
 {
-    auto vAccountCtrl = AccountCtrl();
+    auto vAccountCtrl = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccountCtrl) {
         return;
     }
@@ -211,7 +205,7 @@ void JQ_AccountMGR::GuestLogin()
 
 void JQ_AccountMGR::GusetLoginSuccess()
 {
-    auto vAccountCtrl = AccountCtrl();
+    auto vAccountCtrl = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccountCtrl) {
         return;
     }

@@ -122,6 +122,12 @@ Ref<JQ_AccountCtrl> JQ_GlobalChartMGR::CurrentAccount()
     return vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
 }
 
+Shared<JQ_CharacterDB> JQ_GlobalChartMGR::CurrentCharacter()
+{
+    auto vAccount = CurrentAccount();
+    return vAccount ? vAccount->GetCharacterDB() : nullptr;
+}
+
 void JQ_GlobalChartMGR::OnCreate()
 {
     JQ_ChartMGR::OnCreate();

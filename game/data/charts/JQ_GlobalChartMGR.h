@@ -29,6 +29,8 @@ public:
     Ref<JQ_AccountCtrl> a_vAccountCtrl() const;
     // The account controller of the running game; none before the manager is made.
     static Ref<JQ_AccountCtrl> CurrentAccount();
+    // The record of the character being played; none before the account is loaded.
+    static Shared<JQ_CharacterDB> CurrentCharacter();
 
     bool InitChartRange() override;
     // Starts the global load on this manager and returns at once.

@@ -33,13 +33,6 @@ Shared<JQ_ClassData> ClassRow(int iClass)
     return vChartMGR ? vChartMGR->GetData<JQ_ClassData>(JQ_ChartType::Class, iClass) : nullptr;
 }
 
-Shared<JQ_CharacterDB> CurrentCharacter()
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    auto vAccount = vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
-    return vAccount ? vAccount->GetCharacterDB() : nullptr;
-}
-
 } // namespace
 
 template <class T> Shared<T> JQ_ItemBase::CreateItem(const Shared<JQ_ItemData>& vItemData)
@@ -225,7 +218,7 @@ std::string JQ_ItemBase::GetWearableClass()
     const int iClassCode = m_vItemData ? m_vItemData->a_iClassCode() : 0;
     for (int iClass = iClassFirst; iClass <= iClassLast; ++iClass) {
         auto vClass = ClassRow(iClass);
-        if (!vClass || !vClass->CheckClassCode(iClassCode) || !CurrentCharacter()) {
+        if (!vClass || !vClass->CheckClassCode(iClassCode) || !JQ_GlobalChartMGR::CurrentCharacter()) {
             continue;
         }
         strClasses += engine::Localization::Get(vClass->a_strNameKey()) + ",";
@@ -249,7 +242,7 @@ JQ_ElementType JQ_ItemBase::GetElementType(bool bCostumeApply, const Shared<JQ_C
         return JQ_ElementType::None;
     }
     if (bCostumeApply) {
-        auto vCHAR = vCharacterDB ? vCharacterDB : CurrentCharacter();
+        auto vCHAR = vCharacterDB ? vCharacterDB : JQ_GlobalChartMGR::CurrentCharacter();
         const auto eSet = vCHAR ? vCHAR->a_eGearSetID() : JQ_GearSetType::none;
         const auto iSet = static_cast<std::size_t>(eSet);
         // A gear set beyond the three has no element costume.
