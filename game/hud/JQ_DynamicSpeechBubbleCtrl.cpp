@@ -1,5 +1,7 @@
 #include "game/hud/JQ_DynamicSpeechBubbleCtrl.h"
 
+#include <algorithm>
+
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Localize.h"
@@ -86,12 +88,25 @@ void JQ_DynamicSpeechBubbleCtrl::SetSpeeshBubble(std::string strSpeesh, GROUP_TY
     if (iGroup < m_vFontColors.size()) {
         m_vChatLabel->SetColor(m_vFontColors[iGroup]);
     }
+    KeepTextLimits();
     m_vChatLabel->SetText(std::move(strSpeesh));
-    // Short lines size the bubble; long ones are cut to its limits.
+    // Short lines size the bubble; long ones wrap inside its limits and are cut there, so
+    // the free layout may not widen the label past the bubble.
     m_vChatLabel->SetOverflow(engine::Overflow::ResizeFreely);
     m_vChatLabel->ProcessText();
+    m_vChatLabel->SetSize(std::min(m_vChatLabel->Width(), m_iTextMaxWidth), m_iTextMaxHeight);
     m_vChatLabel->SetOverflow(engine::Overflow::ClampContent);
     m_vChatLabel->ProcessText();
+}
+
+void JQ_DynamicSpeechBubbleCtrl::KeepTextLimits()
+{
+    // The template's label size is the room the bubble gives its text.
+    if (m_iTextMaxWidth > 0 || !m_vChatLabel) {
+        return;
+    }
+    m_iTextMaxWidth = m_vChatLabel->Width();
+    m_iTextMaxHeight = m_vChatLabel->Height();
 }
 
 void JQ_DynamicSpeechBubbleCtrl::ResetChattingLabel()

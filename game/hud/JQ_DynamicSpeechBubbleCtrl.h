@@ -34,10 +34,13 @@ protected:
 
 private:
     void ShowBubble();
+    void KeepTextLimits();
 
     Ref<JQ_TimerCtrl> m_vShowChattingTime;
     Ref<engine::Object> m_vChatOBJ;
     std::vector<glm::vec4> m_vFontColors;
     Ref<engine::Label> m_vChatLabel;
     Shared<Callback> m_vDeleteDelegate;
+    int m_iTextMaxWidth = 0;
+    int m_iTextMaxHeight = 0;
 };

@@ -8,12 +8,15 @@
 #include "engine/scene/Bundle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
+#include "engine/widgets/Label.h"
 #include "game/hud/JQ_BillboardCtrl.h"
 #include "game/hud/JQ_DamageCtrl.h"
 #include "game/hud/JQ_DamageType.h"
 #include "game/hud/JQ_DynamicGaugeCtrl.h"
 #include "game/hud/JQ_DynamicSpeechBubbleCtrl.h"
 #include "game/hud/JQ_NumberCtrl.h"
+#include "game/net/GROUP_TYPE.h"
+#include "game/net/packets/SHOW_TYPE.h"
 #include "game/shop/JQ_ShopResultItemCtrl.h"
 #include "tests/support/PackagedTemplateTest.h"
 
@@ -81,6 +84,31 @@ TEST_F(BillboardTemplateTest, GaugeAndBubbleGoWhenTheirUnitGoes)
     Frames(1);
     EXPECT_FALSE(vGauge);
     EXPECT_FALSE(vBubble);
+}
+
+TEST_F(BillboardTemplateTest, AChatLineStaysInsideItsBubble)
+{
+    auto vBubble = Make("in_game_speech_bubble");
+    ASSERT_TRUE(vBubble);
+    auto vCtrl = vBubble->GetComponent<JQ_DynamicSpeechBubbleCtrl>();
+    auto vText = vBubble->Find("Body/Chat/Text")->GetComponent<engine::Label>();
+    const int iRoom = vText->Width();
+    const int iRoomHeight = vText->Height();
+
+    vCtrl->SetSpeeshBubble("hi", GROUP_TYPE::CHAT_CHANNEL, SHOW_TYPE::None);
+    EXPECT_LT(vText->Width(), iRoom) << "a short line keeps its own width";
+
+    const std::string strLong =
+        "a long line that keeps going well past the edges of any small bubble, and on";
+    vCtrl->SetSpeeshBubble(strLong, GROUP_TYPE::CHAT_CHANNEL, SHOW_TYPE::None);
+    EXPECT_EQ(vText->Width(), iRoom);
+    EXPECT_EQ(vText->Height(), iRoomHeight);
+    EXPECT_LE(vText->PrintedSize().x, static_cast<float>(iRoom) + 0.5f) << "the line wraps inside";
+    EXPECT_LE(vText->PrintedSize().y, static_cast<float>(iRoomHeight) + 0.5f) << "and is cut at the bottom";
+
+    // A short line after a long one sizes the bubble again.
+    vCtrl->SetSpeeshBubble("ok", GROUP_TYPE::CHAT_CHANNEL, SHOW_TYPE::None);
+    EXPECT_LT(vText->Width(), iRoom);
 }
 
 TEST_F(BillboardTemplateTest, GaugeAndBubbleReadLeftToRightToTheCamera)
