@@ -142,7 +142,12 @@ void JQ_BuffItemCtrl::ResetIcon()
                                                                                  vForce->a_iSetGroupID())
                                           : nullptr;
         if (vGroup) {
-            UseAtlas(kElementAtlas, JQ_ResMGR::GetElementIconName(vGroup->a_eElement()));
+            auto strElement = JQ_ResMGR::GetElementIconName(vGroup->a_eElement());
+            // A set without an element has no picture: an unnamed sprite would draw the whole skin.
+            if (m_vBuffIcon) {
+                m_vBuffIcon->GetObject()->SetActive(!strElement.empty());
+            }
+            UseAtlas(kElementAtlas, std::move(strElement));
         }
         if (m_vBuffIcon && !vChar->AncientForceCheck(vChar) &&
             kGrayMaterial < static_cast<int>(m_vGrayMaterials.size())) {

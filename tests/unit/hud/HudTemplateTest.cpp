@@ -9,10 +9,14 @@
 #include "engine/scene/Bundle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
+#include "engine/widgets/Atlas.h"
 #include "engine/widgets/ClickTrigger.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchHandler.h"
+#include "game/data/charts/JQ_ElementType.h"
 #include "game/data/model/JQ_AutoPlayType.h"
+#include "game/foundation/JQ_ResMGR.h"
 #include "game/hud/JQ_AutoPlayButtonType.h"
 #include "game/hud/JQ_FieldPlayerListItemCtrl.h"
 #include "game/hud/JQ_GamePanelCtrl.h"
@@ -103,6 +107,19 @@ TEST_F(HudTemplateTest, TheLineAndTheGoldPenaltyPopupCarryTheirControls)
     auto vPopup = Make("popup_gold_debuff_display");
     ASSERT_TRUE(vPopup);
     EXPECT_TRUE(vPopup->GetComponent<JQ_GoldDebuffCtrl>());
+}
+
+TEST_F(HudTemplateTest, TheBuffIconFindsEveryElementPictureInItsAtlas)
+{
+    auto vRoot = Make("ui_item_buff");
+    ASSERT_TRUE(vRoot);
+    auto vIcon = vRoot->Find("Icon")->GetComponent<engine::Sprite>();
+    ASSERT_TRUE(vIcon && vIcon->GetAtlas());
+    // A name the atlas lacks would draw the whole skin in the icon's place.
+    for (int iElement = 0; iElement < static_cast<int>(JQ_ElementType::Count); ++iElement) {
+        const auto strName = JQ_ResMGR::GetElementIconName(static_cast<JQ_ElementType>(iElement));
+        EXPECT_TRUE(vIcon->GetAtlas()->Has(strName)) << strName;
+    }
 }
 
 } // namespace
