@@ -10,19 +10,14 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/NumberText.h"
-#include "engine/core/Random.h"
 #include "engine/device/Input.h"
 #include "engine/device/NetworkActivity.h"
-#include "engine/device/Window.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "engine/widgets/UiRoot.h"
 #include "game/foundation/JQ_Util.h"
 #include "tools/playtest/ClientHost.h"
 #include "tools/playtest/UnitFinder.h"
@@ -34,12 +29,6 @@ namespace {
 using Kind = engine::InputEvent::Kind;
 
 constexpr std::size_t kRecentLines = 40;
-// How long a screen may take no touch at all once a monkey is done.
-constexpr float kMonkeyWayOutSeconds = 30.0f;
-// The keys a monkey presses: the back key, the movement keys and a few buttons.
-constexpr const char* kMonkeyKeys[] = {"escape", "space", "return", "a",  "d",   "w",
-                                       "s",      "left",  "right",  "up", "down"};
-
 const char* LevelName(engine::LogLevel level)
 {
     switch (level) {
@@ -53,12 +42,8 @@ const char* LevelName(engine::LogLevel level)
     return "?";
 }
 
-// How often a wait for a call asks the server, in frames.
-constexpr int kCallPollFrames = 15;
 // How often the screen is searched for a raw text key while frames run.
 constexpr int kRawKeyCheckFrames = 6;
-// In a file sent to the server, stands for the client's device id.
-constexpr const char* kDevicePlaceholder = "$DEVICE";
 // Every localization key starts so; shown as it stands, it is a missing text.
 constexpr const char* kTextKeyPrefix = "text_key_";
 
@@ -73,44 +58,12 @@ std::optional<std::string> RawTextKeyShown()
     return std::nullopt;
 }
 
-std::string CallName(const JourneyStep& step)
-{
-    return step.world < 0 ? step.text : fmt::format("{} in world {}", step.text, step.world);
-}
-
-// Whether `name` reads as `pattern`, where each '*' stands for any run of characters.
-bool MatchesPattern(std::string_view name, std::string_view pattern)
-{
-    const auto star = pattern.find('*');
-    if (star == std::string_view::npos) {
-        return name == pattern;
-    }
-    if (!name.starts_with(pattern.substr(0, star))) {
-        return false;
-    }
-    const auto rest = pattern.substr(star + 1);
-    for (std::size_t at = star; at <= name.size(); ++at) {
-        if (MatchesPattern(name.substr(at), rest)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-int FramesFor(float seconds)
-{
-    return std::max(1, static_cast<int>(std::lround(seconds / JourneyRunner::kFrameSeconds)));
-}
-
-// UI units to window pixels.
-glm::vec2 ToPixels(glm::vec2 units)
-{
-    auto root = engine::UiRoot::First();
-    const float unitsPerPixel = root ? root->PixelSizeAdjustment() : 1.0f;
-    return unitsPerPixel > 0.0f ? units / unitsPerPixel : units;
-}
-
 } // namespace
+
+int JourneyRunner::FramesFor(float seconds)
+{
+    return std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
 
 JourneyRunner::JourneyRunner(std::string name, std::filesystem::path shots)
     : m_name(std::move(name)), m_shots(std::move(shots))
@@ -421,149 +374,6 @@ engine::Status JourneyRunner::RunStep(const JourneyStep& step)
     return {};
 }
 
-engine::Status JourneyRunner::Server(const JourneyStep& step)
-{
-    if (m_place.server == nullptr) {
-        return engine::Failure("no stand-in server runs beside this client");
-    }
-    std::optional<std::string> body;
-    if (!step.file.empty()) {
-        const auto path = m_place.journeyFolder / step.file;
-        auto bytes = engine::ReadFile(path);
-        if (!bytes) {
-            return engine::Failure(path.string() + ": " + bytes.Error());
-        }
-        body = std::string(bytes.Value().begin(), bytes.Value().end());
-        // A prepared guest account is known by this client's device id.
-        for (auto at = body->find(kDevicePlaceholder); at != std::string::npos;
-             at = body->find(kDevicePlaceholder, at)) {
-            auto device = engine::ReadFile(m_place.dataFolder / "DeviceId");
-            if (!device) {
-                return engine::Failure("the client has no device id yet: " + device.Error());
-            }
-            const std::string id(device.Value().begin(), device.Value().end());
-            body->replace(at, std::string_view(kDevicePlaceholder).size(), id);
-            at += id.size();
-        }
-    }
-    auto answer = m_place.server->Control(step.text, step.fields, std::move(body));
-    return answer ? engine::Status() : engine::Status(engine::Failure(answer.Error()));
-}
-
-engine::Result<int> JourneyRunner::CountCalls(const JourneyStep& step) const
-{
-    if (m_place.server == nullptr) {
-        return engine::Failure("no stand-in server runs beside this client");
-    }
-    auto calls = m_place.server->Calls();
-    if (!calls) {
-        return engine::Failure(calls.Error());
-    }
-    int count = 0;
-    for (const auto& call : calls.Value()) {
-        if (call.name == step.text && (step.world < 0 || call.world == step.world)) {
-            ++count;
-        }
-    }
-    return count;
-}
-
-engine::Status JourneyRunner::WaitCall(const JourneyStep& step)
-{
-    const int least = std::max(1, step.times);
-    const int limit = FramesFor(step.seconds);
-    for (int frame = 0;; ++frame) {
-        if (frame % kCallPollFrames == 0 || frame >= limit) {
-            auto count = CountCalls(step);
-            if (!count) {
-                return engine::Failure(count.Error());
-            }
-            if (count.Value() >= least) {
-                return {};
-            }
-            if (frame >= limit) {
-                return engine::Failure(fmt::format("the server was asked {} times for {} within {} s, not {}",
-                                                   count.Value(), CallName(step), step.seconds, least));
-            }
-        }
-        if (auto stepped = Frame(); !stepped) {
-            return stepped;
-        }
-    }
-}
-
-engine::Status JourneyRunner::ExpectCalls(const JourneyStep& step) const
-{
-    auto count = CountCalls(step);
-    if (!count) {
-        return engine::Failure(count.Error());
-    }
-    const int seen = count.Value();
-    if (step.kind == StepKind::ExpectNoCall) {
-        return seen == 0 ? engine::Status()
-                         : engine::Status(engine::Failure(
-                               fmt::format("the server was asked {} times for {}", seen, CallName(step))));
-    }
-    if (step.times < 0 ? seen > 0 : seen == step.times) {
-        return {};
-    }
-    return engine::Failure(
-        fmt::format("the server was asked {} times for {}, not {}", seen, CallName(step),
-                    step.times < 0 ? std::string("at least once") : std::to_string(step.times)));
-}
-
-engine::Status JourneyRunner::ExpectWorld(const JourneyStep& step) const
-{
-    if (m_place.server == nullptr) {
-        return engine::Failure("no stand-in server runs beside this client");
-    }
-    auto calls = m_place.server->Calls();
-    if (!calls) {
-        return engine::Failure(calls.Error());
-    }
-    int inWorlds = 0;
-    for (const auto& call : calls.Value()) {
-        // World 0 is the start-up address, asked before any world is chosen.
-        if (call.world == 0) {
-            continue;
-        }
-        if (call.world != step.world) {
-            return engine::Failure(
-                fmt::format("{} went to world {}, not {}", call.name, call.world, step.world));
-        }
-        ++inWorlds;
-    }
-    if (inWorlds == 0) {
-        return engine::Failure(fmt::format("no call went to world {}", step.world));
-    }
-    return {};
-}
-
-engine::Status JourneyRunner::ExpectFile(const JourneyStep& step) const
-{
-    // Relative to the data folder; ".." may look beside it, where nothing may be written.
-    const auto path = (m_place.dataFolder / step.text).lexically_normal();
-    std::error_code error;
-    bool present = false;
-    const auto name = path.filename().string();
-    if (name.find('*') == std::string::npos) {
-        present = std::filesystem::exists(path, error);
-    } else {
-        // A '*' in the last part stands for any run of characters: the temporary files a
-        // killed write may leave carry a process id and a random number.
-        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
-            present = present || MatchesPattern(entry.path().filename().string(), name);
-        }
-    }
-    if (step.kind == StepKind::ExpectFile && !present) {
-        return engine::Failure("no file " + path.string());
-    }
-    if (step.kind == StepKind::ExpectNoFile && present) {
-        return engine::Failure("there is a file " + path.string());
-    }
-    return {};
-}
-
 engine::Status JourneyRunner::ExpectLog(const JourneyStep& step) const
 {
     auto holds = [&step](const std::vector<std::string>& lines) {
@@ -578,88 +388,6 @@ engine::Status JourneyRunner::ExpectLog(const JourneyStep& step) const
         return {};
     }
     return engine::Failure("the client logged no line holding \"" + step.text + "\"");
-}
-
-engine::Result<bool> JourneyRunner::FindRoom(std::string_view list, const RoomCheck& wanted,
-                                             std::string& rooms)
-{
-    const auto parsed = engine::Json::Parse(list);
-    if (!parsed.Ok() || !parsed.tree.IsArray()) {
-        return engine::Failure("the server's room list is not a list");
-    }
-    auto number = [](const engine::Json& value) { return engine::TryParseInt(value.Text()).value_or(-1); };
-    bool met = false;
-    rooms.clear();
-    for (const auto& room : parsed.tree.Items()) {
-        const RoomCheck seen{number(room["type"]), number(room["map"]), number(room["group"]), -1, {}};
-        const auto& members = room["members"].Items();
-        std::vector<std::string> names;
-        for (const auto& member : members) {
-            names.push_back(member["name"].Text());
-        }
-        const bool named =
-            wanted.with.empty() || std::find(names.begin(), names.end(), wanted.with) != names.end();
-        if ((wanted.type < 0 || wanted.type == seen.type) && (wanted.map < 0 || wanted.map == seen.map) &&
-            (wanted.group < 0 || wanted.group == seen.group) &&
-            (wanted.members < 0 || wanted.members == static_cast<int>(members.size())) && named) {
-            met = true;
-        }
-        rooms += fmt::format("{}{} [{}]", rooms.empty() ? "" : "; ", seen.Describe(), fmt::join(names, ", "));
-    }
-    if (rooms.empty()) {
-        rooms = "none";
-    }
-    return met;
-}
-
-engine::Result<bool> JourneyRunner::RoomMet(const JourneyStep& step, std::string& rooms) const
-{
-    if (m_place.server == nullptr) {
-        return engine::Failure("no stand-in server runs beside this client");
-    }
-    auto answer = m_place.server->Control("socket-rooms", {});
-    if (!answer) {
-        return engine::Failure(answer.Error());
-    }
-    return FindRoom(answer.Value(), step.room, rooms);
-}
-
-engine::Status JourneyRunner::ExpectRoom(const JourneyStep& step) const
-{
-    std::string rooms;
-    auto met = RoomMet(step, rooms);
-    if (!met) {
-        return engine::Failure(met.Error());
-    }
-    if (met.Value() == (step.kind == StepKind::ExpectRoom)) {
-        return {};
-    }
-    return engine::Failure(fmt::format("{} {} on the socket port (rooms: {})",
-                                       met.Value() ? "there is a" : "no", step.room.Describe(), rooms));
-}
-
-engine::Status JourneyRunner::WaitRoom(const JourneyStep& step)
-{
-    const int limit = FramesFor(step.seconds);
-    for (int frame = 0;; ++frame) {
-        if (frame % kCallPollFrames == 0 || frame >= limit) {
-            std::string rooms;
-            auto met = RoomMet(step, rooms);
-            if (!met) {
-                return engine::Failure(met.Error());
-            }
-            if (met.Value()) {
-                return {};
-            }
-            if (frame >= limit) {
-                return engine::Failure(fmt::format("no {} on the socket port within {} s (rooms: {})",
-                                                   step.room.Describe(), step.seconds, rooms));
-            }
-        }
-        if (auto stepped = Frame(); !stepped) {
-            return stepped;
-        }
-    }
 }
 
 engine::Status JourneyRunner::CheckUnit(const JourneyStep& step)
@@ -793,217 +521,6 @@ engine::Status JourneyRunner::WriteLog(const std::filesystem::path& file) const
         }
     }
     return engine::WriteFileAtomic(file, std::string_view(text));
-}
-
-engine::Status JourneyRunner::Tap(glm::vec2 point)
-{
-    engine::Input::PushPointer(Kind::PointerMove, 0, point);
-    engine::Input::PushPointer(Kind::PointerDown, 0, point);
-    engine::Input::PushPointer(Kind::PointerUp, 0, point);
-    // Down shows in one frame, up in the next.
-    return Frames(2);
-}
-
-engine::Status JourneyRunner::Drag(const JourneyStep& step)
-{
-    auto aim = WidgetFinder::Aim(step.target);
-    if (!aim) {
-        return engine::Failure(aim.Error());
-    }
-    const auto from = aim.Value();
-    std::optional<glm::vec2> tapped;
-    if (step.alsoTapped) {
-        auto tapAim = WidgetFinder::Aim(*step.alsoTapped);
-        if (!tapAim) {
-            return engine::Failure(tapAim.Error());
-        }
-        tapped = tapAim.Value();
-    }
-    const auto distance = ToPixels(step.delta);
-    const int frames = std::max(2, FramesFor(step.seconds));
-    engine::Input::PushPointer(Kind::PointerMove, 0, from);
-    engine::Input::PushPointer(Kind::PointerDown, 0, from);
-    if (auto frame = Frames(1); !frame) {
-        return frame;
-    }
-    // The second finger lands every quarter second and lifts in the next frame.
-    constexpr int kTapEvery = 15;
-    for (int i = 1; i <= frames; ++i) {
-        const float part = static_cast<float>(i) / static_cast<float>(frames);
-        engine::Input::PushPointer(Kind::PointerMove, 0, from + distance * part);
-        if (tapped && i % kTapEvery == 1) {
-            engine::Input::PushPointer(Kind::PointerDown, 1, *tapped);
-        } else if (tapped && i % kTapEvery == 2) {
-            engine::Input::PushPointer(Kind::PointerUp, 1, *tapped);
-        }
-        if (auto frame = Frames(1); !frame) {
-            return frame;
-        }
-    }
-    if (tapped && frames % kTapEvery == 1) {
-        engine::Input::PushPointer(Kind::PointerUp, 1, *tapped);
-    }
-    engine::Input::PushPointer(Kind::PointerUp, 0, from + distance);
-    return Frames(1);
-}
-
-engine::Status JourneyRunner::Background(bool bAway)
-{
-    // As the window's minimise and restore do; the journey's frames go on meanwhile.
-    engine::Input::Push(
-        {.kind = bAway ? engine::InputEvent::Kind::Minimise : engine::InputEvent::Kind::Restore});
-    return Frames(2);
-}
-
-engine::Status JourneyRunner::Press(const std::string& key, float seconds)
-{
-    engine::Input::PushKey(key, true);
-    if (seconds > 0.0f) {
-        if (auto held = Seconds(seconds); !held) {
-            return held;
-        }
-    }
-    engine::Input::PushKey(key, false);
-    return Frames(seconds > 0.0f ? 1 : 2);
-}
-
-namespace {
-
-// The visible labels holding the step's text, under its node when the line names one.
-std::vector<VisibleWidget> LabelsUnder(const JourneyStep& step)
-{
-    auto labels = WidgetFinder::LabelsWith(step.text, true);
-    if (!step.target.within.empty()) {
-        const auto prefix = step.target.within + "/";
-        std::erase_if(labels,
-                      [&prefix](const VisibleWidget& label) { return !label.path.starts_with(prefix); });
-    }
-    return labels;
-}
-
-} // namespace
-
-engine::Status JourneyRunner::WaitFor(const JourneyStep& step)
-{
-    auto reached = [this, &step] {
-        switch (step.kind) {
-        case StepKind::WaitText:
-            return !LabelsUnder(step).empty();
-        case StepKind::WaitNode:
-            return static_cast<bool>(WidgetFinder::FindPath(step.text));
-        case StepKind::WaitLog:
-            return static_cast<bool>(ExpectLog(step));
-        default:
-            return engine::World::CurrentScene().Name() == step.text;
-        }
-    };
-    const int limit = FramesFor(step.seconds);
-    for (int frame = 0; !reached(); ++frame) {
-        if (frame >= limit) {
-            const char* what = step.kind == StepKind::WaitText   ? "text \"{}\""
-                               : step.kind == StepKind::WaitNode ? "node #{}"
-                               : step.kind == StepKind::WaitLog  ? "log line holding \"{}\""
-                                                                 : "scene {}";
-            const auto scene = engine::World::CurrentScene().Name();
-            return engine::Failure(
-                fmt::format(fmt::runtime(std::string("no ") + what + " within {} s (scene: {})"), step.text,
-                            step.seconds, scene));
-        }
-        if (auto stepped = Frame(); !stepped) {
-            return stepped;
-        }
-    }
-    return {};
-}
-
-engine::Status JourneyRunner::ExpectText(const JourneyStep& step) const
-{
-    bool shown = !LabelsUnder(step).empty();
-    std::string told = "\"" + step.text + "\"";
-    // expect text "A" or "B": any of them.
-    for (const auto& [word, text] : step.fields) {
-        JourneyStep other = step;
-        other.text = text;
-        shown = shown || !LabelsUnder(other).empty();
-        told += " or \"" + text + "\"";
-    }
-    if (step.kind == StepKind::ExpectText && !shown) {
-        return engine::Failure("no visible label reads " + told);
-    }
-    if (step.kind == StepKind::ExpectNoText && shown) {
-        return engine::Failure("a visible label reads \"" + step.text + "\"");
-    }
-    return {};
-}
-
-engine::Status JourneyRunner::Monkey(const JourneyStep& step)
-{
-    engine::Random random(step.seed);
-    const glm::vec2 window(static_cast<float>(engine::Window::Width()),
-                           static_cast<float>(engine::Window::Height()));
-    for (int action = 0; action < step.count; ++action) {
-        const double roll = random.NextDouble();
-        engine::Status done;
-        if (roll < 0.4) {
-            const auto points = WidgetFinder::TouchablePoints();
-            done = points.empty()
-                       ? Frames(1)
-                       : Tap(points[static_cast<std::size_t>(random.Next(static_cast<int>(points.size())))]);
-        } else if (roll < 0.8) {
-            done = Tap(glm::vec2(random.Range(0.0f, window.x), random.Range(0.0f, window.y)));
-        } else {
-            const int keys = static_cast<int>(std::size(kMonkeyKeys));
-            done = Press(kMonkeyKeys[random.Next(keys)], 0.0f);
-        }
-        if (done) {
-            done = Frames(random.Next(1, 8));
-        }
-        if (!done) {
-            return engine::Failure(
-                fmt::format("{} (monkey {} after {} actions)", done.Error(), step.seed, action + 1));
-        }
-    }
-    // However the inputs left it, the screen must still take a touch somewhere, once
-    // what they started (a load, a request) has had time to end.
-    for (int frame = 0; WidgetFinder::ReachablePoints().empty(); ++frame) {
-        if (frame == FramesFor(kMonkeyWayOutSeconds)) {
-            return engine::Failure(
-                fmt::format("monkey {}: no touch reaches anything on this screen after {} s", step.seed,
-                            kMonkeyWayOutSeconds));
-        }
-        if (auto stepped = Frame(); !stepped) {
-            return stepped;
-        }
-    }
-    return {};
-}
-
-engine::Result<std::filesystem::path> JourneyRunner::SaveShot(const std::string& name)
-{
-    // The name comes from the journey: it must stay a plain file in the folder.
-    auto path = engine::JoinInside(m_shots, name + ".png");
-    if (!path) {
-        return engine::Failure("not a picture name: " + name);
-    }
-    auto pixels = engine::Window::ReadPixels();
-    if (!pixels) {
-        return engine::Failure("no picture of the screen: " + pixels.Error());
-    }
-    if (auto written = engine::WriteFileAtomic(path.Value(), pixels.Value()); !written) {
-        return engine::Failure(written.Error());
-    }
-    return path.Value();
-}
-
-void JourneyRunner::PrintWidgets(int line) const
-{
-    std::printf("widgets at line %d (scene %s):\n", line, engine::World::CurrentScene().Name().c_str());
-    for (const auto& seen : WidgetFinder::Visible()) {
-        const auto text = seen.text.empty() ? std::string() : " \"" + seen.text + "\"";
-        std::printf("  %-12s #%s%s at (%.0f, %.0f)\n", seen.kind.c_str(), seen.path.c_str(), text.c_str(),
-                    seen.screenPoint.x, seen.screenPoint.y);
-    }
-    std::fflush(stdout);
 }
 
 } // namespace solvane::playtest

@@ -83,6 +83,8 @@ public:
     engine::Status WriteLog(const std::filesystem::path& file) const;
 
 private:
+    // Whole frames that last about `seconds`, at least one.
+    static int FramesFor(float seconds);
     engine::Status RunStep(const JourneyStep& step);
     // kill: now, or armed for a file's write; wait kill: frames until it lands.
     engine::Status Kill(const std::vector<JourneyStep>& steps, std::size_t index);
