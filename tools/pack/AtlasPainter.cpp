@@ -7,6 +7,8 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/Text.h"
+
 namespace solvane::pack {
 
 namespace {
@@ -170,26 +172,14 @@ void Gloss(Canvas& canvas, const Shape& shape, float top, float bottom, float st
 
 glm::vec4 HexColor(const std::string& text)
 {
-    auto digit = [](char c) {
-        if (c >= '0' && c <= '9') {
-            return c - '0';
-        }
-        if (c >= 'a' && c <= 'f') {
-            return c - 'a' + 10;
-        }
-        if (c >= 'A' && c <= 'F') {
-            return c - 'A' + 10;
-        }
-        return -1;
-    };
     std::string hex = text.starts_with('#') ? text.substr(1) : text;
     if (hex.size() != 6 && hex.size() != 8) {
         return glm::vec4(-1.0f);
     }
     float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     for (std::size_t i = 0; i < hex.size(); i += 2) {
-        int high = digit(hex[i]);
-        int low = digit(hex[i + 1]);
+        int high = engine::HexDigitValue(hex[i]);
+        int low = engine::HexDigitValue(hex[i + 1]);
         if (high < 0 || low < 0) {
             return glm::vec4(-1.0f);
         }
