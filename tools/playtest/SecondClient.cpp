@@ -12,6 +12,7 @@
 
 #include "engine/core/NumberText.h"
 #include "tools/playtest/ClientHost.h"
+#include "tools/playtest/ExecArguments.h"
 
 namespace solvane::playtest {
 namespace {
@@ -87,11 +88,7 @@ engine::Status SecondClient::Start()
         words.insert(words.end(), {"--shots", m_setup.shots.string()});
     }
     // Made before the fork: the child only calls what is safe between fork and exec.
-    std::vector<char*> argv;
-    for (auto& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
+    auto argv = ExecArguments(words);
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t parent = ::getpid();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tools/playtest/ClientKiller.h"
+#include "tools/playtest/ExecArguments.h"
 
 namespace solvane::playtest {
 namespace {
@@ -78,11 +79,7 @@ int Supervise(Launch launch)
         words.insert(words.end(), {"--data-folder", launch.dataFolder.string(), "--from",
                                    std::to_string(launch.from), "--launched"});
         // Made before the fork: the child only calls what is safe between fork and exec.
-        std::vector<char*> argv;
-        for (auto& word : words) {
-            argv.push_back(word.data());
-        }
-        argv.push_back(nullptr);
+        auto argv = ExecArguments(words);
         std::fflush(stdout);
         std::fflush(stderr);
         const pid_t parent = ::getpid();

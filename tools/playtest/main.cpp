@@ -18,6 +18,7 @@
 #include "engine/io/Files.h"
 #include "game/foundation/JQ_Util.h"
 #include "tools/playtest/ClientHost.h"
+#include "tools/playtest/ExecArguments.h"
 #include "tools/playtest/Journey.h"
 #include "tools/playtest/JourneyRunner.h"
 #include "tools/playtest/PeerLink.h"
@@ -69,11 +70,7 @@ int Restart(const Arguments& arguments, std::size_t next)
     }
     words.insert(words.end(),
                  {"--data-folder", arguments.dataFolder, "--from", std::to_string(next), "--launched"});
-    std::vector<char*> argv;
-    for (auto& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
+    auto argv = solvane::playtest::ExecArguments(words);
     std::fflush(stdout);
     std::fflush(stderr);
     ::execv(argv[0], argv.data());
