@@ -63,8 +63,14 @@ engine::Result<FaultKind> ParseFaultKind(const std::string& text)
     if (text == "cut") {
         return FaultKind::Cut;
     }
+    if (text == "flood") {
+        return FaultKind::Flood;
+    }
+    if (text == "drip") {
+        return FaultKind::Drip;
+    }
     return engine::Failure("unknown fault kind \"" + text +
-                           "\" (delay, drop, refuse, garble, hold, lie, cut)");
+                           "\" (delay, drop, refuse, garble, hold, lie, cut, flood, drip)");
 }
 
 namespace {

@@ -14,14 +14,16 @@ namespace devserver {
 // Hold keeps the answer back until the test changes the faults again (a next fault or
 // a clear) or the server stops: a stall that lasts exactly as long as the test needs.
 // Lie answers in full but with one thing wrong in it, chosen by the fault's seed; Cut
-// closes the connection part way through the answer.
-enum class FaultKind : std::uint8_t { Delay, Drop, Refuse, Garble, Hold, Lie, Cut };
+// closes the connection part way through the answer. Flood sends the answer and then
+// blanks without end; Drip sends its head, then its body one byte every ms milliseconds
+// (3 s unless set).
+enum class FaultKind : std::uint8_t { Delay, Drop, Refuse, Garble, Hold, Lie, Cut, Flood, Drip };
 
 // What a test asked to happen to the next requests of one target: an API call by
 // its name ("jq_login") or a served file by its path ("Assets/base", "web/banner.png").
 struct Fault {
     FaultKind kind = FaultKind::Delay;
-    // Delay: how long before the answer goes out.
+    // Delay: how long before the answer goes out; Drip: the pause before each byte.
     int milliseconds = 0;
     // Refuse: the "Result" of the answer's first row.
     int result = -1;
@@ -46,7 +48,7 @@ private:
     std::map<std::string, Fault> m_faults;
 };
 
-// Reads "delay", "drop", "refuse", "garble", "hold", "lie", "cut".
+// Reads "delay", "drop", "refuse", "garble", "hold", "lie", "cut", "flood", "drip".
 engine::Result<FaultKind> ParseFaultKind(const std::string& text);
 
 // The lies a reply can tell.

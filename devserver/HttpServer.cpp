@@ -6,6 +6,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
@@ -13,6 +14,7 @@
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
+#include <chrono>
 #include <exception>
 #include <optional>
 #include <sstream>
@@ -37,6 +39,57 @@ constexpr std::uint32_t kHeadLimit = std::uint32_t{32} * 1024 * 1024;
 constexpr std::uint64_t kBodyLimit = std::uint64_t{32} * 1024 * 1024;
 
 constexpr auto kAwaitResult = asio::as_tuple(asio::use_awaitable);
+
+// A flood stops here even if the client never does.
+constexpr std::uint64_t kFloodLimit = std::uint64_t{8} * 1024 * 1024 * 1024;
+
+// The reply, then blanks until the client closes: no length is announced, so the
+// client cannot refuse it before it comes.
+asio::awaitable<ErrorCode> SendFlood(tcp::socket& socket, const HttpResponse& response)
+{
+    const std::string head = "HTTP/1.1 " + std::to_string(response.status) +
+                             " OK\r\nContent-Type: " + response.contentType +
+                             "\r\nConnection: close\r\n\r\n" + response.body;
+    if (const auto [error, written] = co_await asio::async_write(socket, asio::buffer(head), kAwaitResult);
+        error) {
+        co_return error;
+    }
+    const std::string blanks(64 * 1024, ' ');
+    for (std::uint64_t sent = 0; sent < kFloodLimit; sent += blanks.size()) {
+        if (const auto [error, written] =
+                co_await asio::async_write(socket, asio::buffer(blanks), kAwaitResult);
+            error) {
+            co_return error;
+        }
+    }
+    co_return asio::error::connection_aborted;
+}
+
+// The head of the answer at once, then its body one byte at a time with a pause
+// before each: a download that never stops growing and never gets anywhere.
+asio::awaitable<ErrorCode> SendDrip(tcp::socket& socket, const std::string& text, int milliseconds)
+{
+    const std::size_t blankLine = text.find("\r\n\r\n");
+    const std::size_t headEnd = blankLine == std::string::npos ? text.size() : blankLine + 4;
+    if (const auto [error, written] =
+            co_await asio::async_write(socket, asio::buffer(text.data(), headEnd), kAwaitResult);
+        error) {
+        co_return error;
+    }
+    asio::steady_timer timer(socket.get_executor());
+    for (const char byte : std::string_view(text).substr(headEnd)) {
+        timer.expires_after(std::chrono::milliseconds(milliseconds));
+        if (const auto [error] = co_await timer.async_wait(kAwaitResult); error) {
+            co_return error;
+        }
+        if (const auto [error, written] =
+                co_await asio::async_write(socket, asio::buffer(&byte, 1), kAwaitResult);
+            error) {
+            co_return error;
+        }
+    }
+    co_return ErrorCode{};
+}
 
 std::string_view View(boost::beast::string_view text)
 {
@@ -99,6 +152,14 @@ asio::awaitable<ErrorCode> Send(tcp::socket& socket, const HttpResponse& respons
     message.set(http::field::connection, keepAlive ? "keep-alive" : "close");
     message.content_length(response.body.size());
     message.body() = response.body;
+    if (response.flood) {
+        co_return co_await SendFlood(socket, response);
+    }
+    if (response.dripMilliseconds > 0) {
+        std::ostringstream whole;
+        whole << message;
+        co_return co_await SendDrip(socket, whole.str(), response.dripMilliseconds);
+    }
     if (response.cutSeed) {
         std::ostringstream whole;
         whole << message;

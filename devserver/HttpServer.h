@@ -33,6 +33,11 @@ struct HttpResponse {
     bool drop = false;
     // Set: the connection closes part way through the answer, at a point this seed picks.
     std::optional<int> cutSeed;
+    // The body goes on with blanks, without a length, until the client gives up (or
+    // after kFloodLimit bytes): a reply that never ends.
+    bool flood = false;
+    // Above 0: the answer goes out one byte every so many milliseconds.
+    int dripMilliseconds = 0;
 };
 
 // The sockets and threads behind HttpServer, kept out of this header.

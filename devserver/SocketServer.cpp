@@ -153,6 +153,11 @@ void Login(SocketServerState& state, const std::shared_ptr<Connection>& connecti
     case FaultKind::Refuse:
         state.rooms->Login(connection->id, frame, fault->result);
         return;
+    case FaultKind::Flood:
+    case FaultKind::Drip:
+        // Faults of an HTTP answer's length and pace: a login answers as ever.
+        state.rooms->Login(connection->id, frame, 0);
+        return;
     case FaultKind::Cut:
         engine::Log::Trace("devserver", "socket login cut");
         CloseSoon(state, connection);

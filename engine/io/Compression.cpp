@@ -187,15 +187,27 @@ Status PumpStream(std::istream& input, GzipCoder& coder, const ByteSink& sink)
     }
 }
 
-// A folder in the way is deleted and the parent folder made, then the output goes
-// to an atomic file so that a failure leaves the previous file.
+// Renames the folder at target aside for the file that replaces it; false when it
+// cannot move.
+Status MoveFolderAside(const std::filesystem::path& target, const std::filesystem::path& aside)
+{
+    // What an earlier run that was stopped here left was being replaced anyway.
+    if (Status cleared = RemoveAll(aside); !cleared) {
+        return cleared;
+    }
+    std::error_code error;
+    std::filesystem::rename(target, aside, error);
+    if (error) {
+        return Failure(target.string() + ": cannot move the folder aside: " + error.message());
+    }
+    return {};
+}
+
+// The output goes to an atomic file, so that a failure leaves the previous file. A
+// folder in the way is moved aside only once the whole output is in, and comes back
+// when the file cannot take its place.
 template <class Produce> Status GzipIntoFile(const std::filesystem::path& target, Produce produce)
 {
-    if (DirectoryExists(target)) {
-        if (Status removed = RemoveAll(target); !removed) {
-            return removed;
-        }
-    }
     AtomicFile file;
     if (Status opened = file.Open(target); !opened) {
         return opened;
@@ -204,7 +216,21 @@ template <class Produce> Status GzipIntoFile(const std::filesystem::path& target
     if (Status produced = produce(write); !produced) {
         return Failure(target.string() + ": " + produced.Error());
     }
-    return file.Commit();
+    if (!DirectoryExists(target)) {
+        return file.Commit();
+    }
+    auto aside = target;
+    aside += ".replaced";
+    if (Status moved = MoveFolderAside(target, aside); !moved) {
+        return moved;
+    }
+    if (Status committed = file.Commit(); !committed) {
+        std::error_code error;
+        std::filesystem::rename(aside, target, error);
+        return committed;
+    }
+    (void)RemoveAll(aside);
+    return {};
 }
 
 } // namespace

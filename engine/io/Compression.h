@@ -29,9 +29,9 @@ Result<ByteVector> GzipDecompress(ByteSpan input, std::size_t limit = DefaultUnp
 Status GzipStream(std::istream& input, std::ostream& output, GzipMode mode,
                   std::size_t limit = DefaultUnpackLimit);
 
-// Packs or unpacks input into the file target. A folder at target is deleted first
-// and the parent folder created; the file is replaced whole (written atomically),
-// and on failure the previous file stays.
+// Packs or unpacks input into the file target, creating the parent folder. The file
+// is replaced whole (written atomically), and a folder at target only once the whole
+// output is good; on failure the previous file or folder stays.
 Status GzipToFile(ByteSpan input, const std::filesystem::path& target, GzipMode mode,
                   std::size_t limit = DefaultUnpackLimit);
 // The same with the content of the file source as input.

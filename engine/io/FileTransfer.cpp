@@ -23,8 +23,13 @@ bool IsFileAddress(std::string_view url)
            ::strncasecmp(url.data(), FileScheme.data(), FileScheme.size()) == 0;
 }
 
-FileTransfer::FileTransfer(std::shared_ptr<RequestState> state) : m_state(std::move(state))
+FileTransfer::FileTransfer(std::shared_ptr<RequestState> state)
+    : m_state(std::move(state)), m_body(m_state->limits)
 {
+    if (!m_body.Error().empty()) {
+        Fail(m_body.Error());
+        return;
+    }
     // "file:///" followed by an absolute path gives four slashes; the standard three
     // are taken as well. The path is used as written, without percent decoding.
     std::string_view path = std::string_view(m_state->url).substr(FileScheme.size());
@@ -47,8 +52,13 @@ FileTransfer::FileTransfer(std::shared_ptr<RequestState> state) : m_state(std::m
         Fail("not a regular file: " + file);
         return;
     }
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (m_state->limits.maxBytes > 0 && size > m_state->limits.maxBytes) {
+        Fail("the answer passed its limit of " + std::to_string(m_state->limits.maxBytes) + " bytes");
+        return;
+    }
     const std::lock_guard lock(m_state->mutex);
-    m_state->expected = static_cast<std::size_t>(info.st_size);
+    m_state->expected = size;
 }
 
 FileTransfer::~FileTransfer()
@@ -67,25 +77,31 @@ void FileTransfer::ReadSome()
         Fail("aborted");
         return;
     }
-    const std::size_t before = m_content.size();
-    m_content.resize(before + PieceSize);
-    const ssize_t count = ::read(m_descriptor, m_content.data() + before, PieceSize);
+    m_piece.resize(PieceSize);
+    const ssize_t count = ::read(m_descriptor, m_piece.data(), PieceSize);
     if (count < 0) {
-        m_content.resize(before);
         if (errno != EINTR && errno != EAGAIN) {
             Fail(std::string("cannot read the file: ") + std::strerror(errno));
         }
         return;
     }
-    m_content.resize(before + static_cast<std::size_t>(count));
     if (count == 0) {
         ::close(m_descriptor);
         m_descriptor = -1;
-        m_state->Finish(std::move(m_content), "", 0);
+        if (!m_body.Close()) {
+            m_state->Finish({}, m_body.Error(), 0);
+            return;
+        }
+        m_state->Finish(m_body.Take(), "", 0);
+        return;
+    }
+    // A file that grows while it is read is held to the limit too.
+    if (!m_body.Append(m_piece.data(), static_cast<std::size_t>(count))) {
+        Fail(m_body.Error());
         return;
     }
     const std::lock_guard lock(m_state->mutex);
-    m_state->received = m_content.size();
+    m_state->received = m_body.Size();
 }
 
 void FileTransfer::Fail(const std::string& error)

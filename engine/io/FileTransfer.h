@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/io/ByteVector.h"
+#include "engine/io/RequestBody.h"
 
 #include <memory>
 #include <string>
@@ -31,7 +31,8 @@ private:
     void Fail(const std::string& error);
 
     std::shared_ptr<RequestState> m_state;
-    ByteVector m_content;
+    RequestBody m_body;
+    ByteVector m_piece;
     int m_descriptor = -1;
 };
 

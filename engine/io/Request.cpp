@@ -5,9 +5,11 @@
 
 namespace engine {
 
-Request::Request(std::string url, std::optional<ByteVector> postBody, RequestHeaders headers)
+Request::Request(std::string url, std::optional<ByteVector> postBody, RequestHeaders headers,
+                 RequestLimits limits)
     : m_url(std::move(url)), m_state(std::make_shared<RequestState>())
 {
+    m_state->limits = std::move(limits);
     m_state->url = m_url;
     m_state->postBody = std::move(postBody);
     m_state->headers = std::move(headers);

@@ -1,6 +1,7 @@
 #include "engine/io/RequestPump.h"
 
 #include "engine/io/FileTransfer.h"
+#include "engine/io/RequestBody.h"
 #include "engine/io/RequestState.h"
 
 #include <algorithm>
@@ -46,8 +47,13 @@ std::string StatusText(long code, const std::string& reason)
 // One http or https transfer on the worker thread.
 class HttpTransfer {
 public:
-    explicit HttpTransfer(std::shared_ptr<RequestState> state) : m_state(std::move(state))
+    explicit HttpTransfer(std::shared_ptr<RequestState> state)
+        : m_state(std::move(state)), m_body(m_state->limits)
     {
+        if (!m_body.Error().empty()) {
+            m_state->Finish({}, m_body.Error(), 0);
+            return;
+        }
         for (const auto& [name, value] : m_state->headers) {
             // A line break would let a value smuggle in headers of its own.
             if (name.empty() || name.find_first_of("\r\n:") != std::string::npos ||
@@ -81,6 +87,18 @@ public:
         curl_easy_setopt(m_easy, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(m_easy, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::OnProgress);
         curl_easy_setopt(m_easy, CURLOPT_XFERINFODATA, this);
+        const RequestLimits& limits = m_state->limits;
+        if (limits.maxBytes > 0) {
+            // Refuses an announced length over the limit before any byte comes.
+            curl_easy_setopt(m_easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+        }
+        if (limits.totalSeconds > 0) {
+            curl_easy_setopt(m_easy, CURLOPT_TIMEOUT, limits.totalSeconds);
+        }
+        if (limits.lowSpeedBytes > 0 && limits.lowSpeedSeconds > 0) {
+            curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytes);
+            curl_easy_setopt(m_easy, CURLOPT_LOW_SPEED_TIME, limits.lowSpeedSeconds);
+        }
         if (const auto& postBody = m_state->postBody; postBody) {
             const ByteVector& body = *postBody;
             curl_easy_setopt(m_easy, CURLOPT_POST, 1L);
@@ -107,12 +125,16 @@ public:
         long code = 0;
         curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &code);
         std::string error;
-        if (result != CURLE_OK) {
+        if (!m_body.Close()) {
+            // The body's own reason (its limit, a full disk) says more than curl's
+            // "failed writing received data".
+            error = m_body.Error();
+        } else if (result != CURLE_OK) {
             error = m_errorText[0] != '\0' ? m_errorText : curl_easy_strerror(result);
         } else if (code >= 400) {
             error = StatusText(code, m_reason);
         }
-        m_state->Finish(std::move(m_body), std::move(error), static_cast<int>(code));
+        m_state->Finish(m_body.Take(), std::move(error), static_cast<int>(code));
     }
 
 private:
@@ -121,12 +143,12 @@ private:
         auto* self = static_cast<HttpTransfer*>(user);
         const std::size_t length = size * count;
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
-        self->m_body.insert(self->m_body.end(), bytes, bytes + length);
-        const std::lock_guard lock(self->m_state->mutex);
-        if (self->m_state->aborted) {
+        if (self->m_state->IsAborted() || !self->m_body.Append(bytes, length)) {
+            // Curl ends the transfer as a failed write.
             return 0;
         }
-        self->m_state->received = self->m_body.size();
+        const std::lock_guard lock(self->m_state->mutex);
+        self->m_state->received = self->m_body.Size();
         return length;
     }
 
@@ -160,9 +182,9 @@ private:
     }
 
     std::shared_ptr<RequestState> m_state;
+    RequestBody m_body;
     CURL* m_easy = nullptr;
     curl_slist* m_headerList = nullptr;
-    ByteVector m_body;
     std::string m_reason;
     char m_errorText[CURL_ERROR_SIZE] = {};
 };

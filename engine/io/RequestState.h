@@ -12,13 +12,14 @@
 
 namespace engine {
 
-// What a Request shares with the worker. The first three fields are fixed before
+// What a Request shares with the worker. The first four fields are fixed before
 // the worker sees the state; the rest is guarded by mutex. Once done is set nothing
 // changes again, so body can be read without the lock after done was seen.
 struct RequestState {
     std::string url;
     std::optional<ByteVector> postBody;
     RequestHeaders headers;
+    RequestLimits limits;
 
     mutable std::mutex mutex;
     bool done = false;
@@ -43,7 +44,10 @@ struct RequestState {
             }
             done = true;
             body = std::move(content);
-            received = body.size();
+            // A body that went to a file keeps the count the worker saw.
+            if (limits.bodyFile.empty()) {
+                received = body.size();
+            }
             error = std::move(failure);
             statusCode = status;
             wasAwaited = std::exchange(awaited, false);

@@ -5,11 +5,14 @@
 #include <iterator>
 #include <ostream>
 
+#include "engine/core/Text.h"
 #include "engine/device/Settings.h"
 #include "engine/io/Cipher.h"
 #include "engine/io/Compression.h"
 #include "engine/io/DataFile.h"
 #include "engine/io/Files.h"
+#include "game/data/charts/JQ_ChartMGR.h"
+#include "game/foundation/JQ_ResMGR.h"
 
 namespace {
 
@@ -45,7 +48,8 @@ engine::Result<CipherKeys> Keys(std::string_view strPasswd)
     return CipherKeys{engine::ByteVector(vBytes.begin(), vSplit), engine::ByteVector(vSplit, vBytes.end())};
 }
 
-// Patch lists name the targets, so nothing may be written outside the data folder.
+// Patch lists name the targets, so nothing may be written but the patch's own files
+// in the data folder.
 engine::Status CheckTarget(const std::string& strTo)
 {
     namespace fs = std::filesystem;
@@ -64,7 +68,22 @@ engine::Status CheckTarget(const std::string& strTo)
     if (!vTarget.has_filename() || vInside.empty() || vInside == "." || *vInside.begin() == "..") {
         return engine::Failure("refused target outside the data folder: " + strTo);
     }
+    if (!Encryptor::IsPatchFilePath(vInside.generic_string())) {
+        return engine::Failure("refused target that is no patch file: " + strTo);
+    }
     return {};
+}
+
+// "/Assets/" as the name "Assets".
+std::string_view WithoutSlashes(std::string_view strPath)
+{
+    while (strPath.starts_with('/')) {
+        strPath.remove_prefix(1);
+    }
+    while (strPath.ends_with('/')) {
+        strPath.remove_suffix(1);
+    }
+    return strPath;
 }
 
 engine::GzipMode ModeOf(bool bCompress)
@@ -157,6 +176,23 @@ engine::Status Encryptor::EncryptToStream(std::istream& vFrom, std::ostream& vTo
         return engine::Failure("the output stream could not be written");
     }
     return {};
+}
+
+bool Encryptor::IsPatchFilePath(std::string_view strPath)
+{
+    const auto vParts = engine::Split(strPath, '/');
+    for (const auto& strPart : vParts) {
+        // A backslash is no separator here: it would name a file beside the folders.
+        if (strPart.empty() || strPart == "." || strPart == ".." || strPart.find('\\') != std::string::npos ||
+            strPart.find('\0') != std::string::npos || strPart.find(':') != std::string::npos) {
+            return false;
+        }
+    }
+    if (vParts.size() == 1) {
+        return vParts.front() == WithoutSlashes(JQ_ResMGR::m_strAssetBundleConfig);
+    }
+    return vParts.front() == WithoutSlashes(JQ_ResMGR::m_strAssetBundleDir) ||
+           vParts.front() == WithoutSlashes(JQ_ChartMGR::m_strCHART_PATH);
 }
 
 engine::Status Encryptor::Compress(const std::string& strFrom, const std::string& strTo, bool bCompress)

@@ -33,9 +33,14 @@ public:
     // The whole of vFrom, enciphered into vTo.
     static engine::Status EncryptToStream(std::istream& vFrom, std::ostream& vTo, std::string_view strPasswd);
 
-    // Packs (bCompress) or unpacks the input into the file strTo. The target must lie
-    // strictly inside the data folder, since patch lists name it; a folder standing
-    // there is removed, and the file appears only once the whole stream is good.
+    // Whether a path relative to the data folder names a file the patch may write: the
+    // bundle map, or a file in the asset or chart folders. The client's own files
+    // (the device id, the settings, the receipts, the local account) are none of them.
+    static bool IsPatchFilePath(std::string_view strPath);
+
+    // Packs (bCompress) or unpacks the input into the file strTo. Patch lists name the
+    // target, so it must be a patch file of the data folder (IsPatchFilePath); a folder
+    // standing there is replaced, and only once the whole stream is good.
     static engine::Status Compress(const std::string& strFrom, const std::string& strTo, bool bCompress);
     static engine::Status Compress(engine::ByteSpan vDATA, const std::string& strTo, bool bCompress);
     static engine::Status Compress(std::istream& vInput, std::ostream& vOutput, bool bCompress);

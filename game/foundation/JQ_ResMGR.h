@@ -174,6 +174,9 @@ public:
     engine::Routine InitAtlasAsset();
     engine::Routine InitLoadUIAsset();
     engine::Routine ReloadBaseAsset();
+    // After the global loaders and the bundle map: every global bundle opened, the map
+    // names the login scene and each bundle it names opens.
+    bool HasGlobalAssetBundles() const;
     void ClearGlobalAssetBundles();
     void CachingDataClear(bool bUnloadAll);
     engine::Routine PreLoadSceneBundle(std::string strLoadScene);

@@ -1,6 +1,7 @@
 // Asset bundles: the bundle map, the global bundles, the scene bundle and preloading.
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Bundle.h"
+#include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_Log.h"
 #include "game/foundation/JQ_Progress.h"
@@ -145,6 +147,39 @@ engine::Routine JQ_ResMGR::ReloadBaseAsset()
         vBase = nullptr;
     }
     co_await InitGlobalAssetBundle(BUNDLE_TYPE::Base);
+}
+
+bool JQ_ResMGR::HasGlobalAssetBundles() const
+{
+    // The patch screen's own bundle is opened before the patch and is not reloaded.
+    for (int iType = 0; iType < kBundleTypeCount; ++iType) {
+        if (iType != static_cast<int>(BUNDLE_TYPE::PatchUI) && !m_vGlobalAssets[iType]) {
+            JQ_Log::Warning(this,
+                            std::string("global bundle ") + m_vGlobalAssetNames[iType] + " did not load");
+            return false;
+        }
+    }
+    // The login scene comes next, so the map must name it.
+    const auto vLogin = m_dicSceneBundleDir.find(JQ_Constant::m_strSceneLogin);
+    if (vLogin == m_dicSceneBundleDir.end()) {
+        JQ_Log::Warning(this, std::string("the bundle map names no ") + JQ_Constant::m_strSceneLogin);
+        return false;
+    }
+    std::set<std::string> vBundleNames;
+    for (const auto* dicDir : {&m_dicSceneBundleDir, &m_dicAssetBundleDir}) {
+        for (const auto& [strName, strBundleName] : *dicDir) {
+            vBundleNames.insert(strBundleName);
+        }
+    }
+    // Each one opens and closes again at once: a damaged scene bundle would otherwise
+    // show only when its scene is asked for, with no patch left to mend it.
+    for (const auto& strBundleName : vBundleNames) {
+        if (!OpenAssetBundle(strBundleName)) {
+            JQ_Log::Warning(this, "bundle " + strBundleName + " does not open");
+            return false;
+        }
+    }
+    return true;
 }
 
 void JQ_ResMGR::ClearGlobalAssetBundles()

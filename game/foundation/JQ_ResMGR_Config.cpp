@@ -14,6 +14,7 @@
 #include "engine/core/NumberText.h"
 #include "engine/core/Text.h"
 #include "engine/device/CommunitySite.h"
+#include "engine/device/DeviceId.h"
 #include "engine/device/Display.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/io/Files.h"
@@ -277,32 +278,87 @@ void DropDamagedValues(engine::Json& vData)
     }
 }
 
-// The settings tree; none when the file is missing or cannot be read. A damaged file
-// counts as missing, so the next full save replaces it.
-std::optional<engine::Json> ReadConfig()
+// A damaged settings file is never lost to a save: the last good copy beside it is
+// read instead, and the damaged bytes are kept aside.
+constexpr const char* kLastGoodSuffix = ".bak";
+constexpr const char* kDamagedSuffix = ".damaged";
+
+std::optional<engine::Json> ReadSettingsFile(const std::string& strPath)
 {
-    const std::string strPath = JQ_ResMGR::a_strConfigPath();
-    if (!engine::FileExists(strPath)) {
-        return std::nullopt;
-    }
     auto vRead = JQ_JSONCtrl::LoadFromFile(strPath);
     if (!vRead) {
         JQ_Log::Warning(JQ_ResMGR::StaticClass(), "the settings file is unreadable: " + vRead.Error());
         return std::nullopt;
     }
     if (!vRead.Value().IsObject()) {
-        JQ_Log::Warning(JQ_ResMGR::StaticClass(), "the settings file holds no settings");
+        JQ_Log::Warning(JQ_ResMGR::StaticClass(), strPath + " holds no settings");
         return std::nullopt;
     }
     DropDamagedValues(vRead.Value());
     return std::move(vRead).Value();
 }
 
+void KeepDamagedConfig(const std::string& strPath)
+{
+    auto vBytes = engine::ReadFile(strPath);
+    if (!vBytes) {
+        return;
+    }
+    const std::string strKept = strPath + kDamagedSuffix;
+    if (auto vKept = engine::ReadFile(strKept); vKept && vKept.Value() == vBytes.Value()) {
+        return;
+    }
+    if (auto vWritten = engine::WriteFileAtomic(strKept, vBytes.Value()); !vWritten) {
+        JQ_Log::Warning(JQ_ResMGR::StaticClass(),
+                        "the damaged settings file was not kept: " + vWritten.Error());
+    }
+}
+
+// The settings tree; none when the file is missing, or when neither it nor its last
+// good copy can be read, which the load then takes for a first run.
+std::optional<engine::Json> ReadConfig()
+{
+    const std::string strPath = JQ_ResMGR::a_strConfigPath();
+    if (!engine::FileExists(strPath)) {
+        return std::nullopt;
+    }
+    if (auto vData = ReadSettingsFile(strPath)) {
+        return vData;
+    }
+    KeepDamagedConfig(strPath);
+    const std::string strLastGood = strPath + kLastGoodSuffix;
+    if (!engine::FileExists(strLastGood)) {
+        return std::nullopt;
+    }
+    auto vData = ReadSettingsFile(strLastGood);
+    if (vData) {
+        JQ_Log::Warning(JQ_ResMGR::StaticClass(), "the settings come from their last good copy");
+    }
+    return vData;
+}
+
 void WriteConfig(const engine::Json& vData)
 {
-    if (auto vSaved = JQ_JSONCtrl::SaveToFile(JQ_ResMGR::a_strConfigPath(), vData); !vSaved) {
+    const std::string strPath = JQ_ResMGR::a_strConfigPath();
+    if (auto vSaved = JQ_JSONCtrl::SaveToFile(strPath, vData); !vSaved) {
         JQ_Log::Warning(JQ_ResMGR::StaticClass(), "the settings file was not saved: " + vSaved.Error());
+        return;
     }
+    // Written only after a whole save, so the copy is always one that reads.
+    if (auto vCopied = JQ_JSONCtrl::SaveToFile(strPath + kLastGoodSuffix, vData); !vCopied) {
+        JQ_Log::Warning(JQ_ResMGR::StaticClass(), "the settings copy was not saved: " + vCopied.Error());
+    }
+}
+
+// The id the last guest signed in with, which is the device id of this device.
+std::string StoredGuestAccountID()
+{
+    auto vData = ReadConfig();
+    if (!vData ||
+        JQ_JSONCtrl::GetINT(*vData, kKeyAccountType, -1) != static_cast<int>(JQ_AccountType::device)) {
+        return {};
+    }
+    return JQ_JSONCtrl::GetData(*vData, kKeyAccountID).value_or("");
 }
 
 // Reads the file, applies the change and writes it back; false, with nothing done,
@@ -336,6 +392,9 @@ Shared<JQ_MessageData> FlaggedMessage(const std::vector<Shared<JQ_MessageData>>&
 
 void JQ_ResMGR::LoadLocalConfig()
 {
+    // Before the account controller asks for the device id: a lost id then comes back
+    // from the guest account these settings name.
+    engine::DeviceId::SetRecovery(&StoredGuestAccountID);
     if (auto strTable = LoadText(std::string(engine::Localization::kAssetName))) {
         if (auto vLoaded = engine::Localization::Load(*strTable); !vLoaded) {
             JQ_Log::Warning(this, vLoaded.Error());

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr const char* kLowDeviceLoadingScene = "ui_scene_load_l";
-
 std::shared_ptr<engine::SceneLoad> LoadSceneTracked(const std::string& strScene,
                                                     Shared<engine::Bundle> vBundle)
 {
@@ -85,7 +83,7 @@ engine::Routine JQ_ResMGR::LoadLevel(std::string strTargetScene, std::string str
 
     JQ_Progress::a_inst()->Init(0.0f, 0.0f, 0.0f, 0.0f);
     if (strLoadingScene.empty() && m_bIsLowDevice) {
-        strLoadingScene = kLowDeviceLoadingScene;
+        strLoadingScene = JQ_Constant::m_strSceneLoad_l;
     }
     if (!strLoadingScene.empty()) {
         auto vLoad = engine::SceneManager::LoadAsync(strLoadingScene, m_vSceneAsset);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/core/NumberText.h"
 #include "engine/core/Text.h"
+#include "engine/device/Settings.h"
 #include "engine/io/Request.h"
 #include "engine/scene/Bundle.h"
 #include "game/foundation/JQ_Log.h"
@@ -19,15 +21,59 @@ engine::RequestHeaders ToHeaders(const engine::OrderedMap<std::string, std::stri
     return vHeaders;
 }
 
+constexpr std::size_t kMiB = 1024 * 1024;
+
+// A byte count of the deployment's "downloadLimits", or iDefault when it is missing or
+// not a positive number.
+std::size_t LimitSetting(std::string_view strName, std::size_t iDefault)
+{
+    if (!engine::Settings::IsLoaded()) {
+        return iDefault;
+    }
+    const auto iValue = engine::TryParseLong(engine::Settings::Document()["downloadLimits"][strName].Text());
+    return iValue && *iValue > 0 ? static_cast<std::size_t>(*iValue) : iDefault;
+}
+
 } // namespace
 
+engine::RequestLimits JQ_WWW::AssetLimits()
+{
+    engine::RequestLimits vLimits;
+    vLimits.maxBytes = LimitSetting("assetBytes", 64 * kMiB);
+    return vLimits;
+}
+
+engine::RequestLimits JQ_WWW::APILimits(long iSeconds)
+{
+    engine::RequestLimits vLimits;
+    vLimits.maxBytes = LimitSetting("apiReplyBytes", 4 * kMiB);
+    vLimits.totalSeconds = iSeconds;
+    // A server may think a while before it answers a call; the whole call's time is
+    // its limit, not a speed.
+    vLimits.lowSpeedBytes = 0;
+    return vLimits;
+}
+
+engine::RequestLimits JQ_WWW::PatchFileLimits(std::string strBodyFile)
+{
+    engine::RequestLimits vLimits;
+    vLimits.maxBytes = LimitSetting("patchFileBytes", 256 * kMiB);
+    vLimits.bodyFile = std::move(strBodyFile);
+    return vLimits;
+}
+
 JQ_WWW::JQ_WWW(std::string strURL, std::optional<engine::ByteVector> vPostData,
-               const engine::OrderedMap<std::string, std::string>& vHeader)
-    : m_vWWW(std::make_shared<engine::Request>(std::move(strURL), std::move(vPostData), ToHeaders(vHeader)))
+               const engine::OrderedMap<std::string, std::string>& vHeader, engine::RequestLimits vLimits)
+    : m_vWWW(std::make_shared<engine::Request>(std::move(strURL), std::move(vPostData), ToHeaders(vHeader),
+                                               std::move(vLimits)))
 {
 }
 
-JQ_WWW::JQ_WWW(std::string strURL) : m_vWWW(std::make_shared<engine::Request>(std::move(strURL))) {}
+JQ_WWW::JQ_WWW(std::string strURL, engine::RequestLimits vLimits)
+    : m_vWWW(std::make_shared<engine::Request>(std::move(strURL), std::nullopt, engine::RequestHeaders{},
+                                               std::move(vLimits)))
+{
+}
 
 JQ_WWW::~JQ_WWW() = default;
 

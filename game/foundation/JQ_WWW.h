@@ -8,11 +8,11 @@
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/io/ByteVector.h"
+#include "engine/io/Request.h"
 #include "engine/scene/Routine.h"
 
 namespace engine {
 class Bundle;
-class Request;
 } // namespace engine
 
 using engine::Shared;
@@ -24,11 +24,23 @@ class JQ_WWW {
 public:
     // A POST of vPostData when given, else a GET; every header entry is sent.
     JQ_WWW(std::string strURL, std::optional<engine::ByteVector> vPostData,
-           const engine::OrderedMap<std::string, std::string>& vHeader);
-    explicit JQ_WWW(std::string strURL);
+           const engine::OrderedMap<std::string, std::string>& vHeader,
+           engine::RequestLimits vLimits = AssetLimits());
+    explicit JQ_WWW(std::string strURL, engine::RequestLimits vLimits = AssetLimits());
     JQ_WWW(const JQ_WWW&) = delete;
     JQ_WWW& operator=(const JQ_WWW&) = delete;
     ~JQ_WWW();
+
+    // What each kind of download may cost, from the deployment's "downloadLimits"
+    // ("assetBytes", "apiReplyBytes", "patchFileBytes"; byte counts). Files have the
+    // transfer-speed floor of the engine; an API call has its whole time instead.
+    // Charts, bundles and web assets, held in memory.
+    static engine::RequestLimits AssetLimits();
+    // An API reply: held in memory and parsed into a tree many times its size, so its
+    // cap is small, and the whole call ends within iSeconds.
+    static engine::RequestLimits APILimits(long iSeconds);
+    // A patch file, written to strBodyFile as it arrives.
+    static engine::RequestLimits PatchFileLimits(std::string strBodyFile);
 
     // Ends once the request is done or has failed (a disposed one counts as failed);
     // a failure is logged as a warning. Never ends on time alone.

@@ -2,8 +2,8 @@
 
 // The part of the settings file test scene: it reads the settings file as the start
 // screen does at launch, opens the settings window with all its tabs and, from a
-// button, writes garbage over the settings file, as a broken storage or an interrupted
-// write would leave it. Not shipped; the playtest tool and the
+// button, writes garbage over the settings file (or over it and its last good copy), as
+// a broken storage or an interrupted write would leave it. Not shipped; the playtest tool and the
 // journey packer link it.
 
 #include "engine/core/Handle.h"
@@ -21,6 +21,7 @@ class ConfigShowcase : public engine::Component {
     ENGINE_CLASS(ConfigShowcase, engine::Component)
 public:
     void DamageFile();
+    void DamageBothFiles();
 
 protected:
     void OnCreate() override;

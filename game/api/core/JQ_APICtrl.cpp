@@ -116,7 +116,10 @@ engine::Routine JQ_APICtrl::ExecAPI(JQ_API eAPI, engine::Shared<engine::Callback
         }
         m_dicHEADER.insert_or_assign(m_strSerialKEY, engine::ToText(static_cast<std::int64_t>(m_iSerialAPI)));
         m_dicHEADER.insert_or_assign(m_strSaveKEY, vRow.bCheckSerial ? "1" : "0");
-        vFlight.vWWW = std::make_shared<JQ_WWW>(strURL, std::nullopt, m_dicHEADER);
+        // The reply is capped and the call ends within the watchdog's time in real time
+        // too, so neither a paused game nor a trickling server keeps it open.
+        vFlight.vWWW = std::make_shared<JQ_WWW>(strURL, std::nullopt, m_dicHEADER,
+                                                JQ_WWW::APILimits(static_cast<long>(m_fAliveTime)));
 
         auto vResMGR = JQ_ResMGR::a_inst();
         engine::RoutineHandle vAliveFN;

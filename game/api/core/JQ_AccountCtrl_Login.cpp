@@ -3,12 +3,15 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/device/DeviceId.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -62,6 +65,21 @@ template <class F> bool ReadReply(const char* strCall, F&& fRead)
     }
 }
 
+// "Game DB" as sent: 0 when absent, but a value that is no byte ("NaN", 300) makes the
+// reply invalid, since its default would read as maintenance and lock the player out.
+std::uint8_t ReadGameDB(const engine::Json& vRow, std::string_view strKey)
+{
+    const auto strText = JQ_JSONCtrl::GetData(vRow, strKey);
+    if (!strText) {
+        return kMaintenanceDB;
+    }
+    const auto btValue = engine::TryParseByte(*strText);
+    if (!btValue) {
+        throw std::runtime_error("\"" + std::string(strKey) + "\" is not a game DB number");
+    }
+    return *btValue;
+}
+
 } // namespace
 
 void JQ_AccountCtrl::OnAPI_LOGIN(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
@@ -80,7 +98,7 @@ void JQ_AccountCtrl::OnAPI_LOGIN(engine::Shared<engine::Json> vRESULT, bool bERR
             throw std::runtime_error("no good reply");
         }
         const auto& vRow = FirstRow(vRESULT);
-        vLogin.btGameDB = JQ_JSONCtrl::GetBYTE(vRow, m_strGameDBKEY, 0);
+        vLogin.btGameDB = ReadGameDB(vRow, m_strGameDBKEY);
         vLogin.lSerialNO = JQ_JSONCtrl::GetLONG(vRow, "Serial No", 0);
         vLogin.dtNow = JQ_JSONCtrl::GetDateTime(vRow, "Now", false);
         vLogin.strIP = JQ_JSONCtrl::GetData(vRow, "Game IP").value_or("");
@@ -241,6 +259,11 @@ void JQ_AccountCtrl::OnAPI_LOAD_ACCOUNT(engine::Shared<engine::Json> vRESULT, bo
         }
         const auto& vRow = FirstRow(vRESULT);
         strDeviceID = JQ_JSONCtrl::GetData(vRow, m_strDeviceIDKEY);
+        // A row that names no device cannot tell that another one holds the account,
+        // so it must not offer to move the account here.
+        if (!strDeviceID || strDeviceID->empty()) {
+            throw std::runtime_error("no device in the account row");
+        }
         m_lVerAPI = 0;
         bApplied = LoadAccount(vRow);
     });
@@ -248,7 +271,7 @@ void JQ_AccountCtrl::OnAPI_LOAD_ACCOUNT(engine::Shared<engine::Json> vRESULT, bo
         RetryLOAD(Text(kConnectErrorKEY), STEP::API_LOAD_ACCOUNT);
         return;
     }
-    if (strDeviceID && *strDeviceID == engine::DeviceId::Instance().Get()) {
+    if (*strDeviceID == engine::DeviceId::Instance().Get()) {
         m_eSTEP = STEP::API_LOAD_DATA;
         return;
     }

@@ -16,6 +16,7 @@
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StageResult.h"
+#include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/guild/JQ_TerritoryConfig.h"
 #include "game/pvp/JQ_RaidConfig.h"
@@ -264,7 +265,8 @@ void JQ_AccountMGR::onRevokeFailed(std::string strResult)
 void JQ_AccountMGR::GoToLogin()
 {
     if (auto vResMGR = JQ_ResMGR::a_inst()) {
-        vResMGR->LoadScene("ui_scene_login", "ui_scene_load", "", glm::vec3(0.0f), glm::vec3(0.0f));
+        vResMGR->LoadScene(JQ_Constant::m_strSceneLogin, JQ_Constant::m_strSceneLoad, "", glm::vec3(0.0f),
+                           glm::vec3(0.0f));
     }
 }
 

@@ -25,6 +25,7 @@
 #include "game/api/core/JQ_ServerItem.h"
 #include "game/api/core/JQ_ServerItemCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_Log.h"
 #include "game/foundation/JQ_Progress.h"
@@ -439,13 +440,13 @@ void JQ_LoginUI::EnterFirstScene()
         if (vAccountCtrl) {
             vAccountCtrl->ResetSlotIndex(0);
         }
-        vSceneLoader->a_strTargetScene("ui_scene_character");
+        vSceneLoader->a_strTargetScene(JQ_Constant::m_strSceneChar);
         vSceneLoader->LoadScene();
     } else if (auto vTutorialMGR = JQ_TutorialMGR::a_inst(); vTutorialMGR && vTutorialMGR->a_vIntroClear()) {
-        vSceneLoader->a_strTargetScene("ui_castle_town01");
+        vSceneLoader->a_strTargetScene(JQ_Constant::m_strSceneTown);
         vSceneLoader->LoadScene();
     } else {
-        vSceneLoader->a_strLoadingScene("ui_scene_load");
+        vSceneLoader->a_strLoadingScene(JQ_Constant::m_strSceneLoad);
         StartIntroStage(vSceneLoader);
     }
 }

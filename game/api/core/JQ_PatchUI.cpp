@@ -1,6 +1,10 @@
 #include "game/api/core/JQ_PatchUI.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -12,6 +16,7 @@
 #include "engine/device/Input.h"
 #include "engine/device/Permission.h"
 #include "engine/device/Reachability.h"
+#include "engine/io/Files.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
@@ -49,30 +54,80 @@ struct PatchList {
     std::vector<JQ_PatchUI::PatchItemNode> vNodes;
 };
 
+// More rows than any content set has: a list past it is not a real one.
+constexpr std::size_t kPatchRowsMAX = 10000;
+// A download slower than this many bytes a second over the stall window has stalled:
+// a trickle of single bytes is no progress.
+constexpr float kStallFloorBytes = 1024.0f;
+constexpr const char* kStorageFullKEY = "text_key_error_storage_full";
+
+// A reply whose "result" is not readable (not Base64) counts as a failed call.
 bool IsTransportOK(const Shared<engine::Json>& vRESULT, bool bERROR)
 {
-    return vRESULT && !bERROR && JQ_JSONCtrl::GetINT(*vRESULT, "result", -1) == 0;
+    if (!vRESULT || bERROR) {
+        return false;
+    }
+    try {
+        return JQ_JSONCtrl::GetINT(*vRESULT, "result", -1) == 0;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
-// None when the reply has no "table0" row or a value is damaged (not Base64).
+// A content version: the default when absent; none when it is not a whole number from
+// 0 to the largest int, which no honest list sends.
+std::optional<int> ReadVersion(const engine::Json& vRow, std::string_view strKey)
+{
+    const auto strText = JQ_JSONCtrl::GetData(vRow, strKey);
+    if (!strText) {
+        return 0;
+    }
+    const auto lValue = engine::TryParseLong(*strText);
+    if (!lValue || *lValue < 0 || *lValue > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*lValue);
+}
+
+// None when the reply is not a patch list (no "table0" row with the content address
+// and version, rows that are not a list of files, too many rows) or a value is
+// damaged (not Base64, a version out of range).
 std::optional<PatchList> ReadPatchList(const engine::Json& vRESULT)
 {
-    if (vRESULT["table0"].Count() == 0) {
+    const auto& vTable0 = vRESULT["table0"];
+    if (!vTable0.IsArray() || vTable0.Count() == 0 || !vTable0[0].IsObject()) {
         return std::nullopt;
     }
     try {
-        const auto& vRow = vRESULT["table0"][0];
+        const auto& vRow = vTable0[0];
         PatchList vList;
         vList.iResult = JQ_JSONCtrl::GetINT(vRow, "Result", 0);
-        vList.iStorageVersion = JQ_JSONCtrl::GetINT(vRow, "ibundleVersion", 0);
+        if (vList.iResult != 0) {
+            // A refused application version says nothing more.
+            return vList;
+        }
+        const auto iStorageVersion = ReadVersion(vRow, "ibundleVersion");
+        if (!vRow.Contains("ibundleVersion") || !vRow.Contains("URL") || !iStorageVersion) {
+            return std::nullopt;
+        }
+        vList.iStorageVersion = *iStorageVersion;
         vList.strPathTail = JQ_JSONCtrl::GetData(vRow, "PathTail").value_or("");
         vList.strURL = JQ_JSONCtrl::GetData(vRow, "URL").value_or("");
         const auto& vRows = vRESULT["table1"];
+        if (!vRows.IsEmpty() && !vRows.IsArray()) {
+            return std::nullopt;
+        }
+        if (vRows.Count() > kPatchRowsMAX) {
+            return std::nullopt;
+        }
         for (std::size_t i = 0; i < vRows.Count(); ++i) {
             const auto& vFile = vRows[i];
+            const auto iVersion = ReadVersion(vFile, "iVersion");
+            if (!vFile.IsObject() || !iVersion) {
+                return std::nullopt;
+            }
             vList.vNodes.emplace_back(JQ_JSONCtrl::GetData(vFile, "strRemotePath").value_or(""),
-                                      JQ_JSONCtrl::GetData(vFile, "strLocalPath").value_or(""),
-                                      JQ_JSONCtrl::GetINT(vFile, "iVersion", 0));
+                                      JQ_JSONCtrl::GetData(vFile, "strLocalPath").value_or(""), *iVersion);
         }
         return vList;
     } catch (const std::runtime_error&) {
@@ -80,19 +135,51 @@ std::optional<PatchList> ReadPatchList(const engine::Json& vRESULT)
     }
 }
 
+// Only the web's own schemes may become the API address: a local file or another
+// scheme would let the service status point the client at anything.
+bool IsWebAddress(std::string_view strURL)
+{
+    auto StartsWith = [strURL](std::string_view strScheme) {
+        return strURL.size() > strScheme.size() &&
+               std::equal(strScheme.begin(), strScheme.end(), strURL.begin(),
+                          [](char a, char b) { return std::tolower(static_cast<unsigned char>(b)) == a; });
+    };
+    return StartsWith("http://") || StartsWith("https://");
+}
+
+// Whether a failed download or unpack ran out of storage rather than network.
+bool IsStorageFull(std::string_view strError)
+{
+    for (const int iError : {ENOSPC, EDQUOT}) {
+        if (strError.find(std::strerror(iError)) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where worker iCoIndex streams the file it fetches.
+std::string DownloadFile(const std::string& strOutputPath, int iCoIndex)
+{
+    return fmt::format("{0}.download-{1}", strOutputPath, iCoIndex);
+}
+
 engine::NetworkReach Reach()
 {
     return engine::Reachability::Instance().Current();
 }
 
-// Disposes a worker's request however the worker ends, unwound included.
+// Disposes a worker's request and removes its download file however the worker
+// ends, unwound included.
 struct DisposeOnExit {
     Shared<JQ_WWW> vWWW;
+    std::string strBodyFile;
     ~DisposeOnExit()
     {
         if (vWWW) {
             vWWW->Dispose();
         }
+        (void)engine::RemoveAll(strBodyFile);
     }
 };
 
@@ -108,6 +195,10 @@ void JQ_PatchUI::OnCreate()
     a_eAutoUpdate(JQ_AutoUpdateMsgType::None);
     JQ_APICtrl::InitURL();
     ResetVersionLabel();
+    // A download cut short by a kill would otherwise take its space for good.
+    for (int iCoIndex = 0; iCoIndex < m_iCoCount; ++iCoIndex) {
+        (void)engine::RemoveAll(DownloadFile(JQ_ResMGR::a_strDataPath() + "/", iCoIndex));
+    }
 }
 
 void JQ_PatchUI::OnStart()
@@ -205,6 +296,10 @@ void JQ_PatchUI::OnFinishCheckService(Shared<engine::Json> vRESULT, bool bERROR,
             JQ_Log::Warning(this, vError.what());
             iResult.reset();
         }
+    }
+    if (iResult && *iResult != kServiceMaintenance && *iResult != kServiceClosed && !IsWebAddress(strURL)) {
+        JQ_Log::Warning(this, "the service status names no web address");
+        iResult.reset();
     }
     if (!iResult) {
         RetryOrQuitBox("text_key_error_connect",
@@ -317,6 +412,7 @@ engine::Routine JQ_PatchUI::ContinueDownload()
     const std::string strOutputPath = JQ_ResMGR::a_strDataPath() + "/";
     m_eSTEP = STEP::DownloadPatch;
     m_bERROR = false;
+    m_bStorageFull = false;
     m_iProgressID = m_iProgressNULL;
     m_iPatchID = 0;
     EnableProgressBar(true);
@@ -331,7 +427,10 @@ engine::Routine JQ_PatchUI::ContinueDownload()
     EnableDownloadBar(false);
     if (m_bERROR) {
         auto vSelf = SelfAs<JQ_PatchUI>();
-        RetryOrQuitBox("text_key_error_connect", ENGINE_CALLBACK(vSelf, JQ_PatchUI, DownloadPatchFiles),
+        // A full storage is the player's to mend, not the network's; Retry fetches again
+        // once space is freed.
+        RetryOrQuitBox(m_bStorageFull ? kStorageFullKEY : "text_key_error_connect",
+                       ENGINE_CALLBACK(vSelf, JQ_PatchUI, DownloadPatchFiles),
                        ENGINE_CALLBACK(vSelf, JQ_PatchUI, CancelDownloadAndQuit));
         co_return;
     }
@@ -359,8 +458,13 @@ engine::Routine JQ_PatchUI::DownloadPatchFile(int iCoIndex, std::string strOutpu
             break;
         }
 
+        // Each worker streams its file to a download file of its own beside the data,
+        // so no patch file is held in memory.
+        const std::string strBodyFile = DownloadFile(strOutputPath, iCoIndex);
         DisposeOnExit vGuard{
-            Shared<JQ_WWW>::Make(fmt::format("{0}{1}", m_strPathURL, EscapeURL(vNode.a_strRemotePath())))};
+            Shared<JQ_WWW>::Make(fmt::format("{0}{1}", m_strPathURL, EscapeURL(vNode.a_strRemotePath())),
+                                 JQ_WWW::PatchFileLimits(strBodyFile)),
+            strBodyFile};
         const auto& vWWW = vGuard.vWWW;
         auto vWatchdog = StartRoutine(CheckAlive(vWWW));
         if (m_iProgressID == m_iProgressNULL) {
@@ -378,8 +482,11 @@ engine::Routine JQ_PatchUI::DownloadPatchFile(int iCoIndex, std::string strOutpu
             JQ_Progress::a_inst()->Clear();
         }
 
-        if (vWWW->a_bERROR() || !UnpackPatchFile(vNode, *vWWW, strOutputPath)) {
+        const std::string strError =
+            vWWW->a_bERROR() ? vWWW->a_strError() : UnpackPatchFile(vNode, strBodyFile, strOutputPath);
+        if (vWWW->a_bERROR() || !strError.empty()) {
             m_bERROR = true;
+            m_bStorageFull = m_bStorageFull || IsStorageFull(strError);
         } else {
             if (vNode.a_iVersion() > m_iLatestVersion) {
                 m_iLatestVersion = std::min(vNode.a_iVersion(), m_iStorageVersion);
@@ -389,38 +496,43 @@ engine::Routine JQ_PatchUI::DownloadPatchFile(int iCoIndex, std::string strOutpu
     }
 }
 
-bool JQ_PatchUI::UnpackPatchFile(const PatchItemNode& vNode, const JQ_WWW& vWWW,
-                                 const std::string& strOutputPath)
+std::string JQ_PatchUI::UnpackPatchFile(const PatchItemNode& vNode, const std::string& strBodyFile,
+                                        const std::string& strOutputPath)
 {
     // The unpacked file appears only once the whole stream is good, so a broken
     // download leaves the old file and the pass fails.
     const std::string strTarget = fmt::format("{0}{1}", strOutputPath, vNode.a_strLocalPath());
-    if (auto vUnpacked = Encryptor::Compress(vWWW.a_vBytes(), strTarget, false); !vUnpacked) {
+    auto vUnpacked = Encryptor::Compress(strBodyFile, strTarget, false);
+    (void)engine::RemoveAll(strBodyFile);
+    if (!vUnpacked) {
         JQ_Log::Warning(this, vUnpacked.Error());
-        return false;
+        return vUnpacked.Error();
     }
-    return true;
+    return {};
 }
 
 engine::Routine JQ_PatchUI::CheckAlive(Shared<JQ_WWW> vWWW)
 {
-    float fValue = vWWW->a_fProgress();
+    // Progress is counted in bytes against a floor: a server that sends a byte now and
+    // then would otherwise keep the screen waiting for ever.
+    int iValue = vWWW->a_iSize();
     float fTime = engine::Time::UnscaledDelta();
     while (true) {
         co_await engine::NextFrame();
-        if (vWWW->a_bERROR()) {
+        // A finished request is its worker's to take, even when its last window was slow.
+        if (vWWW->a_bERROR() || vWWW->IsDone()) {
             co_return;
         }
         if (fTime < m_fAliveTime) {
             fTime += engine::Time::UnscaledDelta();
             continue;
         }
-        const float fNow = vWWW->a_fProgress();
-        if (fNow <= fValue) {
+        const int iNow = vWWW->a_iSize();
+        if (static_cast<float>(iNow - iValue) < kStallFloorBytes * fTime) {
             vWWW->Dispose();
             co_return;
         }
-        fValue = fNow;
+        iValue = iNow;
         fTime = engine::Time::UnscaledDelta();
     }
 }
@@ -439,23 +551,7 @@ std::string JQ_PatchUI::EscapeURL(const std::string& strURL)
 
 bool JQ_PatchUI::IsSafeLocalPath(std::string_view strLocalPath)
 {
-    if (strLocalPath.empty() || strLocalPath.front() == '/' || strLocalPath.front() == '\\' ||
-        strLocalPath.back() == '/' || strLocalPath.back() == '\\' ||
-        strLocalPath.find('\0') != std::string_view::npos) {
-        return false;
-    }
-    // A drive or a scheme ("C:", "file:") roots the path elsewhere.
-    if (strLocalPath.find(':') != std::string_view::npos) {
-        return false;
-    }
-    std::string strParts(strLocalPath);
-    std::replace(strParts.begin(), strParts.end(), '\\', '/');
-    for (const auto& strPart : engine::Split(strParts, '/')) {
-        if (strPart == "..") {
-            return false;
-        }
-    }
-    return true;
+    return Encryptor::IsPatchFilePath(strLocalPath);
 }
 
 void JQ_PatchUI::CancelDownloadAndQuit()
@@ -510,10 +606,31 @@ engine::Routine JQ_PatchUI::LoadGlobalABs()
 
     JQ_Progress::a_inst()->Clear();
     EnableProgressBar(false);
+    if (!vResMGR->HasGlobalAssetBundles()) {
+        OnGlobalABsFailed();
+        co_return;
+    }
     if (m_vFinishCtrl) {
         m_vFinishCtrl->SetActive(true);
     }
     m_eSTEP = STEP::LoadLoginUI;
+}
+
+void JQ_PatchUI::OnGlobalABsFailed()
+{
+    // A bundle is missing or damaged although the recorded version says it came in:
+    // the content is fetched again from version 0. That is recorded first, so that a
+    // quit meanwhile refetches it on the next start too.
+    m_eSTEP = STEP::CheckNetwork;
+    m_iLatestVersion = 0;
+    JQ_ResMGR::a_inst()->SaveLocalConfig(0);
+    ResetVersionLabel();
+    if (!m_bRefetched) {
+        m_bRefetched = true;
+        GetPatchList();
+        return;
+    }
+    RetryOrQuitBox("text_key_error_connect", ENGINE_CALLBACK(SelfAs<JQ_PatchUI>(), JQ_PatchUI, GetPatchList));
 }
 
 // Per frame and the back key.

@@ -97,12 +97,13 @@ public:
     void CancelDownloadAndQuit();
     engine::Routine ContinueDownload();
     engine::Routine DownloadPatchFile(int iCoIndex, std::string strOutputPath);
-    // Disposes the request once its progress has not grown for m_fAliveTime seconds.
+    // Disposes the request once it has not grown by a floor of bytes a second over
+    // m_fAliveTime seconds.
     engine::Routine CheckAlive(Shared<JQ_WWW> vWWW);
     // The path with its file-name part form-encoded; its folders stay as they are.
     static std::string EscapeURL(const std::string& strURL);
-    // A patch list's local path may be written only when it is a relative file path
-    // that stays inside the data folder: not empty, not rooted, no "..".
+    // A patch list's local path may be written only when it names one of the patch's
+    // own files: the bundle map, or a file in the asset or chart folders.
     static bool IsSafeLocalPath(std::string_view strLocalPath);
 
     // Global bundles and the end of the screen.
@@ -137,9 +138,13 @@ protected:
 private:
     // A two-button box: retry runs vRetry, quit runs vQuit (quitting when none).
     void RetryOrQuitBox(const std::string& strKEY, Shared<Callback> vRetry, Shared<Callback> vQuit = nullptr);
-    // Unpacks a fetched entry into the data folder; false when its path is refused or
-    // the data does not unpack.
-    bool UnpackPatchFile(const PatchItemNode& vNode, const JQ_WWW& vWWW, const std::string& strOutputPath);
+    // The global bundles did not all load: record version 0 and fetch the content
+    // again, at once the first time, then behind the connect box's Retry.
+    void OnGlobalABsFailed();
+    // Unpacks a fetched entry from its download file into the data folder and removes
+    // the download; why it failed, or empty.
+    std::string UnpackPatchFile(const PatchItemNode& vNode, const std::string& strBodyFile,
+                                const std::string& strOutputPath);
 
     engine::OrderedMap<int, PatchItemNode> m_dicPatchFiles;
     std::vector<PatchItemNode> m_vPatchFiles;
@@ -150,6 +155,11 @@ private:
     int m_iPatchID = 0;
     STEP m_eSTEP = STEP::Count;
     bool m_bERROR = false;
+    // A download of the current pass failed for want of storage.
+    bool m_bStorageFull = false;
+    // The global bundles failed to load once and the content was fetched again from
+    // version 0.
+    bool m_bRefetched = false;
     std::string m_strPatchRoot;
     std::string m_strPathTail;
     std::string m_strPathURL;

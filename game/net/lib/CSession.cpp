@@ -8,6 +8,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
 
+#include "engine/core/Log.h"
 #include "game/net/lib/CSessionHost.h"
 #include "game/net/lib/Crypt.h"
 #include "game/net/lib/LOCAL_EVENT.h"
@@ -267,6 +268,14 @@ void CSession::TakeFrames()
         ++m_nRecvNum;
         const short wID = packet.GetID();
         if (wID == static_cast<short>(LOCAL_EVENT::SESSION_ALIVE_ACK)) {
+            continue;
+        }
+        if (IsLibraryEvent(wID)) {
+            // Connect and close come from this side only: a peer sending them lies
+            // about the connection, so the frame is dropped and the line goes on.
+            ++m_nProtocolErrors;
+            engine::Log::Warning("CSession",
+                                 "dropped a frame with the library's own id " + std::to_string(wID));
             continue;
         }
         if (wID == static_cast<short>(LOCAL_EVENT::SESSION_ALIVE_REQ)) {

@@ -70,6 +70,8 @@ public:
     bool IsValid() const;
 
     SOCK_ERROR GetError() const { return m_error.load(); }
+    // Frames dropped because the peer sent an id only this side may raise.
+    int GetProtocolErrors() const { return m_nProtocolErrors.load(); }
     // Records the error when none is recorded yet.
     void SetError(SOCK_ERROR eError);
     void SetErrorSelf() { m_error.store(SOCK_ERROR::SELF); }
@@ -118,6 +120,7 @@ private:
     std::atomic<bool> m_bShutdown = false;
     std::atomic<bool> m_bConnected = false;
     std::atomic<SOCK_ERROR> m_error = SOCK_ERROR::NONE;
+    std::atomic<int> m_nProtocolErrors = 0;
     bool m_crypt = true;
     bool m_bCloseing = false;
 

@@ -17,4 +17,13 @@ enum class LOCAL_EVENT : std::int16_t {
     TIMER_NOTICE = 8,
 };
 
+// The events this side raises itself; a frame from the peer never carries one.
+constexpr bool IsLibraryEvent(short wID)
+{
+    return wID >= static_cast<short>(LOCAL_EVENT::SESSION_ACCEPT) &&
+           wID <= static_cast<short>(LOCAL_EVENT::TIMER_NOTICE) &&
+           wID != static_cast<short>(LOCAL_EVENT::SESSION_ALIVE_REQ) &&
+           wID != static_cast<short>(LOCAL_EVENT::SESSION_ALIVE_ACK);
+}
+
 } // namespace W6NetLib

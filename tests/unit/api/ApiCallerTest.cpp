@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -253,7 +255,8 @@ TEST_F(ApiCallerTest, BadRepliesFreeTheMarkerAndTheNextCallGoesOut)
         bool bERROR;
     };
     for (const auto& vCase : {Case{"not JSON", "<html>busy</html>", false},
-                              Case{"dropped", ScriptedServer::kDrop, true}, Case{"server error", "", true}}) {
+                              Case{"dropped", ScriptedServer::kDrop, true}, Case{"server error", "", true},
+                              Case{"past the reply limit", std::string(5 * 1024 * 1024, ' '), true}}) {
         SCOPED_TRACE(vCase.strName);
         m_vListener->m_vHeard.clear();
         m_vServer->Answer("jq_load_nick", {vCase.strAnswer, ReplyBody(0, 0)});
@@ -290,6 +293,27 @@ TEST_F(ApiCallerTest, AnUnansweredRequestIsAbandonedAfterTwentySecondsOfGameTime
     EXPECT_FALSE(m_vListener->m_vHeard[0].bTree);
     EXPECT_TRUE(m_vListener->m_vHeard[0].bERROR);
     EXPECT_EQ(m_vListener->m_vHeard[0].strERROR, "");
+    m_vServer->Release();
+}
+
+TEST_F(ApiCallerTest, AHeldRequestEndsAfterTwentySecondsOfRealTimeEvenWhilePaused)
+{
+    m_vServer->Answer("jq_load_nick", {ScriptedServer::kHold});
+    Send(JQ_API::jq_load_nick, Reply(), {std::int64_t{1}});
+    ASSERT_TRUE(RunUntil([&] { return m_vServer->Requests().size() == 1; }));
+    engine::Time::SetScale(0.0f);
+    const auto vStart = std::chrono::steady_clock::now();
+    while (m_vListener->m_vHeard.empty() &&
+           std::chrono::steady_clock::now() - vStart < std::chrono::seconds(30)) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const auto fSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - vStart).count();
+    engine::Time::SetScale(1.0f);
+    ASSERT_EQ(m_vListener->m_vHeard.size(), 1u);
+    EXPECT_TRUE(m_vListener->m_vHeard[0].bERROR);
+    EXPECT_GT(fSeconds, 15.0);
+    EXPECT_LT(fSeconds, 25.0);
     m_vServer->Release();
 }
 

@@ -2,12 +2,15 @@
 // and the per-key savers.
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
+#include "engine/device/DeviceId.h"
+#include "engine/device/DeviceServices.h"
 #include "engine/device/Display.h"
 #include "engine/io/Files.h"
 #include "engine/scene/World.h"
@@ -74,6 +77,8 @@ protected:
         vResMGR->Initialize();
         return vResMGR;
     }
+
+    static std::string LastGoodPath() { return ConfigPath() + ".bak"; }
 
     static engine::ByteVector FileBytes() { return engine::ReadFile(ConfigPath()).ValueOr({}); }
 };
@@ -185,7 +190,7 @@ TEST_F(ConfigTest, KeysMissingFromAnExistingFileTakeTheLoadDefaultsNotTheInitial
     EXPECT_EQ(vResMGR->a_dtFeedbackAfterWardsSec(), engine::DateTime::MinValue());
 }
 
-TEST_F(ConfigTest, AnUnreadableFileCountsAsMissingAndTheNextFullSaveReplacesIt)
+TEST_F(ConfigTest, AnUnreadableFileWithoutAGoodCopyCountsAsMissingAndIsKeptBeforeASaveReplacesIt)
 {
     ASSERT_TRUE(JQ_JSONCtrl::SaveToFile(ConfigPath(), engine::Json::Object()));
     const auto vValid = FileBytes();
@@ -197,6 +202,8 @@ TEST_F(ConfigTest, AnUnreadableFileCountsAsMissingAndTheNextFullSaveReplacesIt)
     for (const auto& [strCase, vBytes] : vCases) {
         SCOPED_TRACE(strCase);
         ASSERT_TRUE(engine::WriteFileAtomic(ConfigPath(), vBytes));
+        // The copy the last case's save left would read; here neither file does.
+        ASSERT_TRUE(engine::WriteFileAtomic(LastGoodPath(), vBytes));
         auto vResMGR = Restart();
         EXPECT_EQ(vResMGR->a_GraphicQuality(), 2);
         EXPECT_EQ(JQ_ResMGR::a_iBundleVersion(), 0) << "the first patch takes every bundle for missing";
@@ -210,6 +217,8 @@ TEST_F(ConfigTest, AnUnreadableFileCountsAsMissingAndTheNextFullSaveReplacesIt)
         const auto vData = ReadBack();
         EXPECT_EQ(Stored(vData, "Bundle Version"), "3");
         EXPECT_EQ(Stored(vData, "UseCache"), "1");
+        EXPECT_EQ(engine::ReadFile(ConfigPath() + ".damaged").ValueOr({}), vBytes)
+            << "the damaged file is kept beside the new one";
     }
     // A value in the file that is not in the stored form reads as missing.
     WriteConfig({{"GraphicQuality", "1"}});
@@ -219,6 +228,62 @@ TEST_F(ConfigTest, AnUnreadableFileCountsAsMissingAndTheNextFullSaveReplacesIt)
     auto vResMGR = Restart();
     EXPECT_EQ(vResMGR->a_GraphicQuality(), 1);
     EXPECT_EQ(vResMGR->a_BackGroundMusicVolume(), 0);
+}
+
+TEST_F(ConfigTest, ADamagedFileIsReadFromTheLastGoodCopyAndTheNextSaveMendsIt)
+{
+    auto vResMGR = ResMGR();
+    vResMGR->Initialize();
+    vResMGR->a_iGameSoundVolume(37);
+    vResMGR->a_iTutorialFLAGs()[3] = 1;
+    vResMGR->SaveLocalConfig(12);
+    const auto vGood = FileBytes();
+    const std::vector<std::pair<const char*, engine::ByteVector>> vCases = {
+        {"empty", {}},
+        {"random", {0x13, 0x37, 0xC0, 0xFF, 0xEE, 0x42, 0x00, 0x99}},
+        {"truncated", engine::ByteVector(vGood.begin(), vGood.begin() + vGood.size() / 2)},
+        {"one byte changed",
+         [&] {
+             auto vBytes = vGood;
+             vBytes[vBytes.size() / 2] ^= 0x40;
+             return vBytes;
+         }()},
+    };
+    for (const auto& [strCase, vBytes] : vCases) {
+        SCOPED_TRACE(strCase);
+        ASSERT_TRUE(engine::WriteFileAtomic(ConfigPath(), vBytes));
+        vResMGR = Restart();
+        EXPECT_EQ(vResMGR->a_iGameSoundVolume(), 37);
+        EXPECT_EQ(vResMGR->a_iTutorialFLAGs()[3], 1);
+        EXPECT_EQ(JQ_ResMGR::a_iBundleVersion(), 12) << "no new patch from the start";
+
+        vResMGR->a_bUseCache(true);
+        vResMGR->SaveUseCache();
+        const auto vData = ReadBack();
+        EXPECT_EQ(Stored(vData, "UseCache"), "1") << "a key saver writes the copy's settings back";
+        EXPECT_EQ(Stored(vData, "GameSoundVolume"), "37");
+        EXPECT_EQ(engine::ReadFile(ConfigPath() + ".damaged").ValueOr({}), vBytes);
+        vResMGR->a_bUseCache(false);
+        vResMGR->SaveUseCache();
+    }
+}
+
+TEST_F(ConfigTest, ALostDeviceIdComesBackFromTheGuestTheSettingsName)
+{
+    const std::string strGuest = "0123456789abcdef0123456789abcdef";
+    const std::vector<std::pair<const char*, bool>> vCases = {{"0", true}, {"1", false}};
+    for (const auto& [strType, bRecovered] : vCases) {
+        SCOPED_TRACE(strType);
+        WriteConfig({{"Account Type", strType}, {"Account ID", strGuest}});
+        const auto vFolder = engine::Settings::DataFolder();
+        std::filesystem::remove(vFolder / "DeviceId");
+        std::filesystem::remove(vFolder / "DeviceId.bak");
+        engine::ResetDeviceServices();
+        Restart();
+        EXPECT_EQ(engine::DeviceId::Instance().Get() == strGuest, bRecovered)
+            << "a signed-in account's id is no device id";
+        EXPECT_EQ(engine::DeviceId::Instance().Get().size(), 32u);
+    }
 }
 
 TEST_F(ConfigTest, KeySaversWaitForTheFirstFullSaveAndKeepUnknownKeys)

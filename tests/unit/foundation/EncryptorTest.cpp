@@ -21,7 +21,10 @@ protected:
     void SetUp() override
     {
         solvane::testing::LoadTestDeployment();
-        m_folder = solvane::testing::FreshDataFolder("patch");
+        // Unpacking writes only the patch's own folders.
+        m_folder = engine::Settings::DataFolder();
+        solvane::testing::FreshDataFolder("Charts");
+        solvane::testing::FreshDataFolder("Assets");
     }
 
     std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
@@ -68,9 +71,9 @@ TEST_F(EncryptorTest, UnpacksIntoTheDataFolderReplacingAFolder)
     ASSERT_TRUE(Encryptor::Compress(vPacked, strTarget, false));
     EXPECT_EQ(engine::ReadFile(strTarget).Value(), vContent);
 
-    ASSERT_TRUE(Encryptor::Compress(strTarget, PathOf("again.gz"), true));
-    ASSERT_TRUE(Encryptor::Compress(PathOf("again.gz"), PathOf("again.txt"), false));
-    EXPECT_EQ(engine::ReadFile(PathOf("again.txt")).Value(), vContent);
+    ASSERT_TRUE(Encryptor::Compress(strTarget, PathOf("Assets/again.gz"), true));
+    ASSERT_TRUE(Encryptor::Compress(PathOf("Assets/again.gz"), PathOf("Assets/again"), false));
+    EXPECT_EQ(engine::ReadFile(PathOf("Assets/again")).Value(), vContent);
 
     std::istringstream vIn(std::string(vPacked.begin(), vPacked.end()));
     std::ostringstream vOut;
@@ -93,10 +96,14 @@ TEST_F(EncryptorTest, ABadDownloadLeavesTheOldFileWhole)
         << "no temporary file is left";
 }
 
-TEST_F(EncryptorTest, RefusesTargetsOutsideTheDataFolder)
+TEST_F(EncryptorTest, RefusesTargetsThatAreNoPatchFiles)
 {
     const auto vPacked = engine::GzipCompress(Bytes("x")).Value();
     const auto vData = engine::Settings::DataFolder();
+    for (const char* strOwn :
+         {"DeviceId", "DeviceId.bak", "Config.vorp", "Config.vorp.bak", "Receipt.vorp", "Data.vorp"}) {
+        ASSERT_TRUE(engine::WriteFileAtomic(PathOf(strOwn), Bytes("own state")));
+    }
     const std::string vRefused[] = {
         PathOf("../../escaped.txt"),
         PathOf("Charts/../../escaped.txt"),
@@ -105,13 +112,33 @@ TEST_F(EncryptorTest, RefusesTargetsOutsideTheDataFolder)
         vData.string() + "/",
         PathOf("folder/"),
         "relative.txt",
+        PathOf("DeviceId"),
+        PathOf("DeviceId.bak"),
+        PathOf("Config.vorp"),
+        PathOf("Config.vorp.bak"),
+        PathOf("Receipt.vorp"),
+        PathOf("Data.vorp"),
+        PathOf("Charts"),
+        PathOf("Assets"),
+        PathOf("Charts/../Config.vorp"),
+        PathOf("Banner/banner_1.png"),
+        PathOf("other/x.vorp"),
     };
     for (const auto& strTarget : vRefused) {
         EXPECT_FALSE(Encryptor::Compress(vPacked, strTarget, false)) << strTarget;
     }
+    for (const char* strOwn :
+         {"DeviceId", "DeviceId.bak", "Config.vorp", "Config.vorp.bak", "Receipt.vorp", "Data.vorp"}) {
+        EXPECT_EQ(engine::ReadFile(PathOf(strOwn)).Value(), Bytes("own state")) << strOwn;
+    }
+    EXPECT_TRUE(engine::DirectoryExists(PathOf("Charts")));
     EXPECT_FALSE(engine::FileExists(vData.parent_path() / "outside.txt"));
     EXPECT_FALSE(engine::FileExists(vData.parent_path() / "escaped.txt"));
     EXPECT_TRUE(engine::DirectoryExists(vData)) << "the data folder itself is never replaced";
+
+    EXPECT_TRUE(Encryptor::Compress(vPacked, PathOf("AssetBundleConfig.vorp"), false))
+        << "the bundle map is one";
+    EXPECT_TRUE(Encryptor::Compress(vPacked, PathOf("Charts/stage/stage_1.vorp"), false));
 }
 
 } // namespace

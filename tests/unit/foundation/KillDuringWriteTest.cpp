@@ -126,7 +126,7 @@ TEST_F(KillDuringWriteTest, AnUnpackedPatchIsTheOldOrTheNewFileWhole)
     const auto vNew = engine::GzipCompress(
         engine::ByteSpan(reinterpret_cast<const std::uint8_t*>(strNew.data()), strNew.size()));
     ASSERT_TRUE(vOld && vNew);
-    const std::string strTarget = (engine::Settings::DataFolder() / "patch" / "bundle.bin").string();
+    const std::string strTarget = (engine::Settings::DataFolder() / "Assets" / "bundle").string();
     KillWhileWriting(
         [&](int i) {
             ASSERT_TRUE(Encryptor::Compress(i % 2 == 0 ? vOld.Value() : vNew.Value(), strTarget, false));

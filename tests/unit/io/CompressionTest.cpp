@@ -138,15 +138,32 @@ TEST(Gzip, UnpackIntoFileReplacesAFolderInTheWay)
     TestFolder folder;
     const auto target = folder / "Charts/item.vorp";
     ASSERT_TRUE(WriteFileAtomic(target / "inner/file", std::string_view("old")).Ok());
+    // What a run stopped while replacing it left aside goes too.
+    ASSERT_TRUE(WriteFileAtomic(folder / "Charts/item.vorp.replaced/file", std::string_view("older")).Ok());
 
     ASSERT_TRUE(GzipToFile(toolGzip, target, GzipMode::Decompress).Ok());
     EXPECT_TRUE(FileExists(target));
     EXPECT_EQ(ReadFile(target).Value(), FromText(toolText));
+    EXPECT_EQ(folder.Entries(folder / "Charts"), std::vector<std::string>{"item.vorp"});
 
     // And the other way round, through a file as input.
     const auto packed = folder / "new/packed.gz";
     ASSERT_TRUE(GzipFileToFile(target, packed, GzipMode::Compress).Ok());
     EXPECT_EQ(GzipDecompress(ReadFile(packed).Value()).Value(), FromText(toolText));
+}
+
+TEST(Gzip, AFailedUnpackLeavesAFolderInTheWayWhole)
+{
+    TestFolder folder;
+    const auto target = folder / "Charts";
+    ASSERT_TRUE(WriteFileAtomic(target / "item.vorp", std::string_view("chart")).Ok());
+
+    const ByteVector truncated(toolGzip.begin(), toolGzip.end() - 4);
+    EXPECT_FALSE(GzipToFile(truncated, target, GzipMode::Decompress).Ok());
+    EXPECT_FALSE(GzipToFile(ByteVector(100'000, 0), target, GzipMode::Decompress).Ok());
+    EXPECT_EQ(ReadFile(target / "item.vorp").Value(), FromText("chart"));
+    EXPECT_EQ(folder.Entries(folder.Path()), std::vector<std::string>{"Charts"})
+        << "no temporary file is left";
 }
 
 TEST(Gzip, FailedUnpackKeepsThePreviousFile)

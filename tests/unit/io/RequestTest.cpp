@@ -6,9 +6,11 @@
 #include "tests/support/LoopbackServer.h"
 
 #include <arpa/inet.h>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -69,6 +71,21 @@ void Serve(const ReceivedRequest& request, Connection& connection)
     } else if (target == "/hang") {
         connection.Send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\n0123456789");
         connection.WaitForRelease();
+    } else if (target == "/endless") {
+        // No length, and blanks until the client gives up (bounded for safety).
+        connection.Send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n");
+        const std::string piece(64 * 1024, ' ');
+        for (int i = 0; i < 16 * 1024 && connection.Send(piece); ++i) {
+        }
+    } else if (target == "/announced") {
+        connection.Send("HTTP/1.1 200 OK\r\nContent-Length: 104857600\r\nConnection: close\r\n\r\nabc");
+        connection.WaitForRelease();
+    } else if (target == "/drip") {
+        // A byte every 100 ms: alive, but far below any useful speed.
+        connection.Send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\n");
+        for (int i = 0; i < 200 && connection.Send("x"); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
     } else {
         connection.Send(Reply(500, "Internal Server Error", "unknown route"));
     }
@@ -241,6 +258,82 @@ TEST_F(RequestOverHttp, DestroyedInFlightAndRefusedRequests)
     Request smuggled(server.Url("/echo"), std::nullopt, {{"Device-Id", "x\r\nX-Admin: 1"}});
     ASSERT_TRUE(Finishes(smuggled));
     EXPECT_TRUE(Contains(smuggled.Error(), "header")) << smuggled.Error();
+}
+
+RequestLimits Limits(std::size_t maxBytes, long totalSeconds, long lowSpeedBytes, long lowSpeedSeconds)
+{
+    RequestLimits limits;
+    limits.maxBytes = maxBytes;
+    limits.totalSeconds = totalSeconds;
+    limits.lowSpeedBytes = lowSpeedBytes;
+    limits.lowSpeedSeconds = lowSpeedSeconds;
+    return limits;
+}
+
+TEST_F(RequestOverHttp, AnAnswerPastItsLimitFailsSoon)
+{
+    struct Case {
+        const char* target;
+        RequestLimits limits;
+    };
+    const Case cases[] = {
+        {"/endless", Limits(1024 * 1024, 0, 0, 0)},
+        {"/announced", Limits(1024 * 1024, 0, 0, 0)},
+        {"/drip", Limits(0, 0, 1024, 1)},
+        {"/hang", Limits(0, 1, 0, 0)},
+    };
+    for (const auto& [target, limits] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        Request request(server.Url(target), std::nullopt, {}, limits);
+        ASSERT_TRUE(Finishes(request)) << target;
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_NE(request.Error(), "") << target;
+        EXPECT_LT(seconds, 5.0) << target;
+        EXPECT_LE(request.Size(), 1024u * 1024u) << target;
+    }
+    server.Release();
+}
+
+TEST_F(RequestOverHttp, ABodyFileTakesTheAnswerInsteadOfMemory)
+{
+    TestFolder folder;
+    const auto saved = folder / "download";
+    RequestLimits limits;
+    limits.bodyFile = saved;
+    Request request(server.Url("/sized"), std::nullopt, {}, limits);
+    server.Release();
+    ASSERT_TRUE(Finishes(request));
+    EXPECT_EQ(request.Error(), "");
+    EXPECT_TRUE(request.Bytes().empty());
+    EXPECT_EQ(request.Size(), 1000u);
+    auto written = ReadFile(saved);
+    ASSERT_TRUE(written.Ok());
+    EXPECT_EQ(written.Value().size(), 1000u);
+
+    // A full storage fails the request and says so in the system's words.
+    limits.bodyFile = "/dev/full";
+    Request full(server.Url("/echo"), std::nullopt, {}, limits);
+    ASSERT_TRUE(Finishes(full));
+    EXPECT_TRUE(Contains(full.Error(), std::strerror(ENOSPC))) << full.Error();
+}
+
+TEST(RequestOverFile, LocalFilesKeepTheLimitAndTheBodyFile)
+{
+    TestFolder folder;
+    const auto path = folder / "Charts/item.vorp";
+    ASSERT_TRUE(WriteFileAtomic(path, ByteVector(3000, 7)).Ok());
+
+    Request over("file://" + path.string(), std::nullopt, {}, Limits(2999, 0, 0, 0));
+    ASSERT_TRUE(Finishes(over));
+    EXPECT_TRUE(Contains(over.Error(), "limit")) << over.Error();
+
+    RequestLimits limits = Limits(3000, 0, 0, 0);
+    limits.bodyFile = folder / "copy";
+    Request copied("file://" + path.string(), std::nullopt, {}, limits);
+    ASSERT_TRUE(Finishes(copied));
+    EXPECT_EQ(copied.Error(), "");
+    EXPECT_TRUE(copied.Bytes().empty());
+    EXPECT_TRUE(ReadFile(folder / "copy").Value() == ByteVector(3000, 7));
 }
 
 // Stopping the pump ends the process's requests for good, so this runs in a

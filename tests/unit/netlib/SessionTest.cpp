@@ -143,6 +143,26 @@ TEST_F(Session, AProbeIsAnsweredAndPassedOnWhileAnAnswerIsNot)
     EXPECT_EQ(m_log->Count([](const Event& event) { return event.wID == kAnswer; }), 0);
 }
 
+TEST_F(Session, FramesWithIdsOnlyThisSideRaisesAreDroppedAndCounted)
+{
+    ConnectToPeer();
+    const short vLocalIDs[] = {1, kConnect, kClose, 4, 5, 8};
+    for (const short wID : vLocalIDs) {
+        m_peer.WriteFrame(CPacket(wID));
+    }
+    m_peer.WriteFrame(Maintain());
+    const auto maintain = m_log->Wait(Of(m_host, static_cast<short>(CS_PROTOCOL::CS_MAINTAIN_ACK)));
+    ASSERT_TRUE(maintain) << "the line goes on after them";
+    EXPECT_EQ(maintain->packet.Session()->GetProtocolErrors(), 6);
+    for (const short wID : vLocalIDs) {
+        EXPECT_EQ(m_log->Count(Of(m_host, wID)), 0) << "id " << wID << " reached the game";
+    }
+    EXPECT_TRUE(CS_MAINTAIN_ACK().Send(*m_host));
+    const auto sent = m_peer.ReadFrame();
+    ASSERT_TRUE(sent) << "the connection is still open";
+    EXPECT_EQ(sent->GetID(), static_cast<short>(CS_PROTOCOL::CS_MAINTAIN_ACK));
+}
+
 TEST_F(Session, AnIdleLineIsProbedAndKeptWhileThePeerAnswers)
 {
     CSession::SetTimings({.CheckInvterval = 250, .nRecvStep = 10});
