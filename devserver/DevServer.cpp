@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "devserver/GuidePages.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -124,6 +125,9 @@ HttpResponse DevServer::Handle(const HttpRequest& request)
     if (path.starts_with("/web/")) {
         return ServeWebFile(path.substr(5));
     }
+    if (path.starts_with("/guide/")) {
+        return ServeGuidePage(path.substr(7));
+    }
     const auto slash = path.rfind('/');
     const std::string leaf = path.substr(slash + 1);
     if (slash > 0 && leaf.ends_with(".html")) {
@@ -229,6 +233,8 @@ bool DevServer::ApplyFault(const std::string& target, std::optional<Fault>& faul
     case FaultKind::Refuse:
     case FaultKind::Lie:
     case FaultKind::Cut:
+    case FaultKind::Flood:
+    case FaultKind::Drip:
         return true;
     }
     return true;
@@ -244,6 +250,13 @@ HttpResponse DevServer::Spoil(const std::string& target, const std::optional<Fau
     } else if (fault && fault->kind == FaultKind::Cut) {
         engine::Log::Trace("devserver", "cut the answer to " + target);
         response.cutSeed = fault->seed;
+    } else if (fault && fault->kind == FaultKind::Flood) {
+        engine::Log::Trace("devserver", "flooded the answer to " + target);
+        response.flood = true;
+    } else if (fault && fault->kind == FaultKind::Drip) {
+        engine::Log::Trace("devserver", "dripped the answer to " + target);
+        constexpr int kDripDefaultMs = 3000;
+        response.dripMilliseconds = fault->milliseconds > 0 ? fault->milliseconds : kDripDefaultMs;
     }
     return response;
 }
@@ -290,6 +303,20 @@ HttpResponse DevServer::ServeWebFile(const std::string& name)
     return Spoil(
         "web/" + name, fault,
         {200, "application/octet-stream", std::string(bytes.Value().begin(), bytes.Value().end()), false});
+}
+
+HttpResponse DevServer::ServeGuidePage(const std::string& name)
+{
+    const auto html = GuidePageHtml(name);
+    if (!html) {
+        return {404, "text/html; charset=utf-8", "<html><body><p>No such page.</p></body></html>", false};
+    }
+    std::optional<Fault> fault = m_faults.Take("guide/" + name);
+    HttpResponse response;
+    if (!ApplyFault("guide/" + name, fault, response)) {
+        return response;
+    }
+    return Spoil("guide/" + name, fault, {200, "text/html; charset=utf-8", *html, false});
 }
 
 HttpResponse DevServer::Control(const HttpRequest& request, const std::string& verb)

@@ -33,7 +33,8 @@ struct ServerOptions {
 // Addresses: "/function/<call>.html" (service status, patch list, server list,
 // version check), "/world<ID>/<call>.html" (every call of that world),
 // "/patch/<content root>/<path>" (a content file, gzipped), "/web/<name>" (a
-// picture from the state folder's "web" folder).
+// picture from the state folder's "web" folder), "/guide/<name>" (a guide page, faults
+// under the target "guide/<name>").
 //
 // Controls, each answered {"ok"} or {"error"} (400):
 //   fault?target=T&kind=delay|drop|refuse|garble|hold|lie|cut[&ms=N][&result=N][&times=N]
@@ -93,6 +94,7 @@ private:
     HttpResponse DropSocketRequests(const HttpRequest& request);
     HttpResponse ServePatchFile(const std::string& rest);
     HttpResponse ServeWebFile(const std::string& name);
+    HttpResponse ServeGuidePage(const std::string& name);
     // Applies a delay, drop or garble switched on for target; false when the request
     // must not be answered normally (response then holds what to send).
     bool ApplyFault(const std::string& target, std::optional<Fault>& fault, HttpResponse& response);

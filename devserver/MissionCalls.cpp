@@ -176,7 +176,12 @@ Reply Rules::MissionReward(const CallContext& context)
             }
         }
     } else if (kind == kRewardHalcon || kind == kRewardRandomHalcon) {
-        const int type = kFirstHalcon + std::uniform_int_distribution<int>(0, kHalconKinds - 1)(m_random);
+        // A stone reward names its element by its group; a random one draws it.
+        const int group = Charts::Int(chart, "iRewardGroupID");
+        const int element = kind == kRewardHalcon && group >= 0 && group < kHalconKinds
+                                ? group
+                                : std::uniform_int_distribution<int>(0, kHalconKinds - 1)(m_random);
+        const int type = kFirstHalcon + element;
         SetResource(*account, type, ResourceCount(*account, type) + value, now);
         paidTypes.push_back(type);
         randomReward.push_back(Row({{"Type", engine::ToText(type)}, {"Value", engine::ToText(value)}}));

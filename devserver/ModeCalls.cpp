@@ -1,10 +1,12 @@
 // The play modes of the hub: the day dungeon's and the tower's shop rows and the day
 // dungeon's entry costs (part of the shop load), the day dungeon's entry, paid with a
-// day key for today's element at rate 1 and in odin otherwise, and the territory
-// overview that the subjugation window waits for.
+// day key for today's element at rate 1 and in odin otherwise, with the stones its clear
+// pays drawn at the entry, what a tower floor pays, and the territory overview that the
+// subjugation window waits for.
 
 #include <algorithm>
 #include <array>
+#include <random>
 
 #include "devserver/Ledger.h"
 #include "devserver/Rules.h"
@@ -27,6 +29,8 @@ constexpr int kDailyTabIndex = 101;
 constexpr int kTowerTabIndex = 104;
 constexpr int kGoldGoods = 6;
 constexpr int kFirstStoneGoods = 7;
+// The element stones that the stone goods stand for, fire first.
+constexpr int kFirstHalcon = 101;
 constexpr int kZiroPrice = 1;
 constexpr int kPenaltyGoods = 23;
 constexpr int kArchiveMailTab = 201;
@@ -117,6 +121,18 @@ std::vector<engine::Json> Rules::ModeShopRows()
                         {"PriceType", Text(kZiroPrice)},
                         {"PriceValue", "10"},
                         {"Enable", "1"}}));
+    // What a mission's gear reward stands for, found by its item group: the first
+    // challenge chapter ends with a piece of the first weapon set.
+    rows.push_back(Row({{"ID", "200101"},
+                        {"TabIndex", Text(kArchiveMailTab)},
+                        {"GoodsType", "0"},
+                        {"Name", "text_key_shop_item_200101_0"},
+                        {"Icon", "icon_set_1_0"},
+                        {"Count", "1"},
+                        {"GambleGroupID", "101"},
+                        {"PriceType", "0"},
+                        {"PriceValue", "0"},
+                        {"Enable", "1"}}));
     // The damage buff, a fifth more damage for half an hour.
     rows.push_back(Row({{"ID", "400001"},
                         {"TabIndex", Text(kArchiveMailTab)},
@@ -131,6 +147,31 @@ std::vector<engine::Json> Rules::ModeShopRows()
                         {"BuffValue", "20"},
                         {"Enable", "1"}}));
     return rows;
+}
+
+std::vector<Rules::PveReward> Rules::TowerFloorRewards(int floor, bool firstClear)
+{
+    std::vector<PveReward> rewards;
+    for (const auto& row : ModeShopRows()) {
+        if (IntOf(row, "TabIndex") == kTowerTabIndex && IntOf(row, "Difficult") == floor &&
+            (IntOf(row, "Rank") == 0 || firstClear)) {
+            rewards.push_back({IntOf(row, "GoodsType"), LongOf(row, "Count")});
+        }
+    }
+    return rewards;
+}
+
+void Rules::PayPveRewards(Account& account, const std::vector<PveReward>& rewards, const std::string& now)
+{
+    for (const auto& reward : rewards) {
+        const int type = reward.goods == kGoldGoods ? kGold
+                         : reward.goods >= kFirstStoneGoods && reward.goods < kFirstStoneGoods + kElements
+                             ? kFirstHalcon + reward.goods - kFirstStoneGoods
+                             : 0;
+        if (type != 0) {
+            SetResource(account, type, ResourceCount(account, type) + reward.count, now);
+        }
+    }
 }
 
 std::vector<engine::Json> Rules::ModeShopDraws()
@@ -184,9 +225,20 @@ Reply Rules::PlayModeStageStart(const CallContext& context)
             return std::move(Reply().ResultRow(-40));
         }
     }
+    // The stones the run pays when cleared, drawn now from the day's range and
+    // multiplied by the chosen magnification.
+    std::vector<PveReward> rewards;
+    for (const auto& draw : ModeShopDraws()) {
+        if (IntOf(draw, "GambleGroupID") == 100000 + difficulty * 10 + element) {
+            const int count = std::uniform_int_distribution<int>(IntOf(draw, "CountMIN"),
+                                                                 IntOf(draw, "CountMAX"))(m_random);
+            rewards.push_back({kFirstStoneGoods + element, static_cast<std::int64_t>(count) * rate});
+        }
+    }
+    m_pendingPveRewards[account->serial] = {stageId, rewards};
     SaveAccounts();
 
-    return PlayModeStartReply(*account, *character);
+    return PlayModeStartReply(*account, *character, rewards);
 }
 
 Reply Rules::LoadTerritoryInfo(const CallContext& context)

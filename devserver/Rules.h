@@ -85,6 +85,11 @@ public:
     const PatchFile* PatchFileAt(const std::string& path) const;
 
 private:
+    // What a play-mode run pays when cleared: a count of a shop goods kind.
+    struct PveReward {
+        int goods = 0;
+        std::int64_t count = 0;
+    };
     // Start-up calls.
     Reply ServiceStatus(const CallContext& context);
     Reply PatchList(const CallContext& context);
@@ -139,7 +144,9 @@ private:
     StagePlay StagePlayOf(const CallContext& context);
     // The answer to a started play mode: the character's experience, the account's
     // resources and two empty tables.
-    static Reply PlayModeStartReply(const Account& account, const engine::Json& character);
+    // The start of a play-mode run, with what the run pays when cleared.
+    static Reply PlayModeStartReply(const Account& account, const engine::Json& character,
+                                    const std::vector<PveReward>& rewards);
 
     // Buffs (BuffCalls.cpp).
     Reply LoadBuffs(const CallContext& context);
@@ -168,6 +175,11 @@ private:
     // and the day dungeon's entry costs for the shop load, the stage start of the day
     // dungeon (others go on to PveStageStart) and the territory overview.
     static std::vector<engine::Json> ModeShopRows();
+    // A cleared tower floor pays its repeat reward, and on its first clear its first
+    // reward too, as the floor's shop rows promise.
+    static std::vector<PveReward> TowerFloorRewards(int floor, bool firstClear);
+    static void PayPveRewards(Account& account, const std::vector<PveReward>& rewards,
+                              const std::string& now);
     static std::vector<engine::Json> ModeShopDraws();
     static std::vector<engine::Json> DailyEntryCosts();
     Reply PlayModeStageStart(const CallContext& context);
@@ -223,10 +235,15 @@ private:
     // Rows a test added to the patch list: remote and local path.
     std::vector<std::pair<std::string, std::string>> m_extraPatchRows;
     std::int64_t m_clockOffset = 0;
+    // The version of the guide addresses' localization patch: when this run wrote it.
+    int m_guideTextVersion = 1;
     // By account serial: saves not yet committed, stage items not yet committed, and
     // the missions uploaded since the last mission commit.
     std::map<std::int64_t, HeldSave> m_heldSaves;
     std::map<std::int64_t, engine::Json> m_heldStageItems;
+    // By account serial: the stage of the running play-mode run and what its start
+    // promised, paid by its clear.
+    std::map<std::int64_t, std::pair<int, std::vector<PveReward>>> m_pendingPveRewards;
     std::map<std::int64_t, engine::Json> m_missionEcho;
     std::map<std::string, Script> m_scripts;
     std::mt19937 m_random{std::random_device{}()};

@@ -1,7 +1,8 @@
 // Stages: a start charges the entry and rolls the drop grades; a result adds the
 // reported gold and experience, grades the clear by its time and counts clears and
-// failures (a result needs no start before it); the items found are held until
-// their commit.
+// failures (a result needs no start before it); a play-mode start promises what a
+// clear pays (a tower floor's rewards, the day dungeon's stones) and its clear pays
+// it; the items found are held until their commit.
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ constexpr int kGoldBoost = 201;
 constexpr int kExpBoost = 202;
 constexpr int kItemBoost = 203;
 constexpr int kSuppressionBoost = 204;
+constexpr int kTowerKind = 4;
 // The boost chart's row for items found.
 constexpr int kItemBoostRow = 3;
 
@@ -153,18 +155,31 @@ Reply Rules::PveStageStart(const CallContext& context)
     if (key != 0 && context.Long("btTutorial").value_or(0) != 1 && !Spend(*account, key, 1, NowText())) {
         return std::move(Reply().ResultRow(-30));
     }
+    std::vector<PveReward> rewards;
+    if (Charts::Int(*stage, "btType") == kTowerKind) {
+        const engine::Json& record =
+            StageRecord(*account, IntOf(*character, "Slot Index", kSlotCount), stageId);
+        rewards = TowerFloorRewards(Charts::Int(*stage, "iMission"), IntOf(record, "Perfect") == 0);
+    }
+    m_pendingPveRewards[account->serial] = {stageId, rewards};
     SaveAccounts();
 
-    return PlayModeStartReply(*account, *character);
+    return PlayModeStartReply(*account, *character, rewards);
 }
 
-Reply Rules::PlayModeStartReply(const Account& account, const engine::Json& character)
+Reply Rules::PlayModeStartReply(const Account& account, const engine::Json& character,
+                                const std::vector<PveReward>& rewards)
 {
     Reply reply;
     reply.ResultRow(0, Row({{"lEXP", character["EXP"].Text()}}));
     reply.Table(ResourceRows(account));
     reply.Table({});
-    reply.Table({});
+    std::vector<engine::Json> promised;
+    for (const auto& reward : rewards) {
+        promised.push_back(
+            Row({{"GoodsType", engine::ToText(reward.goods)}, {"Count", engine::ToText(reward.count)}}));
+    }
+    reply.Table(std::move(promised));
     return reply;
 }
 
@@ -221,7 +236,18 @@ Reply Rules::PveStageResult(const CallContext& context)
     }
     const std::string now = NowText();
     engine::Json& record = StageRecord(*account, IntOf(*character, "Slot Index", kSlotCount), stageId);
+    // A run pays what its start promised; a tower floor reported without a start pays
+    // what its floor promises now.
+    std::vector<PveReward> rewards;
+    if (const auto pending = m_pendingPveRewards.find(account->serial);
+        pending != m_pendingPveRewards.end() && pending->second.first == stageId) {
+        rewards = pending->second.second;
+    } else if (Charts::Int(*stage, "btType") == kTowerKind) {
+        rewards = TowerFloorRewards(Charts::Int(*stage, "iMission"), IntOf(record, "Perfect") == 0);
+    }
+    m_pendingPveRewards.erase(account->serial);
     if (context.Long("btSuccess").value_or(0) == 1) {
+        PayPveRewards(*account, rewards, now);
         Count(record, "Perfect", 1);
         record.Set("Last Clear", now);
     } else {

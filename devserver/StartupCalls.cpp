@@ -14,6 +14,7 @@ namespace {
 
 // The service and version answers: 0 closed, 1 maintenance, 2 open.
 constexpr int kOpen = 2;
+constexpr std::size_t kNicknameMinLetters = 2;
 constexpr std::size_t kNicknameMaxLetters = 12;
 constexpr std::int64_t kTicksPerDay = 864'000'000'000;
 
@@ -28,10 +29,12 @@ std::size_t LetterCount(std::string_view text)
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// A name the filter refuses: empty, too long, or holding blanks or control characters.
+// A name the filter refuses: shorter than two letters, too long, or holding blanks or
+// control characters.
 bool NicknameFiltered(const std::string& name)
 {
-    if (name.empty() || LetterCount(name) > kNicknameMaxLetters) {
+    const std::size_t letters = LetterCount(name);
+    if (letters < kNicknameMinLetters || letters > kNicknameMaxLetters) {
         return true;
     }
     return std::any_of(name.begin(), name.end(), [](char c) {

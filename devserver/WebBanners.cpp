@@ -1,13 +1,17 @@
 // The pictures the hub's banner popup downloads: two banners painted here, each
 // stored as a one-picture bundle under the state folder's "web" folder, where the file
-// host serves it, in a Korean and an "_EN" copy. The button-image call lists them.
+// host serves it, in a Korean and an "_EN" copy. Beside them the localization patch
+// that points the guide addresses at this server's own pages. The button-image call
+// lists them all.
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "devserver/GuidePages.h"
 #include "devserver/Rules.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -19,6 +23,8 @@ namespace devserver {
 namespace {
 
 constexpr int kWidth = 640;
+constexpr const char* kGuideText = "guide_text";
+constexpr int kLocalizationType = 101;
 constexpr int kHeight = 320;
 
 struct Rgb {
@@ -176,6 +182,18 @@ engine::Status Rules::PrepareWebBanners()
             }
         }
     }
+    // The patch names this server's address, which changes from run to run: a newer
+    // version makes the client fetch it again rather than keep an older run's copy.
+    const std::string table = GuideAddressTable(m_setup.baseAddress);
+    engine::BundleWriter writer;
+    writer.AddAsset(kGuideText, engine::AssetKind::Text, engine::ByteVector(table.begin(), table.end()));
+    if (auto written = writer.Write(folder / kGuideText); !written) {
+        return written;
+    }
+    const auto since2020 =
+        std::chrono::system_clock::now().time_since_epoch() - std::chrono::seconds(1577836800);
+    m_guideTextVersion = static_cast<int>(
+        std::max<std::int64_t>(1, std::chrono::duration_cast<std::chrono::seconds>(since2020).count()));
     return {};
 }
 
@@ -196,6 +214,15 @@ Reply Rules::LoadButtonImages(const CallContext&)
                             {"Label", label}}));
         ++id;
     }
+    rows.push_back(Row({{"ID", std::to_string(id)},
+                        {"FileName", kGuideText},
+                        {"SKU", ""},
+                        {"URL", m_setup.baseAddress + "/web"},
+                        {"Type", std::to_string(kLocalizationType)},
+                        {"Version", std::to_string(m_guideTextVersion)},
+                        {"Index", std::to_string(id)},
+                        {"Link", "0"},
+                        {"Label", ""}}));
     return std::move(Reply().Table(std::move(rows)));
 }
 

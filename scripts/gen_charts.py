@@ -164,7 +164,7 @@ CONSTANTS = {
     134: [1000, 10, 100000],
     135: [30, 50],  # gold penalty: its seconds and its gold reduction in per cent
     136: [3],
-    137: [3],
+    137: [5],  # seconds before a repeated stage starts again: time to press Stop
     138: [10],
     139: [1.0, 10, 3, 3],  # costume rate, core cap, counts
     140: [50],

@@ -1,5 +1,6 @@
 #include "engine/core/Format.h"
 
+#include "engine/core/HangulParticles.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 
@@ -498,7 +499,8 @@ std::string Format(std::string_view pattern, const std::vector<FormatArg>& args)
             text.append(padding, ' ');
         }
     }
-    return text;
+    // Only now is the word before a Korean particle known.
+    return ResolveParticles(text);
 }
 
 } // namespace engine

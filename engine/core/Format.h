@@ -62,7 +62,8 @@ private:
 //   away from zero on the shortest text that reads back as the same number, so
 //   2.675 gives "2.68" with F2; a negative number that rounds to zero loses its sign.
 // A number format given a text prints the text unchanged; a date-time or time span
-// takes the custom formats of FormatDateTime and FormatTimeSpan.
+// takes the custom formats of FormatDateTime and FormatTimeSpan. Korean particle
+// pairs in the result take the form of the word before them (ResolveParticles).
 //
 // Faults never throw: a missing argument or an unmatched brace logs a warning; the
 // placeholder (or the lone brace) is then copied to the result as it stands, and an

@@ -30,6 +30,7 @@ struct InputState {
     std::map<std::string, std::vector<std::string>, std::less<>> buttons;
     std::string typed;
     glm::vec2 mouse{0.0f};
+    glm::vec2 wheel{0.0f};
     bool minimised = false;
 };
 
@@ -135,6 +136,9 @@ bool Apply(const InputEvent& event)
     case InputEvent::Kind::Text:
         state.typed += event.text;
         return true;
+    case InputEvent::Kind::Wheel:
+        state.wheel += event.wheel;
+        return true;
     case InputEvent::Kind::Minimise:
         if (!state.minimised) {
             state.minimised = true;
@@ -189,6 +193,7 @@ void Input::Reset()
     state.touches.clear();
     state.keys.clear();
     state.typed.clear();
+    state.wheel = glm::vec2(0.0f);
     state.minimised = false;
 }
 
@@ -222,6 +227,14 @@ void Input::PushText(std::string_view text)
     Push(std::move(event));
 }
 
+void Input::PushWheel(glm::vec2 notches)
+{
+    InputEvent event;
+    event.kind = InputEvent::Kind::Wheel;
+    event.wheel = notches;
+    Push(std::move(event));
+}
+
 void Input::BeginFrame()
 {
     auto& state = State();
@@ -236,6 +249,7 @@ void Input::BeginFrame()
         key.up = false;
     }
     state.typed.clear();
+    state.wheel = glm::vec2(0.0f);
 
     std::deque<InputEvent> later;
     std::set<std::string> waiting;
@@ -277,6 +291,11 @@ engine::Touch Input::Touch(int index)
 glm::vec2 Input::MousePosition()
 {
     return State().mouse;
+}
+
+glm::vec2 Input::WheelDelta()
+{
+    return State().wheel;
 }
 
 bool Input::GetKey(std::string_view key)

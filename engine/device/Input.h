@@ -33,6 +33,8 @@ struct InputEvent {
         KeyUp,
         // Typed characters (UTF-8) in `text`.
         Text,
+        // The mouse wheel turned by `wheel` notches.
+        Wheel,
         Minimise,
         Restore,
         Quit,
@@ -44,6 +46,8 @@ struct InputEvent {
     // Keys: the key name ("a", "1", "space", "escape", "left", "right shift"...).
     std::string key;
     std::string text;
+    // Wheel: notches turned, x to the right and y away from the player.
+    glm::vec2 wheel{0.0f};
 };
 
 // The input of the frame. Events wait in one queue and are taken in the Input phase of
@@ -63,6 +67,7 @@ public:
     static void PushPointer(InputEvent::Kind kind, int pointer, glm::vec2 position);
     static void PushKey(std::string_view key, bool down);
     static void PushText(std::string_view text);
+    static void PushWheel(glm::vec2 notches);
 
     // Takes the queued events into the frame's state (the Input phase calls this).
     static void BeginFrame();
@@ -72,6 +77,8 @@ public:
     static engine::Touch Touch(int index);
     // The mouse pointer's last position, held or not.
     static glm::vec2 MousePosition();
+    // Notches the mouse wheel turned this frame (see InputEvent::wheel).
+    static glm::vec2 WheelDelta();
 
     // Held now, went down this frame, went up this frame.
     static bool GetKey(std::string_view key);

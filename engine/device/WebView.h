@@ -7,17 +7,22 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
 
 namespace engine {
 
 class Callback;
 class Label;
 class Object;
-class Sprite;
+class TextureWidget;
+struct WebPageText;
 
-// An in-game web page over an area of the screen. The desktop form loads nothing: it
-// keeps the page history and shows the address on a plain panel. Its answers come in
-// a later frame, on the main thread, through the callbacks given to Init.
+// An in-game web page over an area of the screen. The desktop form fetches the page
+// and draws its title and text blocks on a plain panel (the address while it loads);
+// it runs no script and follows no link by itself. It keeps the page history. Its
+// answers come in a later frame, on the main thread, through the callbacks given to
+// Init: a page that cannot be had (no answer, an error status, nothing to read)
+// answers through onError instead of onLoaded.
 class WebView : public Component {
     ENGINE_CLASS(WebView, Component)
 public:
@@ -47,8 +52,12 @@ public:
 
 private:
     void Answer(Shared<Callback> callback, std::string text);
-    void Loaded();
-    // The plain panel that stands for the page: the area, with the address on it.
+    // Fetches the current entry; a newer navigation makes an older fetch's answer void.
+    void Navigate();
+    Routine Fetch(std::string address, int serial);
+    void ShowPage(const WebPageText& page);
+    // The plain panel that stands for the page: the area, with the page's text (or the
+    // address while it loads) on it.
     void UpdatePanel();
 
     Shared<Callback> m_onFromScript;
@@ -58,10 +67,13 @@ private:
     glm::vec2 m_centre{0.0f};
     glm::vec2 m_size{0.0f};
     Ref<Object> m_panel;
-    Ref<Sprite> m_background;
+    Ref<TextureWidget> m_background;
     Ref<Label> m_address;
+    Ref<Label> m_title;
+    Ref<Label> m_body;
     std::vector<std::string> m_history;
     int m_current = -1;
+    int m_serial = 0;
     bool m_visible = false;
 };
 

@@ -183,6 +183,13 @@ void HandleEvent(const SDL_Event& event)
             Input::PushPointer(InputEvent::Kind::PointerMove, 0, ToScreen(event.motion.x, event.motion.y));
         }
         break;
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            Input::PushWheel(glm::vec2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)) *
+                             flip);
+        }
+        break;
     case SDL_FINGERDOWN:
         PushFinger(event.tfinger, InputEvent::Kind::PointerDown);
         break;

@@ -9,6 +9,7 @@
 
 #include "engine/device/Window.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GlProgram.h"
@@ -64,7 +65,9 @@ struct State {
     GlProgram mesh;
     GlProgram quad;
     GlProgram sky;
+    BloomPass bloom;
     GpuCache cache;
+    bool drawEachFrame = true;
     unsigned framebuffer = 0;
     unsigned colorTexture = 0;
     unsigned depthBuffer = 0;
@@ -511,6 +514,13 @@ void DrawCamera(State& state, const Camera& camera, const Scene3D& scene)
     DrawBatches(state, scene, camera, viewProjection);
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
+
+    // Image effects work on what this camera and those before it drew.
+    if (auto bloom = eye->GetComponent<Bloom>().TryLock(); bloom && bloom->Glows()) {
+        state.drawCalls +=
+            state.bloom.Apply(*bloom, state.colorTexture, {state.width, state.height}, state.framebuffer,
+                              {x, y, width, height}, state.emptyVertexArray);
+    }
 }
 
 Status BuildPrograms(State& state)
@@ -522,6 +532,9 @@ Status BuildPrograms(State& state)
         return built;
     }
     if (auto built = state.sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment); !built) {
+        return built;
+    }
+    if (auto built = state.bloom.Build(); !built) {
         return built;
     }
     for (GlProgram* program : {&state.mesh, &state.quad}) {
@@ -543,6 +556,7 @@ Status Graphics::Start()
         state.mesh.Free();
         state.quad.Free();
         state.sky.Free();
+        state.bloom.Free();
         return built;
     }
     glGenVertexArrays(1, &state.emptyVertexArray);
@@ -563,7 +577,11 @@ Status Graphics::Start()
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(DrawVertex, color)));
     glBindVertexArray(0);
-    state.hook = World::AddPhaseHook(FramePhase::Draw, [] { DrawFrame(); });
+    state.hook = World::AddPhaseHook(FramePhase::Draw, [] {
+        if (TheState().drawEachFrame) {
+            DrawFrame();
+        }
+    });
     state.started = true;
     return {};
 }
@@ -579,6 +597,7 @@ void Graphics::Stop()
     state.mesh.Free();
     state.quad.Free();
     state.sky.Free();
+    state.bloom.Free();
     glDeleteVertexArrays(1, &state.emptyVertexArray);
     glDeleteVertexArrays(1, &state.streamArray);
     glDeleteBuffers(1, &state.streamVertices);
@@ -594,6 +613,11 @@ void Graphics::Stop()
 bool Graphics::IsStarted()
 {
     return TheState().started;
+}
+
+void Graphics::SetDrawEachFrame(bool draw)
+{
+    TheState().drawEachFrame = draw;
 }
 
 void Graphics::DrawFrame()

@@ -22,6 +22,9 @@ public:
 
     // Draws one frame at the window's size now (the Draw phase does this).
     static void DrawFrame();
+    // Whether the Draw phase draws, as it does unless told otherwise. A program that
+    // looks at the picture only now and then turns it off and calls DrawFrame then.
+    static void SetDrawEachFrame(bool draw);
     // The last drawn frame as RGBA8 rows from top to bottom, with its size.
     static std::vector<std::uint8_t> LastFrame(int& width, int& height);
     // Draw calls of the last frame.

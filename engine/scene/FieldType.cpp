@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/NumberText.h"
 #include "engine/scene/ClassInfo.h"
+#include "engine/scene/EnumNames.h"
 #include "engine/scene/Rotation.h"
 
 namespace engine::detail {
@@ -34,6 +35,26 @@ bool ReadLeaf(std::int64_t& out, const Json& data, ReadContext& context)
     }
     out = *value;
     return true;
+}
+
+bool ReadEnum(std::int64_t& out, std::type_index type, const Json& data, ReadContext& context)
+{
+    if (!data.IsText()) {
+        return context.Fail(data, "expected an integer or a name");
+    }
+    if (auto value = TryParseLong(data.Text())) {
+        out = *value;
+        return true;
+    }
+    if (auto value = EnumNames::ValueOf(type, data.Text())) {
+        out = *value;
+        return true;
+    }
+    const auto names = EnumNames::Describe(type);
+    if (names.empty()) {
+        return context.Fail(data, "expected an integer");
+    }
+    return context.Fail(data, "unknown name " + data.Text() + " (" + names + ")");
 }
 
 bool ReadLeaf(double& out, const Json& data, ReadContext& context)

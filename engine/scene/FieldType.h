@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +76,8 @@ bool ReadLeaf(bool& out, const Json& data, ReadContext& context);
 bool ReadLeaf(std::int64_t& out, const Json& data, ReadContext& context);
 bool ReadLeaf(double& out, const Json& data, ReadContext& context);
 bool ReadLeaf(std::string& out, const Json& data, ReadContext& context);
+// A number, or one of the names the enum has (EnumNames).
+bool ReadEnum(std::int64_t& out, std::type_index type, const Json& data, ReadContext& context);
 bool ReadFloats(float* out, int count, const Json& data, ReadContext& context);
 bool ReadStruct(void* out, const ClassInfo& type, const Json& data, ReadContext& context);
 void CopyStruct(void* target, const void* source, const ClassInfo& type, const CopyContext& context);
@@ -98,7 +102,11 @@ struct FieldTraits<T> {
     static bool Read(T& out, const Json& data, ReadContext& context)
     {
         std::int64_t value = 0;
-        if (!detail::ReadLeaf(value, data, context)) {
+        if constexpr (std::is_enum_v<T>) {
+            if (!detail::ReadEnum(value, typeid(T), data, context)) {
+                return false;
+            }
+        } else if (!detail::ReadLeaf(value, data, context)) {
             return false;
         }
         out = static_cast<T>(value);

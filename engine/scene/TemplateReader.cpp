@@ -1,7 +1,10 @@
 #include "engine/scene/TemplateReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/Json.h"
@@ -20,6 +23,8 @@ namespace {
 // A template may name others, which are read on the way; a cycle that a lookup does
 // not catch stops here.
 constexpr int kMaxNesting = 32;
+// The most objects one `repeat` entry stands for.
+constexpr std::int64_t kMaxRepeat = 1000;
 thread_local int t_nesting = 0;
 // Roots whose reading has not finished: nothing may be built on them yet.
 thread_local std::vector<const Object*> t_unfinished;
@@ -295,9 +300,11 @@ private:
         }
     }
 
+    // `number` is that of a copy of a `repeat` entry, put after its name; 0 for any
+    // other node.
     std::shared_ptr<Object> BuildNode(const Json& data, const std::shared_ptr<Object>& parent,
                                       std::string defaultName, const std::string& parentPath,
-                                      bool inBlock = false)
+                                      bool inBlock = false, std::string_view number = {})
     {
         if (!data.IsObject()) {
             Fail(data, "expected an object {name, components, children}");
@@ -311,9 +318,15 @@ private:
         if (const auto& given = data["name"]; !IsNone(given)) {
             name = given.Text();
         }
+        name += number;
         m_objectPath = JoinPath(parentPath, name.empty() ? "?" : name);
-        CheckKeys(data, {"base", "name", "active", "layer", "position", "rotation", "scale", "components",
-                         "children"});
+        if (number.empty()) {
+            CheckKeys(data, {"base", "name", "active", "layer", "position", "rotation", "scale", "components",
+                             "children"});
+        } else {
+            CheckKeys(data, {"repeat", "base", "name", "active", "layer", "position", "rotation", "scale",
+                             "components", "children"});
+        }
         std::shared_ptr<Object> object;
         const bool based = data.Contains("base");
         if (based) {
@@ -376,7 +389,49 @@ private:
         }
         const auto self = object.Self().TryLock();
         for (const auto& child : children.Items()) {
-            BuildNode(child, self, "", path, based);
+            if (child.IsObject() && child.Contains("repeat") && !child.Contains("path")) {
+                BuildRepeated(child, self, path, based);
+            } else {
+                BuildNode(child, self, "", path, based);
+            }
+        }
+    }
+
+    // A child entry with `repeat: {count: N, step: [x, y, z]}` stands for N alike
+    // objects: its name with their number (Icon01 ... Icon12, as wide as N is), each
+    // `step` further from the entry's position than the one before.
+    void BuildRepeated(const Json& data, const std::shared_ptr<Object>& parent, const std::string& parentPath,
+                       bool inBlock)
+    {
+        const auto& repeat = data["repeat"];
+        m_objectPath = JoinPath(parentPath, data["name"].IsText() ? data["name"].Text() : "?");
+        if (!repeat.IsObject()) {
+            Fail(repeat, "repeat is {count: N, step: [x, y, z]}");
+            return;
+        }
+        CheckKeys(repeat, {"count", "step"});
+        if (!data["name"].IsText() || data["name"].Text().empty()) {
+            Fail(data, "a repeated object needs a name to number");
+            return;
+        }
+        const auto& countData = repeat["count"];
+        const auto count = countData.IsText() ? TryParseLong(countData.Text()) : std::nullopt;
+        if (!count || *count < 1 || *count > kMaxRepeat) {
+            Fail(countData, "repeat needs a count from 1 to " + std::to_string(kMaxRepeat));
+            return;
+        }
+        glm::vec3 step(0.0f);
+        if (const auto& stepData = repeat["step"];
+            !stepData.IsEmpty() && !detail::ReadFloats(&step.x, 3, stepData, *this)) {
+            return;
+        }
+        const int width = static_cast<int>(std::to_string(*count).size());
+        for (std::int64_t index = 0; index < *count; ++index) {
+            auto number = std::to_string(index + 1);
+            number.insert(0, static_cast<std::size_t>(width) - number.size(), '0');
+            if (auto object = BuildNode(data, parent, "", parentPath, inBlock, number)) {
+                object->SetLocalPosition(object->LocalPosition() + step * static_cast<float>(index));
+            }
         }
     }
 

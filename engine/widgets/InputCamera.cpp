@@ -294,6 +294,18 @@ void InputCamera::ProcessHover(glm::vec2 screenPoint)
     SendHover(now, true);
 }
 
+void InputCamera::ProcessWheel(glm::vec2 screenPoint, glm::vec2 notches)
+{
+    Hit hit;
+    if (notches == glm::vec2(0.0f) || !AnyCameraEnabled() || !Raycast(screenPoint, hit)) {
+        return;
+    }
+    auto object = hit.object.TryLock();
+    if (auto scroll = object ? object->GetComponentInParent<ScrollView>() : nullptr) {
+        scroll->Scroll(notches);
+    }
+}
+
 void InputCamera::ReleaseAll()
 {
     auto held = std::move(State().held);

@@ -51,6 +51,9 @@ public:
     static void ProcessTouch(int id, glm::vec2 screenPoint, bool down);
     // Handles the pointer's position for hovering.
     static void ProcessHover(glm::vec2 screenPoint);
+    // Handles the mouse wheel: the scroll view under the pointer, or above what it is
+    // over, scrolls.
+    static void ProcessWheel(glm::vec2 screenPoint, glm::vec2 notches);
     // Releases every held touch, sending the releases.
     static void ReleaseAll();
 

@@ -20,6 +20,8 @@ namespace engine {
 namespace {
 
 constexpr float kSpringStrength = 13.0f;
+// UI units a wheel notch moves the content: about one short row.
+constexpr float kWheelStep = 60.0f;
 
 } // namespace
 
@@ -175,6 +177,24 @@ void ScrollView::DisableSpring()
         spring->SetEnabled(false);
     }
     m_momentum = glm::vec3(0.0f);
+}
+
+void ScrollView::Scroll(glm::vec2 notches)
+{
+    if (notches == glm::vec2(0.0f) || m_dragging || m_pressed || !ShouldMove()) {
+        return;
+    }
+    DisableSpring();
+    glm::vec2 delta{-notches.x, -notches.y};
+    if (m_movement == ScrollMovement::Horizontal) {
+        // A plain wheel has no sideways turn: away from the player reads as left.
+        delta.x = notches.y - notches.x;
+    }
+    MoveRelative(Constrain(delta * kWheelStep));
+    if (m_restrictWithinPanel) {
+        RestrictWithinBounds(true);
+    }
+    Callback::InvokeAll(m_onStoppedMoving);
 }
 
 void ScrollView::OnPress(bool pressed)

@@ -53,6 +53,10 @@ public:
     bool RestrictWithinBounds(bool instant);
     // Stops gliding and springing.
     void DisableSpring();
+    // The mouse wheel over the view: each notch moves the content by a step, within
+    // bounds. Turned away from the player it shows what lies above, or to the left on
+    // a horizontal view; nothing moves while a touch holds the view.
+    void Scroll(glm::vec2 notches);
 
     std::vector<Shared<Callback>>& OnDragStartedList() { return m_onDragStarted; }
     std::vector<Shared<Callback>>& OnDragFinishedList() { return m_onDragFinished; }

@@ -62,11 +62,13 @@ void AppendUtf8(std::u32string& out, std::string_view text)
     }
 }
 
-// Characters between which a line may break without a space (Hangul, CJK).
+// Characters between which a line may break without a space: Chinese and Japanese
+// writing. Korean is written with spaces between words and breaks only there, so its
+// letters (the jamo blocks and the halfwidth forms) are left out.
 bool BreaksAnywhere(char32_t c)
 {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+    return (c >= 0x2E80 && c <= 0x312F) || (c >= 0x3190 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFF9F) || (c >= 0xFFE0 && c <= 0xFFEF);
 }
 
 struct Character {

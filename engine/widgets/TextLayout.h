@@ -65,7 +65,8 @@ struct TextBlock {
     bool truncated = false;
 };
 
-// Lays out text with wrapping at spaces (and anywhere between Hangul or long words),
+// Lays out text with wrapping at spaces (Korean too; anywhere between Chinese or
+// Japanese characters, and inside a word that alone exceeds the width),
 // alignment within `maxWidth` and line spacing. Works without a window.
 TextBlock LayoutText(Font& font, std::string_view text, const TextSettings& settings);
 

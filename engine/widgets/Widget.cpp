@@ -5,6 +5,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/UiRoot.h"
 #include "engine/widgets/WidgetPasses.h"
 
 ENGINE_DESCRIBE(engine::WidgetAnchor, FIELD(target), FIELD(relative), FIELD(absolute))
@@ -142,7 +143,8 @@ void Widget::ClearAnchors()
 
 namespace {
 
-// The target's rectangle in the space of `space` (none: the world).
+// The target's rectangle in the space of `space` (none: the world). A UI root stands
+// for the window, so what is tied to it follows the window's edges.
 glm::vec4 TargetRect(const Object& target, const Object* space)
 {
     glm::vec3 low{0.0f};
@@ -151,6 +153,11 @@ glm::vec4 TargetRect(const Object& target, const Object* space)
         auto corners = widget->WorldCorners();
         low = corners[0];
         high = corners[2];
+    } else if (auto root = target.GetComponent<UiRoot>()) {
+        const glm::vec3 half{static_cast<float>(root->ActiveWidth()) * 0.5f,
+                             static_cast<float>(root->ActiveHeight()) * 0.5f, 0.0f};
+        low = target.TransformPoint(-half);
+        high = target.TransformPoint(half);
     } else {
         low = high = target.Position();
     }

@@ -22,6 +22,7 @@ void TouchPass()
         InputCamera::ProcessTouch(touch.id, touch.position, touch.phase != TouchPhase::Ended);
     }
     InputCamera::ProcessHover(Input::MousePosition());
+    InputCamera::ProcessWheel(Input::MousePosition(), Input::WheelDelta());
     if (auto input = TextInput::Selected()) {
         if (!Input::TypedText().empty()) {
             input->Type(Input::TypedText());

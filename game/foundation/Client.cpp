@@ -11,19 +11,18 @@
 #include "engine/io/Files.h"
 #include "engine/scene/SceneLoad.h"
 #include "engine/scene/World.h"
+#include "game/foundation/JQ_Constant.h"
 
 namespace solvane {
 namespace {
 
 // The scene the client opens on launch; its start screen brings the game up.
-constexpr const char* kFirstScene = "ui_scene_start";
-
 std::string FirstScene()
 {
     if (const char* named = std::getenv("SOLVANE_FIRST_SCENE"); named && *named) {
         return named;
     }
-    return kFirstScene;
+    return JQ_Constant::m_strSceneStart;
 }
 
 } // namespace

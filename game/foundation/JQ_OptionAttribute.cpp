@@ -488,7 +488,11 @@ void JQ_LanguageSetup::ChangeLanguage()
             break;
         }
     }
-    // The channel labels carry words of the language.
+    RefreshChannelLabels();
+}
+
+void JQ_LanguageSetup::RefreshChannelLabels()
+{
     auto vCurrent = JQ_UIBase::a_vCurrentUI();
     if (vCurrent.As<JQ_SquareUI>()) {
         auto vResMGR = JQ_ResMGR::a_inst();

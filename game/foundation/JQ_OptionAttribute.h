@@ -136,6 +136,9 @@ public:
 
     void Reset() override;
     void ChangeLanguage();
+    // The channel labels of the current screen carry words of the language, so a change
+    // of language writes them again.
+    static void RefreshChannelLabels();
 
 private:
     std::vector<Ref<engine::Toggle>> m_LanguageType;

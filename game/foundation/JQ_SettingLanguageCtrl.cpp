@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Table.h"
+#include "game/foundation/JQ_OptionAttribute.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/ui/JQ_UIBase.h"
 
@@ -44,6 +45,7 @@ void JQ_SettingLanguageCtrl::OnSelectLanguage(Ref<JQ_LanguageItemCtrl> vSelectIT
         return;
     }
     engine::Localization::SetLanguage(vSelectITEM->a_strItemName());
+    JQ_LanguageSetup::RefreshChannelLabels();
     if (!m_vLanguageTable) {
         return;
     }

@@ -1,4 +1,5 @@
 #include "game/foundation/JQ_StartUI.h"
+#include "game/foundation/JQ_Constant.h"
 
 #include "engine/core/Json.h"
 #include "engine/device/Analytics.h"
@@ -43,7 +44,7 @@ engine::Routine JQ_StartUI::LoadPatchUI()
     vPatchWWW.Reset();
 
     co_await engine::EndOfFrame();
-    JQ_ResMGR::a_inst()->LoadScene("ui_scene_patch", "", "", glm::vec3(0.0f), glm::vec3(0.0f));
+    JQ_ResMGR::a_inst()->LoadScene(JQ_Constant::m_strScenePatch, "", "", glm::vec3(0.0f), glm::vec3(0.0f));
 }
 
 ENGINE_DESCRIBE(JQ_StartUI)

@@ -51,7 +51,6 @@ ENGINE_DESCRIBE(JQ_CharacterUI, FIELD(m_vCharSLOTs), FIELD(m_vEnterPOSs), FIELD(
 namespace {
 
 constexpr int kIntroStageID = 10100;
-constexpr const char* kTownScene = "ui_castle_town01";
 // Influences that own ancient-force sets: Andarasa to FiveLegend.
 constexpr int kFirstInfluence = 1;
 constexpr int kInfluenceEnd = 5;
@@ -680,7 +679,7 @@ void JQ_CharacterUI::OnAccountCreate(Ref<engine::Object> vUI, bool bACtive)
     auto vTutorialMGR = JQ_TutorialMGR::a_inst();
     if (vTutorialMGR && vTutorialMGR->a_vIntroClear()) {
         if (auto vResMGR = JQ_ResMGR::a_inst()) {
-            vResMGR->LoadScene(kTownScene, "", "", glm::vec3(0.0f), glm::vec3(0.0f));
+            vResMGR->LoadScene(JQ_Constant::m_strSceneTown, "", "", glm::vec3(0.0f), glm::vec3(0.0f));
         }
     } else if (m_vStageCTRL) {
         m_vStageCTRL->LoadScene();
@@ -712,7 +711,7 @@ void JQ_CharacterUI::OnAPIComplete(Ref<engine::Object> vUI, bool bACtive)
 {
     DestroyUI(vUI);
     if (auto vResMGR = JQ_ResMGR::a_inst()) {
-        vResMGR->LoadScene(kTownScene, "", "", glm::vec3(0.0f), glm::vec3(0.0f));
+        vResMGR->LoadScene(JQ_Constant::m_strSceneTown, "", "", glm::vec3(0.0f), glm::vec3(0.0f));
     }
     if (bACtive) {
         if (auto vShiftItemMGR = JQ_ShiftItemMGR::a_inst()) {

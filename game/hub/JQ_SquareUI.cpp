@@ -199,7 +199,8 @@ void JQ_SquareUI::OnStart()
     }
     auto vMissionMGR = JQ_MissionMGR::a_inst();
     if (vMissionMGR && vMissionMGR->CheckAttendReward() && !m_bCheckTutorialProceeding) {
-        OpenAttendPopup();
+        // Not over the news strip that the remote assets may open: after it.
+        StartRoutine(OpenAttendAfterNews());
     }
     auto vMainDB = m_vMainChar ? m_vMainChar->a_vCharacterDB() : nullptr;
     if (vMainDB) {

@@ -239,6 +239,11 @@ public:
     static std::string FormatRemainTime(engine::TimeSpan vSpan);
     // Waits for the banner popup to close, then offers the next stage.
     engine::Routine CheckCanClearNextStage();
+    // The attendance calendar is the open mission window.
+    bool IsAttendWindowOpen() const;
+    // Arrival shows one window at a time: the news strip, once its banners are known,
+    // then the attendance calendar, then the next-stage offer.
+    engine::Routine OpenAttendAfterNews();
     const engine::OrderedMap<int, Shared<JQ_WebDownData>>& a_vEnablePackage() const
     {
         return m_vEnablePackage;
@@ -344,6 +349,10 @@ private:
     bool m_bRightEnableFlag = false;
     bool m_bBottomEnableFlag = false;
     bool m_bLobbyStarted = false;
+    // The remote assets have settled whether the news strip opens on this visit.
+    bool m_bArrivalNewsDecided = false;
+    // The attendance calendar is due and waits for the news strip.
+    bool m_bAttendWaiting = false;
     static inline bool m_bGameFirstStart = true;
     std::string m_strTargetInfoName;
     int m_iCurrentHideIndex = -1;

@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/guild/JQ_BattleStatusType.h"
@@ -17,9 +18,6 @@
 #include "game/units/JQ_CharacterCtrl.h"
 
 namespace {
-
-constexpr const char* kHubScene = "ui_castle_town01";
-constexpr const char* kRealTimeRaidScene = "ui_scene_raid";
 
 // The game-room session whether or not it is logged in.
 Shared<JQ_Session> GameRoomHost()
@@ -103,14 +101,14 @@ void JQ_SquareUI::OnCompleteScene(int iStageID)
         return;
     }
     if (iStageID == 0) {
-        vLoader->a_strTargetScene(kHubScene);
+        vLoader->a_strTargetScene(JQ_Constant::m_strSceneTown);
         vLoader->LoadScene();
         return;
     }
     if (auto vResMGR = JQ_ResMGR::a_inst()) {
         vResMGR->a_iCurrentStageID(iStageID);
     }
-    vLoader->a_strTargetScene(kRealTimeRaidScene);
+    vLoader->a_strTargetScene(JQ_Constant::m_strSceneRTRaid);
     vLoader->LoadScene();
 }
 

@@ -15,11 +15,13 @@
 #include "engine/widgets/TextureWidget.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/data/charts/JQ_MissionType.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_FormulaData.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_Util.h"
 #include "game/hub/JQ_SquareUI.h"
+#include "game/missions/JQ_MissionInfoCtrl.h"
 #include "game/shop/JQ_ADScreenCtrl.h"
 #include "game/shop/JQ_ADScreenItemDATA.h"
 #include "game/shop/JQ_ShopBannerCtrl.h"
@@ -219,6 +221,7 @@ engine::Routine JQ_SquareUI::LoadRemoteAssets(UIObject vWaitUI)
     }
 
     // 6. Always.
+    m_bArrivalNewsDecided = true;
     ResetPackageBtn();
     ResetFreePickTime();
     if (vLoad->bNeedSave) {
@@ -238,12 +241,33 @@ engine::Routine JQ_SquareUI::LoadRemoteAssets(UIObject vWaitUI)
 
 engine::Routine JQ_SquareUI::CheckCanClearNextStage()
 {
-    while (a_vADScreenCTRL()) {
+    // The offer comes last, after the banners and the attendance calendar have closed.
+    while (a_vADScreenCTRL() || m_bAttendWaiting || IsAttendWindowOpen()) {
         co_await engine::NextFrame();
     }
     if (auto vNextStage = JQ_TryNextStageMGR::a_inst()) {
         vNextStage->CheckStage();
     }
+}
+
+engine::Routine JQ_SquareUI::OpenAttendAfterNews()
+{
+    m_bAttendWaiting = true;
+    while (!m_bArrivalNewsDecided || a_vADScreenCTRL()) {
+        co_await engine::NextFrame();
+    }
+    m_bAttendWaiting = false;
+    OpenAttendPopup();
+}
+
+bool JQ_SquareUI::IsAttendWindowOpen() const
+{
+    const auto& vMission = a_vMissionCTRL();
+    if (!vMission) {
+        return false;
+    }
+    const auto eType = vMission->a_eMissionType();
+    return eType == JQ_MissionType::attend || eType == JQ_MissionType::newbie_attend;
 }
 
 void JQ_SquareUI::ResetTownPopup(std::vector<Shared<JQ_ADScreenItemDATA>> vDATA)

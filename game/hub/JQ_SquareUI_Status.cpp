@@ -8,6 +8,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/device/CommunitySite.h"
+#include "engine/render/Bloom.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -47,6 +48,9 @@ namespace {
 
 constexpr int kMysteryBoxShopID = 301002;
 constexpr int kSculptureSpawnAnimID = 110;
+// The night's lamps and windows glow from a lower brightness than the day's sunlight.
+constexpr float kNightBloomThreshold = 0.3f;
+constexpr float kDayBloomThreshold = 0.6f;
 
 void SetShown(const UIObject& vObj, bool bShow)
 {
@@ -360,14 +364,22 @@ void JQ_SquareUI::ResetDayEffect()
     if (!vMorning || !vNight) {
         return;
     }
-    // The engine draws no bloom, so the threshold the two states set has no holder here.
+    const auto vCameraHandle = a_v3DCameraHandle().TryLock();
+    const auto vBloom =
+        vCameraHandle ? vCameraHandle->GetComponentInChildren<engine::Bloom>(true).TryLock() : nullptr;
     if (IsNightHour(engine::DateTime::Now().Hour())) {
         if (vMorning->IsActiveSelf()) {
             vMorning->SetActive(false);
+            if (vBloom) {
+                vBloom->SetThreshold(kNightBloomThreshold);
+            }
             vNight->SetActive(true);
         }
     } else if (!vMorning->IsActiveSelf()) {
         vMorning->SetActive(true);
+        if (vBloom) {
+            vBloom->SetThreshold(kDayBloomThreshold);
+        }
         vNight->SetActive(false);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Object.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
@@ -18,7 +19,7 @@
 #include "game/units/JQ_CharacterCtrl.h"
 
 ENGINE_DESCRIBE(JQ_SubjugatePlayerListCtrl, FIELD(m_vGrid), FIELD(m_vSubjugateInfoLabels),
-                METHOD(CloseSubjugate))
+                FIELD(m_vEmptyNote), METHOD(CloseSubjugate))
 
 namespace {
 
@@ -135,6 +136,9 @@ void JQ_SubjugatePlayerListCtrl::ResetSubjugateInfoLabels()
     const int iCount = static_cast<int>(m_vITEMs.size()) + (m_vMainChar ? 1 : 0);
     ResetFormatKEY(GetSubjugateInfoLabel(JQ_SubjugateInfoLabel::Participants),
                    "text_key_ui_format_participants", {iCount, kMaxParticipants});
+    if (m_vEmptyNote) {
+        m_vEmptyNote->SetActive(m_vITEMs.empty());
+    }
 }
 
 void JQ_SubjugatePlayerListCtrl::ResetTITLE()

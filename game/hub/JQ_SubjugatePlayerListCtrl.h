@@ -8,6 +8,7 @@
 namespace engine {
 class Grid;
 class Label;
+class Object;
 class TouchCollider;
 } // namespace engine
 
@@ -50,4 +51,6 @@ private:
     std::vector<Ref<JQ_FieldPlayerListItemCtrl>> m_vITEMs;
     Ref<engine::Grid> m_vGrid;
     std::vector<Ref<engine::Label>> m_vSubjugateInfoLabels;
+    // Says so while nobody else is in the field, in place of an empty list.
+    Ref<engine::Object> m_vEmptyNote;
 };

@@ -75,7 +75,7 @@ ENGINE_DESCRIBE(JQ_ResultCtrl, FIELD(m_vCutsceneCtrl), FIELD(m_vSuccessGroups), 
                 METHOD(CancelArenaMatch), METHOD(OnMatchingCancel), METHOD(ReturnTown),
                 METHOD(CloseReslutWindow), METHOD(Resume), METHOD(PopupDeviceSetup), METHOD(ClosePopupMSG),
                 METHOD(DoAPI_SaveCheck_Result), METHOD(ResetSaveState), METHOD(ShowWaiting),
-                METHOD(DestroyWaitUI), METHOD(MMORevival), METHOD(DeathToFail))
+                METHOD(DestroyWaitUI), METHOD(MMORevival), METHOD(DeathToFail), FIELD(m_vLiveFightNote))
 
 namespace {
 
@@ -149,7 +149,10 @@ void JQ_ResultCtrl::ConsecutivelyExplore()
         ShowObject(m_vConsecutivelyObject, false);
         return;
     }
-    m_fConsecutivelyTime -= engine::Time::Delta();
+    // The next stage must not start while the player is being asked whether to stop.
+    if (!m_vPopupMSG) {
+        m_fConsecutivelyTime -= engine::Time::Delta();
+    }
     ResetFormatKEY(m_vConsecutivelyTimeLabel, "text_key_seconds", {engine::TruncToInt(m_fConsecutivelyTime)});
     ShowObject(vLabelObject, true);
     ShowObject(m_vConsecutivelyObject, true);
@@ -185,6 +188,11 @@ void JQ_ResultCtrl::UpdateDeathTimers()
         if (m_fRemain <= 0.0f) {
             DeathToFail();
         }
+        return;
+    }
+    // The way out was taken and its save is on its way: the countdown must not bring the
+    // character back into the field meanwhile.
+    if (m_bDoSaveRES) {
         return;
     }
     const auto& vChar = m_vMainChar;

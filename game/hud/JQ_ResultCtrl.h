@@ -478,4 +478,6 @@ private:
     Ref<engine::Label> m_vRealTimeRaidResourceVALUE;
     // Shown over the reward column while it holds no row.
     Ref<engine::Object> m_vEmptyRewardNote;
+    // The pause view's line that a field played with others does not stop meanwhile.
+    Ref<engine::Object> m_vLiveFightNote;
 };

@@ -12,6 +12,7 @@
 #include "game/data/charts/JQ_StageData.h"
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_CharacterDB.h"
+#include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
@@ -31,9 +32,6 @@
 
 namespace {
 
-constexpr const char* kTownScene = "ui_castle_town01";
-constexpr const char* kStageSelectScene = "ui_scene_stage";
-constexpr const char* kShopScene = "ui_scene_shop";
 constexpr const char* kWaitingPopup = "Prefabs/UI/Common/popup_channel_waiting";
 constexpr int kTutorialStageID = 10500;
 
@@ -88,8 +86,8 @@ void JQ_ResultCtrl::OnAPIStageResult(bool bExit, std::string strFunc, Ref<JQ_Sce
     case JQ_StageType::kaya:
     case JQ_StageType::raid:
         // These results lead to the town rather than back to the stage list.
-        if (TargetsScene(vSceneLoader, kStageSelectScene)) {
-            vSceneLoader->a_strTargetScene(kTownScene);
+        if (TargetsScene(vSceneLoader, JQ_Constant::m_strSceneStage)) {
+            vSceneLoader->a_strTargetScene(JQ_Constant::m_strSceneTown);
         }
         StartRoutine(vAccount->DoAPI_PVE_STAGE_RESULT(iStageID, bSuccess,
                                                       CreateEventDelegate(Self(), strFunc, {vSceneLoader})));
@@ -99,11 +97,11 @@ void JQ_ResultCtrl::OnAPIStageResult(bool bExit, std::string strFunc, Ref<JQ_Sce
     case JQ_StageType::realtimeduel:
     case JQ_StageType::melee:
         if (auto vResMGR = JQ_ResMGR::a_inst()) {
-            vResMGR->LoadScene(kTownScene, {}, {}, glm::vec3(0.0f), glm::vec3(0.0f));
+            vResMGR->LoadScene(JQ_Constant::m_strSceneTown, {}, {}, glm::vec3(0.0f), glm::vec3(0.0f));
         }
         return;
     case JQ_StageType::territory: {
-        auto vOnFinish = TargetsScene(vSceneLoader, kShopScene)
+        auto vOnFinish = TargetsScene(vSceneLoader, JQ_Constant::m_strSceneShop)
                              ? CreateEventDelegate(Self(), "OnTerritoryToScene", {vSceneLoader})
                              : CreateEventDelegate(Self(), "OnRetryGuildTerritory");
         StartRoutine(
@@ -112,11 +110,11 @@ void JQ_ResultCtrl::OnAPIStageResult(bool bExit, std::string strFunc, Ref<JQ_Sce
     }
     case JQ_StageType::plunder: {
         AddPlunderPoints();
-        if (!vSceneLoader || TargetsScene(vSceneLoader, kTownScene)) {
+        if (!vSceneLoader || TargetsScene(vSceneLoader, JQ_Constant::m_strSceneTown)) {
             ResetPlunderEnd();
         }
-        const bool bLeaving =
-            TargetsScene(vSceneLoader, kShopScene) || TargetsScene(vSceneLoader, kTownScene);
+        const bool bLeaving = TargetsScene(vSceneLoader, JQ_Constant::m_strSceneShop) ||
+                              TargetsScene(vSceneLoader, JQ_Constant::m_strSceneTown);
         auto vOnFinish = bLeaving ? CreateEventDelegate(Self(), "OnTerritoryToScene", {vSceneLoader})
                                   : CreateEventDelegate(Self(), "OnRetryGuildTerritory");
         StartRoutine(vAccount->DoAPI_GUILD_PLUNDER_RESULT(GetPlunderSuccess(), vCharDB->a_lTerritoryPoint(),

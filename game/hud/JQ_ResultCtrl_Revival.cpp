@@ -13,6 +13,7 @@
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_FormulaData.h"
+#include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/foundation/JQ_UseOption.h"
@@ -411,7 +412,8 @@ void JQ_ResultCtrl::GotoStartUI()
     }
     engine::CommunitySite::Instance().StopWidget();
     if (auto vResMGR = JQ_ResMGR::a_inst()) {
-        vResMGR->LoadScene("ui_scene_start", "ui_scene_load", {}, glm::vec3(0.0f), glm::vec3(0.0f));
+        vResMGR->LoadScene(JQ_Constant::m_strSceneStart, JQ_Constant::m_strSceneLoad, {}, glm::vec3(0.0f),
+                           glm::vec3(0.0f));
     }
 }
 
@@ -463,11 +465,12 @@ void JQ_ResultCtrl::UnconnectState()
 
 void JQ_ResultCtrl::AskCancelConsecutivelyExplore()
 {
+    // Kept, so that the countdown waits for the answer.
     if (auto vUI = JQ_UIBase::a_vCurrentUI()) {
-        vUI->MessageBox(JQ_MBType::TwoButton,
-                        engine::Localization::Get("text_key_ui_ask_cancel_consecutively"),
-                        {"text_key_ui_ok", "text_key_ui_cancel"},
-                        {{CreateEventDelegate(Self(), "CancelConsecutivelyExplore")}, {}}, true);
+        m_vPopupMSG = vUI->MessageBox(
+            JQ_MBType::TwoButton, engine::Localization::Get("text_key_ui_ask_cancel_consecutively"),
+            {"text_key_ui_ok", "text_key_ui_cancel"},
+            {{CreateEventDelegate(Self(), "CancelConsecutivelyExplore")}, {}}, true);
     }
 }
 

@@ -180,6 +180,8 @@ void JQ_ResultCtrl::ActivePauseUI()
     ShowObject(GetPauseUI(ePauseGroups::btt_exit), true);
     ShowObject(GetPauseUI(ePauseGroups::btt_device_setup), true);
     ShowObject(GetPauseUI(ePauseGroups::btt_resume), true);
+    // Only time played alone stops; a field shared through the game room goes on.
+    ShowObject(m_vLiveFightNote, JQ_UIBase::a_bCanUseNET());
     EnableGoldExpTweens();
     if (!m_vStageData) {
         return;

@@ -24,6 +24,7 @@
 #include "game/data/charts/JQ_ResourceData.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_ItemBase.h"
+#include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/hub/JQ_SquareUI.h"
 #include "game/hub/JQ_StagePrepareCtrl.h"
@@ -171,8 +172,8 @@ std::vector<Shared<JQ_ShopData>> GambleRows(int iGroupID)
 
 std::string HalconName(int iGroupID)
 {
-    return JQ_ItemCtrl::GetElementTypeName(static_cast<JQ_ElementType>(iGroupID)) + " " +
-           engine::Localization::Get("text_key_ui_element") +
+    return engine::Localization::Get(JQ_ItemCtrl::GetElementTypeName(static_cast<JQ_ElementType>(iGroupID))) +
+           " " + engine::Localization::Get("text_key_ui_element") +
            engine::Localization::Get("text_key_ui_resource_halcon");
 }
 
@@ -691,13 +692,13 @@ void JQ_MissionCtrl::OnMoveButtonClick(Ref<engine::Object> vTouched)
     switch (eCategory) {
     case CT::adventure:
     case CT::earn_gear:
-        LoadSceneDirect("ui_scene_stage");
+        LoadSceneDirect(JQ_Constant::m_strSceneStage);
         return;
     case CT::grow_gear:
-        LoadSceneDirect("ui_scene_inventory");
+        LoadSceneDirect(JQ_Constant::m_strSceneInven);
         return;
     case CT::shop:
-        LoadSceneDirect("ui_scene_shop");
+        LoadSceneDirect(JQ_Constant::m_strSceneShop);
         return;
     case CT::daydungeon:
     case CT::arena:
@@ -724,5 +725,5 @@ void JQ_MissionCtrl::OnMoveButtonClick(Ref<engine::Object> vTouched)
         }
         return;
     }
-    LoadSceneDirect("ui_castle_town01");
+    LoadSceneDirect(JQ_Constant::m_strSceneTown);
 }

@@ -32,8 +32,8 @@ ENGINE_DESCRIBE(JQ_MissionInfoCtrl, FIELD(m_eMissionType), FIELD(m_vTitle), FIEL
                 FIELD(m_vTabSelectList), FIELD(m_vTabNewList), FIELD(m_vDailyPanel), FIELD(m_vDailyGrid),
                 FIELD(m_vPanel), FIELD(m_vGrid), FIELD(m_vMission), FIELD(m_vChallengeMissionList),
                 FIELD(m_vAttendList), FIELD(m_vSelectChallenge), FIELD(m_vAttendTITLE), FIELD(m_vNewbieDDay),
-                METHOD(OnTabSelect), METHOD(ResetSelectChallengeINFO), METHOD(OnCompleteTween),
-                METHOD(OnCompleteTweenFinished), METHOD(OnUpdateComplete))
+                FIELD(m_vEmptyNote), METHOD(OnTabSelect), METHOD(ResetSelectChallengeINFO),
+                METHOD(OnCompleteTween), METHOD(OnCompleteTweenFinished), METHOD(OnUpdateComplete))
 
 namespace {
 
@@ -276,6 +276,7 @@ void JQ_MissionInfoCtrl::InitScrollView()
     auto vMissionMGR = JQ_MissionMGR::a_inst();
     const auto vFound = vMissionMGR ? vMissionMGR->a_dicMission().find(m_eTabType)
                                     : engine::OrderedMap<MT, JQ_MissionMGR::MissionList>::iterator();
+    int iListed = 0;
     if (vMissionMGR && vFound != vMissionMGR->a_dicMission().end()) {
         auto& vList = vFound->second;
         engine::StableSort(vList, m_vSort);
@@ -293,12 +294,15 @@ void JQ_MissionInfoCtrl::InitScrollView()
                 continue;
             }
             vUI->SetName(std::to_string(i));
+            ++iListed;
             if (auto vRow = vUI->GetComponent<JQ_MissionCtrl>()) {
                 vRow->SetMissionInfoCtrl(SelfAs<JQ_MissionInfoCtrl>());
                 vRow->ResetMISSION(vMission);
             }
         }
     }
+    // An empty tab says so rather than show a bare frame.
+    SetActive(m_vEmptyNote, iListed == 0);
     ResetGridOffset();
     OnTabNew();
 }

@@ -100,6 +100,8 @@ private:
     std::vector<Ref<engine::Object>> m_vSelectChallenge;
     Ref<engine::Localize> m_vAttendTITLE;
     Ref<engine::Label> m_vNewbieDDay;
+    // Shown over the list area while the selected tab lists no mission.
+    Ref<engine::Object> m_vEmptyNote;
     JQ_MissionType m_eTabType = JQ_MissionType::count;
     Ref<JQ_UIBase> m_vHost;
     glm::vec3 m_vDailyPanelOriginPos{0.0f};

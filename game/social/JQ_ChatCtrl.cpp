@@ -55,7 +55,8 @@ ENGINE_DESCRIBE(JQ_ChatCtrl, FIELD(m_vChatInput), FIELD(m_vTable), FIELD(m_vScro
                 METHOD(OnClickFilterButton), METHOD(ResetSelectChannel), METHOD(SelectChannelInputButton),
                 METHOD(CloseChatting), METHOD(OnClickReinforceInfo), METHOD(ResetExitButton),
                 METHOD(OnWhisperMode), METHOD(OnWhisperListLoaded), METHOD(OnResetWhisperRoomList),
-                METHOD(OnSendWhisper), METHOD(OnLeaveRoom), METHOD(OnDeleteRoomConfirmed))
+                METHOD(OnSendWhisper), METHOD(OnLeaveRoom), METHOD(OnDeleteRoomConfirmed),
+                METHOD(SubmitChatInput))
 
 namespace {
 

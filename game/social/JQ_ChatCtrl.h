@@ -118,6 +118,8 @@ public:
     void SelectSendServerMessage();
     void SendServerMessage();
     void Select_Cancel();
+    // Return in the input does what the send button shown beside it does.
+    void SubmitChatInput();
     // Whisper requests, all on the chat channel.
     void SendWhisper(std::int64_t lTargetNo, std::string strText);
     void SendWhisperView(std::int64_t lTargetID);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/scene/Callback.h"
+#include "engine/scene/Object.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/TextInput.h"
 #include "game/api/core/JQ_AccountCtrl.h"
@@ -295,6 +296,20 @@ void JQ_ChatCtrl::SendServerMessage()
     }
     SendChat(GROUP_TYPE::COUNT, m_vChatInput->Value(), SHOW_TYPE::None, 0, SHOW_KIND::Count);
     m_vChatInput->SetValue({});
+}
+
+void JQ_ChatCtrl::SubmitChatInput()
+{
+    const auto IsShown = [](const Ref<engine::Object>& vButton) {
+        return vButton && vButton->IsActiveInHierarchy();
+    };
+    if (IsShown(m_vSendWhisperButton)) {
+        OnSendWhisper();
+    } else if (IsShown(m_vSendServerButton)) {
+        SelectSendServerMessage();
+    } else if (IsShown(m_vSendNormalButton)) {
+        SelectSendNormalMessage();
+    }
 }
 
 void JQ_ChatCtrl::Select_Cancel()

@@ -10,6 +10,7 @@
 #include "game/data/charts/JQ_StageData.h"
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_FormulaData.h"
+#include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/foundation/JQ_Util.h"
@@ -46,7 +47,6 @@ namespace {
 
 constexpr const char* kBattlefieldMoveCam = "Prefabs/Cutscene/Cutscene_move_cam_battlefield_call";
 constexpr const char* kRealTimeRaidReadyPopup = "Prefabs/UI/Common/popup_realtimeraid_ready";
-constexpr const char* kTownHub = "ui_castle_town01";
 
 Ref<JQ_NetworkCtrl> NetworkCtrl()
 {
@@ -255,7 +255,7 @@ bool JQ_PlayUI::OnSessionLoginError(int nError)
         break;
     default:
         if (auto vResMGR = JQ_ResMGR::a_inst()) {
-            vResMGR->LoadScene(kTownHub, "", "", glm::vec3(0.0f), glm::vec3(0.0f));
+            vResMGR->LoadScene(JQ_Constant::m_strSceneTown, "", "", glm::vec3(0.0f), glm::vec3(0.0f));
         }
         break;
     }

@@ -11,6 +11,7 @@
 #include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_TimeMGR.h"
 #include "game/hud/JQ_GamePanelCtrl.h"
@@ -119,7 +120,8 @@ void JQ_AutoUpdateMsgCtrl::GotoStartUI()
     NetworkSessionShutdown();
     CafeWidgetClose();
     if (auto vResMGR = JQ_ResMGR::a_inst()) {
-        vResMGR->LoadScene("ui_scene_start", "ui_scene_load", {}, glm::vec3(0.0f), glm::vec3(0.0f));
+        vResMGR->LoadScene(JQ_Constant::m_strSceneStart, JQ_Constant::m_strSceneLoad, {}, glm::vec3(0.0f),
+                           glm::vec3(0.0f));
     }
 }
 

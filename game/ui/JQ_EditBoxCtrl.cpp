@@ -4,6 +4,7 @@
 #include "engine/scene/Object.h"
 #include "engine/widgets/ClickTrigger.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
 #include "engine/widgets/Localize.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TextInput.h"
@@ -21,6 +22,10 @@ constexpr float kDisabledAlpha = 0.5f;
 void JQ_EditBoxCtrl::OnCreate()
 {
     JQ_SimpleComp::OnCreate();
+    // The template names the hint of the empty input by its text key.
+    if (m_vInput && !m_vInput->DefaultText().empty()) {
+        m_vInput->SetDefaultText(engine::Localization::Get(m_vInput->DefaultText()));
+    }
     CheckTextLength();
 }
 

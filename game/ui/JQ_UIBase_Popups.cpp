@@ -786,31 +786,31 @@ void JQ_UIBase::BeginLevelupLabelUI()
 
 void JQ_UIBase::OpenInventory()
 {
-    LoadSceneDirect("ui_scene_inventory");
+    LoadSceneDirect(JQ_Constant::m_strSceneInven);
 }
 
 void JQ_UIBase::OpenShopUpgradeStone()
 {
     SetShopTab(kShopTabUpgradeStone);
-    LoadSceneDirect("ui_scene_shop");
+    LoadSceneDirect(JQ_Constant::m_strSceneShop);
 }
 
 void JQ_UIBase::OpenShopZiro()
 {
     SetShopTab(kShopTabJewel);
-    LoadSceneDirect("ui_scene_shop");
+    LoadSceneDirect(JQ_Constant::m_strSceneShop);
 }
 
 void JQ_UIBase::OpenShopLife()
 {
     SetShopTab(kShopTabAdvPoint);
-    LoadSceneDirect("ui_scene_shop");
+    LoadSceneDirect(JQ_Constant::m_strSceneShop);
 }
 
 void JQ_UIBase::OpenShopSuppress()
 {
     SetShopTab(kShopTabSuppBoost);
-    LoadSceneDirect("ui_scene_shop");
+    LoadSceneDirect(JQ_Constant::m_strSceneShop);
 }
 
 void JQ_UIBase::OpenShopPackage(Ref<JQ_ShopBannerCtrl> vCtrl)
@@ -819,23 +819,24 @@ void JQ_UIBase::OpenShopPackage(Ref<JQ_ShopBannerCtrl> vCtrl)
         vShopMGR->a_iShopPakegeIndex(vCtrl->a_iBannerIndex());
     }
     SetShopTab(kShopTabPackage);
-    LoadSceneDirect("ui_scene_shop");
+    LoadSceneDirect(JQ_Constant::m_strSceneShop);
 }
 
 void JQ_UIBase::OpenGuild()
 {
-    LoadSceneDirect("ui_scene_guild");
+    LoadSceneDirect(JQ_Constant::m_strSceneGuild);
 }
 
 void JQ_UIBase::GotoCostumeShop()
 {
-    LoadSceneDirect("ui_scene_costume");
+    LoadSceneDirect(JQ_Constant::m_strSceneCostumeShop);
 }
 
 void JQ_UIBase::OpenGuildTerritory(JQ_StageType eType)
 {
     JQ_GuildChartDataMgr::m_eShowInnerFrame = kGuildFrameBattle;
-    LoadSceneDirect(eType == JQ_StageType::territory ? "ui_scene_guild" : "ui_castle_town01");
+    LoadSceneDirect(eType == JQ_StageType::territory ? JQ_Constant::m_strSceneGuild
+                                                     : JQ_Constant::m_strSceneTown);
 }
 
 void JQ_UIBase::OnClickInsertItemAtlas(Ref<JQ_SceneLoader> vSceneLoader, Ref<JQ_IndexCtrl> vCtrl)

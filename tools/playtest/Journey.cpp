@@ -291,6 +291,9 @@ engine::Status StepReader::UnitOptions(std::size_t index, bool wait)
             unit.full = word == "full" ? 1 : 0;
         } else if (word == "geared") {
             unit.geared = true;
+        } else if (word == "in" && at + 1 < m_args.size() && m_args[at + 1].text == "view") {
+            unit.inView = true;
+            ++at;
         } else if (word == "using") {
             read = SkillName(++at);
         } else if (word == "dressed" && at + 2 < m_args.size() && m_args[at + 1].text == "as" &&
@@ -317,7 +320,7 @@ engine::Status StepReader::UnitOptions(std::size_t index, bool wait)
         } else {
             read = engine::Failure(
                 fmt::format("a unit is told by near X Z [R], hp N, hp above N, full, hurt, geared, "
-                            "using \"SKILL\" and dressed as NAME{}, not \"{}\"",
+                            "using \"SKILL\", dressed as NAME and in view{}, not \"{}\"",
                             wait ? ", a wait by within SECONDS" : "", word));
         }
         if (!read) {
@@ -509,8 +512,8 @@ engine::Status StepReader::Server()
     if (verb == "fault") {
         if (m_args.size() < 3) {
             return engine::Failure(
-                "server fault TARGET delay|drop|refuse|garble|hold|lie|cut [ms=N] [result=N] [times=N] "
-                "[seed=N] [skip=N]");
+                "server fault TARGET delay|drop|refuse|garble|hold|lie|cut|flood|drip [ms=N] [result=N] "
+                "[times=N] [seed=N] [skip=N]");
         }
         auto target = value(1, false);
         if (!target) {
@@ -744,6 +747,29 @@ engine::Status StepReader::Read(std::string_view command)
         m_step.text = command;
         return Count(0, 0);
     }
+    if (command == "scroll") {
+        m_step.kind = StepKind::Wheel;
+        if (!Count(2, 2)) {
+            return engine::Failure("scroll TARGET NOTCHES");
+        }
+        if (!ReadNumber(m_args[1], m_step.delta.y)) {
+            return engine::Failure("scroll TARGET NOTCHES: the notches are a number");
+        }
+        return Target(0);
+    }
+    if (command == "resize") {
+        m_step.kind = StepKind::Resize;
+        if (!Count(2, 2)) {
+            return engine::Failure("resize WIDTH HEIGHT: two whole numbers of pixels");
+        }
+        int width = 0;
+        int height = 0;
+        if (!WholeNumber(0, width) || !WholeNumber(1, height) || width < 1 || height < 1) {
+            return engine::Failure("resize WIDTH HEIGHT: two whole numbers of pixels");
+        }
+        m_step.delta = {static_cast<float>(width), static_cast<float>(height)};
+        return {};
+    }
     if (command == "type") {
         m_step.kind = StepKind::Type;
         if (counted = Count(1, 1); !counted) {
@@ -868,6 +894,9 @@ std::string UnitCheck::Describe() const
     }
     if (!dressedAs.empty()) {
         text += " dressed as " + dressedAs;
+    }
+    if (inView) {
+        text += " in view";
     }
     return text;
 }

@@ -34,6 +34,10 @@ enum class StepKind : std::uint8_t {
     // The app goes to the background (`text` "background") or comes back.
     Background,
     Type,
+    // The mouse wheel over a target, by `delta.y` notches (away from the player above 0).
+    Wheel,
+    // The window takes the size in `delta`, in pixels.
+    Resize,
     WaitTime,
     WaitText,
     WaitNode,
@@ -114,6 +118,8 @@ struct UnitCheck {
     std::string look;
     // A character whose model wears the gear its record holds.
     bool geared = false;
+    // On screen, with nothing drawn between the 3D camera and its body.
+    bool inView = false;
 
     // As written in a journey: unit "Wild Hound" near 0 4 2 hurt.
     std::string Describe() const;

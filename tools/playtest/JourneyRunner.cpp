@@ -13,7 +13,9 @@
 #include "engine/core/Log.h"
 #include "engine/device/Input.h"
 #include "engine/device/NetworkActivity.h"
+#include "engine/device/Window.h"
 #include "engine/io/Files.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
@@ -42,6 +44,8 @@ const char* LevelName(engine::LogLevel level)
     return "?";
 }
 
+// One frame in so many is drawn; the rest are only stepped.
+constexpr int kDrawnFrameEvery = 30;
 // How often the screen is searched for a raw text key while frames run.
 constexpr int kRawKeyCheckFrames = 6;
 // Every localization key starts so; shown as it stands, it is a missing text.
@@ -50,8 +54,12 @@ constexpr const char* kTextKeyPrefix = "text_key_";
 // A visible label that shows a text key instead of its text.
 std::optional<std::string> RawTextKeyShown()
 {
-    for (const auto& seen : WidgetFinder::Visible()) {
-        if (seen.kind == "Label" && seen.text.find(kTextKeyPrefix) != std::string::npos) {
+    const auto keyShown = [](const engine::Widget& widget, const std::string& text) {
+        return widget.GetClass().IsA(engine::Label::StaticClass()) &&
+               text.find(kTextKeyPrefix) != std::string::npos;
+    };
+    for (const auto& seen : WidgetFinder::Visible(keyShown)) {
+        if (seen.kind == "Label") {
             return "#" + seen.path + " shows the raw text key \"" + seen.text + "\"";
         }
     }
@@ -245,6 +253,9 @@ engine::Status JourneyRunner::Frame()
 engine::Status JourneyRunner::OwnFrame(bool& due)
 {
     due = due || engine::NetworkActivity::InFlight() > 0;
+    // Nobody looks at most frames: a few are drawn, so that the draw pass still runs in
+    // every scene, and the one a picture is taken of.
+    engine::Graphics::SetDrawEachFrame(m_frame % kDrawnFrameEvery == 0);
     ClientHost::Frame(kFrameSeconds);
     due = due || engine::NetworkActivity::InFlight() > 0;
     if (auto errors = TakeErrors(); !errors.empty()) {
@@ -301,6 +312,19 @@ engine::Status JourneyRunner::RunStep(const JourneyStep& step)
     case StepKind::Type:
         engine::Input::PushText(step.text);
         return Frames(1);
+    case StepKind::Wheel: {
+        auto aim = WidgetFinder::Aim(step.target);
+        if (!aim) {
+            return engine::Failure(aim.Error());
+        }
+        engine::Input::PushPointer(engine::InputEvent::Kind::PointerMove, 0, aim.Value());
+        engine::Input::PushWheel({0.0f, step.delta.y});
+        return Frames(2);
+    }
+    case StepKind::Resize:
+        engine::Window::SetSize(static_cast<int>(step.delta.x), static_cast<int>(step.delta.y));
+        // One frame lays the screens out for the new size, the next draws them.
+        return Frames(2);
     case StepKind::WaitTime:
         return Seconds(step.seconds);
     case StepKind::WaitText:
@@ -481,9 +505,10 @@ void JourneyRunner::PrintUnits(int line) const
 {
     std::printf("units at line %d (scene %s):\n", line, engine::World::CurrentScene().Name().c_str());
     for (const auto& unit : UnitFinder::All()) {
-        std::printf("  %-20s %d/%d at (%.1f, %.1f)%s%s\n", unit.name.c_str(), unit.hp, unit.maxHp,
+        std::printf("  %-20s %d/%d at (%.1f, %.1f)%s%s%s\n", unit.name.c_str(), unit.hp, unit.maxHp,
                     unit.position.x, unit.position.z, unit.dying ? " dying" : "",
-                    unit.skill.empty() ? "" : (" using " + unit.skill).c_str());
+                    unit.skill.empty() ? "" : (" using " + unit.skill).c_str(),
+                    unit.inView ? "" : (" hidden by " + unit.hiddenBy).c_str());
         if (!unit.look.empty()) {
             std::printf("  %-20s wearing %s\n", "", fmt::format("{}", fmt::join(unit.look, ", ")).c_str());
         }

@@ -12,6 +12,7 @@
 #include "engine/device/Input.h"
 #include "engine/device/Window.h"
 #include "engine/io/Files.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/UiRoot.h"
 #include "tools/playtest/ClientHost.h"
@@ -225,6 +226,8 @@ engine::Result<std::filesystem::path> JourneyRunner::SaveShot(const std::string&
     if (!path) {
         return engine::Failure("not a picture name: " + name);
     }
+    // Frames are drawn only now and then: the picture is of this one.
+    engine::Graphics::DrawFrame();
     auto pixels = engine::Window::ReadPixels();
     if (!pixels) {
         return engine::Failure("no picture of the screen: " + pixels.Error());

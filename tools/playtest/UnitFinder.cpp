@@ -1,13 +1,18 @@
 #include "tools/playtest/UnitFinder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -87,6 +92,71 @@ bool WearsItsGear(const Ref<JQ_UnitBase>& unit)
     return true;
 }
 
+// Whether the segment from `from` to `to` passes through the box.
+bool SegmentCrosses(glm::vec3 from, glm::vec3 to, const engine::Bounds& box)
+{
+    const glm::vec3 low = box.Min();
+    const glm::vec3 high = box.Max();
+    const glm::vec3 way = to - from;
+    float enter = 0.0f;
+    float leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(way[axis]) < 1e-6f) {
+            if (from[axis] < low[axis] || from[axis] > high[axis]) {
+                return false;
+            }
+            continue;
+        }
+        float near = (low[axis] - from[axis]) / way[axis];
+        float far = (high[axis] - from[axis]) / way[axis];
+        if (near > far) {
+            std::swap(near, far);
+        }
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+        if (enter > leave) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "" when the main camera sees the unit's chest and head with no mesh of the scene
+// in the way, else what hides it. Boxes around the meshes stand for them, so a check
+// errs toward hidden.
+std::string WhatHides(const engine::Object& unit)
+{
+    auto camera = engine::Camera::Main().TryLock();
+    if (!camera) {
+        return "no camera";
+    }
+    const glm::vec3 eye = camera->GetObject()->Position();
+    const glm::vec4 screen = camera->PixelRect();
+    for (const float height : {1.0f, 1.6f}) {
+        const glm::vec3 point = unit.Position() + glm::vec3(0.0f, height, 0.0f);
+        const glm::vec3 shown = camera->WorldToScreenPoint(point);
+        if (shown.z <= 0.0f || shown.x < screen.x || shown.y < screen.y || shown.x > screen.x + screen.z ||
+            shown.y > screen.y + screen.w) {
+            return "off screen";
+        }
+        for (const auto& component : engine::World::FindAll(engine::Renderer::StaticClass())) {
+            auto renderer = component.As<engine::Renderer>();
+            if (!renderer || !renderer->IsActiveAndEnabled()) {
+                continue;
+            }
+            auto object = renderer->GetObject().Lock();
+            if (object.get() == &unit || object->IsChildOf(unit.Self()) ||
+                !camera->SeesLayer(object->Layer())) {
+                continue;
+            }
+            if (SegmentCrosses(eye, point, renderer->WorldBounds())) {
+                return object->Name();
+            }
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 std::vector<SeenUnit> UnitFinder::All()
@@ -113,6 +183,8 @@ std::vector<SeenUnit> UnitFinder::All()
         seen.skill = SkillInUse(unit);
         seen.look = LookOf(unit);
         seen.geared = WearsItsGear(unit);
+        seen.hiddenBy = WhatHides(*object);
+        seen.inView = seen.hiddenBy.empty();
         units.push_back(std::move(seen));
     }
     return units;
@@ -143,6 +215,9 @@ bool UnitFinder::Meets(const UnitCheck& check)
         if (check.geared && !unit.geared) {
             continue;
         }
+        if (check.inView && !unit.inView) {
+            continue;
+        }
         return true;
     }
     return false;
@@ -157,8 +232,9 @@ std::string UnitFinder::Describe(const std::string& name, bool placesOnly)
         }
         const auto hp = placesOnly ? std::string() : fmt::format(" {}/{}", unit.hp, unit.maxHp);
         const auto skill = placesOnly || unit.skill.empty() ? std::string() : " using " + unit.skill;
-        text += fmt::format("{}{}{} at ({:.1f}, {:.1f}){}{}", text.empty() ? "" : "; ", unit.name, hp,
-                            unit.position.x, unit.position.z, unit.dying ? " dying" : "", skill);
+        const auto hidden = placesOnly || unit.inView ? std::string() : " hidden by " + unit.hiddenBy;
+        text += fmt::format("{}{}{} at ({:.1f}, {:.1f}){}{}{}", text.empty() ? "" : "; ", unit.name, hp,
+                            unit.position.x, unit.position.z, unit.dying ? " dying" : "", skill, hidden);
     }
     return text.empty() ? "no unit of that name" : text;
 }

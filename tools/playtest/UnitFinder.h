@@ -25,6 +25,11 @@ struct SeenUnit {
     // A character whose shown gear parts each wear the mesh pack of the gear its record
     // puts there.
     bool geared = false;
+    // On the main camera's screen with nothing drawn between the camera and its body:
+    // no mesh of the scene (its own aside) stands in the way of its chest and head.
+    bool inView = false;
+    // What stands in the way when it is not in view: an object's name, or "off screen".
+    std::string hiddenBy;
 };
 
 class UnitFinder {

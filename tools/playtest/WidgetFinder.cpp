@@ -60,10 +60,21 @@ bool InsideWindow(glm::vec2 point)
            point.y < static_cast<float>(engine::Window::Height());
 }
 
-std::optional<VisibleWidget> SeenAs(const Ref<engine::Widget>& widget)
+// The cheap checks and the text come first: most widgets are turned away before their
+// clip, place and path are worked out.
+std::optional<VisibleWidget> SeenAs(const Ref<engine::Widget>& widget, const WidgetFinder::Filter& wanted)
 {
     auto live = widget.TryLock();
-    if (!live || !live->IsActiveAndEnabled() || live->FinalAlpha() < kInvisibleAlpha) {
+    if (!live || !live->IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    VisibleWidget seen;
+    if (auto label = widget.As<engine::Label>()) {
+        seen.text = StripColorMarkup(label->Text());
+    } else if (auto sprite = widget.As<engine::Sprite>()) {
+        seen.text = sprite->SpriteName();
+    }
+    if ((wanted && !wanted(*live, seen.text)) || live->FinalAlpha() < kInvisibleAlpha) {
         return std::nullopt;
     }
     const auto centre = CentreOf(*live);
@@ -75,15 +86,9 @@ std::optional<VisibleWidget> SeenAs(const Ref<engine::Widget>& widget)
     if (!point || !InsideWindow(*point)) {
         return std::nullopt;
     }
-    VisibleWidget seen;
     seen.widget = widget;
     seen.path = WidgetFinder::PathOf(live->GetObject());
     seen.kind = live->GetClass().Name();
-    if (auto label = widget.As<engine::Label>()) {
-        seen.text = StripColorMarkup(label->Text());
-    } else if (auto sprite = widget.As<engine::Sprite>()) {
-        seen.text = sprite->SpriteName();
-    }
     seen.screenPoint = *point;
     return seen;
 }
@@ -148,11 +153,11 @@ std::string StripColorMarkup(std::string_view text)
     return plain;
 }
 
-std::vector<VisibleWidget> WidgetFinder::Visible()
+std::vector<VisibleWidget> WidgetFinder::Visible(const Filter& wanted)
 {
     std::vector<VisibleWidget> visible;
     for (const auto& component : engine::World::FindAll(engine::Widget::StaticClass())) {
-        if (auto seen = SeenAs(component.As<engine::Widget>())) {
+        if (auto seen = SeenAs(component.As<engine::Widget>(), wanted)) {
             visible.push_back(std::move(*seen));
         }
     }
@@ -161,16 +166,12 @@ std::vector<VisibleWidget> WidgetFinder::Visible()
 
 std::vector<VisibleWidget> WidgetFinder::LabelsWith(std::string_view text, bool partial)
 {
-    std::vector<VisibleWidget> found;
-    for (auto& seen : Visible()) {
-        if (!seen.widget.As<engine::Label>()) {
-            continue;
+    return Visible([text, partial](const engine::Widget& widget, const std::string& shown) {
+        if (!widget.GetClass().IsA(engine::Label::StaticClass())) {
+            return false;
         }
-        if (partial ? seen.text.find(text) != std::string::npos : seen.text == text) {
-            found.push_back(std::move(seen));
-        }
-    }
-    return found;
+        return partial ? shown.find(text) != std::string::npos : shown == text;
+    });
 }
 
 engine::Ref<engine::Object> WidgetFinder::FindPath(std::string_view path)

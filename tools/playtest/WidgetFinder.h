@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,7 +37,11 @@ struct VisibleWidget {
 // Reads the screen as the player sees it, through the toolkit and the cameras.
 class WidgetFinder {
 public:
-    static std::vector<VisibleWidget> Visible();
+    // Whether a widget is of interest, from the widget and its text (a label's without
+    // markup, a sprite's name), before the costlier checks of its clip and place.
+    using Filter = std::function<bool(const engine::Widget& widget, const std::string& text)>;
+
+    static std::vector<VisibleWidget> Visible(const Filter& wanted = {});
     // Visible labels whose text equals `text` (exact) or holds it (`partial`).
     static std::vector<VisibleWidget> LabelsWith(std::string_view text, bool partial);
     // An active object by its path from a root.

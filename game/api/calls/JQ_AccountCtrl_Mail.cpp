@@ -15,6 +15,10 @@
 #include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/missions/JQ_MissionMGR.h"
+#include "game/net/packets/SHOW_ACTION_TYPE.h"
+#include "game/shop/JQ_RewardType.h"
+#include "game/shop/JQ_ShopResultItemCtrl.h"
+#include "game/shop/JQ_ShopResultItemType.h"
 #include "game/social/JQ_LetterBoxCtrl.h"
 #include "game/social/JQ_MailMGR.h"
 #include "game/ui/JQ_UIBase.h"
@@ -22,6 +26,8 @@
 namespace {
 
 using STEP = JQ_AccountCtrl::STEP;
+
+constexpr const char* kShopResultUI = "Prefabs/UI/Common/popup_shop_result";
 
 // The wait popup of a mail call and the screen it belongs to.
 struct WaitPopup {
@@ -63,6 +69,31 @@ std::string RewardList(const JQ_AccountCtrl& vAccount, const Ref<JQ_MailMGR>& vM
         vLIST.Add(std::move(vRow));
     }
     return vLIST.Count() == 0 ? std::string() : engine::UrlEncode(vLIST.ToText());
+}
+
+// Opens the card popup for the items the mails held; false when it cannot open.
+bool OpenMailRewardCards(const engine::Ref<JQ_LetterBoxCtrl>& vCtrl)
+{
+    auto vMailMGR = JQ_MailMGR::a_inst();
+    auto vScreen = JQ_UIBase::a_vCurrentUI();
+    auto vUI = vScreen ? vScreen->AddDynamicUI(kShopResultUI, vScreen->a_vPopupUIs()) : nullptr;
+    if (!vUI) {
+        return false;
+    }
+    auto vResultCtrl = vUI->GetComponent<JQ_ShopResultItemCtrl>();
+    if (!vResultCtrl) {
+        vScreen->DestroyUI(vUI);
+        return false;
+    }
+    // The popup takes the mails out of the box itself once the player has seen the
+    // cards and closes it.
+    vResultCtrl->a_vMailCtrl(vCtrl);
+    const auto iCount = static_cast<int>(vMailMGR->a_vResultItemGUID().size());
+    const auto eCardType = iCount > 1 ? JQ_ShopResultItemType::Ten : JQ_ShopResultItemType::One;
+    vResultCtrl->ResetShopResultItem(eCardType, JQ_RewardType::Mail, SHOW_ACTION_TYPE::Pick, iCount);
+    vResultCtrl->OnHideMenu(true);
+    vScreen->a_vShopResultCTRL(vResultCtrl);
+    return true;
 }
 
 } // namespace
@@ -110,13 +141,13 @@ engine::Routine JQ_AccountCtrl::DoAPI_MAIL_GETREWARD(engine::Ref<JQ_LetterBoxCtr
     }
     co_await DoAPI_MISSIONS_UPDATE(nullptr);
     vMailMGR = JQ_MailMGR::a_inst();
-    if (vMailMGR) {
-        // The shop's card popup for received items is not there yet: items and
-        // resources alike go to the mailbox's own result box.
-        vMailMGR->ResetGetRewardApiResult();
-    }
-    if (vCtrl) {
-        vCtrl->OnGetMailRewardComplete();
+    if (!vMailMGR || vMailMGR->a_vResultItemGUID().empty() || !OpenMailRewardCards(vCtrl)) {
+        if (vMailMGR) {
+            vMailMGR->ResetGetRewardApiResult();
+        }
+        if (vCtrl) {
+            vCtrl->OnGetMailRewardComplete();
+        }
     }
     ExecDelegate(onFinish);
 }

@@ -4,7 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Callback.h"
+#include "engine/scene/EnumNames.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/PlayTween.h"
+#include "game/ui/JQ_MenuStyle.h"
 #include "tests/sample/SampleParts.h"
 #include "tests/support/WorldTest.h"
 #include "tests/unit/content/ContentFixture.h"
@@ -305,5 +309,99 @@ TEST_F(TemplateTest, APathOverrideNeedsABlockAndAnObjectOfIt)
         auto root = reader.ReadTemplate(Yaml(yaml), "case");
         ASSERT_FALSE(root.Ok()) << yaml;
         EXPECT_NE(root.Error().find(message), std::string::npos) << root.Error();
+    }
+}
+
+TEST_F(TemplateTest, AnEnumFieldTakesItsNamesOrANumber)
+{
+    TemplateReader reader(&m_lookup);
+    auto root = reader.ReadTemplate(Yaml(R"(
+components:
+  - class: Label
+    fields: {m_overflow: ResizeHeight, m_pivot: 3}
+  - class: PlayTween
+    fields: {m_direction: Reverse}
+)"),
+                                    "named");
+    ASSERT_TRUE(root.Ok()) << root.Error();
+    auto label = root.Value()->GetComponent<Label>();
+    EXPECT_EQ(label->GetOverflow(), Overflow::ResizeHeight);
+    EXPECT_EQ(label->GetPivot(), Pivot::Left);
+    EXPECT_EQ(root.Value()->GetComponent<PlayTween>()->Direction(), PlayDirection::Reverse);
+    // A long list keeps its last names, with their own values.
+    EXPECT_EQ(EnumNames::ValueOf(typeid(JQ_MenuStyle), "AncientForce"), 28);
+    EXPECT_EQ(EnumNames::ValueOf(typeid(JQ_MenuStyle), "None"), 255);
+
+    const struct {
+        const char* value;
+        const char* fault;
+    } faults[] = {
+        {"Tall", "unknown name Tall (Overflow: ShrinkContent, ClampContent, ResizeFreely, ResizeHeight)"},
+        {"resizeheight", "unknown name resizeheight (Overflow: ShrinkContent, ClampContent, ResizeFreely, "
+                         "ResizeHeight)"},
+        {"[1]", "expected an integer or a name"},
+    };
+    for (const auto& [value, fault] : faults) {
+        TemplateReader strict(&m_lookup);
+        auto wrong = strict.ReadTemplate(
+            Yaml(std::string("components: [{class: Label, fields: {m_overflow: ") + value + "}}]"), "wrong");
+        ASSERT_FALSE(wrong.Ok()) << value;
+        ASSERT_EQ(strict.Faults().size(), 1u) << value;
+        EXPECT_EQ(strict.Faults()[0].message, fault);
+    }
+}
+
+TEST_F(TemplateTest, ARepeatedChildStandsForNumberedCopiesAStepApart)
+{
+    m_lookup.Add("Prefabs/Other", kOther);
+    TemplateReader reader(&m_lookup);
+    auto root = reader.ReadTemplate(Yaml(R"(
+name: strip
+components:
+  - class: SampleBlock
+    fields: {target: "#Icon12/Mark"}
+children:
+  - name: Icon
+    repeat: {count: 12, step: [64, 0, 0]}
+    position: [-10, 5, 0]
+    components: [{class: Label, fields: {m_overflow: ResizeHeight}}]
+    children: [{name: Mark}]
+  - name: Few
+    repeat: {count: 3}
+    base: Prefabs/Other
+  - name: Tail
+)"),
+                                    "strip");
+    ASSERT_TRUE(root.Ok()) << root.Error();
+    const auto& strip = *root.Value();
+    std::vector<std::string> names;
+    for (const auto& child : strip.ChildrenOwned()) {
+        names.push_back(child->Name());
+    }
+    const std::vector<std::string> expected = {"Icon01", "Icon02", "Icon03", "Icon04", "Icon05", "Icon06",
+                                               "Icon07", "Icon08", "Icon09", "Icon10", "Icon11", "Icon12",
+                                               "Few1",   "Few2",   "Few3",   "Tail"};
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(strip.Find("Icon01")->LocalPosition(), glm::vec3(-10, 5, 0));
+    EXPECT_EQ(strip.Find("Icon12")->LocalPosition(), glm::vec3(-10 + 11 * 64, 5, 0));
+    EXPECT_EQ(strip.Find("Icon07")->GetComponent<Label>()->GetOverflow(), Overflow::ResizeHeight);
+    EXPECT_TRUE(strip.GetComponent<SampleBlock>()->target == strip.Find("Icon12/Mark"));
+    EXPECT_EQ(strip.Find("Few3")->GetComponent<SampleBlock>()->caption, "elsewhere");
+
+    const std::pair<const char*, const char*> faults[] = {
+        {"name: s\nchildren: [{name: A, repeat: {count: 0}}]", "repeat needs a count from 1 to 1000"},
+        {"name: s\nchildren: [{name: A, repeat: {count: 1001}}]", "repeat needs a count from 1 to 1000"},
+        {"name: s\nchildren: [{name: A, repeat: {count: many}}]", "repeat needs a count from 1 to 1000"},
+        {"name: s\nchildren: [{name: A, repeat: 3}]", "repeat is {count: N, step: [x, y, z]}"},
+        {"name: s\nchildren: [{name: A, repeat: {count: 2, gap: 1}}]", "unknown key 'gap'"},
+        {"name: s\nchildren: [{repeat: {count: 2}}]", "a repeated object needs a name to number"},
+        {"name: s\nrepeat: {count: 2}", "unknown key 'repeat'"},
+        {"base: Prefabs/Other\nchildren: [{path: Body, repeat: {count: 2}}]", "unknown key 'repeat'"},
+    };
+    for (const auto& [yaml, message] : faults) {
+        TemplateReader strict(&m_lookup);
+        auto wrong = strict.ReadTemplate(Yaml(yaml), "case");
+        ASSERT_FALSE(wrong.Ok()) << yaml;
+        EXPECT_NE(wrong.Error().find(message), std::string::npos) << yaml << ": " << wrong.Error();
     }
 }

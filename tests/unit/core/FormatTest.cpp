@@ -158,3 +158,41 @@ TEST(Format, DateTimeAndSpanFormats)
     EXPECT_EQ(FormatTimeSpan(-span, "%h"), "2");
     EXPECT_EQ(FormatTimeSpan(TimeSpan::MinValue(), "dddddddd"), "10675199");
 }
+
+TEST(Format, KoreanParticlesFollowTheWordBeforeThem)
+{
+    struct Case {
+        const char* pattern;
+        const char* word;
+        const char* expected;
+    };
+    const Case cases[] = {
+        // A final consonant takes the first form, a vowel the second.
+        {"{0}을(를) 얻었습니다.", "불씨 세트", "불씨 세트를 얻었습니다."},
+        {"{0}을(를) 얻었습니다.", "검", "검을 얻었습니다."},
+        {"{0}를(을) 얻었습니다.", "검", "검을 얻었습니다."},
+        {"{0}이(가) 열렸습니다", "상자", "상자가 열렸습니다"},
+        {"{0}이(가) 열렸습니다", "문", "문이 열렸습니다"},
+        {"{0}은(는) 준비 중", "전사", "전사는 준비 중"},
+        {"{0}와(과) 함께", "동료", "동료와 함께"},
+        {"{0}와(과) 함께", "길드원", "길드원과 함께"},
+        // A final ㄹ takes "로", like a vowel, and only there.
+        {"{0}(으)로 이동", "마을", "마을로 이동"},
+        {"{0}으로(로) 이동", "탑", "탑으로 이동"},
+        {"{0}을(를)", "마을", "마을을"},
+        // Digits end as they are read: 3 (삼), 2 (이), 1 (일).
+        {"{0}을(를)", "3", "3을"},
+        {"{0}을(를)", "x2", "x2를"},
+        {"{0}(으)로", "1", "1로"},
+        // Colour markup between the word and the particle is looked through.
+        {"{0}을(를) 뽑았습니다", "[FF8800]전설 검[-]", "[FF8800]전설 검[-]을 뽑았습니다"},
+        {"{0}을(를) 뽑았습니다", "[FF8800]나무 방패[-]", "[FF8800]나무 방패[-]를 뽑았습니다"},
+        // A word whose reading is unknown keeps both forms, as does a pair after a blank.
+        {"{0}을(를)", "Arden", "Arden을(를)"},
+        {"{0} 을(를)", "검", "검 을(를)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Format(c.pattern, c.word), c.expected) << c.pattern << " / " << c.word;
+    }
+    EXPECT_EQ(Format("{0}(+{1})", "검", 3), "검(+3)");
+}

@@ -1,5 +1,6 @@
 // Notifications, the address opener, the web view, analytics, clipboard.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,8 +21,9 @@
 #include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/UiRoot.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/WorldTest.h"
 #include "tests/unit/device/AnswerRecorder.h"
 
@@ -132,38 +134,92 @@ TEST(UrlOpenerTest, RefusedAddressesAndMissingProgramsFail)
     EXPECT_FALSE(FileExists(log));
 }
 
-TEST_F(PlatformTest, WebViewKeepsItsHistoryAndAnswersLater)
+// Short pages by name; any other address is missing.
+void ServePages(const ReceivedRequest& request, Connection& connection)
 {
+    if (request.target == "/missing") {
+        connection.Send(Reply(404, "Not Found", "<p>no such page</p>"));
+    } else if (request.target == "/blank") {
+        connection.Send(Reply(200, "OK", "<html><body><script>var shown = 1;</script></body></html>"));
+    } else {
+        const std::string name = request.target.substr(1);
+        connection.Send(Reply(200, "OK",
+                              "<html><head><title>Page " + name + "</title></head><body><p>About " + name +
+                                  ".</p></body></html>"));
+    }
+}
+
+TEST_F(PlatformTest, WebViewKeepsItsHistoryAndAnswersWhenEachPageHasCome)
+{
+    LoopbackServer server(ServePages);
     auto object = Object::Create("popup");
     auto recorder = object->AddComponent<DeviceAnswerRecorder>();
     auto view = object->AddComponent<WebView>();
     view->Init(Callback::Make(recorder, "OnText"), Callback::Make(recorder, "OnText"),
                Callback::Make(recorder, "OnText"), Callback::Make(recorder, "OnNavigation"));
-    view->LoadUrl("https://example.org/one");
-    view->LoadUrl("https://example.org/two");
-    EXPECT_TRUE(recorder->calls.empty());
+    const auto loaded = [&](std::size_t count) {
+        return FramesUntil([&] {
+            return std::count_if(recorder->calls.begin(), recorder->calls.end(), [](const std::string& call) {
+                       return call.starts_with("OnText:");
+                   }) >= static_cast<std::ptrdiff_t>(count);
+        });
+    };
+    view->LoadUrl(server.Url("/one"));
+    ASSERT_TRUE(loaded(1));
+    view->LoadUrl(server.Url("/two"));
     EXPECT_TRUE(view->CanGoBack());
     EXPECT_FALSE(view->CanGoForward());
+    ASSERT_TRUE(loaded(2));
     view->GoBack();
-    EXPECT_EQ(view->Address(), "https://example.org/one");
+    EXPECT_EQ(view->Address(), server.Url("/one"));
     EXPECT_TRUE(view->CanGoForward());
+    ASSERT_TRUE(loaded(3));
     // A new page drops the pages ahead of the current one.
-    view->LoadUrl("https://example.org/three");
+    view->LoadUrl(server.Url("/three"));
     EXPECT_FALSE(view->CanGoForward());
+    ASSERT_TRUE(loaded(4));
     view->LoadUrl("file:///etc/passwd");
-    EXPECT_EQ(view->Address(), "https://example.org/three");
-    Frames(1);
+    EXPECT_EQ(view->Address(), server.Url("/three"));
+    ASSERT_TRUE(loaded(5));
     EXPECT_EQ(recorder->calls, (std::vector<std::string>{
-                                   "OnText:https://example.org/one",
                                    "OnNavigation",
-                                   "OnText:https://example.org/two",
+                                   "OnText:" + server.Url("/one"),
                                    "OnNavigation",
-                                   "OnText:https://example.org/one",
+                                   "OnText:" + server.Url("/two"),
                                    "OnNavigation",
-                                   "OnText:https://example.org/three",
+                                   "OnText:" + server.Url("/one"),
                                    "OnNavigation",
+                                   "OnText:" + server.Url("/three"),
                                    "OnText:cannot open file:///etc/passwd",
                                }));
+}
+
+TEST_F(PlatformTest, AWebPageThatCannotBeHadAnswersWithAnErrorInsteadOfLoaded)
+{
+    LoopbackServer server(ServePages);
+    auto object = Object::Create("popup");
+    auto recorder = object->AddComponent<DeviceAnswerRecorder>();
+    auto view = object->AddComponent<WebView>();
+    view->Init(nullptr, Callback::Make(recorder, "OnText"), Callback::Make(recorder, "OnNavigation"),
+               nullptr);
+    struct Case {
+        std::string address;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {server.Url("/missing"), "404"},
+        {server.Url("/blank"), "nothing to show"},
+        // Nothing listens on port 9 of the loopback.
+        {"http://127.0.0.1:9/guide", "could not be opened"},
+    };
+    for (const auto& page : cases) {
+        recorder->calls.clear();
+        view->LoadUrl(page.address);
+        ASSERT_TRUE(FramesUntil([&] { return !recorder->calls.empty(); })) << page.address;
+        ASSERT_EQ(recorder->calls.size(), 1u);
+        EXPECT_TRUE(recorder->calls[0].starts_with("OnText:The page " + page.address)) << recorder->calls[0];
+        EXPECT_NE(recorder->calls[0].find(page.reason), std::string::npos) << recorder->calls[0];
+    }
 }
 
 TEST_F(PlatformTest, AWebViewDestroyedBeforeItsAnswerStaysSilent)
@@ -172,14 +228,16 @@ TEST_F(PlatformTest, AWebViewDestroyedBeforeItsAnswerStaysSilent)
     auto recorder = Object::Create("screen")->AddComponent<DeviceAnswerRecorder>();
     auto view = object->AddComponent<WebView>();
     view->Init(nullptr, nullptr, Callback::Make(recorder, "OnText"), nullptr);
-    view->LoadUrl("https://example.org");
+    LoopbackServer server(ServePages);
+    view->LoadUrl(server.Url("/one"));
     Object::Destroy(object);
-    Frames(2);
+    FramesFor(0.5);
     EXPECT_TRUE(recorder->calls.empty());
 }
 
-TEST_F(PlatformTest, WebViewShowsTheAddressOverItsAreaInUiUnits)
+TEST_F(PlatformTest, WebViewDrawsThePageOverItsAreaInUiUnits)
 {
+    LoopbackServer server(ServePages);
     Window::SetSize(1920, 1080);
     auto root = Object::Create("Root");
     root->SetLayer("UI");
@@ -189,16 +247,29 @@ TEST_F(PlatformTest, WebViewShowsTheAddressOverItsAreaInUiUnits)
     auto view = popup->AddComponent<WebView>();
     // A quarter of the screen right and up from the centre, half of it in size.
     view->SetArea({480.0f, -270.0f}, {960.0f, 540.0f});
-    view->LoadUrl("https://example.org/notice");
+    view->LoadUrl(server.Url("/tower"));
     view->SetVisible(true);
     auto panel = popup->Find("WebViewPanel");
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->IsActiveInHierarchy());
-    EXPECT_EQ(panel->GetComponent<Sprite>()->Width(), 640);
-    EXPECT_EQ(panel->GetComponent<Sprite>()->Height(), 360);
+    EXPECT_EQ(panel->GetComponent<TextureWidget>()->Width(), 640);
+    EXPECT_EQ(panel->GetComponent<TextureWidget>()->Height(), 360);
     EXPECT_NEAR(panel->Position().x, 320.0f, 0.01f);
     EXPECT_NEAR(panel->Position().y, 180.0f, 0.01f);
-    EXPECT_EQ(panel->Find("Address")->GetComponent<Label>()->Text(), "https://example.org/notice");
+    // The address stands alone until the page has come.
+    auto address = panel->Find("Address");
+    EXPECT_EQ(address->GetComponent<Label>()->Text(), server.Url("/tower"));
+    EXPECT_TRUE(address->IsActiveSelf());
+    EXPECT_FALSE(panel->Find("Title")->IsActiveSelf());
+
+    ASSERT_TRUE(FramesUntil([&] { return panel->Find("Title")->IsActiveSelf(); }));
+    EXPECT_FALSE(address->IsActiveSelf());
+    EXPECT_EQ(panel->Find("Title")->GetComponent<Label>()->Text(), "Page tower");
+    auto body = panel->Find("Body");
+    EXPECT_EQ(body->GetComponent<Label>()->Text(), "About tower.");
+    // The text starts at the area's top left, inside its margin.
+    EXPECT_LT(body->LocalPosition().x, -280.0f);
+    EXPECT_LT(body->LocalPosition().y, panel->Find("Title")->LocalPosition().y);
     view->SetVisible(false);
     EXPECT_FALSE(panel->IsActiveInHierarchy());
 }

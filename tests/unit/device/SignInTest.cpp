@@ -1,11 +1,10 @@
-// Device id, language, permission, sign-in, identity and push token stand-ins.
+// Language, permission, sign-in, identity and push token stand-ins.
 
 #include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include "engine/device/DeviceId.h"
 #include "engine/device/IdentityService.h"
 #include "engine/device/Permission.h"
 #include "engine/device/PushToken.h"
@@ -32,29 +31,6 @@ protected:
     Ref<Object> m_listener;
     Ref<DeviceAnswerRecorder> m_recorder;
 };
-
-std::filesystem::path Home()
-{
-    return std::getenv("SOLVANE_HOME");
-}
-
-TEST(DeviceIdTest, StaysTheSameForADataFolderAndDiffersBetweenFolders)
-{
-    const auto first = Home() / "one";
-    const auto id = DesktopDeviceId(first).Get();
-    EXPECT_EQ(id.size(), 32u);
-    EXPECT_EQ(DesktopDeviceId(first).Get(), id);
-    EXPECT_NE(DesktopDeviceId(Home() / "two").Get(), id);
-}
-
-TEST(DeviceIdTest, AnUnreadableStoredIdIsReplacedAndKept)
-{
-    const auto folder = Home() / "damaged";
-    ASSERT_TRUE(WriteFileAtomic(folder / "DeviceId", std::string_view("bad id\n\"; rm")));
-    const auto id = DesktopDeviceId(folder).Get();
-    EXPECT_EQ(id.size(), 32u);
-    EXPECT_EQ(DesktopDeviceId(folder).Get(), id);
-}
 
 TEST(SystemLanguageTest, LocalesAndNames)
 {

@@ -158,7 +158,8 @@ TEST_F(DevServerTest, AnswersTheStartUpCallsOfANewGuest)
 
     EXPECT_NE(Field(server->Call("world1", "jq_load_nick", {{"lAccNo", serial}}), 0, 0, "Result"), "0");
     const std::vector<std::pair<std::string, std::string>> names = {
-        {"", "-4"}, {"two words", "-4"}, {"abcdefghijklm", "-4"}, {"Hero & Co", "-4"}, {"Hero", "0"}};
+        {"", "-4"},          {"H", "-4"},  {"한", "-4"}, {"two words", "-4"}, {"abcdefghijklm", "-4"},
+        {"Hero & Co", "-4"}, {"Hero", "0"}};
     for (const auto& [name, result] : names) {
         auto saved = server->Call("world1", "jq_save_nick", {{"lAccNo", serial}, {"strNickName", name}});
         EXPECT_EQ(Field(saved, 0, 0, "Result"), result) << name;
@@ -240,9 +241,9 @@ TEST_F(DevServerTest, FinishesTheLoginWithEmptyGuildShopMailChatAndBuffs)
         ASSERT_TRUE(shop["table" + std::to_string(table)].IsArray()) << table;
     }
     // The shop rows are the day dungeon's and the tower's rewards, with their draws and
-    // the day dungeon's entry costs, the price of lifting the gold penalty and the damage
-    // boost; no account state or tabs.
-    EXPECT_EQ(shop["table1"].Count(), 27u);
+    // the day dungeon's entry costs, the price of lifting the gold penalty, the name of
+    // a mission's gear reward and the damage boost; no account state or tabs.
+    EXPECT_EQ(shop["table1"].Count(), 28u);
     EXPECT_EQ(Field(shop, 1, 0, "TabIndex"), "101");
     EXPECT_EQ(Field(shop, 1, 15, "TabIndex"), "104");
     EXPECT_EQ(shop["table2"].Count(), 0u);

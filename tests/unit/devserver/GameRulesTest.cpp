@@ -15,6 +15,7 @@
 #include "engine/device/Settings.h"
 #include "engine/io/DataFile.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Bundle.h"
 
 namespace {
 
@@ -110,8 +111,10 @@ protected:
                                                       {"iRewardValue", value},
                                                       {"iRewardGroupID", "300"}};
         };
+        auto stones = mission("302", "2", "6", "5");
+        stones["iRewardGroupID"] = "3";
         charts.Set("JQ_MISSION_CHART",
-                   Packed({mission("101", "0", "0", "5000"), mission("301", "2", "5", "2"),
+                   Packed({mission("101", "0", "0", "5000"), mission("301", "2", "5", "2"), stones,
                            mission("50001", "6", "1", "10"), mission("50002", "6", "1", "10")}));
         Sheet stages = {{{"iID", "10100"},
                          {"fTime0", "90"},
@@ -126,6 +129,9 @@ protected:
         for (int stageId = 3010100; stageId <= 3010500; stageId += 100) {
             stages.push_back({{"iID", std::to_string(stageId)}, {"iDropMAX", "1"}, {"btType", "3"}});
         }
+        // The tower's first two floors.
+        stages.push_back({{"iID", "90101"}, {"iMission", "1"}, {"btType", "4"}});
+        stages.push_back({{"iID", "90102"}, {"iMission", "2"}, {"btType", "4"}});
         charts.Set("JQ_STAGE_CHART", Packed(stages));
         charts.Set("JQ_LEVEL_CHART", Packed({{{"iID", "1"}, {"lEXP", "100"}},
                                              {{"iID", "2"}, {"lEXP", "260"}},
@@ -481,7 +487,14 @@ TEST_F(GameRulesTest, KeepsMissionsByGuidEchoesThemAndPaysARewardOnce)
     EXPECT_NE(Field(items, 3, 0, "GUID"), Field(items, 3, 1, "GUID"));
     EXPECT_EQ(TableOf(Data(), 4).size(), 4u);
 
-    EXPECT_EQ(TableOf(Data(), 7).size(), 4u);
+    // Element stones of the reward's group: group 3 is poison.
+    upload({mission("302", "302", "1", "100")});
+    auto stonesPaid = claim("302");
+    ASSERT_EQ(Field(stonesPaid, 0, 0, "Result"), "0");
+    EXPECT_EQ(Field(stonesPaid, 1, 0, "Type"), "104");
+    EXPECT_EQ(Field(stonesPaid, 1, 0, "Count"), "5");
+
+    EXPECT_EQ(TableOf(Data(), 7).size(), 5u);
     EXPECT_EQ(ResultOf(Call("jq_mission_update", {{"DATA", "[]"}})), "-1");
 }
 
@@ -501,17 +514,60 @@ TEST_F(GameRulesTest, AnswersThePushTokenAndTheHubsLoads)
         ASSERT_TRUE(friends["table" + std::to_string(table)].IsArray()) << table;
         EXPECT_EQ(friends["table" + std::to_string(table)].Count(), 0u) << table;
     }
-    // The town's banners are served by the stand-in's own web folder.
+    // The town's banners and the guide addresses' patch are served by the stand-in's
+    // own web folder.
     auto banners = Call("jq_load_button_img", {{"btPlatform", "2"}});
     ASSERT_TRUE(banners["table0"].IsArray());
-    ASSERT_EQ(banners["table0"].Count(), 2u);
+    ASSERT_EQ(banners["table0"].Count(), 3u);
     EXPECT_NE(Field(banners, 0, 0, "URL").find("/web"), std::string::npos);
+    EXPECT_EQ(Field(banners, 0, 2, "Type"), "101");
     for (const auto* call : {"jq_load_arena_champion", "jq_load_arena_champion_info"}) {
         auto reply = Call(call, {{"btPlatform", "2"}, {"lCharNo", "0"}});
         EXPECT_EQ(ResultOf(reply), "0") << call;
         ASSERT_TRUE(reply["table0"].IsArray()) << call;
         EXPECT_EQ(reply["table0"].Count(), 0u) << call;
     }
+}
+
+TEST_F(GameRulesTest, TheGuideAddressesItHandsOutLeadToItsOwnPages)
+{
+    auto records = Call("jq_load_button_img", {{"btPlatform", "2"}});
+    const std::string file = Field(records, 0, 2, "FileName");
+    const auto bundle = m_server->Get("/web/" + file);
+    ASSERT_EQ(bundle.status, 200);
+    auto read = engine::Bundle::FromBytes(engine::ByteVector(bundle.body.begin(), bundle.body.end()), file);
+    ASSERT_TRUE(read) << read.Error();
+    const auto table = read.Value()->LoadText(file);
+    ASSERT_TRUE(table);
+    const std::string& text = *table;
+    // Each guide's address names this server and a page that it serves.
+    struct Guide {
+        const char* key;
+        const char* page;
+        const char* title;
+    };
+    const std::vector<Guide> guides = {
+        {"text_key_url_kaya_explanation_global", "/guide/tower", "<title>Kaya's tower</title>"},
+        {"text_key_url_daily_explanation_global", "/guide/daily", "<title>Daily dungeon</title>"},
+        {"text_key_url_suppression_explanation_global", "/guide/subjugation",
+         "<title>Hunting fields</title>"},
+        {"text_key_url_chemistry_explanation_global", "/guide/chemistry", "<title>Chemistry</title>"},
+    };
+    const std::string base = "http://127.0.0.1:" + std::to_string(m_server->HttpPort());
+    for (const auto& guide : guides) {
+        const std::string address = base + guide.page;
+        EXPECT_NE(text.find(std::string(guide.key) + "," + address + "," + address + "\n"), std::string::npos)
+            << guide.key;
+        const auto page = m_server->Get(guide.page);
+        EXPECT_EQ(page.status, 200) << guide.page;
+        EXPECT_NE(page.body.find(guide.title), std::string::npos) << guide.page;
+        EXPECT_NE(page.body.find("<p>"), std::string::npos) << guide.page;
+    }
+    EXPECT_EQ(m_server->Get("/guide/nowhere").status, 404);
+    EXPECT_EQ(m_server->Get("/guide/../accounts.json").status, 404);
+    // A fault on a page stands for a site that cannot be reached.
+    ASSERT_EQ(m_server->Get("/control/fault?target=guide/tower&kind=drop").status, 200);
+    EXPECT_EQ(m_server->Get("/guide/tower").status, 0);
 }
 
 TEST_F(GameRulesTest, ScriptedRepliesAnswerACallTheAskedNumberOfTimes)
@@ -697,6 +753,8 @@ TEST_F(GameRulesTest, StageStartsChargeAndRollResultsGradeAndCount)
     };
     int today = 0;
     int entered = 0;
+    std::string promisedGoods;
+    std::int64_t promisedCount = 0;
     for (int stageId = 3010100; stageId <= 3010500; stageId += 100) {
         auto start = pve(stageId);
         if (Field(start, 0, 0, "Result") == "0") {
@@ -704,7 +762,13 @@ TEST_F(GameRulesTest, StageStartsChargeAndRollResultsGradeAndCount)
             ++entered;
             EXPECT_GT(start["table1"].Count(), 0u);
             EXPECT_TRUE(start["table2"].IsArray());
-            EXPECT_TRUE(start["table3"].IsArray());
+            // The start promises the day's stones, drawn from the easy range of 2 to 4.
+            ASSERT_EQ(start["table3"].Count(), 1u);
+            promisedGoods = Field(start, 3, 0, "GoodsType");
+            promisedCount = std::stoll(Field(start, 3, 0, "Count"));
+            EXPECT_EQ(promisedGoods, std::to_string(7 + (stageId - 3010100) / 100));
+            EXPECT_GE(promisedCount, 2);
+            EXPECT_LE(promisedCount, 4);
         } else {
             EXPECT_EQ(Field(start, 0, 0, "Result"), "-40") << stageId;
         }
@@ -716,6 +780,15 @@ TEST_F(GameRulesTest, StageStartsChargeAndRollResultsGradeAndCount)
                                                      {"btSuccess", "1"},
                                                      {"iUsePotionCount", "0"}});
     EXPECT_EQ(Field(pveResult, 2, 0, "Perfect"), "1");
+    // The clear pays the promised stones, of the element the goods stand for.
+    const std::string stoneType = std::to_string(101 + std::stoi(promisedGoods) - 7);
+    std::int64_t stones = 0;
+    for (const auto& row : pveResult["table1"].Items()) {
+        if (engine::Base64DecodeText(row["Type"].Text()).value_or("") == stoneType) {
+            stones = std::stoll(engine::Base64DecodeText(row["Count"].Text()).value_or("0"));
+        }
+    }
+    EXPECT_EQ(stones, promisedCount);
 
     // The in-stage save sends totals.
     auto saved = Call("jq_save_stageresource_result", {{"lAccountNo", m_serial},
@@ -727,6 +800,66 @@ TEST_F(GameRulesTest, StageStartsChargeAndRollResultsGradeAndCount)
     EXPECT_EQ(Field(saved, 1, 0, "Levelup Mail"), "0");
     EXPECT_EQ(Gold(), 12345);
     EXPECT_EQ(TableOf(Data(), 3)[0].at("EXP"), "999");
+}
+
+TEST_F(GameRulesTest, AClearedTowerFloorPaysItsGoldEachTimeAndItsStonesOnTheFirstClear)
+{
+    const std::string character = Create(0, 4, 0);
+    // What the reply's resource rows hold of gold, fire and ice stones.
+    auto counts = [&](const engine::Json& reply) {
+        std::map<std::string, std::int64_t> held = {{"1", 0}, {"101", 0}, {"102", 0}};
+        for (const auto& row : reply["table1"].Items()) {
+            const std::string type = engine::Base64DecodeText(row["Type"].Text()).value_or("");
+            if (held.contains(type)) {
+                held[type] = std::stoll(engine::Base64DecodeText(row["Count"].Text()).value_or("0"));
+            }
+        }
+        return std::vector<std::int64_t>{held["1"], held["101"], held["102"]};
+    };
+    struct Run {
+        const char* stage;
+        const char* success;
+        std::vector<std::int64_t> gained;
+    };
+    const std::vector<Run> runs = {
+        {"90101", "0", {0, 0, 0}},    // a failed run pays nothing
+        {"90101", "1", {1000, 2, 0}}, // the first clear pays both rewards
+        {"90101", "1", {1000, 0, 0}}, // later clears the gold alone
+        {"90102", "1", {2000, 0, 4}}, // the next floor has rewards of its own
+    };
+    std::vector<std::int64_t> before = {Gold(), 0, 0};
+    for (const auto& row : TableOf(Data(), 2)) {
+        const std::string& type = row.at("Type");
+        if (type == "101" || type == "102") {
+            before[type == "101" ? 1 : 2] = std::stoll(row.at("Count"));
+        }
+    }
+    for (const auto& run : runs) {
+        if (std::string(run.stage) == "90102") {
+            // Started, a floor promises what its clear pays: here its first clear.
+            auto start = Account("jq_pve_stage_start", {{"lCharNo", character},
+                                                        {"iStageID", run.stage},
+                                                        {"btGoodsType", "0"},
+                                                        {"iRate", "1"},
+                                                        {"btTutorial", "1"}});
+            ASSERT_EQ(Field(start, 0, 0, "Result"), "0");
+            ASSERT_EQ(start["table3"].Count(), 2u);
+            EXPECT_EQ(Field(start, 3, 0, "GoodsType"), "8");
+            EXPECT_EQ(Field(start, 3, 0, "Count"), "4");
+            EXPECT_EQ(Field(start, 3, 1, "GoodsType"), "6");
+            EXPECT_EQ(Field(start, 3, 1, "Count"), "2000");
+        }
+        auto reply = Account("jq_pve_stage_result", {{"lCharNo", character},
+                                                     {"iStageID", run.stage},
+                                                     {"btSuccess", run.success},
+                                                     {"iUsePotionCount", "0"}});
+        ASSERT_EQ(Field(reply, 0, 0, "Result"), "0");
+        const auto after = counts(reply);
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after[i] - before[i], run.gained[i]) << run.stage << " resource " << i;
+        }
+        before = after;
+    }
 }
 
 TEST_F(GameRulesTest, GrantsAStoreOrderOnceWhateverItsResends)

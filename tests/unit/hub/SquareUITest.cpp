@@ -3,12 +3,16 @@
 // information view that cannot be made, the compass hint, the touch area, and the mode
 // buttons whose windows are missing.
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/DateTime.h"
 #include "engine/device/Input.h"
+#include "engine/render/Bloom.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Tween.h"
 #include "game/api/core/JQ_ResourceType.h"
@@ -59,6 +63,8 @@ std::string GroupList()
                                     "null");
     vGroup[static_cast<std::size_t>(JQ_SquareUI::JQ_SquareUIGroupType::compass_outline)] = "\"#Outline\"";
     vGroup[static_cast<std::size_t>(JQ_SquareUI::JQ_SquareUIGroupType::ui_group)] = "\"#Group\"";
+    vGroup[static_cast<std::size_t>(JQ_SquareUI::JQ_SquareUIGroupType::morning)] = "\"#Morning\"";
+    vGroup[static_cast<std::size_t>(JQ_SquareUI::JQ_SquareUIGroupType::night)] = "\"#Night\"";
     std::string strList;
     for (const auto& strEntry : vGroup) {
         strList += (strList.empty() ? "" : ", ") + strEntry;
@@ -74,13 +80,16 @@ protected:
         return {
             {"Prefabs/Test/hub", R"({"name": "hub", "components": [{"class": "JQ_SquareTestUI", "fields": {
                     "m_vRootUI": "#", "m_vPopupUIs": "#Popups", "m_vUserRaycastCtrl": "#Touch",
-                    "m_vUserInfoLayer": ["#Layer0", "#Layer1"], "m_vSquareUIGroup": )" +
+                    "m_vUserInfoLayer": ["#Layer0", "#Layer1"], "m_v3DCameraHandle": "#CameraRig",
+                    "m_vSquareUIGroup": )" +
                                      GroupList() + R"(}}],
                   "children": [{"name": "Popups"}, {"name": "Layer0"}, {"name": "Layer1", "active": false},
                     {"name": "Touch", "components": [{"class": "JQ_UserRaycastCtrl"}]},
                     {"name": "Outline", "components": [{"class": "TweenAlpha", "enabled": false}]},
                     {"name": "Group", "components": [{"class": "TweenAlpha", "enabled": false,
                       "fields": {"m_from": 1, "m_to": 0.3}}]},
+                    {"name": "Morning"}, {"name": "Night", "active": false},
+                    {"name": "CameraRig", "children": [{"name": "Eye", "components": [{"class": "Bloom"}]}]},
                     {"name": "Calling"}, {"name": "Info", "components": [{"class": "JQ_UserInformationCtrl"}]}]})"},
             {"Prefabs/UI/NPCMenu/raid_prepare_popup",
              R"({"name": "raid", "components": [{"class": "JQ_RaidPrepareCtrl"}]})"},
@@ -251,6 +260,54 @@ TEST_F(SquareUITest, TheCompassBlinksWhileEntryKeysWaitToBeSpent)
         m_vHub->CheckContentsMove();
         EXPECT_EQ(vBlink->IsEnabled(), vCase.bBlinks);
     }
+}
+
+// Moves the local clock into a time zone where the hour is about `iHour` now.
+void SetLocalHour(int iHour)
+{
+    const int iUtcHour = engine::DateTime::UtcNow().Hour();
+    int iOffset = ((iHour - iUtcHour) % 24 + 24) % 24;
+    if (iOffset > 12) {
+        iOffset -= 24;
+    }
+    // Zone names count hours west of Greenwich as positive.
+    const std::string strZone = "ZZZ" + std::to_string(-iOffset);
+    setenv("TZ", strZone.c_str(), 1);
+    tzset();
+}
+
+TEST_F(SquareUITest, EachSwitchOfDayAndNightSetsTheBloomThresholdUnderTheCamera)
+{
+    auto vBloom = Child("CameraRig")->GetComponentInChildren<engine::Bloom>();
+    ASSERT_TRUE(vBloom);
+    const char* strZone = std::getenv("TZ");
+    const std::string strKept = strZone ? strZone : "";
+
+    // Three in the night, noon, and night again; hours near a switch stay on its side.
+    struct Case {
+        int iHour;
+        bool bNight;
+        float fThreshold;
+    };
+    for (const Case& vCase : {Case{3, true, 0.3f}, Case{12, false, 0.6f}, Case{22, true, 0.3f}}) {
+        SetLocalHour(vCase.iHour);
+        Frames(1);
+        EXPECT_EQ(Child("Night")->IsActiveSelf(), vCase.bNight) << vCase.iHour;
+        EXPECT_EQ(Child("Morning")->IsActiveSelf(), !vCase.bNight) << vCase.iHour;
+        EXPECT_FLOAT_EQ(vBloom->Threshold(), vCase.fThreshold) << vCase.iHour;
+
+        // While the state matches the clock nothing is set again.
+        vBloom->SetThreshold(0.45f);
+        Frames(1);
+        EXPECT_FLOAT_EQ(vBloom->Threshold(), 0.45f) << vCase.iHour;
+    }
+
+    if (strZone) {
+        setenv("TZ", strKept.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
 }
 
 TEST_F(SquareUITest, TheTouchAreaTracksItsDragAndSwitchesOffWithoutAStick)

@@ -58,8 +58,10 @@ protected:
                                  {"name": "Title", "components": [{"class": "Label"}]}]})"},
                 {"Prefabs/Test/subjugate_player_list",
                  R"({"name": "list", "components": [{"class": "JQ_SubjugatePlayerListCtrl", "fields": {
-                    "m_vGrid": "#Grid", "m_vSubjugateInfoLabels": [null, null, "#Title", "#Count"]}}],
+                    "m_vGrid": "#Grid", "m_vSubjugateInfoLabels": [null, null, "#Title", "#Count"],
+                    "m_vEmptyNote": "#Empty"}}],
                     "children": [{"name": "Grid", "components": [{"class": "Grid"}]},
+                                 {"name": "Empty", "active": false},
                                  {"name": "Title", "components": [{"class": "Label"}]},
                                  {"name": "Count", "components": [{"class": "Label"}]}]})"},
                 {"Prefabs/UI/Common/ui_item_field_playerlist",
@@ -196,11 +198,14 @@ TEST_F(SubjugatePrepareTest, ThePlayerListCountsItsRowsAndTheOwnCharacterOutOfFi
     vList->ResetSubjugatePlayerList();
     EXPECT_EQ(Text(vRoot, "Title"), "Coast");
     EXPECT_EQ(Text(vRoot, "Count"), "0/15");
+    // Nobody else is there: the list says so rather than standing empty.
+    EXPECT_TRUE(Shown(vRoot, "Empty"));
     auto vOther = engine::Object::Create("Other")->AddComponent<JQ_CharacterCtrl>();
     vOther->a_lUnitID(5);
     vList->UPDATEITEM(JQ_NotifyType::Join, vOther);
     ASSERT_EQ(vList->a_vITEMs().size(), 1u);
     EXPECT_EQ(Text(vRoot, "Count"), "1/15");
+    EXPECT_FALSE(Shown(vRoot, "Empty"));
     // A player who never had a row changes nothing.
     auto vStranger = engine::Object::Create("Stranger")->AddComponent<JQ_CharacterCtrl>();
     vStranger->a_lUnitID(6);
@@ -216,6 +221,7 @@ TEST_F(SubjugatePrepareTest, ThePlayerListCountsItsRowsAndTheOwnCharacterOutOfFi
     vList->UPDATEITEM(JQ_NotifyType::Quit, vOther);
     EXPECT_TRUE(vList->a_vITEMs().empty());
     EXPECT_EQ(Text(vRoot, "Count"), "0/15");
+    EXPECT_TRUE(Shown(vRoot, "Empty"));
 }
 
 } // namespace

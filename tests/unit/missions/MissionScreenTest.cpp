@@ -19,9 +19,26 @@
 #include "game/missions/JQ_MissionCtrl.h"
 #include "game/missions/JQ_MissionInfoCtrl.h"
 #include "game/ui/JQ_IndexCtrl.h"
+#include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
 #include "tests/support/UiTest.h"
 #include "tests/unit/missions/MissionFixture.h"
+
+// The screen of these tests: message boxes are noted by their text.
+class JQ_MissionTestScreen : public JQ_UIBase {
+    ENGINE_CLASS(JQ_MissionTestScreen, JQ_UIBase)
+public:
+    UIObject MessageBox(JQ_MBType eType, const std::string& strMSG, std::vector<std::string> vKEYs,
+                        std::vector<CallbackList> vDelegates, bool bTimer) override
+    {
+        m_vMessages.push_back(strMSG);
+        return engine::Object::Create("Box");
+    }
+
+    std::vector<std::string> m_vMessages;
+};
+
+ENGINE_DESCRIBE(JQ_MissionTestScreen)
 
 namespace {
 
@@ -34,7 +51,12 @@ constexpr const char* kTable = "KEY,English\n"
                                "text_key_hours,{0}h\n"
                                "text_key_minutes,{0}m\n"
                                "text_key_minute_under,soon\n"
-                               "text_key_ui_mission_select_2,Chapter\n";
+                               "text_key_ui_mission_select_2,Chapter\n"
+                               "text_key_ui_format_accpet_item,You received {0} x{1}.\n"
+                               "text_key_ui_element,element \n"
+                               "text_key_ui_resource_halcon,Halcon\n"
+                               "text_key_element_fire,Fire\n"
+                               "text_key_element_poison,Poison\n";
 
 // A mission row's object node; sPath is where it stands in its template, for the
 // references that start at the template's root.
@@ -99,7 +121,7 @@ std::string Window(const std::string& strName, int iType, const std::string& str
            std::to_string(iType) + R"(, "m_vTitle": "", "m_vTabList": [], "m_vTabSelectList": [],
              "m_vTabNewList": [], "m_vDailyPanel": "", "m_vDailyGrid": "", "m_vPanel": "", "m_vGrid": "",
              "m_vMission": "", "m_vChallengeMissionList": [], "m_vAttendList": [], "m_vSelectChallenge": [],
-             "m_vAttendTITLE": "", "m_vNewbieDDay": "")" +
+             "m_vAttendTITLE": "", "m_vNewbieDDay": "", "m_vEmptyNote": "")" +
            strFields + R"(}}], "children": [)" + strChildren + "]}";
 }
 
@@ -117,7 +139,7 @@ protected:
                 R"(", "children": [{"name": "Select", "active": false}, {"name": "New", "active": false}]})";
         }
         WriteBuiltInTemplates({
-            {"Prefabs/Test/screen", R"({"name": "Screen", "components": [{"class": "JQ_UIBase",
+            {"Prefabs/Test/screen", R"({"name": "Screen", "components": [{"class": "JQ_MissionTestScreen",
               "fields": {"m_vRootUI": "#Root", "m_vPopupUIs": "#Popups"}}],
               "children": [{"name": "Root"}, {"name": "Popups"}]})"},
             {"Prefabs/UI/Common/ui_mission", RowNode("ui_mission", "")},
@@ -125,9 +147,10 @@ protected:
              Window("popup_mission", 8, R"(, "m_vTabList": ["#Tab0", "#Tab1", "#Tab2", "#Tab3"],
                "m_vTabSelectList": ["#Tab0/Select", "#Tab1/Select", "#Tab2/Select", "#Tab3/Select"],
                "m_vTabNewList": ["#Tab0/New", "#Tab1/New", "#Tab2/New", "#Tab3/New"],
-               "m_vDailyGrid": "#Daily:Grid", "m_vGrid": "#Other:Grid", "m_vMission": "#Header:JQ_MissionCtrl")",
+               "m_vDailyGrid": "#Daily:Grid", "m_vGrid": "#Other:Grid", "m_vMission": "#Header:JQ_MissionCtrl",
+               "m_vEmptyNote": "#Empty")",
                     strTabs + R"(, {"name": "Daily", "components": [{"class": "Grid"}]},
-                      {"name": "Other", "components": [{"class": "Grid"}]}, )" +
+                      {"name": "Other", "components": [{"class": "Grid"}]}, {"name": "Empty", "active": false}, )" +
                         RowNode("Header", "Header"))},
             {"Prefabs/UI/Common/popup_mission_challenge",
              Window(
@@ -260,6 +283,24 @@ TEST_F(MissionScreenTest, ARowShowsItsRewardAndReceivesOnlyOnceItsLinkIsCollecte
     EXPECT_FALSE(Shown(vLinkedRow->GetObject(), "Complete"));
 }
 
+TEST_F(MissionScreenTest, AHalconRewardMessageNamesTheElementInWords)
+{
+    LoadCharts(
+        {{101, MT::loop, {{CT::adv_complete, 3, true}}, {{"btRewardType", "6"}, {"iRewardValue", "5"}}},
+         {102,
+          MT::loop,
+          {{CT::adv_complete, 3, true}},
+          {{"btRewardType", "6"}, {"iRewardValue", "12"}, {"iRewardGroupID", "3"}}}});
+    SetServerNow(Date(2026, 3, 3, 12));
+    OpenScreen();
+    for (int iID : {101, 102}) {
+        Row(Hold(iID))->GetRewardResultMessageBox();
+    }
+    EXPECT_EQ(UI().As<JQ_MissionTestScreen>()->m_vMessages,
+              (std::vector<std::string>{"You received Fire element Halcon x5.",
+                                        "You received Poison element Halcon x12."}));
+}
+
 TEST_F(MissionScreenTest, AMissionWithoutConditionsHasNoIconAndGoesNowhere)
 {
     LoadCharts({{101, MT::daily, {}, Reward(0, 100)}});
@@ -342,9 +383,15 @@ TEST_F(MissionScreenTest, TabListsLeaveOutHeaderLinkedAndGatedMissions)
     EXPECT_TRUE(Shown(vRoot, "Tab0/Select"));
     EXPECT_FALSE(Shown(vRoot, "Tab3/Select"));
     EXPECT_EQ(Listed(vRoot->Find("Daily")), (std::vector<int>{101, 105}));
+    EXPECT_FALSE(Shown(vRoot, "Empty"));
     auto vHeader = vRoot->Find("Header")->GetComponent<JQ_MissionCtrl>();
     ASSERT_TRUE(vHeader->a_vMission());
     EXPECT_EQ(vHeader->a_vMission()->a_vMissionData()->a_iID(), 102);
+
+    // A tab without missions says so.
+    vWindow->OnTabSelect(vRoot->Find("Tab2"));
+    EXPECT_TRUE(Listed(vRoot->Find("Other")).empty());
+    EXPECT_TRUE(Shown(vRoot, "Empty"));
 
     // The loop tab leaves out what is done; the daily rows go.
     vWindow->OnTabSelect(vRoot->Find("Tab3"));
@@ -352,6 +399,7 @@ TEST_F(MissionScreenTest, TabListsLeaveOutHeaderLinkedAndGatedMissions)
     EXPECT_EQ(vWindow->a_eTabType(), MT::loop);
     EXPECT_EQ(Listed(vRoot->Find("Other")), (std::vector<int>{302}));
     EXPECT_TRUE(Listed(vRoot->Find("Daily")).empty());
+    EXPECT_FALSE(Shown(vRoot, "Empty"));
 }
 
 TEST_F(MissionScreenTest, AttendanceCollectsTheEarliestWaitingDayFirstAndClosesWhenNoneWaits)

@@ -185,6 +185,16 @@ TEST(JourneyTest, SocketLinesCarryTheirControlsAndRoomChecks)
     EXPECT_EQ(One("server hits release").text, "hits");
 
     EXPECT_TRUE(One("expect unit \"Hero\" geared").unit.geared);
+    auto seen = One("expect unit \"Hero\" near 0 -11 1 in view");
+    EXPECT_TRUE(seen.unit.inView);
+    EXPECT_TRUE(seen.unit.near);
+    EXPECT_EQ(seen.unit.Describe(), "unit \"Hero\" near 0 -11 1 in view");
+    auto wheel = One("scroll \"Kaya's tower\" -3");
+    EXPECT_EQ(wheel.kind, StepKind::Wheel);
+    EXPECT_FLOAT_EQ(wheel.delta.y, -3.0f);
+    auto resized = One("resize 1000 800");
+    EXPECT_EQ(resized.kind, StepKind::Resize);
+    EXPECT_EQ(resized.delta, glm::vec2(1000.0f, 800.0f));
     auto acting = One("wait unit \"Hero\" using \"Crushing Blow\" dressed as worn within 2");
     EXPECT_EQ(acting.unit.skill, "Crushing Blow");
     EXPECT_EQ(acting.unit.dressedAs, "worn");
@@ -343,6 +353,10 @@ TEST(JourneyTest, MistakesNameTheirLine)
         {"kill when \"a\" written", "line 1: kill, or kill when"},
         {"wait kill soon", "line 1: a wait ends with"},
         {"expect text \"a\" and \"b\"", "line 1: expect text \"A\" or \"B\""},
+        {"expect unit \"Hero\" in sight", "line 1: a unit is told by"},
+        {"scroll #List", "line 1: scroll"},
+        {"scroll #List far", "line 1: scroll TARGET NOTCHES"},
+        {"resize 0 720", "line 1: resize WIDTH HEIGHT"},
     };
     for (const auto& [text, error] : cases) {
         auto steps = ParseJourney(text);

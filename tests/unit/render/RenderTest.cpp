@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/device/Window.h"
+#include "engine/render/Bloom.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
@@ -153,6 +154,57 @@ TEST_F(RenderTest, CamerasDrawOnlyTheirLayersInDepthOrder)
     world->SetEnabled(false);
     Frames(1);
     ExpectNear(Pixel(right, kHeight / 2), glm::ivec4(0, 255, 0, 255), "disabled camera draws nothing");
+}
+
+TEST_F(RenderTest, BloomSpreadsWhatIsBrighterThanItsThresholdAndIsOffWhenAbsent)
+{
+    auto camera = MakeCamera(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    auto box = MakeBox(glm::vec3(0.0f), glm::vec4(0.5f, 0.5f, 0.5f, 1.0f), "Default", Shading::Unlit);
+    Frames(1);
+    // The first dark pixel right of the box, then one a little further out.
+    int edge = kWidth / 2;
+    while (edge < kWidth - 1 && Pixel(edge, kHeight / 2).x > 10) {
+        ++edge;
+    }
+    ASSERT_LT(edge, kWidth - 8);
+    const int near = edge + 2;
+    const glm::ivec4 inside = Pixel(kWidth / 2, kHeight / 2);
+    ExpectNear(Pixel(near, kHeight / 2), glm::ivec4(0, 0, 0, 255), "beside the box, no bloom");
+
+    auto bloom = camera->GetObject()->AddComponent<Bloom>();
+    struct Case {
+        float threshold;
+        float strength;
+        bool enabled;
+        bool glows;
+    };
+    // The box is at half brightness: a threshold below it glows, one above does not.
+    const Case cases[] = {
+        {0.3f, 1.0f, true, true},  {0.6f, 1.0f, true, false},  {1.0f, 1.0f, true, false},
+        {0.3f, 0.0f, true, false}, {0.3f, 1.0f, false, false},
+    };
+    for (const auto& c : cases) {
+        bloom->SetThreshold(c.threshold);
+        bloom->SetStrength(c.strength);
+        bloom->SetEnabled(c.enabled);
+        Frames(1);
+        const glm::ivec4 beside = Pixel(near, kHeight / 2);
+        if (c.glows) {
+            EXPECT_GT(beside.x, 12) << "threshold " << c.threshold;
+            EXPECT_GE(Pixel(kWidth / 2, kHeight / 2).x, inside.x) << "threshold " << c.threshold;
+        } else {
+            ExpectNear(beside, glm::ivec4(0, 0, 0, 255), "no glow");
+            ExpectNear(Pixel(kWidth / 2, kHeight / 2), inside, "box as drawn");
+        }
+    }
+    // Brighter than the threshold by more, it glows more.
+    bloom->SetEnabled(true);
+    bloom->SetThreshold(0.3f);
+    Frames(1);
+    const int dim = Pixel(near, kHeight / 2).x;
+    box->GetComponent<MeshRenderer>()->SharedMaterial()->SetColor(glm::vec4(1.0f));
+    Frames(1);
+    EXPECT_GT(Pixel(near, kHeight / 2).x, dim + 10);
 }
 
 class UiRenderTest : public RenderTest {
@@ -340,3 +392,24 @@ TEST(WindowTest, WithoutADisplayOpeningFailsWithOneClearLine)
 }
 
 } // namespace
+
+TEST_F(RenderTest, WithDrawingEachFrameOffOnlyAFrameAskedForIsDrawn)
+{
+    auto camera = MakeCamera(glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    const glm::ivec4 red(255, 0, 0, 255);
+    Graphics::SetDrawEachFrame(false);
+    Frames(3);
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(Graphics::LastFrame(width, height).empty()) << "stepped frames draw nothing";
+
+    Graphics::DrawFrame();
+    ExpectNear(Pixel(2, 2), red, "asked for");
+    camera->SetBackgroundColor(glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
+    Frames(1);
+    ExpectNear(Pixel(2, 2), red, "the picture asked for stays");
+
+    Graphics::SetDrawEachFrame(true);
+    Frames(1);
+    ExpectNear(Pixel(2, 2), glm::ivec4(0, 0, 255, 255), "drawn again each frame");
+}

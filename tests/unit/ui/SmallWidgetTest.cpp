@@ -37,7 +37,9 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        ASSERT_TRUE(engine::Localization::Load("KEY,English\ntext_key_test_sprite,icon_crown\n").Ok());
+        ASSERT_TRUE(engine::Localization::Load(
+                        "KEY,English\ntext_key_test_sprite,icon_crown\ntext_key_test_hint,Your name\n")
+                        .Ok());
         UseTemplates({
             {"Prefabs/Test/editbox", R"({"name": "popup_editbox", "components": [{"class": "JQ_EditBoxCtrl",
                 "fields": {"m_vMSG": "#Msg", "m_vButton": "#OK", "m_vInput": "#Input", "m_iInputMinimum": 3}}],
@@ -45,7 +47,8 @@ protected:
                 {"name": "OK", "components": [{"class": "Sprite"}, {"class": "TouchCollider"},
                                              {"class": "ClickTrigger"}],
                  "children": [{"name": "Caption", "components": [{"class": "Label"}, {"class": "Localize"}]}]},
-                {"name": "Input", "components": [{"class": "TextInput", "fields": {"m_label": "#Input/Text"}}],
+                {"name": "Input", "components": [{"class": "TextInput",
+                    "fields": {"m_label": "#Input/Text", "m_defaultText": "text_key_test_hint"}}],
                  "children": [{"name": "Text", "components": [{"class": "Label"}]}]}]})"},
             {"Prefabs/Test/changer", R"({"name": "changer", "components": [{"class": "Sprite"},
                 {"class": "JQ_ChangeSpriteCtrl", "fields": {"m_vSprite": "#", "m_eType": 1, "m_vSpriteProperty": [
@@ -77,8 +80,12 @@ TEST_F(SmallWidgetTest, TheEditBoxTakesOkOnlyPastTheMinimumAndHandsOverTheInput)
     EXPECT_EQ(vObject->Find("Msg")->GetComponent<engine::Label>()->Text(), "Your name?");
     EXPECT_EQ(vButton->Find("Caption")->GetComponent<engine::Localize>()->Key(), "text_key_ui_ok");
 
+    // The empty input shows its hint in words, not its key.
     auto vInput = vObject->Find("Input")->GetComponent<engine::TextInput>();
+    auto vInputLabel = vObject->Find("Input/Text")->GetComponent<engine::Label>();
+    EXPECT_EQ(vInputLabel->Text(), "Your name");
     vInput->SetValue("Ard");
+    EXPECT_EQ(vInputLabel->Text(), "Ard");
     EXPECT_FALSE(vCollider->IsEnabled());
     EXPECT_FLOAT_EQ(vSprite->Alpha(), 0.5f);
     vInput->SetValue("Arde");

@@ -7,9 +7,20 @@
 #include "game/foundation/JQ_GameObjCtrl.h"
 #include "game/foundation/JQ_InAppWebViewCtrl.h"
 #include "game/ui/JQ_UIBase.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/unit/ui/UiTestSupport.h"
 
 namespace {
+
+// Every address but "/missing" is a short page.
+void ServePage(const ReceivedRequest& request, Connection& connection)
+{
+    if (request.target == "/missing") {
+        connection.Send(Reply(404, "Not Found", "gone"));
+    } else {
+        connection.Send(Reply(200, "OK", "<title>Notice</title><p>Read me.</p>"));
+    }
+}
 
 class WebViewTest : public solvane::testing::UiTest {
 protected:
@@ -49,7 +60,8 @@ TEST_F(WebViewTest, ThePageCoversTheAreaInScreenPixelsAndItsButtonsFollowTheHist
 {
     auto vFlag = engine::Object::Create("flag");
     auto vClosed = ENGINE_CALLBACK(vFlag->AddComponent<JQ_GameObjCtrl>(), JQ_GameObjCtrl, Disable);
-    m_vScreen->OpenURL("https://solvane.example/notice", {vClosed});
+    LoopbackServer vServer(ServePage);
+    m_vScreen->OpenURL(vServer.Url("/notice"), {vClosed});
     auto vPopup = m_vScreen->a_vRootUI()->Find("web");
     ASSERT_TRUE(vPopup);
     auto vView = vPopup->Find("View")->GetComponent<engine::WebView>();
@@ -58,10 +70,10 @@ TEST_F(WebViewTest, ThePageCoversTheAreaInScreenPixelsAndItsButtonsFollowTheHist
     EXPECT_EQ(vView->AreaSize(), glm::vec2(960.0f, 540.0f));
     EXPECT_TRUE(vView->IsVisible());
 
-    Frames(2);
+    ASSERT_TRUE(FramesUntil([&] { return vPopup->Find("View/WebViewPanel/Title")->IsActiveSelf(); }));
     EXPECT_FALSE(vPopup->Find("Back")->IsActiveSelf()) << "the first page has no history";
     EXPECT_FALSE(vPopup->Find("Forward")->IsActiveSelf());
-    vView->LoadUrl("https://solvane.example/notice/2");
+    vView->LoadUrl(vServer.Url("/notice/2"));
     Frames(2);
     EXPECT_TRUE(vPopup->Find("Back")->IsActiveSelf()) << "after following a link";
     auto vCtrl = vPopup->GetComponent<JQ_InAppWebViewCtrl>();
@@ -73,6 +85,18 @@ TEST_F(WebViewTest, ThePageCoversTheAreaInScreenPixelsAndItsButtonsFollowTheHist
     EXPECT_FALSE(vFlag->IsActiveSelf()) << "the caller's close callbacks ran";
     Frames(1);
     EXPECT_FALSE(vPopup);
+}
+
+TEST_F(WebViewTest, APageThatCannotBeHadClosesThePopupWithoutTheCloseCallbacks)
+{
+    LoopbackServer vServer(ServePage);
+    auto vFlag = engine::Object::Create("flag");
+    auto vClosed = ENGINE_CALLBACK(vFlag->AddComponent<JQ_GameObjCtrl>(), JQ_GameObjCtrl, Disable);
+    m_vScreen->OpenURL(vServer.Url("/missing"), {vClosed});
+    auto vPopup = m_vScreen->a_vRootUI()->Find("web");
+    ASSERT_TRUE(vPopup);
+    ASSERT_TRUE(FramesUntil([&] { return !vPopup; }));
+    EXPECT_TRUE(vFlag->IsActiveSelf()) << "the page was never seen";
 }
 
 } // namespace

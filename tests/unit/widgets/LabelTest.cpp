@@ -101,4 +101,50 @@ TEST_F(WidgetTest, ShrinkingAndAlignmentKeepTextInsideTheRectangle)
     EXPECT_NEAR(middle, 100.0f, 3.0f);
 }
 
+// The glyphs of each printed line, blanks left out: a line starts where the pen
+// goes back to the left.
+std::vector<std::u32string> PrintedLines(const TextBlock& block)
+{
+    std::vector<std::u32string> lines;
+    float previousLeft = 0.0f;
+    for (const auto& glyph : block.glyphs) {
+        if (lines.empty() || glyph.rect.x < previousLeft) {
+            lines.emplace_back();
+        }
+        lines.back() += glyph.codePoint;
+        previousLeft = glyph.rect.x;
+    }
+    return lines;
+}
+
+TEST(TextLayout, KoreanLinesBreakBetweenWordsOnly)
+{
+    const std::u32string words[] = {U"저는", U"용감한", U"전사입니다.", U"함께", U"싸워요!"};
+    const char* text = "저는 용감한 전사입니다. 함께 싸워요!";
+    TextSettings settings;
+    settings.fontSize = 20;
+    // From a width that holds the longest word to one that holds nearly all.
+    for (float width : {120.0f, 150.0f, 190.0f, 230.0f, 280.0f}) {
+        settings.maxWidth = width;
+        const auto lines = PrintedLines(LayoutText(*Font::Default(), text, settings));
+        ASSERT_GT(lines.size(), 1u) << width;
+        std::size_t word = 0;
+        for (const auto& line : lines) {
+            // Each line is a run of whole words.
+            std::u32string joined;
+            while (word < std::size(words) && joined.size() < line.size()) {
+                joined += words[word++];
+            }
+            EXPECT_TRUE(joined == line) << "a line broke inside a word at width " << width;
+        }
+        EXPECT_EQ(word, std::size(words)) << width;
+    }
+
+    // A word wider than the whole line still breaks, so nothing runs past the edge.
+    settings.maxWidth = 40.0f;
+    const auto block = LayoutText(*Font::Default(), "전사입니다.", settings);
+    EXPECT_GT(block.lineCount, 1);
+    EXPECT_LE(block.size.x, 40.5f);
+}
+
 } // namespace widgets_test

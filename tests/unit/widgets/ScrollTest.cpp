@@ -1,12 +1,14 @@
 // Scroll views, springs, wrap-around lists, centring, anchors and widgets in the world.
 #include <gtest/gtest.h>
 
+#include "engine/device/Input.h"
 #include "engine/device/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/CenterOnChild.h"
+#include "engine/widgets/EdgeAnchor.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/InputCamera.h"
 #include "engine/widgets/Label.h"
@@ -98,6 +100,45 @@ TEST_F(ScrollTest, DraggingARowMovesTheContentAndTheClipOffsetTogetherThenSpring
     EXPECT_NEAR(scroll->GetObject()->LocalPosition().y + panel->ClipOffset().y, 0.0f, 0.01f);
 }
 
+TEST_F(ScrollTest, TheMouseWheelOverAListScrollsItAStepANotchWithinItsEnds)
+{
+    auto scroll = MakeList(8);
+    auto recorder = scroll->GetObject()->AddComponent<Recorder>();
+    scroll->OnStoppedMovingList().push_back(Callback::Make(recorder, "Mark", {Value("stopped")}));
+    MakeTouchable("outside", {500, 0, 0}, 80, 1);
+    auto panel = scroll->GetPanel();
+    Frames(1);
+    auto y = [&] { return scroll->GetObject()->LocalPosition().y; };
+    ASSERT_NEAR(y(), 0.0f, 0.01f);
+
+    // Rows span 195 down to -595 under a window from 200 to -200: the content moves
+    // 60 a notch, up as the wheel turns toward the player, and stops at either end.
+    struct Step {
+        glm::vec2 pointer;
+        float notches;
+        float expected;
+    };
+    const Step steps[] = {
+        {{0, 50}, -1.0f, 60.0f}, {{0, 50}, -20.0f, 395.0f}, {{0, -150}, 3.0f, 215.0f},
+        {{0, 50}, 10.0f, 5.0f},  {{500, 0}, -2.0f, 5.0f},   {{400, 300}, -2.0f, 5.0f},
+    };
+    for (const auto& step : steps) {
+        Move(step.pointer);
+        Input::PushWheel({0.0f, step.notches});
+        Frames(1);
+        EXPECT_NEAR(y(), step.expected, 0.01f) << step.notches << " notches at " << step.pointer.x;
+        EXPECT_NEAR(y() + panel->ClipOffset().y, 0.0f, 0.01f);
+    }
+    EXPECT_EQ(Recorder::Log().size(), 4u);
+
+    // While a finger holds the list the wheel leaves it to the finger.
+    Press({0, 50});
+    Input::PushWheel({0.0f, -1.0f});
+    Frames(1);
+    EXPECT_NEAR(y(), 5.0f, 0.01f);
+    Release({0, 50});
+}
+
 TEST_F(ScrollTest, RowsScrolledOutOfTheWindowTakeNoTouch)
 {
     Ref<Object> content;
@@ -181,6 +222,53 @@ TEST_F(WidgetTest, AnchorsFollowTheTargetAndTheRootFitsTheWindow)
     EXPECT_EQ(root->ActiveHeight(), 720);
     Frames(1);
     EXPECT_FLOAT_EQ(UiCamera()->OrthographicSize(), 360.0f);
+}
+
+TEST_F(WidgetTest, WhatIsTiedToTheRootFollowsTheWindowsEdges)
+{
+    // A dim over the whole screen, a bar along the top, and groups kept to corners,
+    // one of them inside the bar.
+    auto dim = MakeObject("dim")->AddComponent<Sprite>();
+    dim->SetAnchor(Root(), 0, 0, 0, 0);
+    auto bar = MakeObject("bar", nullptr, {0, 322, 0});
+    bar->AddComponent<EdgeAnchor>()->SetSide(Pivot::Top);
+    auto shortcuts = MakeObject("shortcuts", bar, {0, -632, 0});
+    shortcuts->AddComponent<EdgeAnchor>()->SetSide(Pivot::BottomRight);
+    auto stick = MakeObject("stick", nullptr, {-500, -220, 0});
+    stick->AddComponent<EdgeAnchor>()->SetSide(Pivot::BottomLeft);
+    auto middle = MakeObject("middle", nullptr, {30, 40, 0});
+    middle->AddComponent<EdgeAnchor>();
+
+    struct Case {
+        int width;
+        int height;
+        glm::vec2 window;
+    };
+    // The window in UI units: the design's height on wide windows, its width on
+    // narrow ones.
+    const Case cases[] = {
+        {1280, 720, {1280, 720}},
+        {1000, 1000, {1280, 1280}},
+        {2560, 1080, {1707, 720}},
+        {720, 1280, {1280, 2276}},
+    };
+    for (const auto& c : cases) {
+        Window::SetSize(c.width, c.height);
+        Frames(1);
+        const glm::vec2 half = c.window * 0.5f;
+        EXPECT_EQ(dim->Width(), static_cast<int>(c.window.x)) << c.width << "x" << c.height;
+        EXPECT_EQ(dim->Height(), static_cast<int>(c.window.y)) << c.width << "x" << c.height;
+        EXPECT_NEAR(dim->GetObject()->Position().y, 0.0f, 0.6f);
+        // Each keeps its authored distance to its side.
+        EXPECT_NEAR(bar->Position().y, half.y - 38.0f, 0.01f) << c.width << "x" << c.height;
+        EXPECT_NEAR(bar->Position().x, 0.0f, 0.01f);
+        EXPECT_NEAR(shortcuts->Position().x, half.x - 640.0f, 0.01f) << c.width << "x" << c.height;
+        EXPECT_NEAR(shortcuts->Position().y, -half.y + 50.0f, 0.01f) << c.width << "x" << c.height;
+        EXPECT_NEAR(stick->Position().x, -half.x + 140.0f, 0.01f);
+        EXPECT_NEAR(stick->Position().y, -half.y + 140.0f, 0.01f);
+        EXPECT_EQ(middle->Position(), glm::vec3(30, 40, 0));
+    }
+    Window::SetSize(UiRoot::kDesignWidth, UiRoot::kDesignHeight);
 }
 
 TEST_F(WidgetTest, WorldWidgetsDrawOnTheirLayerAndCopiesAreIndependent)

@@ -1,0 +1,94 @@
+#include "devserver/GuidePages.h"
+
+#include <algorithm>
+
+namespace devserver {
+namespace {
+
+// The pages say what the stand-in's own rules do (ModeCalls.cpp, StageCalls.cpp).
+const std::vector<GuidePage> kPages = {
+    {"tower",
+     "text_key_url_kaya_explanation_global",
+     "Kaya's tower",
+     {"The tower is a ladder of floors. A floor opens once every floor below it is cleared.",
+      "Each entry takes one Kaya key. Keys come back with time; the key count in the top bar shows when.",
+      "The first clear of a floor pays both of its rewards: upgrade stones and gold. Every later clear "
+      "pays the gold again."}},
+    {"daily",
+     "text_key_url_daily_explanation_global",
+     "Daily dungeon",
+     {"Each day the dungeon holds one element, in turn: fire, ice, thunder, poison and dark.",
+      "An entry at the lowest magnification takes one day key for today's element. Higher "
+      "magnifications and harder difficulties are paid in odin.",
+      "A clear pays upgrade stones of the day's element; harder difficulties pay more of them."}},
+    {"subjugation",
+     "text_key_url_suppression_explanation_global",
+     "Hunting fields",
+     {"A hunting field is shared with the other players of its channel; the fight goes on while you look "
+      "at a menu.",
+      "Monsters there pay gold and experience, saved as you play. A field boss appears now and then: "
+      "the channel hears of it.",
+      "Staying too long lowers the gold a field pays for a while."}},
+    {"chemistry",
+     "text_key_url_chemistry_explanation_global",
+     "Chemistry",
+     {"Gear of one set worn together raises the chemistry of the set.",
+      "Wear every piece of a set to have its whole effect; the detail of a piece shows which pieces belong "
+      "to its set."}},
+};
+
+std::string Escaped(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+const std::vector<GuidePage>& GuidePages()
+{
+    return kPages;
+}
+
+std::optional<std::string> GuidePageHtml(std::string_view name)
+{
+    const auto page = std::find_if(kPages.begin(), kPages.end(),
+                                   [&](const GuidePage& candidate) { return candidate.name == name; });
+    if (page == kPages.end()) {
+        return std::nullopt;
+    }
+    std::string html = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + Escaped(page->title) +
+                       "</title></head>\n<body>\n";
+    for (const char* paragraph : page->paragraphs) {
+        html += "<p>" + Escaped(paragraph) + "</p>\n";
+    }
+    return html + "</body></html>\n";
+}
+
+std::string GuideAddressTable(const std::string& baseAddress)
+{
+    // Every language gets the same address.
+    std::string table = "KEY,한국어,English\n";
+    for (const auto& page : kPages) {
+        const std::string address = baseAddress + "/guide/" + page.name;
+        table += std::string(page.addressKey) + "," + address + "," + address + "\n";
+    }
+    return table;
+}
+
+} // namespace devserver
