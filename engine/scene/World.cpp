@@ -64,8 +64,8 @@ struct WorldState {
     // Live components by their own class, for the searches.
     std::unordered_map<const ClassInfo*, std::vector<std::weak_ptr<Component>>> byClass;
     std::unordered_map<const ClassInfo*, std::uint64_t> made;
-    // Something was destroyed since the lists above were last swept.
-    bool sweep = false;
+    // Objects and components destroyed since the lists above were last swept.
+    std::size_t destroyedSinceSweep = 0;
     std::map<int, PhaseHook> hooks;
     // The hooks of each phase as of the last change, shared with a pass that runs them.
     std::map<FramePhase, std::shared_ptr<const std::vector<std::function<void()>>>> phaseHooks;
@@ -180,10 +180,8 @@ void RunDestruction()
         Object::Destroy(entry.target);
     }
     // Destruction hooks may destroy more; they are handled in the same pass.
-    if (!state.destroyQueue.empty() || !state.componentQueue.empty()) {
-        state.sweep = true;
-    }
     while (!state.destroyQueue.empty() || !state.componentQueue.empty()) {
+        ++state.destroyedSinceSweep;
         if (!state.componentQueue.empty()) {
             auto component = std::move(state.componentQueue.front());
             state.componentQueue.pop_front();
@@ -194,8 +192,10 @@ void RunDestruction()
         state.destroyQueue.pop_front();
         SceneHooks::DestroyTree(*object);
     }
-    if (state.sweep) {
-        state.sweep = false;
+    // A sweep walks every list, so it waits until a share of them may have gone; the
+    // passes and searches skip what is gone meanwhile.
+    if (state.destroyedSinceSweep > 0 && state.destroyedSinceSweep * 32 >= state.live.size()) {
+        state.destroyedSinceSweep = 0;
         SweepList(state.live);
         SweepList(state.fixedSteppers);
         SweepList(state.framers);
