@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/FightClient.h"
+#include "bench/Instructions.h"
 #include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Object.h"
@@ -242,6 +243,12 @@ private:
     std::vector<int> m_joined;
 };
 
+// The timed frame, apart so that the instruction count can collect it alone.
+[[gnu::noinline]] void CountedFightFrame(FightClient& client)
+{
+    client.Step();
+}
+
 void Fight(benchmark::State& state)
 {
     auto& client = FightClient::Get();
@@ -250,12 +257,14 @@ void Fight(benchmark::State& state)
         return;
     }
     client.JoinUpTo(static_cast<int>(state.range(0)));
+    StartCounting();
     for (auto _ : state) {
-        client.Step();
+        CountedFightFrame(client);
         state.PauseTiming();
         client.TopUp();
         state.ResumeTiming();
     }
+    StopCounting("Fight/" + std::to_string(state.range(0)), state.iterations());
     state.counters["standing"] = client.Standing();
     state.counters["town_draw_calls"] = client.TownDrawCalls();
     state.counters["fight_draw_calls"] = client.FightDrawCalls();

@@ -7,8 +7,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/FightClient.h"
+#include "bench/Instructions.h"
 #include "engine/device/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -87,7 +89,8 @@ public:
     {
         World::Step(kFrame);
         int calls = 0;
-        for (const auto& list : DrawQueue::Take()) {
+        DrawQueue::Take(m_taken);
+        for (const auto& list : m_taken) {
             calls += static_cast<int>(list->Batches().size());
         }
         return calls;
@@ -183,10 +186,24 @@ private:
 
     Ref<Object> m_root;
     Ref<Object> m_live;
+    std::vector<std::shared_ptr<const DrawList>> m_taken;
     Shared<Atlas> m_atlas;
     std::shared_ptr<Object> m_list;
     std::shared_ptr<Object> m_row;
 };
+
+// The timed work of each iteration, apart so that the instruction count can collect it
+// alone.
+[[gnu::noinline]] int CountedUiIdleFrame(ListScene& scene)
+{
+    return scene.Frame();
+}
+
+[[gnu::noinline]] int CountedUiRebuild(ListScene& scene)
+{
+    scene.Rebuild();
+    return scene.Frame();
+}
 
 void UiIdle(benchmark::State& state)
 {
@@ -194,9 +211,11 @@ void UiIdle(benchmark::State& state)
     scene.Rebuild();
     int calls = scene.Frame();
     const int rebuilds = ListScene::Rebuilds();
+    StartCounting();
     for (auto _ : state) {
-        calls = scene.Frame();
+        calls = CountedUiIdleFrame(scene);
     }
+    StopCounting("UiIdle", state.iterations());
     state.counters["draw_calls"] = calls;
     // An unchanged list builds nothing: this stays 0.
     state.counters["rebuilds"] = ListScene::Rebuilds() - rebuilds;
@@ -206,11 +225,14 @@ void UiIdle(benchmark::State& state)
 void UiRebuild(benchmark::State& state)
 {
     ListScene scene;
-    int calls = 0;
+    // Every counted rebuild replaces a list, as a screen's does when new data comes.
+    scene.Rebuild();
+    int calls = scene.Frame();
+    StartCounting();
     for (auto _ : state) {
-        scene.Rebuild();
-        calls = scene.Frame();
+        calls = CountedUiRebuild(scene);
     }
+    StopCounting("UiRebuild", state.iterations());
     state.counters["draw_calls"] = calls;
     state.counters["widgets"] = scene.WidgetCount();
 }

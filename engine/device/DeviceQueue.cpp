@@ -49,9 +49,16 @@ void DeviceQueue::Post(std::string source, const AnswerOwner& owner, std::functi
 
 void DeviceQueue::Deliver()
 {
+    auto& state = State();
+    {
+        // Most frames bring no answer; an empty queue costs no list.
+        std::lock_guard lock(state.mutex);
+        if (state.answers.empty()) {
+            return;
+        }
+    }
     std::deque<Answer> due;
     {
-        auto& state = State();
         std::lock_guard lock(state.mutex);
         due.swap(state.answers);
     }

@@ -251,20 +251,23 @@ void Input::BeginFrame()
     state.typed.clear();
     state.wheel = glm::vec2(0.0f);
 
-    std::deque<InputEvent> later;
-    std::set<std::string> waiting;
-    while (!state.queue.empty()) {
-        InputEvent event = std::move(state.queue.front());
-        state.queue.pop_front();
-        const std::string channel = Channel(event);
-        if (!channel.empty() && waiting.count(channel) != 0) {
-            later.push_back(std::move(event));
-        } else if (!Apply(event)) {
-            waiting.insert(channel);
-            later.push_back(std::move(event));
+    // A quiet frame makes no lists.
+    if (!state.queue.empty()) {
+        std::deque<InputEvent> later;
+        std::set<std::string> waiting;
+        while (!state.queue.empty()) {
+            InputEvent event = std::move(state.queue.front());
+            state.queue.pop_front();
+            const std::string channel = Channel(event);
+            if (!channel.empty() && waiting.count(channel) != 0) {
+                later.push_back(std::move(event));
+            } else if (!Apply(event)) {
+                waiting.insert(channel);
+                later.push_back(std::move(event));
+            }
         }
+        state.queue = std::move(later);
     }
-    state.queue = std::move(later);
 
     for (auto& [id, touch] : state.touches) {
         touch.touch.delta = touch.touch.position - touch.lastPosition;

@@ -69,6 +69,12 @@ std::vector<std::shared_ptr<const DrawList>> DrawQueue::Take()
     return std::exchange(TheQueue().lists, {});
 }
 
+void DrawQueue::Take(std::vector<std::shared_ptr<const DrawList>>& into)
+{
+    into.clear();
+    std::swap(into, TheQueue().lists);
+}
+
 void DrawQueue::Clear()
 {
     TheQueue().lists.clear();

@@ -85,6 +85,9 @@ public:
     static void Submit(std::shared_ptr<const DrawList> list);
     // The lists submitted since the last Take, in submission order; empties the queue.
     static std::vector<std::shared_ptr<const DrawList>> Take();
+    // The same into a list the caller keeps: its room goes back to the queue, so a
+    // steady frame allocates nothing.
+    static void Take(std::vector<std::shared_ptr<const DrawList>>& into);
     static void Clear();
 };
 

@@ -69,16 +69,19 @@ std::shared_ptr<Record> ClassInfo::CreateRecord() const
     return m_recordFactory ? m_recordFactory() : nullptr;
 }
 
-std::vector<const ClassInfo::Field*> ClassInfo::AllFields() const
+const std::vector<const ClassInfo::Field*>& ClassInfo::AllFields() const
 {
-    std::vector<const Field*> fields;
-    if (m_base) {
-        fields = m_base->AllFields();
+    // Copies and template reads ask for every component; the list is the same each time.
+    if (!m_allFieldsKnown) {
+        if (m_base) {
+            m_allFields = m_base->AllFields();
+        }
+        for (const auto& field : m_fields) {
+            m_allFields.push_back(&field);
+        }
+        m_allFieldsKnown = true;
     }
-    for (const auto& field : m_fields) {
-        fields.push_back(&field);
-    }
-    return fields;
+    return m_allFields;
 }
 
 const ClassInfo::Field* ClassInfo::FindField(std::string_view name) const

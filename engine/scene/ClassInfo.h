@@ -24,6 +24,14 @@ class ClassInfo {
 public:
     enum class Kind : std::uint8_t { Component, Record, Struct };
 
+    // The per-frame hooks a component class may override; the world's passes visit
+    // only the components whose class has them.
+    enum Hook : std::uint8_t {
+        kFixedStepHook = 1,
+        kFrameHook = 2,
+        kLateFrameHook = 4,
+    };
+
     struct Field {
         std::string name;
         const FieldType* type = nullptr;
@@ -64,13 +72,17 @@ public:
     std::shared_ptr<Record> CreateRecord() const;
     bool CanCreate() const { return m_componentFactory || m_recordFactory; }
 
-    // Fields of this class and its bases, bases first.
-    std::vector<const Field*> AllFields() const;
+    // Fields of this class and its bases, bases first; worked out once.
+    const std::vector<const Field*>& AllFields() const;
     const Field* FindField(std::string_view name) const;
 
     // The methods of this name, searched in this class and then in each base in turn.
     std::vector<const Method*> FindMethods(std::string_view name) const;
     const std::vector<Method>& OwnMethods() const { return m_methods; }
+
+    // The per-frame hooks (Hook bits) this class or a base overrides.
+    std::uint8_t FrameHooks() const { return m_frameHooks; }
+    void SetFrameHooks(std::uint8_t hooks) { m_frameHooks = hooks; }
 
     // Filled by the describing code of the class.
     void SetComponentFactory(std::shared_ptr<Component> (*factory)()) { m_componentFactory = factory; }
@@ -86,6 +98,9 @@ private:
     std::shared_ptr<Record> (*m_recordFactory)() = nullptr;
     std::vector<Field> m_fields;
     std::vector<Method> m_methods;
+    std::uint8_t m_frameHooks = 0;
+    mutable std::vector<const Field*> m_allFields;
+    mutable bool m_allFieldsKnown = false;
 };
 
 // Every described class, by name. Classes are described once, on first use of the

@@ -43,8 +43,18 @@ public:
     Shared<Callback> CopyCallback(const Shared<Callback>& callback) const;
 
 private:
-    std::unordered_map<const Object*, std::weak_ptr<Object>> m_objects;
-    std::unordered_map<const Component*, std::weak_ptr<Component>> m_components;
+    // Filled in tree order and searched once the tree is made, so plain lists sorted
+    // at the first search serve better than hash maps; a source added twice maps to its
+    // last copy.
+    template <class T> struct Pairs {
+        std::vector<std::pair<const T*, std::weak_ptr<T>>> entries;
+        bool sorted = true;
+    };
+    template <class T> static void Add(Pairs<T>& pairs, const T* source, const std::shared_ptr<T>& copy);
+    template <class T> static std::shared_ptr<T> Find(Pairs<T>& pairs, const T* source);
+
+    mutable Pairs<Object> m_objects;
+    mutable Pairs<Component> m_components;
 };
 
 // Resolves what template data names: objects and components of the tree being built,

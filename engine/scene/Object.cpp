@@ -74,6 +74,8 @@ bool NormalizeRotation(glm::quat& rotation)
 
 std::atomic<int> g_liveObjects{0};
 
+Object::ChangeListener g_listener = nullptr;
+
 } // namespace
 
 Object::Object(Key, std::string name, bool isTemplate)
@@ -159,6 +161,7 @@ void Object::Destroy(const Ref<Object>& target)
         return;
     }
     SceneHooks::MarkDestroyed(*object);
+    object->Notify(ObjectChange::Order);
     object->DetachFromParent();
     World::QueueDestroy(object);
 }
@@ -181,13 +184,17 @@ void Object::KeepAcrossScenes(const Ref<Object>& target)
     World::Keep(root);
 }
 
-bool Object::IsActiveInHierarchy() const
+void Object::RefreshActiveInTree()
 {
-    if (!m_activeSelf) {
-        return false;
-    }
     auto parent = m_parent.TryLock();
-    return !parent || parent->IsActiveInHierarchy();
+    const bool active = m_activeSelf && (!parent || parent->m_activeInHierarchy);
+    if (active == m_activeInHierarchy) {
+        return;
+    }
+    m_activeInHierarchy = active;
+    for (const auto& child : m_children) {
+        child->RefreshActiveInTree();
+    }
 }
 
 void Object::SetActive(bool active)
@@ -197,7 +204,39 @@ void Object::SetActive(bool active)
     }
     const bool wasActive = IsActiveInHierarchy();
     m_activeSelf = active;
+    RefreshActiveInTree();
     UpdateActivation(wasActive);
+}
+
+void Object::SetChangeListener(ChangeListener listener)
+{
+    g_listener = listener;
+}
+
+void Object::Notify(ObjectChange change)
+{
+    if (g_listener && !m_isTemplate) {
+        g_listener(*this, change);
+    }
+}
+
+void Object::SetCachedOwner(Ref<Component> owner)
+{
+    m_ownerNone = !owner;
+    m_cachedOwner = std::move(owner);
+    m_ownerCached = true;
+}
+
+void Object::ForgetCachedOwners()
+{
+    if (!m_ownerCached && m_children.empty()) {
+        return;
+    }
+    m_ownerCached = false;
+    m_cachedOwner = nullptr;
+    for (const auto& child : m_children) {
+        child->ForgetCachedOwners();
+    }
 }
 
 void Object::UpdateActivation(bool wasActive)
@@ -218,13 +257,19 @@ void Object::UpdateActivation(bool wasActive)
 
 void Object::SetLocalPosition(glm::vec3 position)
 {
-    m_localPosition = position;
+    if (position != m_localPosition) {
+        m_localPosition = position;
+        Notify(ObjectChange::Placement);
+    }
 }
 
 void Object::SetLocalRotation(glm::quat rotation)
 {
     NormalizeRotation(rotation);
-    m_localRotation = rotation;
+    if (rotation != m_localRotation) {
+        m_localRotation = rotation;
+        Notify(ObjectChange::Placement);
+    }
 }
 
 glm::vec3 Object::LocalEulerAngles() const
@@ -234,12 +279,19 @@ glm::vec3 Object::LocalEulerAngles() const
 
 void Object::SetLocalEulerAngles(glm::vec3 degrees)
 {
-    m_localRotation = RotationFromEuler(degrees);
+    const glm::quat rotation = RotationFromEuler(degrees);
+    if (rotation != m_localRotation) {
+        m_localRotation = rotation;
+        Notify(ObjectChange::Placement);
+    }
 }
 
 void Object::SetLocalScale(glm::vec3 scale)
 {
-    m_localScale = scale;
+    if (scale != m_localScale) {
+        m_localScale = scale;
+        Notify(ObjectChange::Placement);
+    }
 }
 
 glm::mat4 Object::LocalMatrix() const
@@ -265,9 +317,9 @@ glm::vec3 Object::Position() const
 void Object::SetPosition(glm::vec3 position)
 {
     if (auto parent = m_parent.TryLock()) {
-        m_localPosition = parent->InverseTransformPoint(position);
+        SetLocalPosition(parent->InverseTransformPoint(position));
     } else {
-        m_localPosition = position;
+        SetLocalPosition(position);
     }
 }
 
@@ -283,9 +335,11 @@ void Object::SetRotation(glm::quat rotation)
 {
     NormalizeRotation(rotation);
     if (auto parent = m_parent.TryLock()) {
-        m_localRotation = glm::normalize(glm::inverse(parent->Rotation()) * rotation);
-    } else {
+        rotation = glm::normalize(glm::inverse(parent->Rotation()) * rotation);
+    }
+    if (rotation != m_localRotation) {
         m_localRotation = rotation;
+        Notify(ObjectChange::Placement);
     }
 }
 
@@ -377,19 +431,23 @@ void Object::SetParent(const Ref<Object>& parent, bool keepWorldPlacement)
     const glm::vec3 position = Position();
     const glm::quat rotation = Rotation();
     const glm::vec3 scale = LossyScale();
+    Notify(ObjectChange::Order);
     DetachFromParent();
     if (target) {
         AttachTo(target);
     } else if (!m_isTemplate && !m_destroyed) {
         World::Adopt(self);
     }
+    // What was cached about the old parents no longer holds.
+    ForgetCachedOwners();
+    Notify(ObjectChange::Parent);
     if (keepWorldPlacement) {
         SetPosition(position);
         SetRotation(rotation);
         const glm::vec3 parentScale = target ? target->LossyScale() : glm::vec3(1.0f);
-        m_localScale = glm::vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
-                                 parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
-                                 parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+        SetLocalScale(glm::vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                                parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
+                                parentScale.z != 0 ? scale.z / parentScale.z : scale.z));
     }
     UpdateActivation(wasActive);
 }
@@ -464,6 +522,7 @@ void Object::SetSiblingIndex(int index)
     std::erase(siblings, self);
     const auto position = static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(siblings.size())));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(position), self);
+    Notify(ObjectChange::Order);
 }
 
 Ref<Component> Object::AddComponent(const ClassInfo& type)
@@ -572,6 +631,7 @@ void Object::DetachFromParent()
     if (auto parent = m_parent.TryLock()) {
         std::erase(parent->m_children, self);
         m_parent = nullptr;
+        RefreshActiveInTree();
     } else if (!m_isTemplate) {
         World::Release(self);
     }
@@ -581,6 +641,7 @@ void Object::AttachTo(const std::shared_ptr<Object>& parent)
 {
     m_parent = Ref<Object>(parent);
     parent->m_children.push_back(shared_from_this());
+    RefreshActiveInTree();
 }
 
 void Object::ForEachInTree(const std::function<void(Object&)>& visit)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,17 @@ namespace engine {
 
 class Component;
 class Scene;
+
+// What changed on an object, for a module that caches facts about objects (the widgets
+// cache the panel that draws each object).
+enum class ObjectChange : std::uint8_t {
+    // Its local placement.
+    Placement,
+    // Its place among its siblings, or it is leaving its parent (moved or destroyed).
+    Order,
+    // It has just come under a new parent (or became a root).
+    Parent,
+};
 
 // A scene object: a name, an active flag, a layer, a placement (y up, z forward,
 // Euler angles in degrees) and components. The scene owns it; others hold Ref<Object>.
@@ -66,7 +78,8 @@ public:
     bool IsDestroyed() const { return m_destroyed; }
 
     bool IsActiveSelf() const { return m_activeSelf; }
-    bool IsActiveInHierarchy() const;
+    // Kept up to date as objects are activated and moved, so asking costs nothing.
+    bool IsActiveInHierarchy() const { return m_activeInHierarchy; }
     void SetActive(bool active);
 
     // Placement relative to the parent.
@@ -153,6 +166,19 @@ public:
     // Calls a described method of this name without arguments on every component.
     void SendMessage(std::string_view method);
 
+    // One module may listen to the changes of live objects; it also keeps a component
+    // per object in the slot below (the panel that draws it). The slot is emptied for
+    // the whole subtree when the object moves to another parent.
+    using ChangeListener = void (*)(Object& object, ObjectChange change);
+    static void SetChangeListener(ChangeListener listener);
+    bool HasCachedOwner() const { return m_ownerCached; }
+    const Ref<Component>& CachedOwner() const { return m_cachedOwner; }
+    // The slot was filled with none (not with a component that is gone since).
+    bool CachedOwnerIsNone() const { return m_ownerNone; }
+    void SetCachedOwner(Ref<Component> owner);
+    // Empties the slot of this object and of everything below it.
+    void ForgetCachedOwners();
+
     // The world's internals.
     const std::vector<std::shared_ptr<Object>>& ChildrenOwned() const { return m_children; }
     const std::vector<std::shared_ptr<Component>>& ComponentsOwned() const { return m_components; }
@@ -177,6 +203,9 @@ private:
     void DetachFromParent();
     void AttachTo(const std::shared_ptr<Object>& parent);
     void UpdateActivation(bool wasActive);
+    // Works out the activity in the hierarchy again here and below, where it changed.
+    void RefreshActiveInTree();
+    void Notify(ObjectChange change);
     void ForEachInTree(const std::function<void(Object&)>& visit);
 
     std::string m_name;
@@ -184,13 +213,17 @@ private:
     int m_instanceId;
     bool m_isTemplate;
     bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
     bool m_destroyed = false;
+    bool m_ownerCached = false;
+    bool m_ownerNone = false;
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
     Ref<Object> m_parent;
     std::vector<std::shared_ptr<Object>> m_children;
     std::vector<std::shared_ptr<Component>> m_components;
+    Ref<Component> m_cachedOwner;
 };
 
 } // namespace engine

@@ -11,6 +11,8 @@
 //
 // ENGINE_DESCRIBE goes in the class's source file.
 
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -20,6 +22,8 @@
 #include "engine/scene/ValueTraits.h"
 
 namespace engine {
+
+class Component;
 
 // Specialised by ENGINE_DESCRIBE: fills a class's fields and methods.
 template <class T> struct Describe;
@@ -45,6 +49,13 @@ template <class Root, class T> std::shared_ptr<Root> MakeInstance()
     return std::make_shared<T>();
 }
 
+// Whether T overrides a per-frame hook of Component: the member it names is not
+// Component's own. A hook that T cannot see (private in a base) counts as overridden.
+#define ENGINE_DETAIL_OVERRIDES(T, hook)                                                                     \
+    (!requires {                                                                                             \
+        { &T::hook } -> std::same_as<void (::engine::Component::*)()>;                                       \
+    })
+
 template <class T> constexpr bool kCreatable = !std::is_abstract_v<T> && std::is_default_constructible_v<T>;
 
 // The member pointer type of a method of C with the function type F ("void(int)",
@@ -62,6 +73,9 @@ template <class T> const ClassInfo& MakeClassInfo(const char* name)
     auto* info = new ClassInfo(UnqualifiedName(name), T::kClassKind, detail::BaseInfoOf<T>());
     if constexpr (T::kClassKind == ClassInfo::Kind::Component && detail::kCreatable<T>) {
         info->SetComponentFactory(&detail::MakeInstance<Component, T>);
+    }
+    if constexpr (T::kClassKind == ClassInfo::Kind::Component) {
+        info->SetFrameHooks(T::EngineFrameHooks());
     } else if constexpr (T::kClassKind == ClassInfo::Kind::Record && detail::kCreatable<T>) {
         info->SetRecordFactory(&detail::MakeInstance<Record, T>);
     }
@@ -110,6 +124,15 @@ template <class Self, class F> int AddMethod(ClassInfo& info, const char* name, 
 #define ENGINE_CLASS(Name, BaseName)                                                                         \
 public:                                                                                                      \
     using Super = BaseName;                                                                                  \
+    /* Asked here, where the class sees its own and its bases' protected hooks. */                           \
+    static std::uint8_t EngineFrameHooks()                                                                   \
+    {                                                                                                        \
+        return []<class T>(T*) -> std::uint8_t {                                                             \
+            return (ENGINE_DETAIL_OVERRIDES(T, OnFixedStep) ? ::engine::ClassInfo::kFixedStepHook : 0) |     \
+                   (ENGINE_DETAIL_OVERRIDES(T, OnFrame) ? ::engine::ClassInfo::kFrameHook : 0) |             \
+                   (ENGINE_DETAIL_OVERRIDES(T, OnLateFrame) ? ::engine::ClassInfo::kLateFrameHook : 0);      \
+        }(static_cast<Name*>(nullptr));                                                                      \
+    }                                                                                                        \
     static constexpr ::engine::ClassInfo::Kind kClassKind = BaseName::kClassKind;                            \
     static const ::engine::ClassInfo& StaticClass();                                                         \
     const ::engine::ClassInfo& GetClass() const override                                                     \
@@ -123,6 +146,10 @@ private:
 // Inside the engine's root classes (Component, Record).
 #define ENGINE_ROOT_CLASS(Name)                                                                              \
 public:                                                                                                      \
+    static std::uint8_t EngineFrameHooks()                                                                   \
+    {                                                                                                        \
+        return 0;                                                                                            \
+    }                                                                                                        \
     static constexpr ::engine::ClassInfo::Kind kClassKind = ::engine::ClassInfo::Kind::Name;                 \
     static const ::engine::ClassInfo& StaticClass();                                                         \
     virtual const ::engine::ClassInfo& GetClass() const                                                      \

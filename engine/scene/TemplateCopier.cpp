@@ -1,8 +1,12 @@
 #include "engine/scene/TemplateCopier.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Sort.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/FieldType.h"
@@ -16,6 +20,7 @@ std::shared_ptr<Object> TemplateCopier::CopyTree(const Object& source, CopyConte
     copy->m_isTemplate = false;
     copy->m_layer = source.m_layer;
     copy->m_activeSelf = source.m_activeSelf;
+    copy->m_activeInHierarchy = source.m_activeSelf;
     copy->m_localPosition = source.m_localPosition;
     copy->m_localRotation = source.m_localRotation;
     copy->m_localScale = source.m_localScale;
@@ -57,14 +62,41 @@ std::shared_ptr<Object> TemplateCopier::Copy(const Object& source)
     return copy;
 }
 
+template <class T> void CopyContext::Add(Pairs<T>& pairs, const T* source, const std::shared_ptr<T>& copy)
+{
+    if (!pairs.entries.empty() && !std::less<const T*>()(pairs.entries.back().first, source)) {
+        pairs.sorted = false;
+    }
+    pairs.entries.emplace_back(source, copy);
+}
+
+template <class T> std::shared_ptr<T> CopyContext::Find(Pairs<T>& pairs, const T* source)
+{
+    auto before = [](const auto& entry, const T* key) { return std::less<const T*>()(entry.first, key); };
+    if (!pairs.sorted) {
+        StableSort(pairs.entries,
+                   [](const auto& a, const auto& b) { return std::less<const T*>()(a.first, b.first); });
+        pairs.sorted = true;
+    }
+    auto found = std::lower_bound(pairs.entries.begin(), pairs.entries.end(), source, before);
+    if (found == pairs.entries.end() || found->first != source) {
+        return nullptr;
+    }
+    // The last copy of a source added twice.
+    while (std::next(found) != pairs.entries.end() && std::next(found)->first == source) {
+        ++found;
+    }
+    return found->second.lock();
+}
+
 void CopyContext::AddObject(const Object* source, const std::shared_ptr<Object>& copy)
 {
-    m_objects[source] = copy;
+    Add(m_objects, source, copy);
 }
 
 void CopyContext::AddComponent(const Component* source, const std::shared_ptr<Component>& copy)
 {
-    m_components[source] = copy;
+    Add(m_components, source, copy);
 }
 
 Ref<Object> CopyContext::Map(const Ref<Object>& target) const
@@ -73,8 +105,8 @@ Ref<Object> CopyContext::Map(const Ref<Object>& target) const
     if (!object) {
         return nullptr;
     }
-    auto found = m_objects.find(object.get());
-    return found == m_objects.end() ? target : Ref<Object>(found->second);
+    auto copy = Find(m_objects, object.get());
+    return copy ? Ref<Object>(copy) : target;
 }
 
 Ref<Component> CopyContext::Map(const Ref<Component>& target) const
@@ -83,8 +115,8 @@ Ref<Component> CopyContext::Map(const Ref<Component>& target) const
     if (!component) {
         return nullptr;
     }
-    auto found = m_components.find(component.get());
-    return found == m_components.end() ? target : Ref<Component>(found->second);
+    auto copy = Find(m_components, component.get());
+    return copy ? Ref<Component>(copy) : target;
 }
 
 Shared<Callback> CopyContext::CopyCallback(const Shared<Callback>& callback) const

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -53,7 +54,21 @@ struct WorldState {
     std::vector<DelayedDestroy> delayed;
     // Every live component in the order it was made: the order of every pass.
     std::vector<std::weak_ptr<Component>> live;
+    // The same order, kept only of the components that the start pass and each
+    // per-frame pass must visit: those not started yet, and those whose class
+    // overrides the hook.
+    std::vector<std::weak_ptr<Component>> unstarted;
+    std::vector<std::weak_ptr<Component>> fixedSteppers;
+    std::vector<std::weak_ptr<Component>> framers;
+    std::vector<std::weak_ptr<Component>> lateFramers;
+    // Live components by their own class, for the searches.
+    std::unordered_map<const ClassInfo*, std::vector<std::weak_ptr<Component>>> byClass;
+    std::unordered_map<const ClassInfo*, std::uint64_t> made;
+    // Objects and components destroyed since the lists above were last swept.
+    std::size_t destroyedSinceSweep = 0;
     std::map<int, PhaseHook> hooks;
+    // The hooks of each phase as of the last change, shared with a pass that runs them.
+    std::map<FramePhase, std::shared_ptr<const std::vector<std::function<void()>>>> phaseHooks;
     int nextHook = 1;
     int nextInstanceId = 1;
     Clock clock;
@@ -81,15 +96,39 @@ std::vector<std::shared_ptr<Component>> LiveSnapshot()
 
 void RunPhaseHooks(FramePhase phase)
 {
-    std::vector<std::function<void()>> hooks;
-    for (const auto& [id, entry] : State().hooks) {
-        if (entry.phase == phase) {
-            hooks.push_back(entry.hook);
+    auto& cached = State().phaseHooks[phase];
+    if (!cached) {
+        auto hooks = std::make_shared<std::vector<std::function<void()>>>();
+        for (const auto& [id, entry] : State().hooks) {
+            if (entry.phase == phase) {
+                hooks->push_back(entry.hook);
+            }
         }
+        cached = std::move(hooks);
     }
-    for (auto& hook : hooks) {
+    // Pinned: a hook may add or remove hooks, which takes effect from the next run.
+    const auto hooks = cached;
+    for (const auto& hook : *hooks) {
         RunGuarded("World", "phase hook", hook);
     }
+}
+
+// Calls `visit` on the components of `list` that were there when the pass began;
+// what the calls add waits for the next pass.
+template <class Visit> void VisitList(const std::vector<std::weak_ptr<Component>>& list, Visit visit)
+{
+    const std::size_t count = list.size();
+    // A hook that shuts the world down empties the list.
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        if (auto component = list[i].lock()) {
+            visit(*component);
+        }
+    }
+}
+
+void SweepList(std::vector<std::weak_ptr<Component>>& list)
+{
+    std::erase_if(list, [](const std::weak_ptr<Component>& weak) { return weak.expired(); });
 }
 
 template <class Visit> bool VisitTree(const std::shared_ptr<Object>& object, Visit& visit)
@@ -142,6 +181,7 @@ void RunDestruction()
     }
     // Destruction hooks may destroy more; they are handled in the same pass.
     while (!state.destroyQueue.empty() || !state.componentQueue.empty()) {
+        ++state.destroyedSinceSweep;
         if (!state.componentQueue.empty()) {
             auto component = std::move(state.componentQueue.front());
             state.componentQueue.pop_front();
@@ -152,7 +192,18 @@ void RunDestruction()
         state.destroyQueue.pop_front();
         SceneHooks::DestroyTree(*object);
     }
-    std::erase_if(state.live, [](const std::weak_ptr<Component>& weak) { return weak.expired(); });
+    // A sweep walks every list, so it waits until a share of them may have gone; the
+    // passes and searches skip what is gone meanwhile.
+    if (state.destroyedSinceSweep > 0 && state.destroyedSinceSweep * 32 >= state.live.size()) {
+        state.destroyedSinceSweep = 0;
+        SweepList(state.live);
+        SweepList(state.fixedSteppers);
+        SweepList(state.framers);
+        SweepList(state.lateFramers);
+        for (auto& [type, list] : state.byClass) {
+            SweepList(list);
+        }
+    }
 }
 
 bool Runs(const Component& component)
@@ -242,6 +293,11 @@ void World::Shutdown()
     RoutineState::KillAll();
     state.delayed.clear();
     state.live.clear();
+    state.unstarted.clear();
+    state.fixedSteppers.clear();
+    state.framers.clear();
+    state.lateFramers.clear();
+    state.byClass.clear();
 }
 
 bool World::IsRunning()
@@ -267,11 +323,11 @@ void World::Step(float realSeconds)
         clock.fixedAccumulator -= clock.fixedDelta;
         ++steps;
         clock.inFixedStep = true;
-        for (const auto& component : LiveSnapshot()) {
-            if (component->m_started && Runs(*component)) {
-                SceneHooks::FixedStep(*component);
+        VisitList(state.fixedSteppers, [](Component& component) {
+            if (component.m_started && Runs(component)) {
+                SceneHooks::FixedStep(component);
             }
-        }
+        });
         RunPhaseHooks(FramePhase::FixedStep);
         clock.inFixedStep = false;
     }
@@ -279,27 +335,31 @@ void World::Step(float realSeconds)
         clock.fixedAccumulator = 0.0;
     }
 
-    auto components = LiveSnapshot();
-    // The cheap flags first: the activation walk up the tree is the costly part, and
-    // nearly every component has started long ago.
-    for (const auto& component : components) {
-        if (component->m_created && !component->m_started && Runs(*component)) {
-            SceneHooks::Start(*component);
+    // Components made by start hooks get their frame hooks from the next frame, as
+    // they start then.
+    const std::size_t framers = state.framers.size();
+    VisitList(state.unstarted, [](Component& component) {
+        if (component.m_created && !component.m_started && Runs(component)) {
+            SceneHooks::Start(component);
         }
-    }
-    for (const auto& component : components) {
-        if (component->m_started && Runs(*component)) {
+    });
+    std::erase_if(state.unstarted, [](const std::weak_ptr<Component>& weak) {
+        auto component = weak.lock();
+        return !component || component->m_started || component->m_destroyed;
+    });
+    for (std::size_t i = 0; i < framers && i < state.framers.size(); ++i) {
+        if (auto component = state.framers[i].lock(); component && component->m_started && Runs(*component)) {
             SceneHooks::Frame(*component);
         }
     }
     RunPhaseHooks(FramePhase::Loading);
     RoutineState::RunFramePass();
     RunPhaseHooks(FramePhase::Animation);
-    for (const auto& component : LiveSnapshot()) {
-        if (component->m_started && Runs(*component)) {
-            SceneHooks::LateFrame(*component);
+    VisitList(state.lateFramers, [](Component& component) {
+        if (component.m_started && Runs(component)) {
+            SceneHooks::LateFrame(component);
         }
-    }
+    });
     RunPhaseHooks(FramePhase::Layout);
     RunPhaseHooks(FramePhase::Draw);
     RoutineState::RunEndOfFramePass();
@@ -361,8 +421,110 @@ void World::ReplaceScene(std::shared_ptr<Scene> scene)
     }
 }
 
+namespace {
+
+// Past this many candidates, one walk over the scene costs less than placing each.
+constexpr std::size_t kMostToPlace = 32;
+
+// Where a component stands in the order of the scene walk (roots, then the kept ones,
+// each object before its children and its components before those): the object's path
+// of child places (each one up, so that 0 can mark the components), then 0 and the
+// component's place. Empty when its object is not in the world.
+std::vector<std::size_t> TreeKey(const Component& component)
+{
+    std::vector<std::size_t> key;
+    auto object = component.GetObject().TryLock();
+    if (!object) {
+        return key;
+    }
+    const auto& components = object->ComponentsOwned();
+    const auto own = std::find_if(components.begin(), components.end(),
+                                  [&](const auto& entry) { return entry.get() == &component; });
+    key.push_back(static_cast<std::size_t>(own - components.begin()));
+    key.push_back(0);
+    for (auto parent = object->Parent().TryLock(); parent; parent = parent->Parent().TryLock()) {
+        const auto& children = parent->ChildrenOwned();
+        const auto place = std::find(children.begin(), children.end(), object);
+        key.push_back(static_cast<std::size_t>(place - children.begin()) + 1);
+        object = parent;
+    }
+    const auto& roots = State().scene->Roots();
+    const auto& kept = State().kept;
+    if (auto root = std::find(roots.begin(), roots.end(), object); root != roots.end()) {
+        key.push_back(static_cast<std::size_t>(root - roots.begin()) + 1);
+    } else if (auto keptRoot = std::find(kept.begin(), kept.end(), object); keptRoot != kept.end()) {
+        key.push_back(roots.size() + static_cast<std::size_t>(keptRoot - kept.begin()) + 1);
+    } else {
+        key.clear();
+        return key;
+    }
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+// The live components that are `type` or derive from it, in creation order within each
+// class; none past `limit` (then the caller walks the scene instead).
+bool Candidates(const ClassInfo& type, std::vector<Ref<Component>>& found, std::size_t limit)
+{
+    for (const auto& [exact, list] : State().byClass) {
+        if (!exact->IsA(type)) {
+            continue;
+        }
+        for (const auto& weak : list) {
+            auto component = weak.lock();
+            if (!component || !World::Searchable(*component)) {
+                continue;
+            }
+            if (found.size() == limit) {
+                return false;
+            }
+            found.emplace_back(component);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool World::Searchable(const Component& component)
+{
+    // What the scene walk meets: not on its way out, on a live object that is active in
+    // the hierarchy.
+    if (component.m_destroyed || component.m_destroyRequested) {
+        return false;
+    }
+    auto object = component.GetObject().TryLock();
+    return object && !object->IsTemplate() && !object->IsDestroyed() && object->IsActiveInHierarchy();
+}
+
+void World::SortInTreeOrder(std::vector<Ref<Component>>& components)
+{
+    if (components.size() < 2) {
+        return;
+    }
+    std::vector<std::pair<std::vector<std::size_t>, Ref<Component>>> keyed;
+    keyed.reserve(components.size());
+    for (const auto& component : components) {
+        auto pinned = component.TryLock();
+        auto key = pinned ? TreeKey(*pinned) : std::vector<std::size_t>();
+        if (!key.empty()) {
+            keyed.emplace_back(std::move(key), component);
+        }
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    components.clear();
+    for (auto& [key, component] : keyed) {
+        components.push_back(std::move(component));
+    }
+}
+
 Ref<Component> World::FindFirst(const ClassInfo& type)
 {
+    std::vector<Ref<Component>> candidates;
+    if (Candidates(type, candidates, kMostToPlace)) {
+        SortInTreeOrder(candidates);
+        return candidates.empty() ? Ref<Component>() : candidates.front();
+    }
     Ref<Component> found;
     VisitActiveObjects([&](Object& object) {
         found = object.GetComponent(type);
@@ -374,12 +536,30 @@ Ref<Component> World::FindFirst(const ClassInfo& type)
 std::vector<Ref<Component>> World::FindAll(const ClassInfo& type)
 {
     std::vector<Ref<Component>> found;
+    FindAll(type, found);
+    return found;
+}
+
+std::uint64_t World::MadeCount(const ClassInfo& type)
+{
+    const auto& made = State().made;
+    auto found = made.find(&type);
+    return found == made.end() ? 0 : found->second;
+}
+
+void World::FindAll(const ClassInfo& type, std::vector<Ref<Component>>& found)
+{
+    found.clear();
+    if (Candidates(type, found, kMostToPlace)) {
+        SortInTreeOrder(found);
+        return;
+    }
+    found.clear();
     VisitActiveObjects([&](Object& object) {
         auto here = object.GetComponents(type);
         found.insert(found.end(), here.begin(), here.end());
         return false;
     });
-    return found;
 }
 
 Ref<Object> World::FindObject(std::string_view name)
@@ -400,12 +580,17 @@ int World::AddPhaseHook(FramePhase phase, std::function<void()> hook)
     auto& state = State();
     const int id = state.nextHook++;
     state.hooks.emplace(id, PhaseHook{phase, std::move(hook)});
+    state.phaseHooks.erase(phase);
     return id;
 }
 
 void World::RemovePhaseHook(int id)
 {
-    State().hooks.erase(id);
+    auto& state = State();
+    if (auto found = state.hooks.find(id); found != state.hooks.end()) {
+        state.phaseHooks.erase(found->second.phase);
+        state.hooks.erase(found);
+    }
 }
 
 void World::Pause(bool paused)
@@ -474,7 +659,22 @@ void World::QueueDestroyComponent(const std::shared_ptr<Component>& target)
 
 void World::RegisterComponent(const std::shared_ptr<Component>& component)
 {
-    State().live.push_back(component);
+    auto& state = State();
+    state.live.push_back(component);
+    state.unstarted.push_back(component);
+    const ClassInfo& type = component->GetClass();
+    const std::uint8_t hooks = type.FrameHooks();
+    if (hooks & ClassInfo::kFixedStepHook) {
+        state.fixedSteppers.push_back(component);
+    }
+    if (hooks & ClassInfo::kFrameHook) {
+        state.framers.push_back(component);
+    }
+    if (hooks & ClassInfo::kLateFrameHook) {
+        state.lateFramers.push_back(component);
+    }
+    state.byClass[&type].push_back(component);
+    ++state.made[&type];
 }
 
 int World::NextInstanceId()

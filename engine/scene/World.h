@@ -73,6 +73,13 @@ public:
     template <class T> static Ref<T> FindFirst() { return FindFirst(T::StaticClass()).template As<T>(); }
     static Ref<Component> FindFirst(const ClassInfo& type);
     static std::vector<Ref<Component>> FindAll(const ClassInfo& type);
+    // The same into a list the caller keeps.
+    static void FindAll(const ClassInfo& type, std::vector<Ref<Component>>& out);
+    // How many components of exactly this class were ever made live.
+    static std::uint64_t MadeCount(const ClassInfo& type);
+    // Puts components in the order of the scene walk of FindAll; those not in the world
+    // are left out.
+    static void SortInTreeOrder(std::vector<Ref<Component>>& components);
     static Ref<Object> FindObject(std::string_view name);
 
     // A hook of an engine module into a phase; returns an id for RemovePhaseHook.
@@ -93,6 +100,7 @@ public:
     static void QueueDestroyComponent(const std::shared_ptr<Component>& target);
     static void RegisterComponent(const std::shared_ptr<Component>& component);
     static int NextInstanceId();
+    static bool Searchable(const Component& component);
 };
 
 // A loaded scene: its name and its root objects in order.

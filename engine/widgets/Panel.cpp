@@ -4,6 +4,7 @@
 #include "engine/widgets/Font.h"
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -33,23 +34,26 @@ std::uint64_t g_nextOrder = 0;
 
 std::vector<Ref<Panel>> Panel::AllInOrder()
 {
-    std::vector<Ref<Panel>> result;
+    std::vector<std::shared_ptr<Panel>> panels;
+    CollectInOrder(panels);
+    return {panels.begin(), panels.end()};
+}
+
+void Panel::CollectInOrder(std::vector<std::shared_ptr<Panel>>& out)
+{
+    out.clear();
     auto& live = LivePanels();
     std::erase_if(live, [](const auto& panel) { return panel.expired(); });
-    std::vector<std::shared_ptr<Panel>> panels;
     for (const auto& weak : live) {
         auto panel = weak.lock();
         if (panel && panel->IsActiveAndEnabled()) {
-            panels.push_back(panel);
+            out.push_back(std::move(panel));
         }
     }
-    StableSort(panels, [](const auto& a, const auto& b) {
+    // Creation order breaks ties, so the order is total and needs no stable sort.
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) {
         return a->m_depth != b->m_depth ? a->m_depth < b->m_depth : a->m_order < b->m_order;
     });
-    for (const auto& panel : panels) {
-        result.emplace_back(panel);
-    }
-    return result;
 }
 
 void Panel::SetAlpha(float alpha)
@@ -64,7 +68,7 @@ float Panel::FinalAlpha() const
         return m_alpha;
     }
     auto parent = object->Parent().TryLock();
-    auto above = parent ? parent->GetComponentInParent<Panel>() : Ref<Panel>();
+    auto above = parent ? PanelOf(*parent) : nullptr;
     return m_alpha * (above ? above->FinalAlpha() : 1.0f);
 }
 
@@ -129,16 +133,42 @@ void Panel::OnCreate()
     m_order = ++g_nextOrder;
     m_list = std::make_shared<DrawList>();
     LivePanels().push_back(std::static_pointer_cast<Panel>(Self().Lock()));
+    TellAbove();
 }
 
 void Panel::OnEnable()
 {
     m_forceRebuild = true;
+    m_listChanged = true;
 }
 
 void Panel::OnDisable()
 {
     m_forceRebuild = true;
+    m_listChanged = true;
+}
+
+void Panel::OnDestroy()
+{
+    TellAbove();
+    // Widgets left without a panel get one from the layout.
+    if (auto object = GetObject().TryLock(); object && !object->IsDestroyed()) {
+        CheckPanelLater(*object);
+    }
+}
+
+void Panel::TellAbove()
+{
+    auto object = GetObject().TryLock();
+    if (!object) {
+        return;
+    }
+    object->ForgetCachedOwners();
+    if (auto parent = object->Parent().TryLock()) {
+        if (auto above = PanelOf(*parent)) {
+            above->MarkWidgetListChanged();
+        }
+    }
 }
 
 void Panel::CollectWidgets(std::vector<Ref<Widget>>& out) const
@@ -147,18 +177,22 @@ void Panel::CollectWidgets(std::vector<Ref<Widget>>& out) const
     if (!self) {
         return;
     }
-    // Depth first; an object with a panel of its own draws through that panel.
+    // Depth first; an object with a panel of its own draws through that panel. Each
+    // widget's depth is read once for the sort.
+    std::vector<std::pair<int, std::shared_ptr<Widget>>> found;
     auto visit = [&](auto&& recurse, const Object& object) -> void {
         if (!object.IsActiveSelf()) {
             return;
         }
-        if (&object != self.get() && object.GetComponent<Panel>()) {
+        if (&object != self.get() && object.GetComponent(Panel::StaticClass())) {
             return;
         }
         for (const auto& component : object.ComponentsOwned()) {
-            auto widget = std::dynamic_pointer_cast<Widget>(component);
-            if (widget && widget->IsEnabled() && !widget->IsDestroyed()) {
-                out.emplace_back(widget);
+            if (component->IsEnabled() && !component->IsDestroyed() &&
+                component->GetClass().IsA(Widget::StaticClass())) {
+                auto widget = std::static_pointer_cast<Widget>(component);
+                const int depth = widget->Depth();
+                found.emplace_back(depth, std::move(widget));
             }
         }
         for (const auto& child : object.ChildrenOwned()) {
@@ -168,10 +202,71 @@ void Panel::CollectWidgets(std::vector<Ref<Widget>>& out) const
         }
     };
     visit(visit, *self);
-    StableSort(out, [](const Ref<Widget>& a, const Ref<Widget>& b) { return a->Depth() < b->Depth(); });
+    StableSort(found, [](const auto& a, const auto& b) { return a.first < b.first; });
+    out.reserve(out.size() + found.size());
+    for (auto& [depth, widget] : found) {
+        out.emplace_back(widget);
+    }
 }
 
-bool Panel::NeedsRebuild(const std::vector<Ref<Widget>>& widgets, std::vector<Snapshot>& snapshot) const
+namespace {
+
+// The final alphas of the widgets below one panel, as Widget::FinalAlpha works them
+// out, with what each object passes down worked out once: the widgets of a row would
+// otherwise each walk up the same parents.
+class AlphaWalk {
+public:
+    AlphaWalk(const Panel& panel, float panelAlpha) : m_panel(panel), m_panelAlpha(panelAlpha) {}
+
+    float Of(const Widget& widget)
+    {
+        const float own = widget.Color().w;
+        auto object = widget.GetObject().TryLock();
+        if (!object) {
+            return own;
+        }
+        if (auto panel = object->GetComponent<Panel>().TryLock()) {
+            return own * PanelAlpha(*panel);
+        }
+        return own * PassedDown(object->Parent().TryLock().get());
+    }
+
+private:
+    float PanelAlpha(const Panel& panel) const
+    {
+        return &panel == &m_panel ? m_panelAlpha : panel.FinalAlpha();
+    }
+
+    // What a widget on a child of `object` multiplies its own alpha by.
+    float PassedDown(const Object* object)
+    {
+        if (!object) {
+            return 1.0f;
+        }
+        if (auto found = m_passedDown.find(object); found != m_passedDown.end()) {
+            return found->second;
+        }
+        float alpha = 1.0f;
+        if (auto widget = object->GetComponent<Widget>().TryLock(); widget && widget->IsEnabled()) {
+            alpha = Of(*widget);
+        } else if (auto panel = object->GetComponent<Panel>().TryLock()) {
+            alpha = PanelAlpha(*panel);
+        } else {
+            alpha = PassedDown(object->Parent().TryLock().get());
+        }
+        m_passedDown.emplace(object, alpha);
+        return alpha;
+    }
+
+    const Panel& m_panel;
+    float m_panelAlpha;
+    std::unordered_map<const Object*, float> m_passedDown;
+};
+
+} // namespace
+
+bool Panel::NeedsRebuild(const std::vector<Ref<Widget>>& widgets, std::vector<Snapshot>& snapshot,
+                         float alpha) const
 {
     auto self = GetObject().Lock();
     glm::mat4 toPanel = glm::inverse(self->LocalToWorld());
@@ -189,13 +284,24 @@ bool Panel::NeedsRebuild(const std::vector<Ref<Widget>>& widgets, std::vector<Sn
         }
         return found->second * object.LocalMatrix();
     };
+    AlphaWalk alphas(*this, alpha);
     snapshot.clear();
     snapshot.reserve(widgets.size());
+    bool gone = false;
     for (const auto& ref : widgets) {
-        auto widget = ref.Lock();
-        auto object = widget->GetObject().Lock();
+        auto widget = ref.TryLock();
+        auto object = widget ? widget->GetObject().TryLock() : nullptr;
+        if (!object) {
+            // Keeps the places of the others; the rebuild skips it.
+            snapshot.emplace_back();
+            gone = true;
+            continue;
+        }
         snapshot.push_back(
-            {widget.get(), widget->ChangeCount(), toPanel * worldOf(*object), widget->FinalAlpha()});
+            {widget.get(), widget->ChangeCount(), toPanel * worldOf(*object), alphas.Of(*widget)});
+    }
+    if (gone) {
+        return true;
     }
     if (snapshot.size() != m_snapshot.size()) {
         return true;
@@ -223,22 +329,33 @@ const std::shared_ptr<DrawList>& Panel::Refresh()
     if (!self) {
         return m_list;
     }
-    std::vector<Ref<Widget>> widgets;
-    CollectWidgets(widgets);
-    std::vector<Snapshot> snapshot;
     float alpha = FinalAlpha();
-    bool changed = NeedsRebuild(widgets, snapshot);
     // A grown glyph atlas moves every glyph: the text is laid out again.
     const int fontVersion = Font::Default()->Version();
     // Soft edges are faded into the vertices, so they move with the clip rectangle.
     const std::optional<glm::vec4> soft = SoftEdges();
-    bool rebuild = changed || m_forceRebuild || alpha != m_builtAlpha || fontVersion != m_fontVersion ||
-                   soft != m_builtSoftEdges;
+    bool rebuild =
+        m_forceRebuild || alpha != m_builtAlpha || fontVersion != m_fontVersion || soft != m_builtSoftEdges;
     m_builtSoftEdges = soft;
     m_fontVersion = fontVersion;
+    // Only what the widgets reported is looked at again; a clean panel compares nothing.
+    // A rebuild reads the placements and alphas of a fresh check.
+    if (rebuild || m_listChanged || m_widgetsChanged) {
+        if (m_listChanged) {
+            m_collected.clear();
+            CollectWidgets(m_collected);
+        } else {
+            m_collected = m_widgets;
+        }
+        rebuild = NeedsRebuild(m_collected, m_checked, alpha) || rebuild;
+        m_listChanged = false;
+        m_widgetsChanged = false;
+        if (rebuild) {
+            std::swap(m_widgets, m_collected);
+            std::swap(m_snapshot, m_checked);
+        }
+    }
     if (rebuild) {
-        m_widgets = std::move(widgets);
-        m_snapshot = std::move(snapshot);
         m_builtAlpha = alpha;
         m_forceRebuild = false;
         Rebuild();
@@ -285,17 +402,25 @@ float Fade(glm::vec2 point, glm::vec4 clip, glm::vec2 softness)
     return fade;
 }
 
-// Where the soft bands begin and end along one axis, inside (low, high).
-std::vector<float> Cuts(float low, float high, float edgeLow, float edgeHigh, float softness)
+// Where the soft bands begin and end along one axis, inside (low, high): at most the
+// two ends and four band edges, in order.
+struct Cuts {
+    float at[6];
+    int count = 0;
+};
+
+Cuts CutsAlong(float low, float high, float edgeLow, float edgeHigh, float softness)
 {
-    std::vector<float> cuts{low};
+    Cuts cuts;
+    cuts.at[cuts.count++] = low;
     for (float at : {edgeLow, edgeLow + softness, edgeHigh - softness, edgeHigh}) {
         if (at > low + 0.01f && at < high - 0.01f) {
-            cuts.push_back(at);
+            cuts.at[cuts.count++] = at;
         }
     }
-    cuts.push_back(high);
-    std::sort(cuts.begin(), cuts.end());
+    cuts.at[cuts.count++] = high;
+    // A softness wider than half the clip puts the inner edges out of order.
+    std::sort(cuts.at, cuts.at + cuts.count);
     return cuts;
 }
 
@@ -365,21 +490,51 @@ void Panel::AddQuad(DrawBatch& batch, const Corner (&corners)[4], const std::opt
     float x1 = std::max(a.x, a.x + right.x);
     float y0 = std::min(a.y, a.y + up.y);
     float y1 = std::max(a.y, a.y + up.y);
-    auto xs = Cuts(x0, x1, clip.x, clip.z, m_clipSoftness.x);
-    auto ys = Cuts(y0, y1, clip.y, clip.w, m_clipSoftness.y);
-    for (std::size_t row = 0; row + 1 < ys.size(); ++row) {
-        for (std::size_t column = 0; column + 1 < xs.size(); ++column) {
+    // A quad wholly outside the clip rectangle leaves no piece: most of a long list.
+    if (x1 <= clip.x || x0 >= clip.z || y1 <= clip.y || y0 >= clip.w) {
+        return;
+    }
+    const Cuts xs = CutsAlong(x0, x1, clip.x, clip.z, m_clipSoftness.x);
+    const Cuts ys = CutsAlong(y0, y1, clip.y, clip.w, m_clipSoftness.y);
+    for (int row = 0; row + 1 < ys.count; ++row) {
+        for (int column = 0; column + 1 < xs.count; ++column) {
             // Pieces wholly outside the clip rectangle are left out.
-            if (xs[column + 1] <= clip.x || xs[column] >= clip.z || ys[row + 1] <= clip.y ||
-                ys[row] >= clip.w) {
+            if (xs.at[column + 1] <= clip.x || xs.at[column] >= clip.z || ys.at[row + 1] <= clip.y ||
+                ys.at[row] >= clip.w) {
                 continue;
             }
-            Corner piece[4] = {at(xs[column], ys[row]), at(xs[column], ys[row + 1]),
-                               at(xs[column + 1], ys[row + 1]), at(xs[column + 1], ys[row])};
+            Corner piece[4] = {at(xs.at[column], ys.at[row]), at(xs.at[column], ys.at[row + 1]),
+                               at(xs.at[column + 1], ys.at[row + 1]), at(xs.at[column + 1], ys.at[row])};
             emit(piece);
         }
     }
 }
+
+namespace {
+
+// Whether every vertex of `geometry`, placed by `toPanel`, lies on the far side of one
+// edge of `clip` (x0, y0, x1, y1).
+bool OutsideClip(const WidgetGeometry& geometry, const glm::mat4& toPanel, const glm::vec4& clip)
+{
+    glm::vec3 low = geometry.vertices.front().position;
+    glm::vec3 high = low;
+    for (const auto& vertex : geometry.vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    glm::vec2 placedLow(std::numeric_limits<float>::max());
+    glm::vec2 placedHigh(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 at{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                           corner & 4 ? high.z : low.z};
+        const glm::vec2 placed(toPanel * glm::vec4(at, 1.0f));
+        placedLow = glm::min(placedLow, placed);
+        placedHigh = glm::max(placedHigh, placed);
+    }
+    return placedHigh.x <= clip.x || placedLow.x >= clip.z || placedHigh.y <= clip.y || placedLow.y >= clip.w;
+}
+
+} // namespace
 
 void Panel::Rebuild()
 {
@@ -394,7 +549,7 @@ void Panel::Rebuild()
         if (!widget) {
             continue;
         }
-        widget->BuildGeometry(geometry);
+        widget->BuildGeometry(geometry, m_snapshot[i].alpha);
         if (geometry.Empty()) {
             continue;
         }
@@ -403,6 +558,11 @@ void Panel::Rebuild()
             batch->turn180 = m_turn180;
         }
         const glm::mat4& toPanel = m_snapshot[i].toPanel;
+        // The rows of a long list lie mostly outside its clip: their quads would leave
+        // no piece, or only pieces faded to nothing.
+        if (soft && OutsideClip(geometry, toPanel, *soft)) {
+            continue;
+        }
         for (int quad = 0; quad < geometry.QuadCount(); ++quad) {
             Corner corners[4];
             for (int corner = 0; corner < 4; ++corner) {

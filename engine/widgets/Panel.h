@@ -74,6 +74,14 @@ public:
 
     // Forces a rebuild at the next layout.
     void MarkChanged() { m_forceRebuild = true; }
+    // What the widgets and objects below report: a widget or a placement changed (the
+    // next layout compares them with the last build), or which widgets are drawn and
+    // in what order may have changed (the next layout collects them again). A panel
+    // that heard nothing skips both.
+    void MarkWidgetsChanged() { m_widgetsChanged = true; }
+    void MarkWidgetListChanged() { m_listChanged = true; }
+    // The live panels in drawing order, into a list the caller keeps.
+    static void CollectInOrder(std::vector<std::shared_ptr<Panel>>& out);
 
     // Builds the draw list when something changed and returns it; the layout pass
     // submits it every frame.
@@ -87,6 +95,7 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     struct Snapshot {
@@ -108,8 +117,14 @@ private:
     // Adds a quad in the panel's space, cut and faded at soft edges.
     void AddQuad(DrawBatch& batch, const Corner (&corners)[4], const std::optional<glm::vec4>& soft) const;
     void CollectWidgets(std::vector<Ref<Widget>>& out) const;
-    bool NeedsRebuild(const std::vector<Ref<Widget>>& widgets, std::vector<Snapshot>& snapshot) const;
+    // Takes the snapshot of `widgets` (their final alphas under this panel's `alpha`) and
+    // tells whether it differs from the last build's.
+    bool NeedsRebuild(const std::vector<Ref<Widget>>& widgets, std::vector<Snapshot>& snapshot,
+                      float alpha) const;
     void Rebuild();
+    // The panel above, which draws what this one does not, hears that this one came or
+    // went; what was cached below about the panel that draws it is forgotten.
+    void TellAbove();
 
     float m_alpha = 1.0f;
     int m_depth = 0;
@@ -120,11 +135,16 @@ private:
     bool m_turn180 = false;
 
     bool m_forceRebuild = true;
+    bool m_widgetsChanged = true;
+    bool m_listChanged = true;
     int m_rebuildCount = 0;
     std::uint64_t m_order = 0;
     std::shared_ptr<DrawList> m_list;
     std::vector<Ref<Widget>> m_widgets;
     std::vector<Snapshot> m_snapshot;
+    // Kept between layouts so that a check makes no new lists.
+    std::vector<Ref<Widget>> m_collected;
+    std::vector<Snapshot> m_checked;
     glm::mat4 m_toWorld{1.0f};
     float m_builtAlpha = -1.0f;
     int m_fontVersion = 0;

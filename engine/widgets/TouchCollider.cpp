@@ -69,6 +69,20 @@ void TouchCollider::FitToWidget()
     m_size = {rect.z - rect.x, rect.w - rect.y};
 }
 
+void TouchCollider::FitAllToWidgets()
+{
+    for (const auto& weak : LiveColliders()) {
+        auto collider = weak.lock();
+        if (!collider || collider->IsDestroyed() || !collider->m_fitWidget) {
+            continue;
+        }
+        auto object = collider->GetObject().TryLock();
+        if (object && !object->IsDestroyed() && object->IsActiveInHierarchy()) {
+            collider->FitToWidget();
+        }
+    }
+}
+
 void TouchCollider::OnCreate()
 {
     InstallWidgetPasses();

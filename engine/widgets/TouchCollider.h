@@ -33,6 +33,8 @@ public:
     std::optional<glm::vec3> Intersect(glm::vec3 origin, glm::vec3 direction) const;
     // Matches the widget on this object (layout does it for fitting colliders).
     void FitToWidget();
+    // Fits every fitting collider on an active object (the layout pass).
+    static void FitAllToWidgets();
 
 protected:
     void OnCreate() override;

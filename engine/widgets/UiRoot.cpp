@@ -53,8 +53,16 @@ void UiRoot::UpdateScale()
         return;
     }
     float half = static_cast<float>(ActiveHeight()) * 0.5f;
-    for (const auto& camera : object->GetComponentsInChildren<Camera>(true)) {
-        if (camera->IsOrthographic() && std::abs(camera->OrthographicSize() - half) > 1e-3f) {
+    const std::uint64_t made = World::MadeCount(Camera::StaticClass());
+    if (!m_camerasKnown || made != m_camerasMade || HierarchyVersion() != m_hierarchyVersion) {
+        m_cameras = object->GetComponentsInChildren<Camera>(true);
+        m_camerasMade = made;
+        m_hierarchyVersion = HierarchyVersion();
+        m_camerasKnown = true;
+    }
+    for (const auto& ref : m_cameras) {
+        auto camera = ref.TryLock();
+        if (camera && camera->IsOrthographic() && std::abs(camera->OrthographicSize() - half) > 1e-3f) {
             camera->SetOrthographicSize(half);
         }
     }

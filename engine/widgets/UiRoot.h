@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
+
+class Camera;
 
 // The top of a screen's widgets. Screens are designed at 1280 x 720 UI units; the root
 // fits that rectangle into the window (whole width on narrow windows, whole height
@@ -37,6 +42,11 @@ protected:
 private:
     int m_manualHeight = kDesignHeight;
     int m_manualWidth = kDesignWidth;
+    // The cameras below, found again only when cameras were made or objects moved.
+    std::vector<Ref<Camera>> m_cameras;
+    std::uint64_t m_camerasMade = 0;
+    std::uint64_t m_hierarchyVersion = 0;
+    bool m_camerasKnown = false;
 };
 
 } // namespace engine

@@ -80,6 +80,10 @@ void Widget::SetDepth(int depth)
     if (depth != m_depth) {
         m_depth = depth;
         MarkChanged();
+        // The panel draws in depth order.
+        if (auto panel = DrawingPanel()) {
+            panel->MarkWidgetListChanged();
+        }
     }
 }
 
@@ -130,6 +134,7 @@ void Widget::SetAnchor(const Ref<Object>& target, int left, int bottom, int righ
     m_bottomAnchor = {target, 0.0f, bottom};
     m_rightAnchor = {target, 1.0f, right};
     m_topAnchor = {target, 1.0f, top};
+    FollowAnchors();
     UpdateAnchors();
 }
 
@@ -259,29 +264,75 @@ Ref<Panel> Widget::GetPanel() const
     return object ? object->GetComponentInParent<Panel>() : Ref<Panel>();
 }
 
+Ref<Panel> Widget::CachedPanel() const
+{
+    return Ref<Panel>(DrawingPanel());
+}
+
+std::shared_ptr<Panel> Widget::DrawingPanel() const
+{
+    auto object = GetObject().TryLock();
+    return object ? PanelOf(*object) : nullptr;
+}
+
 void Widget::MarkChanged()
 {
     ++m_changeCount;
+    if (auto panel = DrawingPanel()) {
+        panel->MarkWidgetsChanged();
+    }
+}
+
+void Widget::FollowAnchors()
+{
+    if (IsActiveAndEnabled()) {
+        FollowAnchorsOf(*this);
+    }
 }
 
 void Widget::BuildGeometry(WidgetGeometry& out)
 {
+    BuildGeometry(out, FinalAlpha());
+}
+
+void Widget::BuildGeometry(WidgetGeometry& out, float finalAlpha)
+{
     out.Clear();
     out.texture = nullptr;
     glm::vec4 color = m_color;
-    color.w = FinalAlpha();
+    color.w = finalAlpha;
     Fill(out, ToColor32(color));
 }
 
 void Widget::OnEnable()
 {
     InstallWidgetPasses();
-    MarkChanged();
+    ++m_changeCount;
+    auto object = GetObject().TryLock();
+    if (auto panel = object ? PanelOf(*object) : nullptr) {
+        panel->MarkWidgetsChanged();
+        panel->MarkWidgetListChanged();
+    } else if (object) {
+        // A widget needs a panel to draw: layout gives the top of its tree one.
+        CheckPanelLater(*object);
+    }
+    if (IsAnchored()) {
+        FollowAnchorsOf(*this);
+    }
 }
 
 void Widget::OnDisable()
 {
-    MarkChanged();
+    ++m_changeCount;
+    // A destroyed object left its panel when it was destroyed.
+    auto object = GetObject().TryLock();
+    if (!object || object->IsDestroyed()) {
+        return;
+    }
+    if (auto panel = PanelOf(*object)) {
+        panel->MarkWidgetsChanged();
+        panel->MarkWidgetListChanged();
+    }
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -76,11 +77,12 @@ public:
     void SetPivot(Pivot pivot);
     glm::vec2 PivotOffset() const { return PivotFraction(m_pivot); }
 
-    // Edges tied to other objects; an anchor without a target is off.
-    WidgetAnchor& LeftAnchor() { return m_leftAnchor; }
-    WidgetAnchor& RightAnchor() { return m_rightAnchor; }
-    WidgetAnchor& BottomAnchor() { return m_bottomAnchor; }
-    WidgetAnchor& TopAnchor() { return m_topAnchor; }
+    // Edges tied to other objects; an anchor without a target is off. Layout follows
+    // the anchors of a widget whose anchors were asked for here.
+    WidgetAnchor& LeftAnchor() { return FollowAnchors(), m_leftAnchor; }
+    WidgetAnchor& RightAnchor() { return FollowAnchors(), m_rightAnchor; }
+    WidgetAnchor& BottomAnchor() { return FollowAnchors(), m_bottomAnchor; }
+    WidgetAnchor& TopAnchor() { return FollowAnchors(), m_topAnchor; }
     bool IsAnchored() const;
     // Ties all four edges to `target` with these offsets in UI units from its left,
     // bottom, right and top edges.
@@ -105,10 +107,15 @@ public:
 
     // Asks the panel to rebuild this widget's quads.
     void MarkChanged();
+    // The panel as found for this widget's object, kept until the object or a parent
+    // moves (or a panel comes or goes above it).
+    Ref<Panel> CachedPanel() const;
     std::uint64_t ChangeCount() const { return m_changeCount; }
 
     // Fills the widget's quads in its own space; the colour is already final.
     void BuildGeometry(WidgetGeometry& out);
+    // The same with the final alpha already worked out (the panel does it for all).
+    void BuildGeometry(WidgetGeometry& out, float finalAlpha);
 
 protected:
     // The quads of this kind of widget; `color` is the tint with the final alpha.
@@ -119,6 +126,9 @@ protected:
 
 private:
     void ApplyRect(float x0, float y0, float x1, float y1);
+    std::shared_ptr<Panel> DrawingPanel() const;
+    // Puts the widget on the layout's list of anchored widgets while it is enabled.
+    void FollowAnchors();
 
     glm::vec4 m_color{1.0f};
     int m_depth = 0;
@@ -130,6 +140,11 @@ private:
     WidgetAnchor m_bottomAnchor;
     WidgetAnchor m_topAnchor;
     std::uint64_t m_changeCount = 1;
+    // On the layout's list of anchored widgets.
+    bool m_anchorListed = false;
+
+    friend void FollowAnchorsOf(Widget& widget);
+    friend void UpdateListedAnchors();
 };
 
 } // namespace engine

@@ -31,6 +31,36 @@ private:
     void OnLocalize() { g_heard.push_back(GetObject()->Name() + ":localize"); }
 };
 
+// A marker of a class of its own, found through its base as well.
+class SubMarker : public Marker {
+    ENGINE_CLASS(SubMarker, Marker)
+};
+
+// Counts its frames; its subclass overrides nothing and must still be called.
+class Ticker : public Component {
+    ENGINE_CLASS(Ticker, Component)
+public:
+    int frames = 0;
+    int lateFrames = 0;
+
+protected:
+    void OnFrame() override { ++frames; }
+    void OnLateFrame() override { ++lateFrames; }
+};
+
+class QuietTicker : public Ticker {
+    ENGINE_CLASS(QuietTicker, Ticker)
+};
+
+std::string Names(const std::vector<Ref<Component>>& found)
+{
+    std::string names;
+    for (const auto& component : found) {
+        names += (names.empty() ? "" : " ") + component->GetObject()->Name();
+    }
+    return names;
+}
+
 void ExpectNear(glm::vec3 actual, glm::vec3 expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -41,6 +71,9 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected)
 } // namespace
 
 ENGINE_DESCRIBE(Marker, METHOD(OnLocalize))
+ENGINE_DESCRIBE(SubMarker)
+ENGINE_DESCRIBE(Ticker)
+ENGINE_DESCRIBE(QuietTicker)
 
 class ObjectTest : public solvane::testing::WorldTest {
 protected:
@@ -129,4 +162,74 @@ TEST_F(ObjectTest, NewSceneIsCreatedRootFirstThenHearsItWasLoaded)
     EXPECT_EQ(g_heard, (std::vector<std::string>{"screen:create", "panel:create", "other:create",
                                                  "screen:next", "panel:next", "other:next"}))
         << "a component whose creation hook has not run hears nothing";
+}
+
+TEST_F(ObjectTest, WorldSearchesFollowActivationAndKeepTheHierarchyOrder)
+{
+    // A few markers are placed one by one, many by a walk of the scene: both give the
+    // same answers.
+    for (const int extra : {0, 40}) {
+        auto first = Object::Create("first");
+        auto second = Object::Create("second");
+        // Made before its elder sibling, found after it.
+        auto late = Object::Create("late", first);
+        auto early = Object::Create("early", first);
+        early->SetSiblingIndex(0);
+        late->AddComponent<SubMarker>();
+        second->AddComponent<Marker>();
+        early->AddComponent<Marker>();
+        auto filler = Object::Create("filler", second);
+        for (int i = 0; i < extra; ++i) {
+            filler->AddComponent<Marker>();
+        }
+        filler->SetActive(false);
+        const std::string scope = "with " + std::to_string(extra) + " more";
+
+        EXPECT_EQ(Names(World::FindAll(Marker::StaticClass())), "early late second") << scope;
+        EXPECT_EQ(Names(World::FindAll(SubMarker::StaticClass())), "late") << scope;
+        EXPECT_EQ(World::FindFirst<Marker>()->GetObject()->Name(), "early") << scope;
+
+        first->SetActive(false);
+        EXPECT_EQ(Names(World::FindAll(Marker::StaticClass())), "second") << scope;
+        EXPECT_FALSE(World::FindFirst<SubMarker>()) << scope;
+        // Under an inactive parent an active object is inactive too, until it leaves.
+        late->SetParent(second, false);
+        EXPECT_TRUE(late->IsActiveInHierarchy()) << scope;
+        early->SetParent(filler, false);
+        EXPECT_FALSE(early->IsActiveInHierarchy()) << scope;
+        first->SetActive(true);
+        EXPECT_EQ(Names(World::FindAll(Marker::StaticClass())), "second late") << scope;
+
+        filler->SetActive(true);
+        EXPECT_EQ(World::FindAll(Marker::StaticClass()).size(), static_cast<std::size_t>(extra) + 3) << scope;
+        EXPECT_TRUE(early->IsActiveInHierarchy()) << scope;
+        // Destroyed objects leave the searches at once, before the end of the frame.
+        Object::Destroy(second);
+        EXPECT_TRUE(World::FindAll(Marker::StaticClass()).empty()) << scope;
+        Object::Destroy(first);
+        Frames(1);
+    }
+}
+
+TEST_F(ObjectTest, FramePassesReachInheritedHooksAndOnlyEnabledComponents)
+{
+    auto object = Object::Create("ticking");
+    auto ticker = object->AddComponent<Ticker>();
+    auto inherited = object->AddComponent<QuietTicker>();
+    Frames(3);
+    EXPECT_EQ(ticker->frames, 3);
+    EXPECT_EQ(inherited->frames, 3) << "a hook overridden in a base class runs";
+    EXPECT_EQ(inherited->lateFrames, 3);
+
+    inherited->SetEnabled(false);
+    object->SetActive(false);
+    Frames(2);
+    object->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(ticker->frames, 4);
+    EXPECT_EQ(inherited->frames, 3);
+    inherited->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(inherited->frames, 4);
+    EXPECT_EQ(inherited->lateFrames, 4);
 }

@@ -1,4 +1,7 @@
 // Grids, sliders, toggles, inputs and the panel's cached draw list.
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/DrawList.h"
@@ -277,6 +280,93 @@ TEST_F(WidgetTest, UnchangedPanelKeepsItsDrawListAndChangesRebuildIt)
     Frames(1);
     EXPECT_EQ(panel->RebuildCount(), built + 3);
     EXPECT_FLOAT_EQ(label->FinalAlpha(), 0.5f);
+}
+
+TEST_F(WidgetTest, PanelsHearWhatChangesBelowThemAndNothingElse)
+{
+    auto quads = [](const Ref<Panel>& panel) {
+        std::size_t vertices = 0;
+        for (const auto& batch : panel->Refresh()->Batches()) {
+            vertices += batch.vertices.size();
+        }
+        return vertices / 4;
+    };
+    auto atlas = Shared<Atlas>::Make("test", Texture::Solid(8, 8, glm::vec4(1.0f)));
+    atlas->Add({.name = "white", .width = 8, .height = 8});
+    auto square = [&](const std::string& name, int size, int depth, const Ref<Object>& parent) {
+        auto sprite = MakeObject(name, parent)->AddComponent<Sprite>();
+        sprite->SetAtlas(atlas);
+        sprite->SetSpriteName("white");
+        sprite->SetSize(size, size);
+        sprite->SetDepth(depth);
+        return sprite;
+    };
+    auto leftObject = MakeObject("left");
+    auto left = leftObject->AddComponent<Panel>();
+    auto rightObject = MakeObject("right");
+    auto right = rightObject->AddComponent<Panel>();
+    auto row = MakeObject("row", leftObject);
+    auto icon = square("icon", 20, 1, row);
+    square("frame", 30, 0, row);
+    square("other", 10, 0, rightObject);
+    Frames(1);
+    EXPECT_EQ(quads(left), 2u);
+    EXPECT_TRUE(icon->CachedPanel() == left);
+    int leftBuilt = left->RebuildCount();
+    const int rightBuilt = right->RebuildCount();
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        std::size_t leftQuads;
+    };
+    const std::vector<Case> cases = {
+        {"a parent between panel and widget moves", [&] { row->SetLocalPosition({5, 0, 0}); }, 2},
+        {"a parent turns", [&] { row->SetLocalEulerAngles({0, 0, 30}); }, 2},
+        {"a widget's colour", [&] { icon->SetColor({1, 0, 0, 1}); }, 2},
+        {"a widget's depth", [&] { icon->SetDepth(-1); }, 2},
+        {"a parent is deactivated", [&] { row->SetActive(false); }, 0},
+        {"and activated", [&] { row->SetActive(true); }, 2},
+        {"a widget is disabled", [&] { icon->SetEnabled(false); }, 1},
+        {"and enabled", [&] { icon->SetEnabled(true); }, 2},
+        {"a widget is added", [&] { square("badge", 8, 2, row); }, 3},
+        {"an object is destroyed", [&] { Object::Destroy(row->Find("badge")); }, 2},
+    };
+    for (const auto& entry : cases) {
+        entry.apply();
+        Frames(1);
+        EXPECT_EQ(left->RebuildCount(), ++leftBuilt) << entry.change;
+        EXPECT_EQ(quads(left), entry.leftQuads) << entry.change;
+        Frames(2);
+        EXPECT_EQ(left->RebuildCount(), leftBuilt) << entry.change << ": clean again";
+    }
+    EXPECT_EQ(right->RebuildCount(), rightBuilt) << "the other panel heard nothing";
+
+    // A row that moves to another panel is drawn there, and its widgets know it.
+    row->SetParent(rightObject, false);
+    Frames(1);
+    EXPECT_EQ(quads(left), 0u);
+    EXPECT_EQ(quads(right), 3u);
+    EXPECT_TRUE(icon->CachedPanel() == right);
+
+    // A panel of its own takes the row out of the one above; its removal gives it back.
+    auto inner = row->AddComponent<Panel>();
+    Frames(1);
+    EXPECT_EQ(quads(right), 1u);
+    EXPECT_EQ(quads(inner), 2u);
+    EXPECT_TRUE(icon->CachedPanel() == inner);
+    Component::Destroy(inner);
+    Frames(1);
+    EXPECT_EQ(quads(right), 3u);
+    EXPECT_TRUE(icon->CachedPanel() == right);
+
+    // A widget under no panel gets one at the top of its tree.
+    auto loose = Object::Create("loose");
+    loose->SetLayer("UI");
+    square("child", 4, 0, loose);
+    Frames(1);
+    ASSERT_TRUE(loose->GetComponent<Panel>());
+    EXPECT_EQ(quads(loose->GetComponent<Panel>()), 1u);
 }
 
 } // namespace widgets_test
