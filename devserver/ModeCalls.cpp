@@ -9,6 +9,7 @@
 #include <random>
 
 #include "devserver/Ledger.h"
+#include "devserver/Refusals.h"
 #include "devserver/Rules.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/NumberText.h"
@@ -222,7 +223,7 @@ Reply Rules::PlayModeStageStart(const CallContext& context)
         if (rate == 1 && element == TodaysElement(NowTicks()) && ResourceCount(*account, kDailyKey) >= 1) {
             Spend(*account, kDailyKey, 1, now);
         } else if (!Spend(*account, kZiro, Surcharge(difficulty, rate) + RewardPrice(difficulty), now)) {
-            return std::move(Reply().ResultRow(-40));
+            return std::move(Reply().ResultRow(Code(PveStageStartRefusal::ZiroShort)));
         }
     }
     // The stones the run pays when cleared, drawn now from the day's range and

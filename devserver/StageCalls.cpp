@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "devserver/Ledger.h"
+#include "devserver/Refusals.h"
 #include "devserver/Rules.h"
 #include "engine/core/NumberText.h"
 
@@ -99,13 +100,13 @@ Reply Rules::StageStart(const CallContext& context)
         std::clamp<std::int64_t>(context.Long("iSuppressionBoost").value_or(0), 0, 10);
     const int times = static_cast<int>(std::max<std::int64_t>(1, tickets));
     if (ResourceCount(*account, kAdventurePoint) < entry) {
-        return std::move(Reply().ResultRow(-30));
+        return std::move(Reply().ResultRow(Code(StageStartRefusal::AdventurePointShort)));
     }
     if (ResourceCount(*account, kGold) < gold) {
-        return std::move(Reply().ResultRow(-40));
+        return std::move(Reply().ResultRow(Code(StageStartRefusal::GoldShort)));
     }
     if (ResourceCount(*account, kSuppressionBoost) < tickets) {
-        return std::move(Reply().ResultRow(-60));
+        return std::move(Reply().ResultRow(Code(StageStartRefusal::SweepTicketShort)));
     }
     Spend(*account, kAdventurePoint, entry, now);
     Spend(*account, kGold, gold, now);
@@ -153,7 +154,7 @@ Reply Rules::PveStageStart(const CallContext& context)
     }
     const int key = KeyOfStageKind(Charts::Int(*stage, "btType"));
     if (key != 0 && context.Long("btTutorial").value_or(0) != 1 && !Spend(*account, key, 1, NowText())) {
-        return std::move(Reply().ResultRow(-30));
+        return std::move(Reply().ResultRow(Code(PveStageStartRefusal::KeyShort)));
     }
     std::vector<PveReward> rewards;
     if (Charts::Int(*stage, "btType") == kTowerKind) {

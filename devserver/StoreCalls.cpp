@@ -4,6 +4,7 @@
 // the first answer again and nothing more.
 
 #include "devserver/Ledger.h"
+#include "devserver/Refusals.h"
 #include "devserver/Rules.h"
 #include "engine/core/NumberText.h"
 
@@ -42,13 +43,13 @@ Reply Rules::StorePurchase(const CallContext& context)
         return std::move(Reply().ResultRow(-1));
     }
     if (order.empty()) {
-        return std::move(Reply().ResultRow(-203));
+        return std::move(Reply().ResultRow(Code(StoreRefusal::NoReceipt)));
     }
     if (account->orders.Contains(order)) {
         return Reply::Again(account->orders[order]);
     }
     if (m_accounts.FindIf([&](const Account& other) { return other.orders.Contains(order); }) != nullptr) {
-        return std::move(Reply().ResultRow(-201));
+        return std::move(Reply().ResultRow(Code(StoreRefusal::OrderPaidElsewhere)));
     }
 
     Reply reply;

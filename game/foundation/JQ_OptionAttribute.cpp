@@ -17,6 +17,7 @@
 #include "engine/widgets/Toggle.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SettingBase.h"
 #include "game/foundation/JQ_UrlCtrl.h"
@@ -47,13 +48,6 @@ namespace {
 // The graphics quality levels of the display, lowest first.
 constexpr std::array<const char*, 5> kQualityNames = {"lowest", "low", "medium", "high", "highest"};
 constexpr float kGameSoundInterval = 0.01f;
-
-void SetActive(const Ref<engine::Object>& vObject, bool bActive)
-{
-    if (vObject) {
-        vObject->SetActive(bActive);
-    }
-}
 
 void SetText(const Ref<engine::Label>& vLabel, std::string strText)
 {

@@ -6,6 +6,7 @@
 #include "engine/widgets/Toggle.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/shop/JQ_IAPPurchaseMGR.h"
 #include "game/ui/JQ_MBType.h"
@@ -19,11 +20,6 @@ ENGINE_DESCRIBE(JQ_SettingCtrl, FIELD(m_vTabTweens), FIELD(m_vTabButtons), FIELD
 namespace {
 
 constexpr int kTabCount = static_cast<int>(JQ_UseOption::Count);
-
-template <class T> Ref<T> At(const std::vector<Ref<T>>& vList, int i)
-{
-    return i < static_cast<int>(vList.size()) ? vList[static_cast<std::size_t>(i)] : nullptr;
-}
 
 } // namespace
 

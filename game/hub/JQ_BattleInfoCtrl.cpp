@@ -2,22 +2,12 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
+#include "game/foundation/JQ_Helpers.h"
 
 ENGINE_DESCRIBE(JQ_BattleInfoCtrl, FIELD(m_vCategoryEnable), FIELD(m_vCategoryDisable), FIELD(m_vBattleWay),
                 FIELD(m_vStateBonus), FIELD(m_vExplainLabel), METHOD(SelectDayDungeonDisable),
                 METHOD(SelectTowerOfKayaDisable), METHOD(SelectRaidDisable), METHOD(SelectBattleFieldDisable),
                 METHOD(SelectSuppressionDisable), METHOD(SelectBattleWay), METHOD(SelectStatBonus))
-
-namespace {
-
-void SetShown(const Ref<engine::Object>& vObj, bool bShow)
-{
-    if (vObj) {
-        vObj->SetActive(bShow);
-    }
-}
-
-} // namespace
 
 JQ_BattleInfoCtrl::JQ_BattleInfoCtrl()
     : m_strBattleInfoExplainKey{
@@ -101,9 +91,9 @@ void JQ_BattleInfoCtrl::UpdateCategory(JQ_BattleInfo eType)
     UpdateExplain();
     for (std::size_t k = 0; k < m_vCategoryEnable.size(); ++k) {
         const bool bChosen = static_cast<int>(k) == m_iCurrentCategory;
-        SetShown(m_vCategoryEnable[k], bChosen);
+        SetActive(m_vCategoryEnable[k], bChosen);
         if (k < m_vCategoryDisable.size()) {
-            SetShown(m_vCategoryDisable[k], !bChosen);
+            SetActive(m_vCategoryDisable[k], !bChosen);
         }
     }
 }
@@ -114,9 +104,9 @@ void JQ_BattleInfoCtrl::UpdateMenu(JQ_BattleInfoList eType)
     UpdateExplain();
     for (std::size_t k = 0; k < m_vBattleWay.size(); ++k) {
         const bool bChosen = static_cast<int>(k) == m_iCurrentMenu;
-        SetShown(m_vBattleWay[k], bChosen);
+        SetActive(m_vBattleWay[k], bChosen);
         if (k < m_vStateBonus.size()) {
-            SetShown(m_vStateBonus[k], !bChosen);
+            SetActive(m_vStateBonus[k], !bChosen);
         }
     }
 }

@@ -24,6 +24,7 @@
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_FormulaData.h"
 #include "game/data/model/JQ_ItemGradeType.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/inventory/JQ_ItemCtrl.h"
 
 ENGINE_DESCRIBE(JQ_CharacterChemiUpDownData)
@@ -46,25 +47,6 @@ constexpr int kChemiRowsMIN = 20;
 constexpr int kChemiSetRow = 10;
 constexpr int kElementCount = 5;
 constexpr int kStatTypeCount = static_cast<int>(JQ_StatType::Count);
-
-template <class T> Ref<T> Find(const std::vector<Ref<T>>& vArray, int iIndex)
-{
-    return iIndex >= 0 && static_cast<std::size_t>(iIndex) < vArray.size() ? vArray[iIndex] : nullptr;
-}
-
-void SetActive(const Ref<engine::Object>& vObject, bool bActive)
-{
-    if (vObject) {
-        vObject->SetActive(bActive);
-    }
-}
-
-template <class T> void SetWidgetActive(const Ref<T>& vWidget, bool bActive)
-{
-    if (vWidget) {
-        vWidget->GetObject()->SetActive(bActive);
-    }
-}
 
 void SetText(const Ref<engine::Label>& vLabel, const std::string& strText)
 {
@@ -106,27 +88,27 @@ Shared<JQ_CharacterDB> JQ_CharacterInfoCtrl::a_vDB() const
 
 Ref<engine::Localize> JQ_CharacterInfoCtrl::GetStatusNames(int iIndex)
 {
-    return Find(m_vStatusNames, iIndex);
+    return At(m_vStatusNames, iIndex);
 }
 
 Ref<engine::Label> JQ_CharacterInfoCtrl::GetStatusValues(int iIndex)
 {
-    return Find(m_vStatusValues, iIndex);
+    return At(m_vStatusValues, iIndex);
 }
 
 Ref<engine::Label> JQ_CharacterInfoCtrl::GetChemiNames(int iIndex)
 {
-    return Find(m_vChemiNames, iIndex);
+    return At(m_vChemiNames, iIndex);
 }
 
 Ref<engine::Label> JQ_CharacterInfoCtrl::GetChemiValues(int iIndex)
 {
-    return Find(m_vChemiValues, iIndex);
+    return At(m_vChemiValues, iIndex);
 }
 
 Ref<engine::Object> JQ_CharacterInfoCtrl::GetChemiIcon(int iIndex)
 {
-    return Find(m_vChemiIcon, iIndex);
+    return At(m_vChemiIcon, iIndex);
 }
 
 glm::vec4 JQ_CharacterInfoCtrl::GetColor(JQ_UserUpDownColorType eType)
@@ -211,8 +193,8 @@ void JQ_CharacterInfoCtrl::ResetStatInfo()
     auto vDB = a_vDB();
     const int iRows = static_cast<int>(m_vStatusNames.size());
     for (int i = 0; i < iRows; ++i) {
-        SetWidgetActive(GetStatusNames(i), false);
-        SetWidgetActive(GetStatusValues(i), false);
+        SetActive(GetStatusNames(i), false);
+        SetActive(GetStatusValues(i), false);
     }
     m_StatComparevDic.clear();
     if (!vDB) {
@@ -225,8 +207,8 @@ void JQ_CharacterInfoCtrl::ResetStatInfo()
         const int iRow = t - iSkipped;
         auto vName = GetStatusNames(iRow);
         auto vValue = GetStatusValues(iRow);
-        SetWidgetActive(vName, true);
-        SetWidgetActive(vValue, true);
+        SetActive(vName, true);
+        SetActive(vValue, true);
         const int iValue = vDB->GetSTAT(eStat);
         SetKey(vName, JQ_FormulaData::GetStatTypename(eStat));
         SetText(vValue, Comma(iValue));
@@ -291,8 +273,8 @@ void JQ_CharacterInfoCtrl::ResetChemiInfo()
             const auto eStat = iSide == 0 ? JQ_StatType::ElementAP : JQ_StatType::ElementDP;
             auto vName = GetChemiNames(iRow);
             auto vValue = GetChemiValues(iRow);
-            SetWidgetActive(vName, true);
-            SetWidgetActive(vValue, true);
+            SetActive(vName, true);
+            SetActive(vValue, true);
             if (vName) {
                 vName->SetText(strElement + " " +
                                engine::Localization::Get(iSide == 0 ? "text_key_ui_inven_attack"
@@ -309,8 +291,8 @@ void JQ_CharacterInfoCtrl::ResetChemiInfo()
                 vValue->SetColor(vColor);
             }
         }
-        auto vAP = Find(m_vChemiAPObject, e);
-        auto vDP = Find(m_vChemiDPObject, e);
+        auto vAP = At(m_vChemiAPObject, e);
+        auto vDP = At(m_vChemiDPObject, e);
         SetActive(vAP, vValues[0] != 0);
         SetActive(vDP, vValues[1] != 0);
         if (vValues[0] != 0) {
@@ -321,13 +303,13 @@ void JQ_CharacterInfoCtrl::ResetChemiInfo()
         }
         if (vValues[0] != 0 || vValues[1] != 0) {
             if (vAP) {
-                vAP->SetLocalPosition(LocalPositionOf(Find(m_vChemiLabelTransform, iSlot)));
+                vAP->SetLocalPosition(LocalPositionOf(At(m_vChemiLabelTransform, iSlot)));
             }
             if (vDP) {
-                vDP->SetLocalPosition(LocalPositionOf(Find(m_vChemiLabelTransform, iSlot + 1)));
+                vDP->SetLocalPosition(LocalPositionOf(At(m_vChemiLabelTransform, iSlot + 1)));
             }
             if (m_vAncientBuffEffect) {
-                const float fY = LocalPositionOf(Find(m_vChemiLabelTransform, iSlot + 2)).y;
+                const float fY = LocalPositionOf(At(m_vChemiLabelTransform, iSlot + 2)).y;
                 m_vAncientBuffEffect->GetObject()->SetLocalPosition(glm::vec3(0.0f, fY - 35.0f, 0.0f));
             }
             iSlot += 2;
@@ -345,18 +327,18 @@ void JQ_CharacterInfoCtrl::ResetChemiInfo()
         auto vValue = GetChemiValues(r);
         const auto iListed = static_cast<std::size_t>(r - kChemiSetRow);
         if (iListed >= vSetStats.size()) {
-            SetWidgetActive(vName, false);
-            SetWidgetActive(vValue, false);
+            SetActive(vName, false);
+            SetActive(vValue, false);
             continue;
         }
         const auto& [eStat, iValue] = vSetStats[iListed];
-        SetWidgetActive(vName, true);
-        SetWidgetActive(vValue, true);
+        SetActive(vName, true);
+        SetActive(vValue, true);
         SetText(vName, engine::Localization::Get(JQ_FormulaData::GetStatTypename(eStat)));
         SetText(vValue, Comma(iValue));
         AddRecord(JQ_ElementType::Count, eStat, vValue, iValue);
-        if (auto vSet = Find(m_vChemiSetObject, r - kChemiSetRow)) {
-            vSet->SetLocalPosition(LocalPositionOf(Find(m_vChemiLabelTransform, iSlot)));
+        if (auto vSet = At(m_vChemiSetObject, r - kChemiSetRow)) {
+            vSet->SetLocalPosition(LocalPositionOf(At(m_vChemiLabelTransform, iSlot)));
         }
         ++iSlot;
     }
@@ -364,8 +346,8 @@ void JQ_CharacterInfoCtrl::ResetChemiInfo()
     const int h = (n / 2) * 35;
     const bool bBuffShown = m_vAncientBuffEffect && m_vAncientBuffEffect->GetObject()->IsActiveSelf();
     const int iFrame = bBuffShown ? h + 105 : h + 70;
-    auto vFrame = Find(m_vChemiLineSprite, 0);
-    auto vUnder = Find(m_vChemiLineSprite, 1);
+    auto vFrame = At(m_vChemiLineSprite, 0);
+    auto vUnder = At(m_vChemiLineSprite, 1);
     if (vFrame) {
         vFrame->SetHeight(iFrame);
     }
@@ -401,9 +383,9 @@ void JQ_CharacterInfoCtrl::ResetCostumeInfo()
     }
     for (std::size_t i = 0; i < m_vCostumeStatNames.size(); ++i) {
         const int iRow = static_cast<int>(i);
-        SetWidgetActive(Find(m_vCostumeStatNames, iRow), false);
-        SetWidgetActive(Find(m_vCostumeStatValues, iRow), false);
-        SetActive(Find(m_vCostumeStatMaxGaugeBasics, iRow), false);
+        SetActive(At(m_vCostumeStatNames, iRow), false);
+        SetActive(At(m_vCostumeStatValues, iRow), false);
+        SetActive(At(m_vCostumeStatMaxGaugeBasics, iRow), false);
     }
     engine::OrderedMap<JQ_StatType, JQ_CostumeMaxStat> dicSums;
     for (const auto& [lID, vCostume] : vDB->a_dicSelectCOSTUMEs()[iSet]) {
@@ -425,20 +407,20 @@ void JQ_CharacterInfoCtrl::ResetCostumeInfo()
     int iHeight = 70;
     int j = 0;
     for (const auto& [eStat, vSum] : dicSums) {
-        SetWidgetActive(Find(m_vCostumeStatNames, j), true);
-        SetWidgetActive(Find(m_vCostumeStatValues, j), true);
-        SetActive(Find(m_vCostumeStatMaxGaugeBasics, j), true);
-        SetKey(Find(m_vCostumeStatNames, j), JQ_FormulaData::GetStatTypename(eStat));
-        SetText(Find(m_vCostumeStatValues, j),
+        SetActive(At(m_vCostumeStatNames, j), true);
+        SetActive(At(m_vCostumeStatValues, j), true);
+        SetActive(At(m_vCostumeStatMaxGaugeBasics, j), true);
+        SetKey(At(m_vCostumeStatNames, j), JQ_FormulaData::GetStatTypename(eStat));
+        SetText(At(m_vCostumeStatValues, j),
                 engine::Format(engine::Localization::Get("text_key_ui_format_wealth"), vSum.a_iTotalSTAT()));
         const float fRatio = vSum.a_iMaximumSTAT() > 0
                                  ? std::min(1.0f, static_cast<float>(vSum.a_iTotalSTAT()) /
                                                       static_cast<float>(vSum.a_iMaximumSTAT()))
                                  : 1.0f;
-        if (auto vGauge = Find(m_vCostumeStatMaxGauges, j)) {
+        if (auto vGauge = At(m_vCostumeStatMaxGauges, j)) {
             vGauge->SetFillAmount(fRatio);
         }
-        SetText(Find(m_vCostumeStatMaximum, j),
+        SetText(At(m_vCostumeStatMaximum, j),
                 fRatio < 1.0f ? engine::Format(engine::Localization::Get("text_key_ui_format_val_rate"),
                                                static_cast<int>(fRatio * 100.0f))
                               : engine::Localization::Get("text_key_ui_max"));

@@ -28,6 +28,7 @@
 #include "game/data/model/JQ_FormulaData.h"
 #include "game/data/model/JQ_StatType.h"
 #include "game/foundation/JQ_Constant.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/foundation/JQ_Util.h"
@@ -61,18 +62,6 @@ engine::Random& EngineRandom()
 {
     static engine::Random vRandom;
     return vRandom;
-}
-
-template <class T> Ref<T> Find(const std::vector<Ref<T>>& vArray, std::size_t iIndex)
-{
-    return iIndex < vArray.size() ? vArray[iIndex] : nullptr;
-}
-
-void SetActive(const Ref<engine::Object>& vUI, bool bActive)
-{
-    if (vUI) {
-        vUI->SetActive(bActive);
-    }
 }
 
 void SetText(const Ref<engine::Object>& vUI, const std::string& strText)
@@ -119,12 +108,12 @@ int JQ_CharacterUI::a_iGroupIdByCharacter(std::uint8_t btSlot) const
 
 Ref<engine::Object> JQ_CharacterUI::GetUI(UIs eUI)
 {
-    return Find(m_vUIs, static_cast<std::size_t>(eUI));
+    return At(m_vUIs, static_cast<std::size_t>(eUI));
 }
 
 Ref<engine::Object> JQ_CharacterUI::GetCharInfos(CharacterInfo_Type eType)
 {
-    return Find(m_vCharInfos, static_cast<std::size_t>(eType));
+    return At(m_vCharInfos, static_cast<std::size_t>(eType));
 }
 
 std::uint8_t JQ_CharacterUI::SlotToChar(std::uint8_t btSlotIndex)
@@ -236,7 +225,7 @@ void JQ_CharacterUI::InitCHARs()
                 vChartMGR->EquipItemForAncientforce(vDB, iGroupID);
             }
         }
-        auto vSeat = Find(m_vCharSLOTs, i);
+        auto vSeat = At(m_vCharSLOTs, i);
         if (!vSeat) {
             continue;
         }
@@ -275,7 +264,7 @@ void JQ_CharacterUI::EnterCHAR()
     }
     vCHAR->ResetAnimation(JQ_AnimatableUnit::m_iAnimUIEnter, JQ_AnimatableUnit::m_iBlendNone);
     vCHAR->FreezePOS(false, false, false);
-    if (auto vEnter = Find(m_vEnterPOSs, m_btSlotIndex)) {
+    if (auto vEnter = At(m_vEnterPOSs, m_btSlotIndex)) {
         vCHAR.As<JQ_UnitBase>()->LookAt(vEnter->Position());
     }
 }
@@ -283,7 +272,7 @@ void JQ_CharacterUI::EnterCHAR()
 void JQ_CharacterUI::OnEnterCHAR()
 {
     EnableINPUT(true);
-    auto vEnter = Find(m_vEnterPOSs, m_btSlotIndex);
+    auto vEnter = At(m_vEnterPOSs, m_btSlotIndex);
     if (auto vCHAR = a_vCHAR(); vEnter && vCHAR) {
         ResetCharPOS(vCHAR, vEnter);
     }

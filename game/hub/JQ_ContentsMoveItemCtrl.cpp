@@ -11,6 +11,7 @@
 #include "game/api/core/JQ_ResourceType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/charts/JQ_ResourceData.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/hub/JQ_BattleSchedule.h"
 #include "game/hub/JQ_BattleScheduleType.h"
 #include "game/hub/JQ_SquareUI.h"
@@ -71,13 +72,6 @@ const ContentsInfo* FindContents(JQ_StageType eType)
     return nullptr;
 }
 
-void SetShown(const Ref<engine::Object>& vObj, bool bShow)
-{
-    if (vObj) {
-        vObj->SetActive(bShow);
-    }
-}
-
 Ref<engine::Object> ObjectOf(const Ref<engine::Label>& vLabel)
 {
     return vLabel ? vLabel->GetObject() : nullptr;
@@ -101,12 +95,12 @@ void JQ_ContentsMoveItemCtrl::ResetContentsItem(JQ_StageType eType, Ref<engine::
     m_eStageType = eType;
     m_vParents = vObj;
     ResetUseAdvPoint();
-    SetShown(m_vRewardIcon[iType], true);
+    SetActive(m_vRewardIcon[iType], true);
     ResetFormatKEY(m_vButtonLabel, "text_key_ui_format_val",
                    {engine::Localization::Get("text_key_ui_button_enter")});
     if (eType == JQ_StageType::subjugate || eType == JQ_StageType::battlefield) {
-        SetShown(m_vStageResourceBack, false);
-        SetShown(ObjectOf(m_vResourceMaxLabel), false);
+        SetActive(m_vStageResourceBack, false);
+        SetActive(ObjectOf(m_vResourceMaxLabel), false);
     }
     const auto* pInfo = FindContents(eType);
     if (!pInfo || iType >= static_cast<std::size_t>(JQ_StageType::duel)) {
@@ -146,8 +140,8 @@ void JQ_ContentsMoveItemCtrl::ResetUseAdvPoint()
 {
     const auto* pInfo = FindContents(m_eStageType);
     if (m_eStageType == JQ_StageType::plunder) {
-        SetShown(m_vStageResourceBack, false);
-        SetShown(ObjectOf(m_vResourceMaxLabel), false);
+        SetActive(m_vStageResourceBack, false);
+        SetActive(ObjectOf(m_vResourceMaxLabel), false);
         return;
     }
     if (!pInfo || pInfo->eShown == JQ_ResourceType::count) {
@@ -176,7 +170,7 @@ void JQ_ContentsMoveItemCtrl::ResetUseAdvPoint()
     } else {
         ResetFormatKEY(m_vResourceCountLabel, "text_key_ui_million_K", {lCount / 1000, iMax});
     }
-    SetShown(ObjectOf(m_vResourceMaxLabel), lCount >= iMax);
+    SetActive(ObjectOf(m_vResourceMaxLabel), lCount >= iMax);
 }
 
 void JQ_ContentsMoveItemCtrl::OnClickMoveContents()

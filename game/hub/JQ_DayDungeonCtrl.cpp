@@ -20,6 +20,7 @@
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StageResult.h"
 #include "game/foundation/JQ_ExplanatinTYPE.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/hub/JQ_DayliShopData.h"
 #include "game/hub/JQ_StageCtrl.h"
@@ -103,18 +104,6 @@ bool IsCleared(const Shared<JQ_StageDB>& vRecord)
     return vRecord && static_cast<int>(vRecord->a_eResult()) < static_cast<int>(JQ_StageResult::Count);
 }
 
-void Show(const Ref<engine::Object>& vObj, bool bActive)
-{
-    if (vObj) {
-        vObj->SetActive(bActive);
-    }
-}
-
-template <class T> Ref<T> At(const std::vector<Ref<T>>& vList, int iIndex)
-{
-    return iIndex >= 0 && static_cast<std::size_t>(iIndex) < vList.size() ? vList[iIndex] : nullptr;
-}
-
 void OpenExplanation(const char* strKEY)
 {
     if (auto vUI = JQ_UIBase::a_vCurrentUI()) {
@@ -149,7 +138,7 @@ void JQ_DayDungeonCtrl::Init(Shared<Callback> vCloseFunc)
         vUI->a_vUICamera()->SetEnabled(true);
     }
     m_vCloseFunc = std::move(vCloseFunc);
-    Show(m_vNextButton, true);
+    SetActive(m_vNextButton, true);
 
     auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const auto dtToday = vAccount ? vAccount->GetServerDateNow() : engine::DateTime::UtcNow();
@@ -326,7 +315,7 @@ void JQ_DayDungeonCtrl::UpdateBossExplain()
             m_vSelectBossExplainLabel, "text_key_ui_format_val",
             {engine::Localization::Get((*vKEYs)[static_cast<std::size_t>(m_iCurrentSelectExplainBoss)])});
     }
-    Show(m_vNextButton, true);
+    SetActive(m_vNextButton, true);
 }
 
 void JQ_DayDungeonCtrl::OnClick_BossExplain()
@@ -376,8 +365,8 @@ void JQ_DayDungeonCtrl::UpdateInsertCost()
         ResetFormatKEY(m_vInsertCostLabel, "text_key_ui_format_magnification_val",
                        {m_iNeedZiroCount + iPrice});
     }
-    Show(m_vInsertKey, bKeyPath);
-    Show(m_vInsertZiro, !bKeyPath);
+    SetActive(m_vInsertKey, bKeyPath);
+    SetActive(m_vInsertZiro, !bKeyPath);
     CalcurateStageID();
 }
 
@@ -437,8 +426,8 @@ void JQ_DayDungeonCtrl::SelectStageLevel(JQ_Difficulty eLevel)
 {
     for (std::size_t i = 0; i < m_vSelectStageLevelEnable.size(); ++i) {
         const bool bChosen = i == static_cast<std::size_t>(eLevel);
-        Show(m_vSelectStageLevelEnable[i], bChosen);
-        Show(At(m_vSelectStageLevelDisable, static_cast<int>(i)), !bChosen);
+        SetActive(m_vSelectStageLevelEnable[i], bChosen);
+        SetActive(At(m_vSelectStageLevelDisable, static_cast<int>(i)), !bChosen);
     }
     m_eCurrentSelectStageLevel = eLevel;
 }
@@ -484,7 +473,7 @@ void JQ_DayDungeonCtrl::UpdateElement(const std::string& strKey, JQ_ElementType 
     UpdateInsertCost();
     GetStageList(static_cast<JQ_ShopGoodsType>(GoodsOfElement(iElement)));
     m_iCurrentSelectExplainBoss = 0;
-    Show(m_vNextButton, true);
+    SetActive(m_vNextButton, true);
     UpdateInfo();
     UpdateReward();
     UpdateInsertCost();
@@ -519,7 +508,7 @@ void JQ_DayDungeonCtrl::SelectElement_Dark()
 
 void JQ_DayDungeonCtrl::SelectElement_Button()
 {
-    Show(m_vSelectElementPopup, true);
+    SetActive(m_vSelectElementPopup, true);
     int k = 0;
     for (const auto& vEntry : m_vRewardData) {
         const auto& vRow = vEntry ? vEntry->a_vShopData() : nullptr;
@@ -530,8 +519,8 @@ void JQ_DayDungeonCtrl::SelectElement_Button()
         // The server's list may hold more rows than the picker has.
         const bool bKey = m_iCurrentSelectMagnification == 1 &&
                           static_cast<int>(vRow->a_eGoodsType()) == GoodsOfElement(m_iCurrentOriginElement);
-        Show(At(m_vElementZiroSprite, k), !bKey);
-        Show(At(m_vElementKeySprite, k), bKey);
+        SetActive(At(m_vElementZiroSprite, k), !bKey);
+        SetActive(At(m_vElementKeySprite, k), bKey);
         ResetFormatKEY(At(m_vElementZiroCount, k), "text_key_ui_format_magnification_val",
                        {bKey ? 1 : vRow->a_iPriceValue()});
         ++k;
@@ -540,7 +529,7 @@ void JQ_DayDungeonCtrl::SelectElement_Button()
 
 void JQ_DayDungeonCtrl::SelectMagnification_Button()
 {
-    Show(m_vSelectMagnification_Popup, true);
+    SetActive(m_vSelectMagnification_Popup, true);
     auto vShopMGR = JQ_ShopMGR::a_inst();
     if (!vShopMGR) {
         return;

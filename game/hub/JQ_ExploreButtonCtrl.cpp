@@ -11,6 +11,7 @@
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StageResult.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/hub/JQ_BoostCtrl.h"
@@ -32,12 +33,6 @@ constexpr int kClearedBelow = 3;
 int Best(const Shared<JQ_StageDB>& vStageDB)
 {
     return static_cast<int>(vStageDB->GetBestRank());
-}
-
-int CurrentStageID()
-{
-    auto vResMGR = JQ_ResMGR::a_inst();
-    return vResMGR ? vResMGR->a_iCurrentStageID() : 0;
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StageResult.h"
 #include "game/foundation/JQ_ExplanatinTYPE.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/hub/JQ_NpcPrepareMenu.h"
 #include "game/hub/JQ_SquareUI.h"
@@ -48,18 +49,6 @@ namespace {
 constexpr const char* kRowUI = "Prefabs/UI/Common/ui_kaya_stage_item";
 // A reward entry with this icon is odin; the row shows the floor's other entry.
 constexpr const char* kZiroIcon = "icon_ziro";
-
-void Show(const Ref<engine::Object>& vObj, bool bActive)
-{
-    if (vObj) {
-        vObj->SetActive(bActive);
-    }
-}
-
-template <class T> Ref<T> At(const std::vector<Ref<T>>& vList, std::size_t iIndex)
-{
-    return iIndex < vList.size() ? vList[iIndex] : nullptr;
-}
 
 Shared<JQ_ShopData> EntryRow(const std::vector<Shared<JQ_ShopBase>>& vEntries, std::size_t iIndex)
 {
@@ -97,14 +86,14 @@ void JQ_KayaStageItemCtrl::UpdateInfo(bool bLock)
         ResetFormatKEY(vLabel, "text_key_format_kaya_stage_level", {m_iSelectStageLevel});
     }
     for (const auto& vLock : m_vLock) {
-        Show(vLock, bLock);
+        SetActive(vLock, bLock);
     }
 }
 
 void JQ_KayaStageItemCtrl::UpdateRewardIcon(bool bActive, const std::string& strIcon)
 {
     for (std::size_t i = 0; i < m_vRewardIcon.size(); ++i) {
-        Show(m_vRewardIcon[i], bActive);
+        SetActive(m_vRewardIcon[i], bActive);
         if (auto vSprite = At(m_vRewardSprite, i)) {
             vSprite->SetSpriteName(strIcon);
         }
@@ -113,9 +102,9 @@ void JQ_KayaStageItemCtrl::UpdateRewardIcon(bool bActive, const std::string& str
 
 void JQ_KayaStageItemCtrl::UpdateButtonActive(bool bActive)
 {
-    Show(At(m_vButton, 0), bActive);
-    Show(At(m_vButton, 1), !bActive);
-    Show(m_vSelectArrow, bActive && m_iSelectStageLevel == m_iCurrentSelectButton + 1);
+    SetActive(At(m_vButton, 0), bActive);
+    SetActive(At(m_vButton, 1), !bActive);
+    SetActive(m_vSelectArrow, bActive && m_iSelectStageLevel == m_iCurrentSelectButton + 1);
 }
 
 // ---- Opening ----
@@ -156,7 +145,7 @@ void JQ_KayaPrepareCtrl::InitStage()
         }
     }
     m_iNpcTalkIndex = 0;
-    Show(m_vNpcTalkNextCursor, m_vNpcTalkKEYs.size() > 1);
+    SetActive(m_vNpcTalkNextCursor, m_vNpcTalkKEYs.size() > 1);
     if (!m_vNpcTalkKEYs.empty()) {
         ResetFormatKEY(m_vNpcTalk, "text_key_ui_format_val", {engine::Localization::Get(m_vNpcTalkKEYs[0])});
     }
@@ -363,8 +352,8 @@ void JQ_KayaPrepareCtrl::UpdateClearCount()
     }
     const int iCount = vRecord->a_iSucceeded()[0];
     ResetFormatKEY(m_vStageClearCount, "text_key_stage_clear_count", {iCount});
-    Show(m_vCompleteIcon, iCount > 0);
-    Show(m_vLockIcon, false);
+    SetActive(m_vCompleteIcon, iCount > 0);
+    SetActive(m_vLockIcon, false);
 }
 
 void JQ_KayaPrepareCtrl::UpdateTopClearFloor()
@@ -420,7 +409,7 @@ void JQ_KayaPrepareCtrl::DoNpcTalkNext()
     const int iLast = static_cast<int>(m_vNpcTalkKEYs.size()) - 1;
     m_iNpcTalkIndex = std::min(m_iNpcTalkIndex + 1, iLast);
     if (m_iNpcTalkIndex >= iLast) {
-        Show(m_vNpcTalkNextCursor, false);
+        SetActive(m_vNpcTalkNextCursor, false);
     }
     ResetFormatKEY(m_vNpcTalk, "text_key_ui_format_val",
                    {engine::Localization::Get(m_vNpcTalkKEYs[static_cast<std::size_t>(m_iNpcTalkIndex)])});

@@ -24,6 +24,7 @@
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StageResult.h"
 #include "game/data/model/JQ_StatType.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/hub/JQ_BoostCtrl.h"
 #include "game/hub/JQ_ConsumItemCtrl.h"
@@ -65,12 +66,6 @@ constexpr int kClearedBelow = 3;
 constexpr int kNoPortrait = 255;
 constexpr const char* kWealthKEY = "text_key_ui_format_wealth";
 constexpr const char* kRarityKEY = "text_key_rarity";
-
-template <class T, class E> Ref<T> AtIndex(const std::vector<Ref<T>>& vList, E eIndex)
-{
-    const auto iIndex = static_cast<std::size_t>(eIndex);
-    return iIndex < vList.size() ? vList[iIndex] : nullptr;
-}
 
 int Best(const Shared<JQ_StageDB>& vStageDB)
 {
@@ -287,7 +282,7 @@ void JQ_StagePrepareCtrl::WarningTweensSTOP()
 
 void JQ_StagePrepareCtrl::WarningTweenPLAY(E_RecommendedTYPE eType)
 {
-    if (auto vTween = AtIndex(m_vWarningTweens, eType).TryLock()) {
+    if (auto vTween = At(m_vWarningTweens, eType).TryLock()) {
         vTween->SetEnabled(true);
         vTween->SetStyle(engine::TweenStyle::PingPong);
         vTween->PlayForward();
@@ -606,35 +601,35 @@ void JQ_StagePrepareCtrl::UpdateResource()
 
 Ref<JQ_ConsumItemCtrl> JQ_StagePrepareCtrl::GetConsumItem(E_ConsumItems eType)
 {
-    return AtIndex(m_vConsumItems, eType);
+    return At(m_vConsumItems, eType);
 }
 
 Ref<JQ_BoostCtrl> JQ_StagePrepareCtrl::GetBoostItem(E_BoostItem eType)
 {
-    return AtIndex(m_vBoostItems, eType);
+    return At(m_vBoostItems, eType);
 }
 
 Ref<engine::Label> JQ_StagePrepareCtrl::GetPrepareWindowFormatLabel(E_PrepareWIndowFormatLabels eType)
 {
-    return AtIndex(m_vPrepareWindowLabels, eType);
+    return At(m_vPrepareWindowLabels, eType);
 }
 
 Ref<engine::Object> JQ_StagePrepareCtrl::GetRankingMark(E_RankLevel eType)
 {
-    return AtIndex(m_vClearRankingMark, eType);
+    return At(m_vClearRankingMark, eType);
 }
 
 Ref<JQ_SuppressionCtrl> JQ_StagePrepareCtrl::GetSuppresionButton(E_SuppresionButtons eType)
 {
-    return AtIndex(m_vSuppressionButtons, eType);
+    return At(m_vSuppressionButtons, eType);
 }
 
 Ref<JQ_ExploreButtonCtrl> JQ_StagePrepareCtrl::GetExploreButton(E_ExploreButtonType eType)
 {
-    return AtIndex(m_vExploreButtons, eType);
+    return At(m_vExploreButtons, eType);
 }
 
 Ref<engine::Object> JQ_StagePrepareCtrl::GetStageCtrlButton(E_StageCtrlButton eType)
 {
-    return AtIndex(m_vStageCtrlButton, eType);
+    return At(m_vStageCtrlButton, eType);
 }

@@ -24,6 +24,7 @@
 #include "game/data/model/JQ_ItemGradeType.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StageResult.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/hub/JQ_ExploreButtonCtrl.h"
@@ -67,12 +68,6 @@ template <class T> Shared<T> ChartRow(JQ_ChartType eType, int iID)
     return vChartMGR ? vChartMGR->GetData<T>(eType, iID) : nullptr;
 }
 
-int CurrentStageID()
-{
-    auto vResMGR = JQ_ResMGR::a_inst();
-    return vResMGR ? vResMGR->a_iCurrentStageID() : 0;
-}
-
 void SetCurrentStageID(int iStageID)
 {
     if (auto vResMGR = JQ_ResMGR::a_inst()) {
@@ -94,13 +89,6 @@ int Stars(const Shared<JQ_StageDB>& vStageDB)
         return 1;
     default:
         return 0;
-    }
-}
-
-void SetActive(const Ref<engine::Object>& vOBJ, bool bActive)
-{
-    if (auto vLive = vOBJ.TryLock()) {
-        vLive->SetActive(bActive);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StageResult.h"
 #include "game/foundation/JQ_ExplanatinTYPE.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
 #include "game/guild/JQ_GuildTerritoryOccupyDATA.h"
@@ -59,18 +60,6 @@ bool RequiredCleared(const Shared<JQ_CharacterDB>& vCharDB, const Shared<JQ_Stag
     return !vRecord || vRecord->a_eResult() <= JQ_StageResult::NotBad;
 }
 
-void Show(const Ref<engine::Object>& vObj, bool bActive)
-{
-    if (vObj) {
-        vObj->SetActive(bActive);
-    }
-}
-
-template <class T> Ref<T> At(const std::vector<Ref<T>>& vList, std::size_t iIndex)
-{
-    return iIndex < vList.size() ? vList[iIndex] : nullptr;
-}
-
 void OpenExplanation()
 {
     if (auto vUI = JQ_UIBase::a_vCurrentUI()) {
@@ -89,11 +78,11 @@ void JQ_SubjugateMapItemCtrl::ResetDATA(Shared<JQ_StageData> vStageDATA, Shared<
     }
     m_vStageDATA.push_back(vStageDATA);
     m_vSelectDelegate = std::move(vSelectDelegate);
-    Show(m_vLockMark, false);
+    SetActive(m_vLockMark, false);
     const std::string strRequiredKEY = IsRequiredStageClear();
     m_strMapNameKey = vStageDATA->a_strNameKey();
     ResetTITLE(m_strMapNameKey, strRequiredKEY);
-    Show(m_vLockMark, !strRequiredKEY.empty());
+    SetActive(m_vLockMark, !strRequiredKEY.empty());
 }
 
 void JQ_SubjugateMapItemCtrl::EntryDATA(Shared<JQ_StageData> vStageDATA)
@@ -126,7 +115,7 @@ void JQ_SubjugateMapItemCtrl::ResetTITLE(const std::string& strTitleKEY,
 void JQ_SubjugateMapItemCtrl::ResetTitleOccupy(const std::string& strTitleKEY,
                                                Shared<JQ_GuildTerritoryOccupyDATA> vOccupyDATA)
 {
-    Show(m_vOccupyOpen, true);
+    SetActive(m_vOccupyOpen, true);
     for (const auto& vSprite : m_vSymbol) {
         if (vSprite) {
             vSprite->GetObject()->SetActive(false);
@@ -151,7 +140,7 @@ void JQ_SubjugateMapItemCtrl::ResetTitleOccupy(const std::string& strTitleKEY,
 void JQ_SubjugateMapItemCtrl::ResetBossMonsterAppearMark()
 {
     auto vBoss = JQ_GameMGR::a_vSubjugateBossAppear();
-    Show(m_vAppearMark, vBoss && vBoss->m_btAction == 1 && vBoss->m_strMapNameKey == m_strMapNameKey);
+    SetActive(m_vAppearMark, vBoss && vBoss->m_btAction == 1 && vBoss->m_strMapNameKey == m_strMapNameKey);
 }
 
 void JQ_SubjugateMapItemCtrl::OnClickStage()
@@ -185,7 +174,7 @@ bool JQ_SubjugateMapItemCtrl::a_bSelect() const
 
 void JQ_SubjugateMapItemCtrl::a_bSelect(bool bSelect)
 {
-    Show(m_vSelectMARK, bSelect);
+    SetActive(m_vSelectMARK, bSelect);
 }
 
 // ---- The window ----
@@ -287,7 +276,7 @@ void JQ_SubjugatePrepareCtrl::InitScrollView()
 void JQ_SubjugatePrepareCtrl::ResetNpcTalk()
 {
     m_iCurrentNpcTalkIndex = 0;
-    Show(m_vNpcTalkCursor, !m_vNpcTalks.empty());
+    SetActive(m_vNpcTalkCursor, !m_vNpcTalks.empty());
     ResetNpcTalkLabel();
 }
 
@@ -311,7 +300,7 @@ void JQ_SubjugatePrepareCtrl::NextNpcTalk()
     m_iCurrentNpcTalkIndex = std::min(m_iCurrentNpcTalkIndex + 1, iLast);
     ResetNpcTalkLabel();
     if (m_iCurrentNpcTalkIndex >= iLast) {
-        Show(m_vNpcTalkCursor, false);
+        SetActive(m_vNpcTalkCursor, false);
     }
 }
 
@@ -355,25 +344,26 @@ void JQ_SubjugatePrepareCtrl::ResetDifficultyButton(JQ_Difficulty eFIND)
     const auto iIndex = static_cast<std::size_t>(eFIND);
     auto vOpen = At(m_vDifficultyOpens, iIndex);
     auto vLock = At(m_vDifficultyLocks, iIndex);
-    Show(vOpen, false);
-    Show(vLock, true);
+    SetActive(vOpen, false);
+    SetActive(vLock, true);
     auto vStage = m_vCurrentSelectITEM ? m_vCurrentSelectITEM->GetDifficultyByStageData(eFIND) : nullptr;
     if (!vStage) {
         return;
     }
     const bool bOpen = RequiredCleared(JQ_GlobalChartMGR::CurrentCharacter(), vStage->a_vRequired());
-    Show(vOpen, bOpen);
-    Show(vLock, !bOpen);
+    SetActive(vOpen, bOpen);
+    SetActive(vLock, !bOpen);
 }
 
 void JQ_SubjugatePrepareCtrl::ResetDifficultySelect()
 {
     for (const auto& vMark : m_vAppearMarks) {
-        Show(vMark, false);
+        SetActive(vMark, false);
     }
     auto vBoss = JQ_GameMGR::a_vSubjugateBossAppear();
     if (m_vCurrentSelectITEM && vBoss && m_vCurrentSelectITEM->a_strMapNameKey() == vBoss->m_strMapNameKey) {
-        Show(At(m_vAppearMarks, static_cast<std::size_t>(vBoss->m_eDifficultyLevel)), vBoss->m_btAction == 1);
+        SetActive(At(m_vAppearMarks, static_cast<std::size_t>(vBoss->m_eDifficultyLevel)),
+                  vBoss->m_btAction == 1);
     }
     auto vOpen = At(m_vDifficultyOpens, static_cast<std::size_t>(m_eCurrentDifficulty));
     if (vOpen && vOpen->IsActiveSelf()) {
@@ -486,16 +476,16 @@ void JQ_SubjugatePrepareCtrl::ResetTerritoryOwnedRewardLabel(
             continue;
         }
         if (m_vCurrentSelectITEM->GetSubjugateName(vTerritory->a_strMapNameKEY())) {
-            Show(vHeld, true);
-            Show(vFree, false);
+            SetActive(vHeld, true);
+            SetActive(vFree, false);
             ResetFormatKEY(GetLabel(JQ_SubjugatePrepareLabel::OwnedRewardMin),
                            "text_key_ui_owned_guild_reward_min", {vTerritory->a_iGoldMin()});
             ResetFormatKEY(GetLabel(JQ_SubjugatePrepareLabel::OwnedRewardMax),
                            "text_key_ui_owned_guild_reward_max", {vTerritory->a_iGoldMax()});
             break;
         }
-        Show(vFree, true);
-        Show(vHeld, false);
+        SetActive(vFree, true);
+        SetActive(vHeld, false);
     }
     for (const auto& vTerritory : vMAPDATA) {
         if (!vTerritory || !m_dicITEMs.contains(vTerritory->a_strMapNameKEY())) {
@@ -516,7 +506,7 @@ void JQ_SubjugatePrepareCtrl::ResetBossMonsterAppear()
     }
     if (m_vAppearMarks.size() == kDifficultyCount) {
         for (const auto& vMark : m_vAppearMarks) {
-            Show(vMark, false);
+            SetActive(vMark, false);
         }
     }
 }

@@ -32,6 +32,7 @@
 #include "game/data/model/JQ_ItemGradeType.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_UnitBaseDB.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
 #include "game/guild/JQ_GuildMethodType.h"
@@ -115,12 +116,6 @@ template <class T> std::int64_t RepeatValue(const T& dicTable, std::uint8_t btRe
 {
     const auto vFound = dicTable.find(btRepeat);
     return vFound != dicTable.end() ? static_cast<std::int64_t>(vFound->second) : 0;
-}
-
-int CurrentStageID()
-{
-    auto vResMGR = JQ_ResMGR::a_inst();
-    return vResMGR ? vResMGR->a_iCurrentStageID() : 0;
 }
 
 // Whole numbers shown in a row are 32-bit, as the row takes them.

@@ -12,6 +12,7 @@
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StageResult.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/hub/JQ_BoostCtrl.h"
 #include "game/hub/JQ_StagePrepareCtrl.h"
@@ -24,12 +25,6 @@ ENGINE_DESCRIBE(JQ_SuppressionCtrl, FIELD(m_lUseTicketQuantity), FIELD(m_vSprite
                 METHOD(StartSuppression), METHOD(OnResponse), METHOD(OnAPIComplete))
 
 namespace {
-
-int CurrentStageID()
-{
-    auto vResMGR = JQ_ResMGR::a_inst();
-    return vResMGR ? vResMGR->a_iCurrentStageID() : 0;
-}
 
 bool BoostInUse(const Ref<JQ_StagePrepareCtrl>& vPrepare, JQ_StagePrepareCtrl::E_BoostItem eType)
 {

@@ -13,6 +13,7 @@
 #include "game/data/charts/JQ_StageData.h"
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/data/model/JQ_ItemOptionBase.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_Log.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/hud/JQ_GamePanelCtrl.h"
@@ -51,12 +52,6 @@ int GameDBNumber()
     int iValue = 0;
     std::from_chars(strDB.data(), strDB.data() + strDB.size(), iValue);
     return iValue;
-}
-
-int CurrentStageID()
-{
-    auto vResMGR = JQ_ResMGR::a_inst();
-    return vResMGR ? vResMGR->a_iCurrentStageID() : 0;
 }
 
 } // namespace

@@ -7,18 +7,13 @@
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/model/JQ_CharacterDB.h"
+#include "game/foundation/JQ_Helpers.h"
 
 // Small helpers the HUD's template-bound widgets share: a reference set on a template
 // may be missing, and an index may lie outside its array; both skip the step.
 namespace hud {
 
-template <class T> Ref<T> At(const std::vector<Ref<T>>& vList, int iIndex)
-{
-    if (iIndex < 0 || static_cast<std::size_t>(iIndex) >= vList.size()) {
-        return nullptr;
-    }
-    return vList[static_cast<std::size_t>(iIndex)];
-}
+using ::At;
 
 inline void Show(const Ref<engine::Object>& vObject, bool bShow)
 {

@@ -12,6 +12,7 @@
 #include "game/data/model/JQ_SkillBase.h"
 #include "game/data/model/JQ_SkillGroup.h"
 #include "game/data/model/JQ_StatType.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/hud/JQ_JoystickCtrl.h"
 #include "game/hud/JQ_OverforceType.h"
 #include "game/ui/JQ_GaugeCtrl.h"
@@ -23,20 +24,6 @@ ENGINE_DESCRIBE(JQ_JoyButtonCtrl, FIELD(m_vOverForceFX), FIELD(m_vOverForceGauge
                 FIELD(m_vLock), FIELD(m_vLockSkill))
 
 namespace {
-
-void SetActive(const Ref<engine::Object>& vOBJ, bool bActive)
-{
-    if (vOBJ) {
-        vOBJ->SetActive(bActive);
-    }
-}
-
-template <class T> void SetWidgetActive(const Ref<T>& vWidget, bool bActive)
-{
-    if (vWidget) {
-        vWidget->GetObject()->SetActive(bActive);
-    }
-}
 
 // Groups during which the character cannot start another action.
 bool IsSpecialGroup(JQ_SkillGroup eGroup)
@@ -152,8 +139,8 @@ void JQ_JoyButtonCtrl::Reset()
 
 void JQ_JoyButtonCtrl::ResetEnableIMG(bool bEnable)
 {
-    SetWidgetActive(m_vDisableIMG, !bEnable);
-    SetWidgetActive(m_vEnableIMG, bEnable);
+    SetActive(m_vDisableIMG, !bEnable);
+    SetActive(m_vEnableIMG, bEnable);
     m_bEnableIMG = bEnable;
     ResetEnableCtrl(bEnable);
 }

@@ -9,6 +9,7 @@
 #include "engine/widgets/InputCamera.h"
 #include "engine/widgets/TouchCollider.h"
 #include "game/data/model/JQ_CharSkillBase.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/hud/JQ_JoyButtonCtrl.h"
 #include "game/stage/JQ_PlayUI.h"
@@ -20,13 +21,6 @@ ENGINE_DESCRIBE(JQ_JoystickCtrl, FIELD(m_vButton), FIELD(m_vCollider), FIELD(m_v
                 METHOD(MoveHand))
 
 namespace {
-
-void SetActive(const Ref<engine::Object>& vOBJ, bool bActive)
-{
-    if (vOBJ) {
-        vOBJ->SetActive(bActive);
-    }
-}
 
 // The knob's x and y take the position; its depth stays.
 void PlaceKnob(const Ref<engine::Object>& vHead, glm::vec2 vPOS)

@@ -13,6 +13,7 @@
 #include "game/data/charts/JQ_StageData.h"
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_FormulaData.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/net/JQ_NetworkCtrl.h"
 #include "game/stage/JQ_PlayUI.h"
@@ -27,18 +28,6 @@ namespace {
 
 // The potion action of a defend request.
 constexpr std::uint8_t kPotionAction = 3;
-
-template <class V> V At(const std::vector<V>& vList, std::size_t iIndex)
-{
-    return iIndex < vList.size() ? vList[iIndex] : V{};
-}
-
-void SetActive(const Ref<engine::Object>& vOBJ, bool bActive)
-{
-    if (vOBJ) {
-        vOBJ->SetActive(bActive);
-    }
-}
 
 void SetColor(const Ref<engine::Label>& vLabel, const glm::vec4& vColor)
 {

@@ -24,6 +24,7 @@
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_FormulaData.h"
 #include "game/foundation/JQ_GameObjCtrl.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/foundation/JQ_TimeMGR.h"
@@ -88,14 +89,6 @@ constexpr glm::vec4 kOtherResultColor{1.0f, 204.0f / 255.0f, 102.0f / 255.0f, 1.
 constexpr int kGradeTweenCount = 3;
 constexpr std::int64_t kSecondsPerHour = 3'600;
 constexpr std::int64_t kSecondsPerMinute = 60;
-
-template <class T, class E> T At(const std::vector<T>& vList, E eIndex)
-{
-    const auto iIndex = static_cast<std::int64_t>(eIndex);
-    return iIndex >= 0 && iIndex < static_cast<std::int64_t>(vList.size())
-               ? vList[static_cast<std::size_t>(iIndex)]
-               : T();
-}
 
 bool IsGrade(JQ_StageResult eResult)
 {

@@ -12,6 +12,7 @@
 #include "game/data/charts/JQ_LevelData.h"
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_CharacterDB.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_UnitType.h"
 #include "game/hud/JQ_GamePanelCtrl.h"
@@ -34,11 +35,6 @@ constexpr int kRaidRewardGroupMAX = 400'005;
 constexpr std::int64_t kOdinWholeMAX = 1'000'000;
 // The raid board's rows after the player's own are the bots.
 constexpr std::size_t kRaidBotRows = 2;
-
-template <class T> T At(const std::vector<T>& vList, std::size_t iIndex)
-{
-    return iIndex < vList.size() ? vList[iIndex] : T();
-}
 
 bool IsRaidRewardBuff(JQ_ShopGoodsType eGoods)
 {

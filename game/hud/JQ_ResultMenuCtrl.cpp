@@ -10,6 +10,7 @@
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/charts/JQ_ResourceData.h"
 #include "game/data/charts/JQ_StageType.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/ui/JQ_WantResourcePopupCtrl.h"
 
 ENGINE_DESCRIBE(JQ_ResultMenuCtrl, FIELD(m_vLabel), FIELD(m_vSprite))
@@ -24,11 +25,6 @@ constexpr std::int64_t kPlainCountMax = 1'000'000;
 JQ_ResourceType GetEntryResource(JQ_StageType eType)
 {
     return eType == JQ_StageType::plunder ? JQ_ResourceType::count : StageEntryResource(eType);
-}
-
-template <class T> Ref<T> At(const std::vector<Ref<T>>& vList, std::size_t iIndex)
-{
-    return iIndex < vList.size() ? vList[iIndex] : nullptr;
 }
 
 } // namespace

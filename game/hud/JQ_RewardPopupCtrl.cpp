@@ -20,6 +20,7 @@
 #include "game/data/model/JQ_AfterEffectDebuffParamType.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_FormulaData.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_TimeMGR.h"
 #include "game/hud/JQ_BuffType.h"
@@ -38,11 +39,6 @@ constexpr std::size_t kDescriptionLabel = 2;
 constexpr std::size_t kTimeLabel = 3;
 constexpr std::size_t kGrayMaterial = 2;
 constexpr std::int64_t kSecondsPerDay = 86'400;
-
-template <class T> T At(const std::vector<T>& vList, std::size_t iIndex)
-{
-    return iIndex < vList.size() ? vList[iIndex] : T();
-}
 
 void ShowSprite(const Ref<engine::Sprite>& vSprite, bool bShow)
 {

@@ -7,6 +7,7 @@
 #include "game/data/charts/JQ_ChartDB.h"
 #include "game/data/charts/JQ_ChartType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/inventory/JQ_AutoSellData.h"
 #include "game/inventory/JQ_AutoSellItemCtrl.h"
@@ -24,11 +25,6 @@ constexpr const char* kRowUI = "Prefabs/UI/Common/ui_item_autosell";
 constexpr std::size_t kGradeTitle = 0;
 constexpr std::size_t kConditionTitle = 1;
 constexpr std::uint8_t kNoGrade = 255;
-
-template <class T> Ref<T> At(const std::vector<Ref<T>>& vList, std::size_t iIndex)
-{
-    return iIndex < vList.size() ? vList[iIndex] : nullptr;
-}
 
 } // namespace
 

@@ -27,6 +27,7 @@
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/data/model/JQ_ItemGradeType.h"
 #include "game/data/model/JQ_ItemOptionBase.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/inventory/JQ_InventoryUI.h"
 #include "game/inventory/JQ_ItemAtlasUI.h"
@@ -80,11 +81,6 @@ constexpr int kReinforceLineFrom = 11;
 constexpr int kPlainAmountMax = 999'999;
 constexpr const char* kElementStoneTemplate = "Prefabs/Atlas/Item/item_It@Element_Stone";
 
-template <class T> T At(const std::vector<T>& vList, std::size_t iIndex)
-{
-    return iIndex < vList.size() ? vList[iIndex] : T();
-}
-
 glm::vec4 UnpackColor(std::uint32_t uColor)
 {
     return glm::vec4(static_cast<float>((uColor >> 24) & 0xFFu), static_cast<float>((uColor >> 16) & 0xFFu),
@@ -95,20 +91,6 @@ glm::vec4 UnpackColor(std::uint32_t uColor)
 Ref<JQ_InventoryUI> GetInventoryUI()
 {
     return JQ_UIBase::a_vCurrentUI().As<JQ_InventoryUI>();
-}
-
-void ShowObject(const Ref<engine::Object>& vObject, bool bShow)
-{
-    if (vObject) {
-        vObject->SetActive(bShow);
-    }
-}
-
-template <class W> void ShowWidget(const Ref<W>& vWidget, bool bShow)
-{
-    if (vWidget) {
-        vWidget->GetObject()->SetActive(bShow);
-    }
 }
 
 Ref<engine::Label> LabelOf(const Ref<engine::Localize>& vLocalize)
@@ -256,8 +238,8 @@ void JQ_ItemCtrl::ResetITEM(Shared<JQ_ItemBase> vITEM, JQ_InventoryIconType eTyp
     const auto& vData = vITEM->a_vItemData();
     const auto eGrade = vITEM->a_eGrade();
     const bool bDetail = m_eUIType == JQ_EventUIType::detailinfo;
-    ShowWidget(m_vMaterialItemIcon, false);
-    ShowObject(m_vItemInfo, true);
+    SetActive(m_vMaterialItemIcon, false);
+    SetActive(m_vItemInfo, true);
     if (!bDetail && m_vItemName) {
         m_vItemName->GetObject()->SetActive(true);
         ResetLocalizeKEY(m_vItemName, vData->a_strNameKey());
@@ -269,7 +251,7 @@ void JQ_ItemCtrl::ResetITEM(Shared<JQ_ItemBase> vITEM, JQ_InventoryIconType eTyp
         }
     }
     if (m_vItemNew && GetInventoryUI()) {
-        ShowWidget(m_vItemNew, vITEM->a_bNew());
+        SetActive(m_vItemNew, vITEM->a_bNew());
     }
     if (m_vItemRarity) {
         m_vItemRarity->GetObject()->SetActive(true);
@@ -278,7 +260,7 @@ void JQ_ItemCtrl::ResetITEM(Shared<JQ_ItemBase> vITEM, JQ_InventoryIconType eTyp
             vLabel->SetColor(GetGradeColor(eGrade));
         }
     }
-    ShowWidget(m_vItemLock, vITEM->a_bLock());
+    SetActive(m_vItemLock, vITEM->a_bLock());
     if (m_vItemBG) {
         m_vItemBG->SetColor(GetGradeColor(eGrade));
     }
@@ -286,10 +268,10 @@ void JQ_ItemCtrl::ResetITEM(Shared<JQ_ItemBase> vITEM, JQ_InventoryIconType eTyp
 
     const int iReinforce = vITEM->a_iReinforce();
     if (m_vItemReinforce) {
-        ShowWidget(m_vItemReinforce, iReinforce > 0);
+        SetActive(m_vItemReinforce, iReinforce > 0);
         m_vItemReinforce->SetText(JQ_UIBase::ResetReinforceColor(iReinforce, false));
         if (m_vReinforceLine) {
-            ShowWidget(m_vReinforceLine, iReinforce >= kReinforceLineFrom);
+            SetActive(m_vReinforceLine, iReinforce >= kReinforceLineFrom);
             auto vResMGR = JQ_ResMGR::a_inst();
             auto vIconCtrl = vResMGR ? vResMGR->a_vItemIconCtrl() : nullptr;
             if (vIconCtrl) {
@@ -297,10 +279,10 @@ void JQ_ItemCtrl::ResetITEM(Shared<JQ_ItemBase> vITEM, JQ_InventoryIconType eTyp
             }
         }
     }
-    ShowObject(m_vItemReinforceParent, iReinforce > 0);
+    SetActive(m_vItemReinforceParent, iReinforce > 0);
     if (m_vItemElementIcon) {
-        ShowWidget(m_vItemElementIcon, true);
-        ShowObject(m_vItemElementIcon->GetObject()->Parent(), true);
+        SetActive(m_vItemElementIcon, true);
+        SetActive(m_vItemElementIcon->GetObject()->Parent(), true);
         m_vItemElementIcon->SetSpriteName(GetElementTypeIconName(vITEM->GetElementType(false, nullptr)));
     }
     ResetGearSetMarks(vITEM);
@@ -313,11 +295,11 @@ void JQ_ItemCtrl::ResetITEM(Shared<JQ_ItemBase> vITEM, JQ_InventoryIconType eTyp
 void JQ_ItemCtrl::ResetUpgrade(const Shared<JQ_ItemBase>& vITEM)
 {
     if (m_vItemUpgrade) {
-        ShowWidget(m_vItemUpgrade, true);
+        SetActive(m_vItemUpgrade, true);
         m_vItemUpgrade->SetText(std::to_string(vITEM->a_iUpgrade()));
     }
     if (m_vItemUpgradeBG) {
-        ShowWidget(m_vItemUpgradeBG, true);
+        SetActive(m_vItemUpgradeBG, true);
         m_vItemUpgradeBG->SetColor(UnpackColor(vITEM->a_vItemData()->a_bBook() ? m_uBookCLR : m_uNotBookCLR));
     }
 }
@@ -342,7 +324,7 @@ void JQ_ItemCtrl::ResetGearSetMarks(const Shared<JQ_ItemBase>& vITEM)
             continue;
         }
         const bool bShow = k < vSets.size();
-        ShowWidget(vMark, bShow);
+        SetActive(vMark, bShow);
         if (bShow) {
             vMark->SetSpriteName(m_strEquipSlotName[vSets[k]]);
         }
@@ -352,8 +334,8 @@ void JQ_ItemCtrl::ResetGearSetMarks(const Shared<JQ_ItemBase>& vITEM)
 void JQ_ItemCtrl::HideDifference()
 {
     for (auto eType : {JQ_DifferType::up, JQ_DifferType::down}) {
-        ShowObject(GetDifferIcon(eType), false);
-        ShowWidget(GetDifferValue(eType), false);
+        SetActive(GetDifferIcon(eType), false);
+        SetActive(GetDifferValue(eType), false);
     }
 }
 
@@ -375,9 +357,9 @@ void JQ_ItemCtrl::ResetDifference(const Shared<JQ_ItemBase>& vITEM)
         return;
     }
     const auto eType = iShown > iWorn ? JQ_DifferType::up : JQ_DifferType::down;
-    ShowObject(GetDifferIcon(eType), true);
+    SetActive(GetDifferIcon(eType), true);
     if (auto vValue = GetDifferValue(eType)) {
-        ShowWidget(vValue, true);
+        SetActive(vValue, true);
         ResetFormatKEY(vValue, "text_key_ui_format_wealth", {std::abs(iShown - iWorn)});
     }
 }
@@ -401,13 +383,13 @@ void JQ_ItemCtrl::ResetInventoryITEM(Shared<JQ_ItemBase> vITEM, JQ_InventoryIcon
             vLabel->SetColor(GetGradeColor(vITEM->a_eGrade()));
         }
     }
-    ShowWidget(m_vItemLock, vITEM->a_bLock());
+    SetActive(m_vItemLock, vITEM->a_bLock());
     ResetUpgrade(vITEM);
 }
 
 void JQ_ItemCtrl::ResetICON(Shared<JQ_ItemBase> vITEM, JQ_InventoryIconType eType)
 {
-    ShowWidget(m_vIconSprite, false);
+    SetActive(m_vIconSprite, false);
     if (!m_vItemIcon) {
         return;
     }
@@ -426,7 +408,7 @@ void JQ_ItemCtrl::ResetICON(Shared<JQ_ItemBase> vITEM, JQ_InventoryIconType eTyp
     }
     m_vIconSprite->SetAtlas(vTemplate->GetAtlas());
     m_vIconSprite->SetSpriteName(vITEM->a_vItemData()->a_strIconSprite());
-    ShowWidget(m_vIconSprite, true);
+    SetActive(m_vIconSprite, true);
     m_vItemIcon->SetActive(true);
 }
 
@@ -471,7 +453,7 @@ void JQ_ItemCtrl::ResetItemOptionPreviewLabel()
             continue;
         }
         const float fRating = vOption->a_fOptionRating();
-        ShowWidget(vLabel, true);
+        SetActive(vLabel, true);
         vLabel->SetColor(
             At(m_vItemOptionClrs, static_cast<std::size_t>(JQ_FormulaData::GetOptionRATEtoINDEX(fRating))));
         ResetFormatKEY(vLabel, "text_key_ui_format_val", {JQ_FormulaData::GetOptionRATEtoSTR(fRating)});
@@ -481,7 +463,7 @@ void JQ_ItemCtrl::ResetItemOptionPreviewLabel()
 void JQ_ItemCtrl::UpdateOptionLabel(bool bActive)
 {
     for (const auto& vLabel : m_vItemOptionLabels) {
-        ShowWidget(vLabel, bActive);
+        SetActive(vLabel, bActive);
     }
 }
 
@@ -494,7 +476,7 @@ void JQ_ItemCtrl::ResetSampleOptionLabel(const std::string& strText)
         if (!vLabel) {
             continue;
         }
-        ShowWidget(vLabel, true);
+        SetActive(vLabel, true);
         vLabel->SetColor(vColor);
         vLabel->SetText(strShown);
     }
@@ -514,23 +496,23 @@ void JQ_ItemCtrl::EmptyItemUI()
     if (m_vItemBG) {
         m_vItemBG->SetColor(kEmptyFrame);
     }
-    ShowObject(m_vItemIcon, false);
-    ShowObject(m_vItemName ? m_vItemName->GetObject() : nullptr, false);
-    ShowObject(m_vItemRarity ? m_vItemRarity->GetObject() : nullptr, false);
+    SetActive(m_vItemIcon, false);
+    SetActive(m_vItemName ? m_vItemName->GetObject() : nullptr, false);
+    SetActive(m_vItemRarity ? m_vItemRarity->GetObject() : nullptr, false);
     for (std::size_t k = 0; k < m_strEquipSlotName.size(); ++k) {
-        ShowWidget(At(m_vItemSlotSet, k), false);
+        SetActive(At(m_vItemSlotSet, k), false);
     }
-    ShowWidget(m_vItemUpgrade, false);
-    ShowWidget(m_vItemUpgradeBG, false);
-    ShowWidget(m_vItemReinforce, false);
+    SetActive(m_vItemUpgrade, false);
+    SetActive(m_vItemUpgradeBG, false);
+    SetActive(m_vItemReinforce, false);
     if (m_vItemElementIcon) {
-        ShowWidget(m_vItemElementIcon, false);
-        ShowObject(m_vItemElementIcon->GetObject()->Parent(), false);
+        SetActive(m_vItemElementIcon, false);
+        SetActive(m_vItemElementIcon->GetObject()->Parent(), false);
     }
-    ShowWidget(m_vMaterialItemIcon, false);
-    ShowObject(m_vItemInfo, true);
+    SetActive(m_vMaterialItemIcon, false);
+    SetActive(m_vItemInfo, true);
     HideDifference();
-    ShowWidget(m_vItemLock, false);
+    SetActive(m_vItemLock, false);
     UpdateOptionLabel(false);
 }
 
@@ -541,16 +523,16 @@ void JQ_ItemCtrl::ResetRecourceItem(JQ_ResourceType eType, int iCount, bool bRot
     if (!m_vMaterialItemIcon || !m_vMaterialItemLabel) {
         return;
     }
-    ShowWidget(m_vMaterialItemIcon, true);
+    SetActive(m_vMaterialItemIcon, true);
     m_vMaterialItemIcon->SetEnabled(true);
-    ShowWidget(m_vMaterialItemLabel, true);
+    SetActive(m_vMaterialItemLabel, true);
     m_vMaterialItemLabel->SetEnabled(true);
-    ShowObject(m_vItemInfo, false);
+    SetActive(m_vItemInfo, false);
     if (bRotate) {
         m_vMaterialItemIcon->GetObject()->SetLocalEulerAngles(glm::vec3(0.0f, 180.0f, 0.0f));
     }
     for (const auto& vPicture : m_vSelectElemental) {
-        ShowObject(vPicture, false);
+        SetActive(vPicture, false);
     }
     if (iCount > kPlainAmountMax) {
         ResetFormatKEY(m_vMaterialItemLabel, "text_key_format_damge_unit", {iCount / 1000});
@@ -559,7 +541,7 @@ void JQ_ItemCtrl::ResetRecourceItem(JQ_ResourceType eType, int iCount, bool bRot
     }
     const int iEntry = GetSelectElementalIndex(eType);
     if (iEntry >= 0) {
-        ShowObject(At(m_vSelectElemental, static_cast<std::size_t>(iEntry)), true);
+        SetActive(At(m_vSelectElemental, static_cast<std::size_t>(iEntry)), true);
     }
 }
 
@@ -588,7 +570,7 @@ void JQ_ItemCtrl::ResetResourceItemUI(Shared<JQ_RandomResourceItem> vResource)
             if (m_vIconSprite) {
                 m_vIconSprite->SetAtlas(vAtlas);
                 m_vIconSprite->SetSpriteName(vRow->a_strIconKey());
-                ShowWidget(m_vIconSprite, true);
+                SetActive(m_vIconSprite, true);
             }
         }
         if (vStone) {
@@ -596,7 +578,7 @@ void JQ_ItemCtrl::ResetResourceItemUI(Shared<JQ_RandomResourceItem> vResource)
         }
     }
     if (m_vItemReinforce) {
-        ShowWidget(m_vItemReinforce, vResource->a_iValue() > 0);
+        SetActive(m_vItemReinforce, vResource->a_iValue() > 0);
         m_vItemReinforce->SetText(std::to_string(vResource->a_iValue()));
         m_vItemReinforce->GetObject()->SetLocalPosition(glm::vec3(0.0f, -40.0f, 0.0f));
     }
@@ -605,7 +587,7 @@ void JQ_ItemCtrl::ResetResourceItemUI(Shared<JQ_RandomResourceItem> vResource)
 void JQ_ItemCtrl::ResetStagePrepareItem(int iMIN, int iMAX)
 {
     if (m_vItemElementIcon) {
-        ShowObject(m_vItemElementIcon->GetObject()->Parent(), false);
+        SetActive(m_vItemElementIcon->GetObject()->Parent(), false);
     }
     auto MakeText = [](int iGrade) {
         const auto eGrade = static_cast<JQ_ItemGradeType>(iGrade);
@@ -731,7 +713,7 @@ void JQ_ItemCtrl::SetMaterialSetEnabled(bool bEnabled)
         return;
     }
     m_vItemMaterialSet->SetActive(bEnabled);
-    ShowWidget(m_vItemSellPrice, false);
+    SetActive(m_vItemSellPrice, false);
 }
 
 void JQ_ItemCtrl::SetMaterialSellPrice(int iPrice)
@@ -739,14 +721,14 @@ void JQ_ItemCtrl::SetMaterialSellPrice(int iPrice)
     if (!m_vItemSellPrice) {
         return;
     }
-    ShowWidget(m_vItemSellPrice, true);
+    SetActive(m_vItemSellPrice, true);
     m_vItemSellPrice->SetText(InsertComma(std::to_string(iPrice)));
 }
 
 void JQ_ItemCtrl::AncientForceEquipItem(bool bEquip)
 {
-    ShowWidget(m_vItemSellPrice, false);
-    ShowObject(m_vItemMaterialSet, bEquip);
+    SetActive(m_vItemSellPrice, false);
+    SetActive(m_vItemMaterialSet, bEquip);
 }
 
 void JQ_ItemCtrl::a_vAutoSell(bool bActive)
@@ -797,13 +779,13 @@ void JQ_ItemCtrl::SetWhiteBack(float fDelay)
 
 void JQ_ItemCtrl::ResetOnTween(bool bActive)
 {
-    ShowObject(m_vFillamount, bActive);
+    SetActive(m_vFillamount, bActive);
 }
 
 void JQ_ItemCtrl::OnSubHideObject(JQ_SubHideType eType)
 {
     for (std::size_t i = 0; i < m_vSubHide.size(); ++i) {
-        ShowObject(m_vSubHide[i], i == static_cast<std::size_t>(eType));
+        SetActive(m_vSubHide[i], i == static_cast<std::size_t>(eType));
     }
 }
 
@@ -812,7 +794,7 @@ void JQ_ItemCtrl::OnSubHideObject(JQ_SubHideType eType)
 void JQ_ItemCtrl::ActiveBackSprite(bool bActive, int iIndex)
 {
     if (iIndex >= 0) {
-        ShowWidget(At(m_vBackSprite, static_cast<std::size_t>(iIndex)), bActive);
+        SetActive(At(m_vBackSprite, static_cast<std::size_t>(iIndex)), bActive);
     }
 }
 

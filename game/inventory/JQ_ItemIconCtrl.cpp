@@ -8,6 +8,7 @@
 #include "game/costume/JQ_CostumeItemData.h"
 #include "game/data/charts/JQ_ItemData.h"
 #include "game/data/model/JQ_ItemBase.h"
+#include "game/foundation/JQ_Helpers.h"
 
 ENGINE_DESCRIBE(JQ_ItemIconCtrl, FIELD(m_vIconDefaultSet), FIELD(m_vIconSmallSet),
                 FIELD(m_vReinforceEffectColor))
@@ -16,11 +17,6 @@ namespace {
 
 // The highest costume icon type the default set covers.
 constexpr std::size_t kCostumeIconTypeMax = 24;
-
-template <class T> T At(const std::vector<T>& vList, std::size_t iIndex)
-{
-    return iIndex < vList.size() ? vList[iIndex] : T();
-}
 
 Ref<engine::Object> CopyUnder(const Ref<engine::Sprite>& vTemplate, const Ref<engine::Object>& vParent,
                               const std::string& strSprite)

@@ -9,6 +9,7 @@
 #include "game/data/charts/JQ_ResourceData.h"
 #include "game/data/charts/JQ_ResourceKind.h"
 #include "game/foundation/JQ_Constant.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/inventory/JQ_MaterialBoxItemCtrl.h"
 #include "game/ui/JQ_UIBase.h"
 
@@ -18,12 +19,6 @@ ENGINE_DESCRIBE(JQ_MaterialBoxCtrl, FIELD(m_vPanel), FIELD(m_vScrollView), FIELD
 namespace {
 
 constexpr int kTabCount = static_cast<int>(JQ_MaterialType::count);
-
-Ref<engine::Object> At(const std::vector<Ref<engine::Object>>& vList, JQ_MaterialType eType)
-{
-    const auto iIndex = static_cast<std::size_t>(eType);
-    return iIndex < vList.size() ? vList[iIndex] : nullptr;
-}
 
 JQ_ResourceType Offset(int iBase, int iType)
 {

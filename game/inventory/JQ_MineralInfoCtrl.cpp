@@ -6,6 +6,7 @@
 #include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/foundation/JQ_Helpers.h"
 
 ENGINE_DESCRIBE(JQ_MineralInfoCtrl, FIELD(m_vElementSet), FIELD(m_vNameSet), FIELD(m_vValueSet))
 
@@ -14,16 +15,6 @@ const std::array<const char*, 9> JQ_MineralInfoCtrl::m_strResourceName = {
     "text_key_item_halcon_posion", "text_key_item_halcon_dark",    "text_key_ui_resource_magic",
     "text_key_ui_resource_ori",    "text_key_ui_resource_mithril", "text_key_ui_resource_thorium",
 };
-
-namespace {
-
-template <class T> Ref<T> At(const std::vector<Ref<T>>& vList, JQ_MineralType eType)
-{
-    const auto iIndex = static_cast<std::size_t>(eType);
-    return iIndex < vList.size() ? vList[iIndex] : nullptr;
-}
-
-} // namespace
 
 Ref<engine::Object> JQ_MineralInfoCtrl::GetElementSet(JQ_MineralType eType)
 {

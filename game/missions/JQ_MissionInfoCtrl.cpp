@@ -20,6 +20,7 @@
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/foundation/JQ_Constant.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/missions/JQ_MissionBase.h"
 #include "game/missions/JQ_MissionConditionBase.h"
 #include "game/missions/JQ_MissionCtrl.h"
@@ -47,19 +48,6 @@ constexpr int kAllCompleteChapter = JQ_MissionMGR::m_iCHALLENGE_CHAPTER_MAX;
 constexpr int kAllCompleteFirstID = 20601;
 constexpr int kAllCompleteLastID = 20700;
 constexpr int kNewbieDays = 7;
-
-Ref<engine::Object> At(const std::vector<Ref<engine::Object>>& vList, int iIndex)
-{
-    return iIndex >= 0 && iIndex < static_cast<int>(vList.size()) ? vList[static_cast<std::size_t>(iIndex)]
-                                                                  : nullptr;
-}
-
-void SetActive(const Ref<engine::Object>& vObject, bool bActive)
-{
-    if (vObject) {
-        vObject->SetActive(bActive);
-    }
-}
 
 int MissionID(const Shared<JQ_MissionBase>& vMission)
 {

@@ -10,6 +10,7 @@
 #include "game/data/charts/JQ_StageData.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_FormulaData.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/hub/JQ_StageCtrl.h"
 #include "game/hud/JQ_ResultCtrl.h"
@@ -27,12 +28,6 @@ namespace {
 
 constexpr std::size_t kArenaBotRows = 2;
 constexpr float kArenaBotRange = 12.0f;
-
-int CurrentStageID()
-{
-    auto vResMGR = JQ_ResMGR::a_inst();
-    return vResMGR ? vResMGR->a_iCurrentStageID() : 0;
-}
 
 } // namespace
 

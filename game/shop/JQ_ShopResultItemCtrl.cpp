@@ -18,6 +18,7 @@
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/foundation/JQ_GameObjCtrl.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/guild/JQ_GuildUI.h"
 #include "game/hub/JQ_SquareUI.h"
 #include "game/hub/JQ_StageUI.h"
@@ -51,20 +52,6 @@ namespace {
 constexpr const char* kBackLayer = "BackUI";
 constexpr const char* kEffectLayer = "UIEffect";
 constexpr int kBackCount = 3;
-
-Ref<engine::Object> ObjectAt(const std::vector<Ref<engine::Object>>& vList, int iIndex)
-{
-    return iIndex >= 0 && static_cast<std::size_t>(iIndex) < vList.size()
-               ? vList[static_cast<std::size_t>(iIndex)]
-               : nullptr;
-}
-
-void Show(const Ref<engine::Object>& vObject, bool bShow)
-{
-    if (vObject) {
-        vObject->SetActive(bShow);
-    }
-}
 
 bool Shown(const Ref<engine::Object>& vObject)
 {
@@ -117,7 +104,7 @@ int JQ_ShopResultItemCtrl::CardIndex(const Ref<engine::Object>& vObj) const
 
 bool JQ_ShopResultItemCtrl::LayoutShown(JQ_ShopResultItemType eType) const
 {
-    return Shown(ObjectAt(m_vResultCardType, static_cast<int>(eType)));
+    return Shown(At(m_vResultCardType, static_cast<int>(eType)));
 }
 
 bool JQ_ShopResultItemCtrl::HasRandResource() const
@@ -157,7 +144,7 @@ void JQ_ShopResultItemCtrl::MarkNotItemCard(int iIndex)
 
 void JQ_ShopResultItemCtrl::ShowOpenButton(bool bShow)
 {
-    Show(m_vAllOpenButton, bShow);
+    SetActive(m_vAllOpenButton, bShow);
     if (m_vOpenButtonText) {
         m_vOpenButtonText->SetText(engine::Localization::Get(
             m_eCurrentType == JQ_ShopResultItemType::One ? "text_key_ui_open" : "text_key_all_open"));
@@ -166,7 +153,7 @@ void JQ_ShopResultItemCtrl::ShowOpenButton(bool bShow)
 
 void JQ_ShopResultItemCtrl::ShowCloseButton(bool bShow)
 {
-    Show(m_vCloseButton, bShow);
+    SetActive(m_vCloseButton, bShow);
 }
 
 // ---- Opening ----
@@ -178,10 +165,10 @@ void JQ_ShopResultItemCtrl::ResetShopResultItem(JQ_ShopResultItemType eCardType,
     m_eCurrentType = eCardType;
     m_eShowOffType = eShowOffType;
     m_iCurrentCardCount = std::min(iCardCount, m_iCardMAX);
-    Show(ObjectAt(m_vResultCardType, static_cast<int>(JQ_ShopResultItemType::One)),
-         eCardType == JQ_ShopResultItemType::One);
-    Show(ObjectAt(m_vResultCardType, static_cast<int>(JQ_ShopResultItemType::Ten)),
-         eCardType == JQ_ShopResultItemType::Ten);
+    SetActive(At(m_vResultCardType, static_cast<int>(JQ_ShopResultItemType::One)),
+              eCardType == JQ_ShopResultItemType::One);
+    SetActive(At(m_vResultCardType, static_cast<int>(JQ_ShopResultItemType::Ten)),
+              eCardType == JQ_ShopResultItemType::Ten);
     ShowCloseButton(false);
     ShowOpenButton(false);
     if (eCardType == JQ_ShopResultItemType::Ten) {
@@ -201,13 +188,13 @@ void JQ_ShopResultItemCtrl::ResetShopResultItem(JQ_ShopResultItemType eCardType,
         EnableItemCtrl(vCard, 0, false);
         ResetBackSprite(vCard);
         EnableTweenSet(vCard, true);
-        Show(vCard, true);
+        SetActive(vCard, true);
         for (int i = 0; i < m_iCardMAX; ++i) {
-            Show(Card(i), false);
+            SetActive(Card(i), false);
         }
     }
     if (JQ_UIBase::a_vCurrentUI().As<JQ_ShopUI>()) {
-        Show(m_vBackGround, false);
+        SetActive(m_vBackGround, false);
     }
     ChangeSkyBox(true);
 }
@@ -218,7 +205,7 @@ void JQ_ShopResultItemCtrl::EnableItemCtrl(Ref<engine::Object> vObj, int iIndex,
     if (!vSlot) {
         return;
     }
-    Show(ObjectAt(m_vItemShow, iIndex), true);
+    SetActive(At(m_vItemShow, iIndex), true);
     const int iCard = CardIndex(vObj);
     switch (m_eCurrentRewardType) {
     case JQ_RewardType::Mail: {
@@ -247,7 +234,7 @@ void JQ_ShopResultItemCtrl::EnableItemCtrl(Ref<engine::Object> vObj, int iIndex,
     case JQ_RewardType::Mission: {
         if (m_eCurrentType == JQ_ShopResultItemType::One) {
             if (!HasRandResource()) {
-                Show(ObjectAt(m_vItemShow, m_iOneCardIndex), true);
+                SetActive(At(m_vItemShow, m_iOneCardIndex), true);
                 iIndex = 0;
             } else {
                 MarkNotItemCard(iCard);
@@ -404,9 +391,9 @@ void JQ_ShopResultItemCtrl::OnRotationFinished(Ref<engine::Object> vObj)
                                glm::angleAxis(glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f)));
         ++m_iCurrentOpenCount;
         EnableItemCtrl(vObj, i, true);
-        Show(ObjectAt(m_vItemShow, i), true);
-        Show(ObjectAt(m_vParticle, i), true);
-        Show(ObjectAt(m_vFrontParticle, i), true);
+        SetActive(At(m_vItemShow, i), true);
+        SetActive(At(m_vParticle, i), true);
+        SetActive(At(m_vFrontParticle, i), true);
         if (LayoutShown(JQ_ShopResultItemType::One) || m_iCurrentOpenCount == m_iCurrentCardCount) {
             ShowCloseButton(true);
             ShowOpenButton(false);
@@ -418,13 +405,13 @@ void JQ_ShopResultItemCtrl::OnRotationFinished(Ref<engine::Object> vObj)
         return;
     }
     ++m_iCurrentOpenCount;
-    Show(ObjectAt(m_vParticle, m_iOneCardIndex), true);
-    Show(ObjectAt(m_vFrontParticle, m_iOneCardIndex), true);
+    SetActive(At(m_vParticle, m_iOneCardIndex), true);
+    SetActive(At(m_vFrontParticle, m_iOneCardIndex), true);
     ShowCloseButton(true);
     ShowOpenButton(false);
     HideBackSprite(vObj);
-    Show(Card(m_iOneCardIndex), true);
-    Show(ObjectAt(m_vHighlights, m_iOneCardIndex), true);
+    SetActive(Card(m_iOneCardIndex), true);
+    SetActive(At(m_vHighlights, m_iOneCardIndex), true);
     if (HasRandResource()) {
         auto vShop = JQ_ShopMGR::a_inst();
         const auto& vFirst = vShop->a_vRandResourceItem().front();
@@ -446,12 +433,12 @@ void JQ_ShopResultItemCtrl::HideBackSprite(Ref<engine::Object> vObj)
 
 void JQ_ShopResultItemCtrl::ResetHighlight(bool bActive, int iIndex)
 {
-    Show(ObjectAt(m_vHighlights, iIndex), bActive);
+    SetActive(At(m_vHighlights, iIndex), bActive);
 }
 
 void JQ_ShopResultItemCtrl::ResetItemShow(bool bActive, int iIndex)
 {
-    auto vEffect = ObjectAt(m_vItemShow, iIndex);
+    auto vEffect = At(m_vItemShow, iIndex);
     if (vEffect && !vEffect->IsActiveSelf()) {
         vEffect->SetActive(bActive);
     }
@@ -486,7 +473,7 @@ void JQ_ShopResultItemCtrl::OnAllOpenBtnClicked()
 
 bool JQ_ShopResultItemCtrl::UpdateHighlightDepth(int iIndex, float fTime)
 {
-    auto vHighlight = ObjectAt(m_vHighlights, iIndex);
+    auto vHighlight = At(m_vHighlights, iIndex);
     if (!Shown(vHighlight)) {
         return false;
     }

@@ -22,6 +22,7 @@
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/model/JQ_FormulaData.h"
 #include "game/foundation/JQ_Constant.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/net/JQ_NetworkCtrl.h"
 #include "game/net/JQ_Session.h"
@@ -71,25 +72,6 @@ Shared<JQ_Session> Host(GROUP_TYPE eType)
     auto vResMGR = JQ_ResMGR::a_inst();
     auto vNet = vResMGR ? vResMGR->a_vNetworkCtrl() : nullptr;
     return vNet ? vNet->GetHost(eType) : nullptr;
-}
-
-template <class T> Ref<T> At(const std::vector<Ref<T>>& vList, std::size_t i)
-{
-    return i < vList.size() ? vList[i] : nullptr;
-}
-
-void SetActive(const Ref<engine::Object>& vObject, bool bActive)
-{
-    if (vObject) {
-        vObject->SetActive(bActive);
-    }
-}
-
-template <class T> void SetActive(const Ref<T>& vWidget, bool bActive)
-{
-    if (vWidget) {
-        vWidget->GetObject()->SetActive(bActive);
-    }
 }
 
 bool IsShown(const Ref<engine::Object>& vObject)

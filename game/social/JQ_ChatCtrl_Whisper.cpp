@@ -16,6 +16,7 @@
 #include "engine/widgets/TextInput.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/social/JQ_ChatCtrl.h"
 #include "game/social/JQ_ChatItemCtrl.h"
 #include "game/social/JQ_ChattingMGR.h"
@@ -28,13 +29,6 @@ namespace {
 
 constexpr const char* kWhisperRoomItem = "Prefabs/UI/Common/ui_whisper_room_item";
 constexpr const char* kAgeKEY = "text_key_chat_datetime";
-
-void SetActive(const Ref<engine::Object>& vObject, bool bActive)
-{
-    if (vObject) {
-        vObject->SetActive(bActive);
-    }
-}
 
 // Days, hours and minutes since the time, for the age format.
 std::string AgeText(engine::DateTime dtWrite)

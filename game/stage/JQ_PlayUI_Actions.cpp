@@ -49,6 +49,43 @@ glm::vec3 WorldPosition(const Ref<JQ_OBJBase>& vHost)
     return vHostLive ? vHostLive->GetObject()->Position() : glm::vec3(0.0f);
 }
 
+// An action that sends listed groups to the unit its parameters name: that unit's
+// position goes to fMainSide for group 0 (the player's side) and to fUnit for each live
+// unit of every other listed group; a negative group is skipped. Without that unit, or
+// with fewer than three parameters, nothing moves.
+template <class FMainSide, class FUnit>
+void ForEachListedGroup(JQ_PlayUI& vPlayUI, const std::vector<int> vParam, std::size_t iTargetIndex,
+                        std::size_t iFirstGroup, FMainSide&& fMainSide, FUnit&& fUnit)
+{
+    if (vParam.size() < 3) {
+        return;
+    }
+    auto vTarget = vPlayUI.FindUnit<JQ_UnitBase>(vParam[iTargetIndex]).TryLock();
+    if (!vTarget) {
+        return;
+    }
+    const glm::vec3 vTargetPOS = vTarget->GetObject()->Position();
+    for (std::size_t i = iFirstGroup; i < vParam.size(); ++i) {
+        const int iGroupID = vParam[i];
+        if (iGroupID == 0) {
+            fMainSide(vTargetPOS);
+            continue;
+        }
+        if (iGroupID < 0) {
+            continue;
+        }
+        auto vUnits = vPlayUI.GetAliveUnit<JQ_AnimatableUnit>(iGroupID);
+        if (!vUnits) {
+            continue;
+        }
+        for (const auto& vUnit : *vUnits) {
+            if (auto vUnitLive = vUnit.TryLock()) {
+                fUnit(*vUnitLive, vTargetPOS);
+            }
+        }
+    }
+}
+
 } // namespace
 
 bool JQ_PlayUI::OnACTION(Shared<JQ_ActionBase> vAction, Ref<JQ_OBJBase> vHost)
@@ -358,72 +395,30 @@ void JQ_PlayUI::ExecSkill(Shared<JQ_ActionUnit> vAction, Ref<JQ_OBJBase> vHost)
 
 void JQ_PlayUI::AutoHunt(Shared<JQ_ActionUnit> vAction, Ref<JQ_OBJBase> vHost)
 {
-    const auto vParam = vAction->a_vActionData()->a_vParam();
-    if (vParam.size() < 3) {
-        return;
-    }
-    auto vTarget = FindUnit<JQ_UnitBase>(vParam[JQ_ActionUnit::m_iAutoHuntTargetIndex]).TryLock();
-    if (!vTarget) {
-        return;
-    }
-    const glm::vec3 vTargetPOS = vTarget->GetObject()->Position();
-    for (std::size_t i = JQ_ActionUnit::m_iAutoHuntParamIndex; i < vParam.size(); ++i) {
-        const int iGroupID = vParam[i];
-        if (iGroupID == 0) {
+    ForEachListedGroup(
+        *this, vAction->a_vActionData()->a_vParam(), JQ_ActionUnit::m_iAutoHuntTargetIndex,
+        JQ_ActionUnit::m_iAutoHuntParamIndex,
+        [this](glm::vec3 vTargetPOS) {
             if (auto vMainChar = m_vMainChar.TryLock()) {
                 vMainChar->PickAutoTarget(vTargetPOS);
             }
             BotPickAutoTarget(vTargetPOS);
-            continue;
-        }
-        if (iGroupID < 0) {
-            continue;
-        }
-        auto vUnits = GetAliveUnit<JQ_AnimatableUnit>(iGroupID);
-        if (!vUnits) {
-            continue;
-        }
-        for (const auto& vUnit : *vUnits) {
-            if (auto vUnitLive = vUnit.TryLock()) {
-                vUnitLive->PickAutoTarget(vTargetPOS);
-            }
-        }
-    }
+        },
+        [](JQ_AnimatableUnit& vUnit, glm::vec3 vTargetPOS) { vUnit.PickAutoTarget(vTargetPOS); });
 }
 
 void JQ_PlayUI::TargetMove(Shared<JQ_ActionUnit> vAction, Ref<JQ_OBJBase> vHost)
 {
-    const auto vParam = vAction->a_vActionData()->a_vParam();
-    if (vParam.size() < 3) {
-        return;
-    }
-    auto vTarget = FindUnit<JQ_UnitBase>(vParam[JQ_ActionUnit::m_iTargetMoveTargetIndex]).TryLock();
-    if (!vTarget) {
-        return;
-    }
-    const glm::vec3 vTargetPOS = vTarget->GetObject()->Position();
-    for (std::size_t i = JQ_ActionUnit::m_iTargetMoveParamIndex; i < vParam.size(); ++i) {
-        const int iGroupID = vParam[i];
-        if (iGroupID == 0) {
+    ForEachListedGroup(
+        *this, vAction->a_vActionData()->a_vParam(), JQ_ActionUnit::m_iTargetMoveTargetIndex,
+        JQ_ActionUnit::m_iTargetMoveParamIndex,
+        [this](glm::vec3 vTargetPOS) {
             if (auto vMainChar = m_vMainChar.TryLock()) {
                 vMainChar->ResetPOS(vTargetPOS);
                 BotResetPOS(vMainChar->GetObject()->Position());
             }
-            continue;
-        }
-        if (iGroupID < 0) {
-            continue;
-        }
-        auto vUnits = GetAliveUnit<JQ_AnimatableUnit>(iGroupID);
-        if (!vUnits) {
-            continue;
-        }
-        for (const auto& vUnit : *vUnits) {
-            if (auto vUnitLive = vUnit.TryLock()) {
-                vUnitLive->ResetPOS(vTargetPOS);
-            }
-        }
-    }
+        },
+        [](JQ_AnimatableUnit& vUnit, glm::vec3 vTargetPOS) { vUnit.ResetPOS(vTargetPOS); });
 }
 
 // Creating monsters.

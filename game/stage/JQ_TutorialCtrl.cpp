@@ -9,6 +9,7 @@
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_GameObjCtrl.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/hub/JQ_StageCtrl.h"
@@ -49,14 +50,6 @@ ENGINE_DESCRIBE(
 namespace {
 
 using T = JQ_TutorialTYPE;
-
-template <class V> V At(const std::vector<V>& vList, int iIndex)
-{
-    if (iIndex < 0 || iIndex >= static_cast<int>(vList.size())) {
-        return V{};
-    }
-    return vList[iIndex];
-}
 
 // The ending handlers of each tutorial's steps, by method name.
 const std::vector<std::pair<JQ_TutorialTYPE, std::vector<const char*>>>& HandlerTable()

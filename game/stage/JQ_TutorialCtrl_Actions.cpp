@@ -26,6 +26,7 @@
 #include "game/data/model/JQ_SkillGroup.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StatType.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/hub/JQ_DayDungeonCtrl.h"
@@ -47,11 +48,6 @@
 namespace {
 
 constexpr int kDefaultTutorialStage = 10100;
-
-template <class V> V At(const std::vector<V>& vList, int iIndex)
-{
-    return iIndex >= 0 && iIndex < static_cast<int>(vList.size()) ? vList[iIndex] : V{};
-}
 
 Shared<JQ_CharacterDB> CurrentChar(const Ref<JQ_AccountCtrl>& vAccount)
 {

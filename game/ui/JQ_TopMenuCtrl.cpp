@@ -15,6 +15,7 @@
 #include "game/data/charts/JQ_ResourceData.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/foundation/JQ_Constant.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/hub/JQ_StageCtrl.h"
 #include "game/net/GROUP_TYPE.h"
@@ -53,19 +54,6 @@ constexpr auto kShopTabJewel = JQ_ShopTabType{6};
 bool IsActive(const Ref<engine::Object>& vObject)
 {
     return vObject && vObject->IsActiveInHierarchy();
-}
-
-void SetActive(const Ref<engine::Object>& vObject, bool bActive)
-{
-    if (vObject) {
-        vObject->SetActive(bActive);
-    }
-}
-
-template <class T> T At(const std::vector<T>& vList, int iIndex)
-{
-    return iIndex >= 0 && iIndex < static_cast<int>(vList.size()) ? vList[static_cast<std::size_t>(iIndex)]
-                                                                  : T();
 }
 
 // The parts a style shows, and whether the four shortcuts come with them.

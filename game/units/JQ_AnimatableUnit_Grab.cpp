@@ -10,6 +10,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_SkillBase.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_Util.h"
 #include "game/net/JQ_Netstick.h"
 #include "game/net/packets/CC_JOYCMD.h"
@@ -179,21 +180,9 @@ Ref<JQ_GripCtrl> JQ_AnimatableUnit::OnGrab(Ref<engine::Object> vDATA)
     return m_vGrabs[static_cast<std::size_t>(iGrab)]->Grab(vGripCtrl->a_vGrip()) ? vGripCtrl : nullptr;
 }
 
-namespace {
-
-Ref<JQ_GrabCtrl> GrabAt(const std::vector<Ref<JQ_GrabCtrl>>& vGrabs, int iGrab)
-{
-    if (iGrab < 0 || iGrab >= static_cast<int>(vGrabs.size())) {
-        return nullptr;
-    }
-    return vGrabs[static_cast<std::size_t>(iGrab)];
-}
-
-} // namespace
-
 Shared<JQ_Grip> JQ_AnimatableUnit::OnGrabPull(int iGrab)
 {
-    auto vGrab = GrabAt(m_vGrabs, iGrab);
+    auto vGrab = At(m_vGrabs, iGrab);
     if (!vGrab) {
         return nullptr;
     }
@@ -204,14 +193,14 @@ Shared<JQ_Grip> JQ_AnimatableUnit::OnGrabPull(int iGrab)
 void JQ_AnimatableUnit::ReleaseGrab(int iGrab)
 {
     // The seized unit is not told.
-    if (auto vGrab = GrabAt(m_vGrabs, iGrab)) {
+    if (auto vGrab = At(m_vGrabs, iGrab)) {
         vGrab->ReleaseGrab(false);
     }
 }
 
 void JQ_AnimatableUnit::ReleasePull(int iGrab)
 {
-    if (auto vGrab = GrabAt(m_vGrabs, iGrab)) {
+    if (auto vGrab = At(m_vGrabs, iGrab)) {
         vGrab->ReleasePull();
     }
 }

@@ -22,6 +22,7 @@
 #include "game/data/model/JQ_ItemGradeType.h"
 #include "game/data/model/JQ_LinkedSkillSLOT.h"
 #include "game/data/model/JQ_SkillBase.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/hub/JQ_CharacterUI.h"
 #include "game/hud/JQ_DynamicGaugeCtrl.h"
 #include "game/skills/JQ_AncientForce.h"
@@ -51,12 +52,6 @@ void SwitchOffAll(const std::vector<Ref<engine::Object>>& vOBJs)
             vOBJ->SetActive(false);
         }
     }
-}
-
-Ref<engine::Object> At(const std::vector<Ref<engine::Object>>& vOBJs, int iIndex)
-{
-    return iIndex >= 0 && iIndex < static_cast<int>(vOBJs.size()) ? vOBJs[static_cast<std::size_t>(iIndex)]
-                                                                  : nullptr;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ClassInfo.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_InfluenceType.h"
 #include "game/data/model/JQ_CharacterDB.h"
@@ -90,15 +91,38 @@ void ShowAncientBox(const AncientBox& vBox)
     }
 }
 
-// A number of a reply, or the default for a missing or damaged value.
-int ReadINT(const engine::Json& vData, const char* strKey, int iDefault)
+using JQ_APIReply::ReadINT;
+
+// Applies the rows of a granted reply; a value that does not read holds the road in
+// the retry box instead, and the caller's callback does not run.
+template <class F> bool ApplyAncientRows(JQ_AccountCtrl& vAccount, F&& fApply)
 {
     try {
-        return JQ_JSONCtrl::GetINT(vData, strKey, iDefault);
+        fApply();
+        return true;
     } catch (const std::exception& vError) {
         engine::Log::Warning("JQ_AccountCtrl", vError.what());
-        return iDefault;
+        vAccount.RetryUPDATE(engine::Localization::Get("text_key_error_connect"), STEP::API_BEGIN_UPDATE,
+                             nullptr);
+        return false;
     }
+}
+
+// The one group of force that a reply names in the first row of "table1".
+void ParseFirstAncientRow(const engine::Shared<JQ_CharacterDB>& vCHAR, const engine::Json& vREPLY)
+{
+    if (vCHAR) {
+        vCHAR->ParseAncientForceData(vREPLY["table1"][0]);
+    }
+}
+
+// The replies that rewrite that group and then the resources of "table2".
+bool ApplyForceAndResources(JQ_AccountCtrl& vAccount, const engine::Json& vREPLY)
+{
+    return ApplyAncientRows(vAccount, [&] {
+        ParseFirstAncientRow(vAccount.GetCharacterDB(), vREPLY);
+        vAccount.OnAPI_RESOURCE_UPDATE(vREPLY["table2"], false, {}, false);
+    });
 }
 
 } // namespace
@@ -186,7 +210,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_SAVE_PASSIVE_ANCIENT(JQ_AncientPassiveFlag
 
 bool JQ_AccountCtrl::AncientReplyCheck(const engine::Shared<engine::Json>& vRESULT, bool bERROR, STEP eSTEP)
 {
-    if (!vRESULT || bERROR || ReadINT(*vRESULT, "result", -1) != 0) {
+    if (!JQ_APIReply::PassesTransport(vRESULT, bERROR)) {
         RetryUPDATE(engine::Localization::Get("text_key_error_connect"), STEP::API_BEGIN_UPDATE, nullptr);
         return false;
     }
@@ -228,21 +252,18 @@ void JQ_AccountCtrl::OnAPI_SAVE_CHAR_ANCIENT(engine::Shared<engine::Json> vRESUL
     if (!AncientReplyCheck(vRESULT, bERROR, STEP::API_SAVE_CHAR_ANCIENT)) {
         return;
     }
-    auto vCHAR = GetCharacterDB();
-    try {
-        if (vCHAR) {
+    const bool bApplied = ApplyAncientRows(*this, [&] {
+        if (auto vCHAR = GetCharacterDB()) {
             vCHAR->ClearAncient();
             for (const auto& vRow : (*vRESULT)["table1"].Items()) {
                 vCHAR->ParseAncientForceData(vRow);
             }
         }
         OnAPI_RESOURCE_UPDATE((*vRESULT)["table2"], false, {}, false);
-    } catch (const std::exception& vError) {
-        engine::Log::Warning("JQ_AccountCtrl", vError.what());
-        RetryUPDATE(engine::Localization::Get("text_key_error_connect"), STEP::API_BEGIN_UPDATE, nullptr);
-        return;
+    });
+    if (bApplied) {
+        AncientReplyDone(vResponse);
     }
-    AncientReplyDone(vResponse);
 }
 
 void JQ_AccountCtrl::OnAPI_SAVE_ITEM_ANCIENT(engine::Shared<engine::Json> vRESULT, bool bERROR,
@@ -251,19 +272,15 @@ void JQ_AccountCtrl::OnAPI_SAVE_ITEM_ANCIENT(engine::Shared<engine::Json> vRESUL
     if (!AncientReplyCheck(vRESULT, bERROR, STEP::API_SAVE_ITEM_ANCIENT)) {
         return;
     }
-    try {
-        if (auto vCHAR = GetCharacterDB()) {
-            vCHAR->ParseAncientForceData((*vRESULT)["table1"][0]);
-        }
+    const bool bApplied = ApplyAncientRows(*this, [&] {
+        ParseFirstAncientRow(GetCharacterDB(), *vRESULT);
         for (const auto& vRow : (*vRESULT)["table2"].Items()) {
             DeleteItem(JQ_JSONCtrl::GetLONG(vRow, "Delete GUID", 0));
         }
-    } catch (const std::exception& vError) {
-        engine::Log::Warning("JQ_AccountCtrl", vError.what());
-        RetryUPDATE(engine::Localization::Get("text_key_error_connect"), STEP::API_BEGIN_UPDATE, nullptr);
-        return;
+    });
+    if (bApplied) {
+        AncientReplyDone(vResponse);
     }
-    AncientReplyDone(vResponse);
 }
 
 void JQ_AccountCtrl::OnAPI_SAVE_RESOURCES_ANCIENT(engine::Shared<engine::Json> vRESULT, bool bERROR,
@@ -273,17 +290,9 @@ void JQ_AccountCtrl::OnAPI_SAVE_RESOURCES_ANCIENT(engine::Shared<engine::Json> v
     if (!AncientReplyCheck(vRESULT, bERROR, STEP::API_SAVE_RESOURCES_ANCIENT)) {
         return;
     }
-    try {
-        if (auto vCHAR = GetCharacterDB()) {
-            vCHAR->ParseAncientForceData((*vRESULT)["table1"][0]);
-        }
-        OnAPI_RESOURCE_UPDATE((*vRESULT)["table2"], false, {}, false);
-    } catch (const std::exception& vError) {
-        engine::Log::Warning("JQ_AccountCtrl", vError.what());
-        RetryUPDATE(engine::Localization::Get("text_key_error_connect"), STEP::API_BEGIN_UPDATE, nullptr);
-        return;
+    if (ApplyForceAndResources(*this, *vRESULT)) {
+        AncientReplyDone(vResponse);
     }
-    AncientReplyDone(vResponse);
 }
 
 void JQ_AccountCtrl::OnAPI_SAVE_LIBERATE_ANCIENT(engine::Shared<engine::Json> vRESULT, bool bERROR,
@@ -293,19 +302,11 @@ void JQ_AccountCtrl::OnAPI_SAVE_LIBERATE_ANCIENT(engine::Shared<engine::Json> vR
     if (!AncientReplyCheck(vRESULT, bERROR, STEP::API_SAVE_LIBERATE_ANCIENT)) {
         return;
     }
-    try {
-        if (auto vCHAR = GetCharacterDB()) {
-            vCHAR->ParseAncientForceData((*vRESULT)["table1"][0]);
-        }
-        OnAPI_RESOURCE_UPDATE((*vRESULT)["table2"], false, {}, false);
-    } catch (const std::exception& vError) {
-        engine::Log::Warning("JQ_AccountCtrl", vError.what());
-        RetryUPDATE(engine::Localization::Get("text_key_error_connect"), STEP::API_BEGIN_UPDATE, nullptr);
-        return;
+    if (ApplyForceAndResources(*this, *vRESULT)) {
+        // Its answer is not used: the force is liberated whatever its rows say.
+        OnAPI_SKILL_LEARN_UPDATE((*vRESULT)["table3"], false, {});
+        AncientReplyDone(vResponse);
     }
-    // Its answer is not used: the force is liberated whatever its rows say.
-    OnAPI_SKILL_LEARN_UPDATE((*vRESULT)["table3"], false, {});
-    AncientReplyDone(vResponse);
 }
 
 void JQ_AccountCtrl::OnAPI_SAVE_PASSIVE_ANCIENT(engine::Shared<engine::Json> vRESULT, bool bERROR,
@@ -315,17 +316,15 @@ void JQ_AccountCtrl::OnAPI_SAVE_PASSIVE_ANCIENT(engine::Shared<engine::Json> vRE
     if (!AncientReplyCheck(vRESULT, bERROR, STEP::API_SAVE_PASSIVE_ANCIENT)) {
         return;
     }
-    try {
+    const bool bApplied = ApplyAncientRows(*this, [&] {
         const auto btPassive = JQ_JSONCtrl::GetBYTE((*vRESULT)["table1"][0], "AncientPassive", 0);
         OnAPI_RESOURCE_UPDATE((*vRESULT)["table2"], false, {}, false);
         if (auto vCHAR = GetCharacterDB()) {
             vCHAR->a_eAncientPassive(JQ_AncientPassiveFlag{btPassive});
         }
-    } catch (const std::exception& vError) {
-        engine::Log::Warning("JQ_AccountCtrl", vError.what());
-        RetryUPDATE(engine::Localization::Get("text_key_error_connect"), STEP::API_BEGIN_UPDATE, nullptr);
-        return;
+    });
+    if (bApplied) {
+        OnAPI_SKILL_LEARN_UPDATE((*vRESULT)["table3"], false, {});
+        AncientReplyDone(vResponse);
     }
-    OnAPI_SKILL_LEARN_UPDATE((*vRESULT)["table3"], false, {});
-    AncientReplyDone(vResponse);
 }

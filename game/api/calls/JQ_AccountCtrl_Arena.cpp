@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ClassInfo.h"
 #include "engine/widgets/Localization.h"
-#include "game/api/calls/JQ_SocialReply.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/hub/JQ_SquareUI.h"
@@ -22,7 +22,7 @@ constexpr const char* kConnectErrorKEY = "text_key_error_connect";
 
 bool IsGoodReply(const engine::Shared<engine::Json>& vRESULT, bool bERROR)
 {
-    return JQ_SocialReply::PassesTransport(vRESULT, bERROR) && JQ_JSONCtrl::IsAllData(*vRESULT);
+    return JQ_APIReply::PassesTransport(vRESULT, bERROR) && JQ_JSONCtrl::IsAllData(*vRESULT);
 }
 
 // The statue of the current screen when that screen is a hub; none elsewhere.

@@ -3,7 +3,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/widgets/Localization.h"
-#include "game/api/calls/JQ_SocialReply.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/foundation/JQ_Constant.h"
 #include "game/shop/JQ_ShopMGR.h"
@@ -61,7 +61,7 @@ void JQ_AccountCtrl::OnAPI_LOAD_BANNER(engine::Shared<engine::Json> vRESULT, boo
 {
     auto vShopMGR = JQ_ShopMGR::a_inst();
     const bool bRead =
-        JQ_SocialReply::PassesTransport(vRESULT, bERROR) && JQ_SocialReply::ReadRows("banner load", [&] {
+        JQ_APIReply::PassesTransport(vRESULT, bERROR) && JQ_APIReply::ReadRows("banner load", [&] {
             if (vShopMGR) {
                 vShopMGR->LoadBannerData((*vRESULT)["table0"]);
             }
@@ -77,12 +77,12 @@ void JQ_AccountCtrl::OnAPI_LOAD_BUTTON_IMG(engine::Shared<engine::Json> vRESULT,
                                            std::string strERROR)
 {
     auto vShopMGR = JQ_ShopMGR::a_inst();
-    const bool bRead = JQ_SocialReply::PassesTransport(vRESULT, bERROR) &&
-                       JQ_SocialReply::ReadRows("button image load", [&] {
-                           if (vShopMGR) {
-                               vShopMGR->LoadButtonImgData((*vRESULT)["table0"]);
-                           }
-                       });
+    const bool bRead =
+        JQ_APIReply::PassesTransport(vRESULT, bERROR) && JQ_APIReply::ReadRows("button image load", [&] {
+            if (vShopMGR) {
+                vShopMGR->LoadButtonImgData((*vRESULT)["table0"]);
+            }
+        });
     if (!bRead) {
         RetryLOAD_UI(engine::Localization::Get("text_key_error_connect"), STEP::API_LOAD_BUTTON_IMG);
         return;

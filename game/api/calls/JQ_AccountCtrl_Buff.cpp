@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/foundation/JQ_JSONCtrl.h"
@@ -155,13 +156,9 @@ engine::Routine JQ_AccountCtrl::DoAPI_SCULPTURE_BUFF(int iShopID)
 void JQ_AccountCtrl::OnAPI_SAVE_SCULPTURE_BUFF(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                                std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
-        return;
-    }
     // The shop rows are read without a net: a damaged value fails the reply before
     // anything of it is applied.
-    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
-        RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows)) {
         return;
     }
     const auto& vTable = (*vRESULT)["table0"];

@@ -9,6 +9,7 @@
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_ElementType.h"
 #include "game/data/charts/JQ_InfluenceType.h"
@@ -55,8 +56,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_CHARACTER_SELECT(std::uint8_t btSlotID,
 void JQ_AccountCtrl::OnAPI_CHARACTER_SELECT(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                             std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
-        !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Result)) {
         ReleaseBackKey();
         return;
     }
@@ -86,7 +86,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_CREATE_CHAR(std::uint8_t btSlotID, JQ_Infl
 void JQ_AccountCtrl::OnAPI_CREATE_CHAR(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                        std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     int iResult = -1;

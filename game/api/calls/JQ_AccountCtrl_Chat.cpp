@@ -10,7 +10,7 @@
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Localization.h"
-#include "game/api/calls/JQ_SocialReply.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_JSONCtrl.h"
@@ -58,7 +58,7 @@ private:
 // A reply the load road can read: no transfer error, "result" 0, every value Base64.
 bool IsGoodLoadReply(const engine::Shared<engine::Json>& vRESULT, bool bERROR)
 {
-    return JQ_SocialReply::PassesTransport(vRESULT, bERROR) && JQ_JSONCtrl::IsAllData(*vRESULT);
+    return JQ_APIReply::PassesTransport(vRESULT, bERROR) && JQ_JSONCtrl::IsAllData(*vRESULT);
 }
 
 } // namespace
@@ -132,11 +132,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_USE_ZIRO(std::int64_t lZiro, engine::Share
 
 void JQ_AccountCtrl::OnAPI_USE_ZIRO(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
-        return;
-    }
-    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
-        RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows)) {
         return;
     }
     const auto& vResult = (*vRESULT)["table0"];

@@ -6,8 +6,9 @@
 #include "engine/core/Json.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Text.h"
-#include "engine/device/Analytics.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
+#include "game/api/calls/JQ_StorePayment.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/costume/JQ_CostumeItem.h"
 #include "game/costume/JQ_CostumeItemData.h"
@@ -17,7 +18,6 @@
 #include "game/data/model/JQ_GearSetType.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/shop/JQ_IAPPurchaseMGR.h"
-#include "game/shop/JQ_RealPrice.h"
 #include "game/shop/JQ_ShopBase.h"
 #include "game/shop/JQ_ShopData.h"
 #include "game/shop/JQ_ShopMGR.h"
@@ -145,21 +145,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_COSTUME_PURCHASE_PLATFORM(std::string strG
     if (!m_bDBSync || m_bAPIResultFail) {
         co_return;
     }
-    auto vIAP = JQ_IAPPurchaseMGR::a_inst();
-    auto vShopMGR = JQ_ShopMGR::a_inst();
-    const auto vShopItem = vShopMGR ? vShopMGR->GetShopItem(iShopID) : nullptr;
-    if (vIAP && vShopItem && vShopItem->a_vShopData()) {
-        const auto vPrice = vIAP->a_dicSKUs().find(strSKU);
-        if (vPrice != vIAP->a_dicSKUs().end()) {
-            const double dPrice = engine::TryParseDouble(vPrice->second.a_strRealPrice()).value_or(0.0);
-            engine::Analytics::Instance().ReportPayment(
-                engine::Localization::Get(vShopItem->a_vShopData()->a_strName()), 1,
-                vPrice->second.a_strCurrency(), dPrice);
-        }
-    }
-    if (vIAP) {
-        vIAP->DeleteLocalReceipt();
-    }
+    ReportStorePayment(iShopID, strSKU);
     if (auto vScreen = JQ_UIBase::a_vCurrentUI()) {
         const char* strKEY =
             iGroupID < 1 ? "text_key_uionstore_iap_success" : "text_key_uionstore_iap_success_package";
@@ -178,8 +164,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_COSTUME_LOCK(std::int64_t lGUID, std::uint
 void JQ_AccountCtrl::OnAPI_COSTUME_EQUIP(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                          std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
-        !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Result)) {
         return;
     }
     if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
@@ -214,7 +199,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_EQUIP(engine::Shared<engine::Json> vRESULT, b
 void JQ_AccountCtrl::OnAPI_COSTUME_SELECT(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                           std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     // Read nothing of a damaged reply, its result neither.
@@ -281,7 +266,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_SELECT(engine::Shared<engine::Json> vRESULT, 
 void JQ_AccountCtrl::OnAPI_COSTUME_GROW(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                         std::string strERROR, engine::Shared<engine::Callback> vResponse)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     // Read nothing of a damaged reply, its result neither.
@@ -309,7 +294,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_GROW(engine::Shared<engine::Json> vRESULT, bo
 void JQ_AccountCtrl::OnAPI_COSTUME_ADVANCE(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                            std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     const auto& vResult = Table(*vRESULT, "table0");
@@ -346,7 +331,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_ADVANCE(engine::Shared<engine::Json> vRESULT,
 void JQ_AccountCtrl::OnAPI_COSTUME_SELL(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                         std::string strERROR, engine::Shared<engine::Callback> vResponse)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     const auto& vDATA = Table(*vRESULT, "DATA");
@@ -381,7 +366,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_SELL(engine::Shared<engine::Json> vRESULT, bo
 void JQ_AccountCtrl::OnAPI_COSTUME_PURCHASE(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                             std::string strERROR, engine::Shared<engine::Callback> vResponse)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     const auto& vResult = Table(*vRESULT, "table0");
@@ -427,8 +412,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_PURCHASE(engine::Shared<engine::Json> vRESULT
 void JQ_AccountCtrl::OnAPI_COSTUME_LOCK(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                         std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
-        !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Result)) {
         return;
     }
     const auto& vRows = Table(*vRESULT, "table1");

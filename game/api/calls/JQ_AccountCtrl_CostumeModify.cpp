@@ -11,6 +11,7 @@
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Value.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/costume/JQ_CostumeItem.h"
 #include "game/costume/JQ_CostumeModifyType.h"
@@ -41,15 +42,7 @@ std::string Key(const char* strKEY, std::size_t n)
     return strKEY + std::to_string(n);
 }
 
-int ReadINT(const engine::Json& vData, const char* strKey, int iDefault)
-{
-    try {
-        return JQ_JSONCtrl::GetINT(vData, strKey, iDefault);
-    } catch (const std::exception& vError) {
-        engine::Log::Warning("JQ_AccountCtrl", vError.what());
-        return iDefault;
-    }
-}
+using JQ_APIReply::ReadINT;
 
 void SetStats(JQ_CostumeItem& vCostume, const std::array<int, kValueCount>& vValues)
 {
@@ -118,7 +111,7 @@ void JQ_AccountCtrl::CostumeModifyFail()
 bool JQ_AccountCtrl::CostumeModifyCheck(const engine::Shared<engine::Json>& vRESULT, bool bERROR,
                                         const std::string& strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return false;
     }
     // A reply without "table0" counts as success.

@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_GearItem.h"
@@ -140,7 +141,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_GEARSET_CHANGE(std::uint8_t btIndex,
 
 void JQ_AccountCtrl::OnAPI_ITEM_SELL(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     const auto& vBlocks = (*vRESULT)["DATA"];
@@ -179,7 +180,7 @@ void JQ_AccountCtrl::OnAPI_ITEM_LOCK(engine::Shared<engine::Json> vRESULT, bool 
 void JQ_AccountCtrl::OnAPI_INVEN_LEVELUP(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                          std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
@@ -220,7 +221,7 @@ void JQ_AccountCtrl::OnAPI_INVEN_LEVELUP(engine::Shared<engine::Json> vRESULT, b
 void JQ_AccountCtrl::OnAPI_GEARSET_CHANGE(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                           std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     const auto& vResult = (*vRESULT)["table0"];

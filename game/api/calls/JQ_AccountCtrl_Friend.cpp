@@ -9,8 +9,8 @@
 #include "engine/core/NumberText.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/calls/JQ_FriendListRequestType.h"
-#include "game/api/calls/JQ_SocialReply.h"
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/foundation/JQ_JSONCtrl.h"
@@ -52,7 +52,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_BEFOREHAND_LOAD_FRIEND()
 void JQ_AccountCtrl::OnAPI_LOAD_FRIEND_GAME(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                             std::string strERROR, engine::Shared<engine::Callback> vResponse)
 {
-    if (!JQ_SocialReply::PassesTransport(vRESULT, bERROR)) {
+    if (!JQ_APIReply::PassesTransport(vRESULT, bERROR)) {
         RetryLOAD_UI(ConnectError(), STEP::API_LOAD_FRIEND_GAME);
         return;
     }
@@ -62,7 +62,7 @@ void JQ_AccountCtrl::OnAPI_LOAD_FRIEND_GAME(engine::Shared<engine::Json> vRESULT
 void JQ_AccountCtrl::OnAPI_LOAD_FRIEND_INVITE(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                               std::string strERROR)
 {
-    if (!JQ_SocialReply::PassesTransport(vRESULT, bERROR)) {
+    if (!JQ_APIReply::PassesTransport(vRESULT, bERROR)) {
         RetryLOAD_UI(ConnectError(), STEP::API_LOAD_FRIEND_INVITE);
         return;
     }
@@ -89,7 +89,7 @@ bool JQ_AccountCtrl::OnAPI_ADD_FRIEND_ITEM(const engine::Json& vRESULT,
                                            engine::Shared<engine::Callback> vResponse)
 {
     std::vector<engine::Shared<JQ_FriendInfo>> vFriends;
-    const bool bRead = JQ_SocialReply::ReadRows("friend list", [&] {
+    const bool bRead = JQ_APIReply::ReadRows("friend list", [&] {
         const auto& vRows = vRESULT["table0"];
         for (std::size_t i = 0; i < vRows.Count(); ++i) {
             auto vFriend = engine::Shared<JQ_FriendInfo>::Make();
@@ -155,7 +155,7 @@ void JQ_AccountCtrl::OnAPI_FRIENDCHARLIST(engine::Shared<engine::Json> vRESULT, 
         return;
     }
     // A damaged row fails the whole reply before any record takes a value from it.
-    if (JQ_SocialReply::PassesTransport(vRESULT, bERROR) && OnAPI_FRIEND_CHAR_LIST(*vRESULT, onFinish)) {
+    if (JQ_APIReply::PassesTransport(vRESULT, bERROR) && OnAPI_FRIEND_CHAR_LIST(*vRESULT, onFinish)) {
         vRequest->second.eState = CharListState::Done;
         return;
     }
@@ -203,7 +203,7 @@ bool JQ_AccountCtrl::OnAPI_FRIEND_CHAR_LIST(const engine::Json& vRESULT,
         JQ_ClassType eClass = JQ_ClassType::none;
     };
     std::vector<CharRow> vCharRows;
-    const bool bRead = JQ_SocialReply::ReadRows("character list", [&] {
+    const bool bRead = JQ_APIReply::ReadRows("character list", [&] {
         const auto& vRows = vRESULT["table0"];
         for (std::size_t i = 0; i < vRows.Count(); ++i) {
             vCharRows.push_back(
@@ -238,7 +238,7 @@ bool JQ_AccountCtrl::OnAPI_FRIEND_CHAR_LIST(const engine::Json& vRESULT,
 void JQ_AccountCtrl::OnAPI_BEFOREHAND_LOAD_FRIEND(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                                   std::string strERROR)
 {
-    if (!JQ_SocialReply::PassesTransport(vRESULT, bERROR)) {
+    if (!JQ_APIReply::PassesTransport(vRESULT, bERROR)) {
         RetryLOAD_UI(ConnectError(), STEP::API_BEFOREHAND_LOAD_FRIEND);
         return;
     }

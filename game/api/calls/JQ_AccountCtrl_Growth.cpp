@@ -10,6 +10,7 @@
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/charts/JQ_ItemOptionData.h"
@@ -161,8 +162,7 @@ void JQ_AccountCtrl::OnAPI_ITEM_GROW_NEW(engine::Shared<engine::Json> vRESULT, b
 
 void JQ_AccountCtrl::OnAPI_REINFORCE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
-        !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Result)) {
         return;
     }
     if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
@@ -181,7 +181,7 @@ void JQ_AccountCtrl::OnAPI_REINFORCE(engine::Shared<engine::Json> vRESULT, bool 
 void JQ_AccountCtrl::OnAPI_OPTION_TRANS(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                         std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     auto vInventory = JQ_UIBase::a_vCurrentUI().As<JQ_InventoryUI>();

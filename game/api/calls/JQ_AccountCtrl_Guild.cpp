@@ -8,7 +8,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/widgets/Localization.h"
-#include "game/api/calls/JQ_SocialReply.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/guild/JQ_Guild.h"
@@ -78,11 +78,11 @@ void JQ_AccountCtrl::OnAPI_GUILD_LOAD(engine::Shared<engine::Json> vRESULT, bool
 {
     // On the login's load road this box's retry sends the guild load again: that road
     // has no begin-update call and resends its own step for it.
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     GuildLoad vLoad;
-    const bool bRead = JQ_SocialReply::ReadRows("guild load", [&] {
+    const bool bRead = JQ_APIReply::ReadRows("guild load", [&] {
         const auto& vPersonal = (*vRESULT)["table0"];
         if (vPersonal.Count() > 0) {
             vLoad.vInfo = m_vGuildPersonalInfo

@@ -12,7 +12,7 @@
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Value.h"
 #include "engine/widgets/Localization.h"
-#include "game/api/calls/JQ_SocialReply.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GuildTerritoryMapData.h"
@@ -128,7 +128,7 @@ void JQ_AccountCtrl::OnAPI_GUILD_LOAD_TERRITORYINFO(engine::Shared<engine::Json>
                                                     std::string strERROR,
                                                     engine::Shared<engine::Callback> vResultDelegate)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     if (!vResultDelegate) {
@@ -195,7 +195,7 @@ void JQ_AccountCtrl::OnAPI_GUILD_LOAD_TERRITORYRANK(engine::Shared<engine::Json>
                                                     std::string strERROR,
                                                     engine::Shared<engine::Callback> vResultDelegate)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     const auto& vHeader = (*vRESULT)["table0"];
@@ -234,11 +234,7 @@ void JQ_AccountCtrl::OnAPI_GUILD_LOAD_TERRIMEMBERRANK(engine::Shared<engine::Jso
                                                       std::string strERROR,
                                                       engine::Shared<engine::Callback> vResultDelegate)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
-        return;
-    }
-    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
-        RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows)) {
         return;
     }
     const auto& vMemberRows = (*vRESULT)["table0"];
@@ -268,7 +264,7 @@ void JQ_AccountCtrl::OnAPI_GUILD_LOAD_CHARINFO(engine::Shared<engine::Json> vRES
                                                engine::Shared<engine::Callback> vResultDelegate, int iRoadID)
 {
     const bool bHeld = iRoadID != 0 && iRoadID == m_iRoadID && m_eSTEP == STEP::API_GUILD_LOAD_CHARINFO;
-    if (!JQ_SocialReply::PassesTransport(vRESULT, bERROR) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
+    if (!JQ_APIReply::PassesTransport(vRESULT, bERROR) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
         // The retry box starts the held road over, which asks for the rows again.
         if (bHeld) {
             RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
@@ -318,7 +314,7 @@ void JQ_AccountCtrl::OnAPI_GUILD_SAVE_RECOMMANDTERRITORY(engine::Shared<engine::
                                                          std::string strERROR,
                                                          engine::Shared<engine::Callback> vResponse)
 {
-    if (!JQ_SocialReply::PassesTransport(vRESULT, bERROR) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
+    if (!JQ_APIReply::PassesTransport(vRESULT, bERROR) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
         RetryLOAD_UI(engine::Localization::Get(kConnectErrorKEY), STEP::API_GUILD_SAVE_RECOMMANDTERRITORY);
         return;
     }

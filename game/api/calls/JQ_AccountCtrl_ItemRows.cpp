@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_ChartType.h"
 #include "game/data/charts/JQ_EquipPart.h"
@@ -240,8 +241,7 @@ bool JQ_AccountCtrl::OnAPI_ITEM_DELETE(const engine::Json& vRESULT, bool bERROR,
 
 void JQ_AccountCtrl::OnAPI_ITEM_RESULT(Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
-        !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Result)) {
         return;
     }
     if (!vRESULT || !JQ_JSONCtrl::IsAllData(*vRESULT)) {

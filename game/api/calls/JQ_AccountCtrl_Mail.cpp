@@ -8,7 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/device/DeviceId.h"
 #include "engine/widgets/Localization.h"
-#include "game/api/calls/JQ_SocialReply.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_ResourceType.h"
 #include "game/data/model/JQ_CharacterDB.h"
@@ -108,14 +108,14 @@ engine::Routine JQ_AccountCtrl::DoAPI_LOAD_MAIL(engine::Shared<engine::Callback>
 
 void JQ_AccountCtrl::OnAPI_LOAD_MAIL(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
 {
-    if (!JQ_SocialReply::PassesTransport(vRESULT, bERROR)) {
+    if (!JQ_APIReply::PassesTransport(vRESULT, bERROR)) {
         RetryLOAD_UI(engine::Localization::Get("text_key_error_connect"), STEP::API_LOAD_MAIL);
         return;
     }
     auto vMailMGR = JQ_MailMGR::a_inst();
-    if (vMailMGR && JQ_SocialReply::ReadINT((*vRESULT)["table0"][0], "Result", -1) == 0) {
+    if (vMailMGR && JQ_APIReply::ReadINT((*vRESULT)["table0"][0], "Result", -1) == 0) {
         const bool bRead =
-            JQ_SocialReply::ReadRows("mail load", [&] { vMailMGR->LoadMailData((*vRESULT)["table1"]); });
+            JQ_APIReply::ReadRows("mail load", [&] { vMailMGR->LoadMailData((*vRESULT)["table1"]); });
         if (!bRead) {
             RetryLOAD_UI(engine::Localization::Get("text_key_error_connect"), STEP::API_LOAD_MAIL);
             return;
@@ -164,18 +164,18 @@ void JQ_AccountCtrl::OnAPI_MAIL_GETREWARD(engine::Shared<engine::Json> vRESULT, 
     const auto fFail = [&] {
         RetryUPDATE(engine::Localization::Get("text_key_error_connect"), STEP::API_BEGIN_UPDATE, nullptr);
     };
-    if (!vMailMGR || !JQ_SocialReply::PassesTransport(vRESULT, bERROR) || (*vRESULT)["DATA"].Count() == 0) {
+    if (!vMailMGR || !JQ_APIReply::PassesTransport(vRESULT, bERROR) || (*vRESULT)["DATA"].Count() == 0) {
         fFail();
         return;
     }
     for (const auto& vElement : (*vRESULT)["DATA"].Items()) {
-        const int iRowResult = JQ_SocialReply::ReadINT(vElement["table0"][0], "Result", -1);
-        if (JQ_SocialReply::ReadINT(vElement, "result", -1) != 0 || iRowResult == -1 || iRowResult == -2) {
+        const int iRowResult = JQ_APIReply::ReadINT(vElement["table0"][0], "Result", -1);
+        if (JQ_APIReply::ReadINT(vElement, "result", -1) != 0 || iRowResult == -1 || iRowResult == -2) {
             fFail();
             return;
         }
         bool bItemsAdded = true;
-        const bool bRead = JQ_SocialReply::ReadRows("mail reward", [&] {
+        const bool bRead = JQ_APIReply::ReadRows("mail reward", [&] {
             if (const auto& vResource = vElement["table1"][0]; !vResource.IsEmpty()) {
                 const auto lGUID = JQ_JSONCtrl::GetLONG(vResource, "GUID", 0);
                 const auto eType = ReadResourceType(vResource);

@@ -12,6 +12,7 @@
 #include "engine/device/DeviceId.h"
 #include "engine/scene/ClassInfo.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_ItemData.h"
 #include "game/data/charts/JQ_MissionData.h"
@@ -42,7 +43,6 @@ namespace {
 using STEP = JQ_AccountCtrl::STEP;
 
 constexpr const char* kGUIDKEY = "GUID";
-constexpr const char* kConnectErrorKEY = "text_key_error_connect";
 constexpr const char* kShopResultUI = "Prefabs/UI/Common/popup_shop_result";
 
 // One row of the progress table per flagged mission, in the manager's order: the
@@ -136,8 +136,7 @@ void JQ_AccountCtrl::OnAPI_MISSIONS_UPDATE(engine::Shared<engine::Json> vRESULT,
 void JQ_AccountCtrl::OnAPI_COMMIT_UPDATE_MISSION(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                                  std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
-        !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Result)) {
         return;
     }
     if (OnAPI_MISSION_UPDATE((*vRESULT)["table1"], false, {})) {
@@ -221,12 +220,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_MISSION_GETREWARD(engine::Ref<JQ_MissionCt
 void JQ_AccountCtrl::OnAPI_MISSION_GETREWARD(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                              std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
-        !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
-        return;
-    }
-    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
-        RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::ResultAndRows)) {
         return;
     }
     OnAPI_RESOURCE_UPDATE((*vRESULT)["table1"], false, {}, false);

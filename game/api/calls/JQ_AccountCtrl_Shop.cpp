@@ -11,9 +11,11 @@
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_AccountCtrl_RoadGate.h"
+#include "game/api/core/JQ_ResultCode.h"
 #include "game/data/charts/JQ_ClassData.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/foundation/JQ_JSONCtrl.h"
@@ -43,16 +45,7 @@ const engine::Json& Tree(const engine::Shared<engine::Json>& vRESULT)
     return vRESULT ? *vRESULT : engine::Json::None();
 }
 
-// A number of a reply, or the default for a missing or damaged value.
-int ReadINT(const engine::Json& vData, const char* strKey, int iDefault)
-{
-    try {
-        return JQ_JSONCtrl::GetINT(vData, strKey, iDefault);
-    } catch (const std::exception& vError) {
-        engine::Log::Warning("JQ_AccountCtrl", vError.what());
-        return iDefault;
-    }
-}
+using JQ_APIReply::ReadINT;
 
 // Runs a method that the class of an object found at run time may not answer yet.
 void CallByName(const engine::Ref<engine::Component>& vTarget, const std::string& strMethod,
@@ -198,21 +191,23 @@ engine::Routine JQ_AccountCtrl::DoAPI_SHOP_PURCHASE(int iShopID, engine::Shared<
 void JQ_AccountCtrl::OnAPI_SHOP_PURCHASE(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                          std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     const auto& vTree = *vRESULT;
     const auto& vTable0 = vTree["table0"];
-    const int iResult = vTable0.IsEmpty() ? -20 : ReadINT(vTable0[0], "Result", -1);
-    if (iResult == -20) {
+    const auto eResult = vTable0.IsEmpty() ? JQ_PurchaseResult::HonorPointShortage
+                                           : JQ_PurchaseResult{ReadINT(vTable0[0], "Result", -1)};
+    if (eResult == JQ_PurchaseResult::HonorPointShortage) {
         HoldCallBox(JQ_MBType::OneButton, "text_key_ui_honorpoint_shortage", {"text_key_ui_ok"},
                     {{RoadSkip()}}, true);
         return;
     }
-    if (iResult == -201 || iResult == -203) {
+    if (eResult == JQ_PurchaseResult::AlreadyPaidByMail || eResult == JQ_PurchaseResult::ReceiptInvalid) {
         HoldCallBox(JQ_MBType::OneButton,
-                    iResult == -201 ? "text_key_ui_purchase_already_receive_mail"
-                                    : "text_key_ui_purchase_receipt_invalid",
+                    eResult == JQ_PurchaseResult::AlreadyPaidByMail
+                        ? "text_key_ui_purchase_already_receive_mail"
+                        : "text_key_ui_purchase_receipt_invalid",
                     {"text_key_ui_ok"}, {{RoadSkip()}}, true);
         // Already paid out by mail, or refused for good: it is not sent again.
         if (auto vIAP = JQ_IAPPurchaseMGR::a_inst()) {
@@ -275,20 +270,21 @@ engine::Routine JQ_AccountCtrl::DoAPI_MYSTERY_LOAD_REWARD(int iShopID)
 void JQ_AccountCtrl::OnAPI_MYSTERY_LOAD_REWARD(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                                std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     const auto& vTree = *vRESULT;
     const int iResult = ReadINT(vTree["table0"][0], "Result", 0);
+    const auto eResult = JQ_MysteryBoxResult{iResult};
     auto vScreen = JQ_UIBase::a_vCurrentUI();
-    if (iResult == -12 || iResult == -11) {
+    if (eResult == JQ_MysteryBoxResult::KeyShortage || eResult == JQ_MysteryBoxResult::ZiroShortage) {
         m_bAPIResultFail = true;
         m_eSTEP = STEP::Completed;
         if (!vScreen) {
             return;
         }
         EnableScreenInput();
-        if (iResult == -12) {
+        if (eResult == JQ_MysteryBoxResult::KeyShortage) {
             vScreen->MessageBox(JQ_MBType::OneButton,
                                 engine::Localization::Get("text_key_error_mysterybox_key_shortage"),
                                 {"text_key_ui_ok"}, {{}}, false);

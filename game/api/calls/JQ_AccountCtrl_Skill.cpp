@@ -10,6 +10,7 @@
 #include "engine/device/DeviceId.h"
 #include "engine/scene/ClassInfo.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_CharSkillData.h"
 #include "game/data/model/JQ_CharSkillBase.h"
@@ -32,16 +33,7 @@ constexpr const char* kIsEquipKEY = "isEquip";
 constexpr const char* kIsLearnKEY = "isLearn";
 constexpr const char* kStatIndexKEY = "iStat Index";
 
-// A number of a reply, or the default for a missing or damaged value.
-int ReadINT(const engine::Json& vData, const char* strKey, int iDefault)
-{
-    try {
-        return JQ_JSONCtrl::GetINT(vData, strKey, iDefault);
-    } catch (const std::exception& vError) {
-        engine::Log::Warning("JQ_AccountCtrl", vError.what());
-        return iDefault;
-    }
-}
+using JQ_APIReply::ReadINT;
 
 // The slot a skill group is equipped in; neither for the groups without one.
 struct SkillSlot {
@@ -166,7 +158,7 @@ void JQ_AccountCtrl::OnAPI_SKILL_RESULT(engine::Shared<engine::Json> vRESULT, bo
     const auto vSkillUI = JQ_UIBase::a_vCurrentUI().As<JQ_SkillUI>();
     auto fFailed = [&vSkillUI] { return SkillScreenCall(vSkillUI, "OnAPI_SKILL_UPDATE_FAILED"); };
     const auto& vTable0 = vRESULT ? (*vRESULT)["table0"] : engine::Json::None();
-    if (!vRESULT || bERROR || ReadINT(*vRESULT, "result", -1) != 0 || vTable0.IsEmpty()) {
+    if (!JQ_APIReply::PassesTransport(vRESULT, bERROR) || vTable0.IsEmpty()) {
         // Marks the account out of step: the next update first offers the sync prompt.
         HoldCallBox(JQ_MBType::OneButton, "text_key_error_connect_instability", {"text_key_ui_ok"},
                     {{RoadSTEP(STEP::Completed), fFailed()}}, true);

@@ -14,7 +14,9 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResultCode.h"
 #include "game/data/charts/JQ_BoostData.h"
 #include "game/data/charts/JQ_ChartType.h"
 #include "game/data/charts/JQ_ClassData.h"
@@ -206,7 +208,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_STAGE_START(int iStageID, bool bGoldBoost,
 void JQ_AccountCtrl::OnAPI_STAGE_START(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                        std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     auto vCHAR = GetCharacterDB();
@@ -216,14 +218,14 @@ void JQ_AccountCtrl::OnAPI_STAGE_START(engine::Shared<engine::Json> vRESULT, boo
     const auto& vREPLY = *vRESULT;
     if (vREPLY.Contains("table0")) {
         const auto& vRow = vREPLY["table0"][0];
-        switch (SafeINT(vRow, kResultKEY, -1)) {
-        case -60:
+        switch (JQ_StageStartResult{SafeINT(vRow, kResultKEY, -1)}) {
+        case JQ_StageStartResult::SuppressBoostShortage:
             HoldRefusal("text_key_error_suppressboost_shortage", true);
             return;
-        case -40:
+        case JQ_StageStartResult::GoldShortage:
             HoldRefusal("text_key_error_gold_shortage", true);
             return;
-        case -30:
+        case JQ_StageStartResult::AdventurePointShortage:
             HoldRefusal("text_key_error_advpoint_shortage", false);
             JQ_GameMGR::a_bConsecutivelyFlag(false);
             return;
@@ -303,7 +305,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_PVE_STAGE_START(int iStageID, JQ_ShopGoods
 void JQ_AccountCtrl::OnAPI_PVE_STAGE_START(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                            std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     auto vCHAR = GetCharacterDB();
@@ -312,11 +314,11 @@ void JQ_AccountCtrl::OnAPI_PVE_STAGE_START(engine::Shared<engine::Json> vRESULT,
     }
     const auto& vREPLY = *vRESULT;
     const auto& vRow = vREPLY["table0"][0];
-    switch (SafeINT(vRow, kResultKEY, -1)) {
-    case -50:
+    switch (JQ_PveStageStartResult{SafeINT(vRow, kResultKEY, -1)}) {
+    case JQ_PveStageStartResult::ZiroShortage:
         HoldRefusal("text_key_error_ziro_shortage", true);
         return;
-    case -30:
+    case JQ_PveStageStartResult::KeyShortage:
         HoldRefusal("text_key_ui_warning_need_key", true);
         return;
     default:
@@ -403,15 +405,10 @@ engine::Routine JQ_AccountCtrl::DoAPI_STAGE_RESULT(bool bSubjugateType, bool bSu
 void JQ_AccountCtrl::OnAPI_STAGE_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                         std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
-        !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::ResultAndRows)) {
         return;
     }
     const auto& vREPLY = *vRESULT;
-    if (!JQ_JSONCtrl::IsAllData(vREPLY)) {
-        RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
-        return;
-    }
     m_bStageReportAccepted = true;
     OnAPI_RESOURCE_UPDATE(vREPLY["table1"], false, {}, false);
     auto vCHAR = GetCharacterDB();
@@ -588,8 +585,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_STAGE_RESULT_MISSION(int iStageID, int iSe
 void JQ_AccountCtrl::OnAPI_SAVE_STAGERESOURCE_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                                      std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
-        !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Result)) {
         return;
     }
     const auto& vRows = (*vRESULT)["table1"];
@@ -625,15 +621,10 @@ engine::Routine JQ_AccountCtrl::DoAPI_PVE_STAGE_RESULT(int iStageID, bool bSucce
 void JQ_AccountCtrl::OnAPI_PVE_STAGE_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                             std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
-        !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::ResultAndRows)) {
         return;
     }
     const auto& vREPLY = *vRESULT;
-    if (!JQ_JSONCtrl::IsAllData(vREPLY)) {
-        RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
-        return;
-    }
     OnAPI_RESOURCE_UPDATE(vREPLY["table1"], false, {}, false);
     auto vCHAR = GetCharacterDB();
     Shared<JQ_StageDB> vCleared;

@@ -7,13 +7,14 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
-#include "engine/core/NumberText.h"
 #include "engine/core/Text.h"
-#include "engine/device/Analytics.h"
 #include "engine/device/DeviceId.h"
 #include "engine/scene/ClassInfo.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
+#include "game/api/calls/JQ_StorePayment.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResultCode.h"
 #include "game/data/charts/JQ_ChartType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/charts/JQ_ItemData.h"
@@ -42,26 +43,17 @@ constexpr const char* kSource = "JQ_AccountCtrl";
 constexpr const char* kConnectErrorKEY = "text_key_error_connect";
 constexpr const char* kItemIDKEY = "Item ID";
 
-// A number of a reply, or the default for a damaged value.
-int ReadINT(const engine::Json& vData, const char* strKey, int iDefault)
-{
-    try {
-        return JQ_JSONCtrl::GetINT(vData, strKey, iDefault);
-    } catch (const std::exception& vError) {
-        engine::Log::Warning(kSource, vError.what());
-        return iDefault;
-    }
-}
+using JQ_APIReply::ReadINT;
 
 // The box of a refused set package, by its "Result"; none for the other codes.
 const char* RefusalKEY(int iResult)
 {
-    switch (iResult) {
-    case -20:
+    switch (JQ_PurchaseResult{iResult}) {
+    case JQ_PurchaseResult::HonorPointShortage:
         return "text_key_ui_honorpoint_shortage";
-    case -201:
+    case JQ_PurchaseResult::AlreadyPaidByMail:
         return "text_key_ui_purchase_already_receive_mail";
-    case -203:
+    case JQ_PurchaseResult::ReceiptInvalid:
         return "text_key_ui_purchase_receipt_invalid";
     default:
         return nullptr;
@@ -170,21 +162,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_SETITEM(std::string strGameDB, std::int64_
 
 void JQ_AccountCtrl::CloseStorePurchase(int iShopID, const std::string& strSKU, bool bPackage)
 {
-    auto vIAP = JQ_IAPPurchaseMGR::a_inst();
-    auto vShopMGR = JQ_ShopMGR::a_inst();
-    const auto vShopItem = vShopMGR ? vShopMGR->GetShopItem(iShopID) : nullptr;
-    if (vIAP && vShopItem && vShopItem->a_vShopData()) {
-        const auto vPrice = vIAP->a_dicSKUs().find(strSKU);
-        if (vPrice != vIAP->a_dicSKUs().end()) {
-            const double dPrice = engine::TryParseDouble(vPrice->second.a_strRealPrice()).value_or(0.0);
-            engine::Analytics::Instance().ReportPayment(
-                engine::Localization::Get(vShopItem->a_vShopData()->a_strName()), 1,
-                vPrice->second.a_strCurrency(), dPrice);
-        }
-    }
-    if (vIAP) {
-        vIAP->DeleteLocalReceipt();
-    }
+    ReportStorePayment(iShopID, strSKU);
     if (auto vScreen = JQ_UIBase::a_vCurrentUI()) {
         EnableScreenInput();
         const char* strKEY =
@@ -197,16 +175,18 @@ void JQ_AccountCtrl::CloseStorePurchase(int iShopID, const std::string& strSKU, 
 
 void JQ_AccountCtrl::OnAPI_SETITEM(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     const auto& vTree = *vRESULT;
     const auto& vTable0 = vTree["table0"];
     // A table without rows answers no more than a missing one.
-    const int iResult = JQ_JSONCtrl::HasRows(vTable0) ? ReadINT(vTable0[0], "Result", 0) : -20;
+    const int iResult = JQ_JSONCtrl::HasRows(vTable0)
+                            ? ReadINT(vTable0[0], "Result", 0)
+                            : static_cast<int>(JQ_PurchaseResult::HonorPointShortage);
     if (const char* strKEY = RefusalKEY(iResult)) {
         HoldCallBox(JQ_MBType::OneButton, strKEY, {"text_key_ui_ok"}, {{RoadSkip()}}, true);
-        if (iResult != -20) {
+        if (JQ_PurchaseResult{iResult} != JQ_PurchaseResult::HonorPointShortage) {
             // Paid out by mail already, or refused for good: it is not sent again.
             if (auto vIAP = JQ_IAPPurchaseMGR::a_inst()) {
                 vIAP->DeleteLocalReceipt();

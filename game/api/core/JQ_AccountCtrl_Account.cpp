@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_AccountCtrl_RoadGate.h"
@@ -38,7 +39,7 @@ void JQ_AccountCtrl::OnAPI_DELETE_ACCOUNT(engine::Shared<engine::Json> vRESULT, 
                                           std::string strERROR)
 {
     // Only the transfer is checked first: "Result" -1 has a meaning of its own.
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
         return;
     }
     int iResult = 0;

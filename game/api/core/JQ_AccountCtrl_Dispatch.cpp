@@ -12,6 +12,7 @@
 #include "engine/device/DeviceId.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/ClassInfo.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_ItemData.h"
@@ -306,8 +307,7 @@ engine::Routine JQ_AccountCtrl::UpdateToAPI(STEP eSTEP, engine::Shared<engine::C
 void JQ_AccountCtrl::OnAPI_COSTUME_MIX(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                        std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
-        !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Result)) {
         return;
     }
     m_eSTEP = STEP::Next;
@@ -316,8 +316,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_MIX(engine::Shared<engine::Json> vRESULT, boo
 void JQ_AccountCtrl::OnAPI_COSTUME_PURCHASE_PLATFORM(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                                      std::string strERROR)
 {
-    if (!OnAPI_UPATE_WWWRESULT_CHECK(vRESULT, bERROR, strERROR) ||
-        !OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Result)) {
         return;
     }
     m_eSTEP = STEP::Next;

@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_TableType.h"
 #include "game/foundation/JQ_JSONCtrl.h"
@@ -52,18 +53,8 @@ const engine::Json& FirstRow(const engine::Shared<engine::Json>& vRESULT)
     return vRESULT ? (*vRESULT)["table0"][0] : engine::Json::None();
 }
 
-// Runs the reads of one reply; a value that is not Base64 fails the whole reply
-// before anything of it is applied.
-template <class F> bool ReadReply(const char* strCall, F&& fRead)
-{
-    try {
-        fRead();
-        return true;
-    } catch (const std::exception& e) {
-        engine::Log::Warning("JQ_AccountCtrl", std::string(strCall) + " reply refused: " + e.what());
-        return false;
-    }
-}
+// A value that is not Base64 fails the whole reply before anything of it is applied.
+using JQ_APIReply::ReadRows;
 
 // "Game DB" as sent: 0 when absent, but a value that is no byte ("NaN", 300) makes the
 // reply invalid, since its default would read as maintenance and lock the player out.
@@ -93,7 +84,7 @@ void JQ_AccountCtrl::OnAPI_LOGIN(engine::Shared<engine::Json> vRESULT, bool bERR
         int iPassDays = 0;
         std::uint8_t btVIP = 0;
     } vLogin;
-    const bool bRead = ReadReply("login", [&] {
+    const bool bRead = ReadRows("login", [&] {
         if (!PassesLoginCheck(vRESULT, bERROR)) {
             throw std::runtime_error("no good reply");
         }
@@ -156,7 +147,7 @@ void JQ_AccountCtrl::OnAPI_LOAD_NICKNAME(engine::Shared<engine::Json> vRESULT, b
 {
     int iResult = -1;
     std::string strNickName;
-    const bool bRead = ReadReply("nickname load", [&] {
+    const bool bRead = ReadRows("nickname load", [&] {
         if (!PassesLoginCheck(vRESULT, bERROR)) {
             throw std::runtime_error("no good reply");
         }
@@ -218,7 +209,7 @@ void JQ_AccountCtrl::OnAPI_SAVE_NICKNAME(engine::Shared<engine::Json> vRESULT, b
                                          std::string strERROR)
 {
     int iResult = -1;
-    const bool bRead = ReadReply("nickname save", [&] {
+    const bool bRead = ReadRows("nickname save", [&] {
         if (!PassesLoginCheck(vRESULT, bERROR)) {
             throw std::runtime_error("no good reply");
         }
@@ -253,7 +244,7 @@ void JQ_AccountCtrl::OnAPI_LOAD_ACCOUNT(engine::Shared<engine::Json> vRESULT, bo
 {
     std::optional<std::string> strDeviceID;
     bool bApplied = false;
-    const bool bRead = ReadReply("account load", [&] {
+    const bool bRead = ReadRows("account load", [&] {
         if (!PassesLoginCheck(vRESULT, bERROR) || (*vRESULT)["table0"].Count() == 0) {
             throw std::runtime_error("no account row");
         }
@@ -290,7 +281,7 @@ void JQ_AccountCtrl::OnAPI_CHANGE_DEVICE(engine::Shared<engine::Json> vRESULT, b
                                          std::string strERROR)
 {
     int iResult = -1;
-    const bool bRead = ReadReply("device change", [&] {
+    const bool bRead = ReadRows("device change", [&] {
         if (!PassesLoginCheck(vRESULT, bERROR)) {
             throw std::runtime_error("no good reply");
         }
@@ -331,7 +322,7 @@ bool JQ_AccountCtrl::LoadTablePairs(const engine::Json& vRESULT)
 void JQ_AccountCtrl::OnAPI_LOAD_DATA(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
 {
     bool bApplied = false;
-    const bool bRead = ReadReply("data load", [&] {
+    const bool bRead = ReadRows("data load", [&] {
         if (!PassesLoginCheck(vRESULT, bERROR)) {
             throw std::runtime_error("no good reply");
         }
@@ -349,7 +340,7 @@ void JQ_AccountCtrl::OnAPI_CREATE_CHAR_LOAD_DATA(engine::Shared<engine::Json> vR
                                                  engine::Shared<engine::Callback> vResponse)
 {
     bool bApplied = false;
-    const bool bRead = ReadReply("creation reload", [&] {
+    const bool bRead = ReadRows("creation reload", [&] {
         if (!PassesLoginCheck(vRESULT, bERROR)) {
             throw std::runtime_error("no good reply");
         }

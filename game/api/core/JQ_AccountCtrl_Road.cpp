@@ -12,6 +12,7 @@
 #include "engine/scene/ClassInfo.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_AccountMGR.h"
@@ -29,7 +30,6 @@ namespace {
 
 using STEP = JQ_AccountCtrl::STEP;
 
-constexpr const char* kResultKEY = "result";
 constexpr const char* kRowResultKEY = "Result";
 constexpr const char* kConnectErrorKEY = "text_key_error_connect";
 
@@ -256,22 +256,8 @@ const engine::Json& FirstRow(const engine::Shared<engine::Json>& vRESULT, const 
     return vRESULT ? (*vRESULT)[strTable][0] : engine::Json::None();
 }
 
-// A number of a reply; the default also for a damaged value (not Base64), which is
-// then a failed check, never a half-read reply.
-int ReadINT(const engine::Json& vData, const char* strKey, int iDefault)
-{
-    try {
-        return JQ_JSONCtrl::GetINT(vData, strKey, iDefault);
-    } catch (const std::exception& vError) {
-        engine::Log::Warning("JQ_AccountCtrl", vError.what());
-        return iDefault;
-    }
-}
-
-bool PassesTransport(const engine::Shared<engine::Json>& vRESULT, bool bERROR)
-{
-    return vRESULT && !bERROR && ReadINT(*vRESULT, kResultKEY, -1) == 0;
-}
+using JQ_APIReply::PassesTransport;
+using JQ_APIReply::ReadINT;
 
 void CloseWaitUI(UIObject& vWaitUI)
 {

@@ -26,6 +26,7 @@
 #include "game/api/core/JQ_ServerItemCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_Constant.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_Log.h"
 #include "game/foundation/JQ_Progress.h"
@@ -96,13 +97,6 @@ std::optional<std::vector<Shared<JQ_ServerItem>>> ReadServerList(const Shared<en
         return std::nullopt;
     }
     return vItems;
-}
-
-void SetActive(const Ref<engine::Object>& vObject, bool bActive)
-{
-    if (vObject) {
-        vObject->SetActive(bActive);
-    }
 }
 
 } // namespace

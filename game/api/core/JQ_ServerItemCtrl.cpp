@@ -11,6 +11,7 @@
 #include "engine/widgets/Sprite.h"
 #include "game/api/core/JQ_LoginUI.h"
 #include "game/api/core/JQ_ServerItem.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/ui/JQ_UIBase.h"
 
 ENGINE_DESCRIBE(JQ_ServerItemCtrl, FIELD(m_vServerName), FIELD(m_vServerCondition), FIELD(m_vPointColor),
@@ -34,13 +35,6 @@ std::optional<glm::vec4> ParseColor(std::string_view strHex)
         return static_cast<float>((iRGB >> iShift) & 0xFFu) / 255.0f;
     };
     return glm::vec4(fChannel(16), fChannel(8), fChannel(0), 1.0f);
-}
-
-void SetActive(const Ref<engine::Object>& vObject, bool bActive)
-{
-    if (vObject) {
-        vObject->SetActive(bActive);
-    }
 }
 
 } // namespace

@@ -770,11 +770,11 @@ TEST_F(GameRulesTest, StageStartsChargeAndRollResultsGradeAndCount)
             EXPECT_GE(promisedCount, 2);
             EXPECT_LE(promisedCount, 4);
         } else {
-            EXPECT_EQ(Field(start, 0, 0, "Result"), "-40") << stageId;
+            EXPECT_EQ(Field(start, 0, 0, "Result"), "-50") << stageId;
         }
     }
     ASSERT_EQ(entered, 1) << "one element a day";
-    EXPECT_EQ(Field(pve(today), 0, 0, "Result"), "-40") << "one daily key";
+    EXPECT_EQ(Field(pve(today), 0, 0, "Result"), "-50") << "one daily key";
     auto pveResult = Account("jq_pve_stage_result", {{"lCharNo", character},
                                                      {"iStageID", std::to_string(today)},
                                                      {"btSuccess", "1"},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <string>
 
@@ -7,8 +8,18 @@
 #include "engine/core/Log.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 
-// Reply reads shared by the social call families.
-namespace JQ_SocialReply {
+class JQ_AccountCtrl;
+
+// How much of a reply an update handler checks before it reads any of it.
+enum class JQ_ReplyCheck : std::uint8_t {
+    Transport,        // the reply came and its "result" is 0
+    Result,           // that, and the first row of "table0" has "Result" 0
+    TransportAndRows, // the transport, and every value of the reply reads
+    ResultAndRows,    // the result, and every value of the reply reads
+};
+
+// The reads and checks that the reply handlers share.
+namespace JQ_APIReply {
 
 // A number of a reply; the default also for a value that is not Base64, which then
 // fails the check that reads it instead of throwing out of a handler.
@@ -40,4 +51,9 @@ template <class F> bool ReadRows(const char* strCall, F&& fRead)
     }
 }
 
-} // namespace JQ_SocialReply
+// The opening of every update handler: the checks of eCheck, in the order listed. A
+// failure holds the road in the connection retry box and answers false.
+bool PassesUpdateReply(JQ_AccountCtrl& vAccount, const engine::Shared<engine::Json>& vRESULT, bool bERROR,
+                       const std::string& strERROR, JQ_ReplyCheck eCheck);
+
+} // namespace JQ_APIReply
