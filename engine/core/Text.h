@@ -32,6 +32,9 @@ std::string FormEncode(const std::vector<std::pair<std::string, std::string>>& f
 // The number of UTF-16 units that the UTF-8 text takes: two for a character beyond
 // U+FFFF, one for every other character and for every byte that is not valid UTF-8.
 std::size_t Utf16Length(std::string_view text);
+// Appends the UTF-8 bytes of one code point (one to four bytes); the caller passes a
+// valid one (at most U+10FFFF, no surrogate).
+void AppendUtf8(std::string& out, char32_t code);
 
 // The value of one hexadecimal digit of either case; -1 for any other character.
 int HexDigitValue(char c);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/core/Text.h"
+
 namespace engine {
 namespace {
 
@@ -49,26 +51,13 @@ std::string Trimmed(std::string text)
     return text.substr(first, last - first + 1);
 }
 
-void AppendUtf8(std::string& out, std::uint32_t code)
+// A reference to no character (NUL, a surrogate, past U+10FFFF) stands as U+FFFD.
+void AppendReferenced(std::string& out, std::uint32_t code)
 {
     if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
         code = 0xFFFD;
     }
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
+    AppendUtf8(out, static_cast<char32_t>(code));
 }
 
 // The number of a "#123" or "#x7B" reference; false when it is none.
@@ -128,7 +117,7 @@ std::string Decoded(std::string_view text)
         if (named != kNamed.end()) {
             out.append(named->second);
         } else if (ReadNumber(name, code)) {
-            AppendUtf8(out, code);
+            AppendReferenced(out, code);
         } else {
             out.append(text.substr(amp, semi - amp + 1));
         }

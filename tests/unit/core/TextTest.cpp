@@ -1,5 +1,9 @@
 #include "engine/core/Text.h"
 
+#include <cstdint>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -39,6 +43,26 @@ TEST(Text, UrlAndFormEncoding)
     EXPECT_FALSE(UrlDecode("%4").has_value());
     EXPECT_FALSE(UrlDecode("%zz").has_value());
     EXPECT_EQ(FormEncode({{"v1", "x y"}, {"name", "a&b"}, {"e", ""}}), "v1=x%20y&name=a%26b&e=");
+}
+
+TEST(Text, AppendUtf8TakesOneToFourBytesAtEachBoundary)
+{
+    const std::pair<char32_t, std::string> cases[] = {
+        {U'A', "A"},
+        {0x7F, "\x7f"},
+        {0x80, "\xc2\x80"},
+        {0x7FF, "\xdf\xbf"},
+        {0x800, "\xe0\xa0\x80"},
+        {0xAC00, "\xea\xb0\x80"},
+        {0xFFFF, "\xef\xbf\xbf"},
+        {0x10000, "\xf0\x90\x80\x80"},
+        {0x10FFFF, "\xf4\x8f\xbf\xbf"},
+    };
+    for (const auto& [code, bytes] : cases) {
+        std::string out = "x";
+        AppendUtf8(out, code);
+        EXPECT_EQ(out, "x" + bytes) << static_cast<std::uint32_t>(code);
+    }
 }
 
 TEST(Text, Utf16LengthCaseTrimSplit)
