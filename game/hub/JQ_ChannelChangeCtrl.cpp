@@ -8,6 +8,7 @@
 #include "engine/widgets/WrapList.h"
 #include "game/data/charts/JQ_StageType.h"
 #include "game/foundation/JQ_Constant.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/hub/JQ_ChannelWaitingCtrl.h"
@@ -42,8 +43,7 @@ void SendChangeGroup(int iChannelNumber)
     if (!vHost) {
         return;
     }
-    auto vResMGR = JQ_ResMGR::a_inst();
-    vHost->SendCS_CHANGEGROUP_REQ(iChannelNumber, vResMGR ? vResMGR->a_iCurrentStageID() : 0, 0);
+    vHost->SendCS_CHANGEGROUP_REQ(iChannelNumber, CurrentStageID(), 0);
 }
 
 bool InBattlefield()

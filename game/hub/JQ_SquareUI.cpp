@@ -172,7 +172,7 @@ void JQ_SquareUI::OnStart()
     }
     // The hub's stick walks only: no action buttons.
     if (auto vStick = a_vJoystickCtrl()) {
-        hud::Show(vStick->a_vButtonBase(), false);
+        SetActive(vStick->a_vButtonBase(), false);
     }
     m_vNetstick->ResetUseNET(true);
     InitMainChar(glm::vec3(0.0f), glm::vec3(0.0f));
@@ -231,7 +231,7 @@ void JQ_SquareUI::OnStart()
             vStrip->UpdateBuffIcon(JQ_BuffType::AncientForce, 1, 0);
         }
     }
-    hud::Show(m_vAncientButton, bAncient);
+    SetActive(m_vAncientButton, bAncient);
 }
 
 void JQ_SquareUI::InitPopupMenus()
@@ -241,7 +241,7 @@ void JQ_SquareUI::InitPopupMenus()
             continue;
         }
         m_vPopupMenus[i] = AddDynamicUI(m_strNpcPopupPrefabs[i]);
-        hud::Show(m_vPopupMenus[i], false);
+        SetActive(m_vPopupMenus[i], false);
     }
 }
 
@@ -431,8 +431,8 @@ void JQ_SquareUI::OnCS_BOSSSPAWN_ACK(Shared<CS_BOSSSPAWN_ACK> vMSG)
         return;
     }
     const bool bAppear = vMSG->btAction == 1;
-    hud::Show(GetSquareUIObject(JQ_SquareUIGroupType::subjugate_shortcut_out), bAppear);
-    hud::Show(GetSquareUIObject(JQ_SquareUIGroupType::subjugate_shortcut_in), bAppear);
+    SetActive(GetSquareUIObject(JQ_SquareUIGroupType::subjugate_shortcut_out), bAppear);
+    SetActive(GetSquareUIObject(JQ_SquareUIGroupType::subjugate_shortcut_in), bAppear);
     if (auto vSubjugate = GetPopupCtrl<JQ_SubjugatePrepareCtrl>(JQ_NpcPrepareMenu::Subjugate)) {
         vSubjugate->ResetBossMonsterAppear();
     }
@@ -450,16 +450,16 @@ void JQ_SquareUI::CalcRightTopNotify()
 {
     const auto eNotify = JQ_ResMGR::a_eRightTopNotify();
     if (eNotify == JQ_RightTopNotify::none) {
-        hud::Show(m_vRTShortcutMainNotify, false);
+        SetActive(m_vRTShortcutMainNotify, false);
         for (const auto& vMark : m_vRTShortcutNotifys) {
-            hud::Show(vMark, false);
+            SetActive(vMark, false);
         }
         return;
     }
-    hud::Show(m_vRTShortcutMainNotify, true);
+    SetActive(m_vRTShortcutMainNotify, true);
     for (const auto eKind : {JQ_RightTopNotify::Friend, JQ_RightTopNotify::storagebox}) {
         const bool bHas = (static_cast<int>(eNotify) & static_cast<int>(eKind)) != 0;
-        hud::Show(hud::At(m_vRTShortcutNotifys, RTNotifyToIndex(eKind)), bHas);
+        SetActive(hud::At(m_vRTShortcutNotifys, RTNotifyToIndex(eKind)), bHas);
     }
 }
 

@@ -38,7 +38,7 @@ void JQ_SquareUI::ShowNextInviteMessage()
     }
     m_vInviteMessage.erase(m_vInviteMessage.begin());
     if (!m_vInviteMessage.empty()) {
-        hud::Show(m_vInviteMessage.front(), true);
+        SetActive(m_vInviteMessage.front(), true);
     }
 }
 
@@ -56,7 +56,7 @@ void JQ_SquareUI::DropClosedInviteMessages()
         bDropped = true;
     }
     if (bDropped && !m_vInviteMessage.empty()) {
-        hud::Show(m_vInviteMessage.front(), true);
+        SetActive(m_vInviteMessage.front(), true);
     }
 }
 

@@ -176,28 +176,28 @@ void JQ_SquareUI::ArenaPrepareBegin()
 void JQ_SquareUI::DayDungeonPrepareEnd()
 {
     ResetPrepareMenu(JQ_MenuStyle::Lobby, true);
-    hud::Show(GetPopupMenu(JQ_NpcPrepareMenu::Dayli), false);
+    SetActive(GetPopupMenu(JQ_NpcPrepareMenu::Dayli), false);
     EnableTouchInput(true);
 }
 
 void JQ_SquareUI::RaidPrepareEnd()
 {
     ResetPrepareMenu(JQ_MenuStyle::Lobby, true);
-    hud::Show(GetPopupMenu(JQ_NpcPrepareMenu::Raid), false);
+    SetActive(GetPopupMenu(JQ_NpcPrepareMenu::Raid), false);
     EnableTouchInput(true);
 }
 
 void JQ_SquareUI::KayaPrepareEnd()
 {
     ResetPrepareMenu(JQ_MenuStyle::Lobby, true);
-    hud::Show(GetPopupMenu(JQ_NpcPrepareMenu::Kaya), false);
+    SetActive(GetPopupMenu(JQ_NpcPrepareMenu::Kaya), false);
     EnableTouchInput(true);
 }
 
 void JQ_SquareUI::ArenaPrepareEnd()
 {
     ResetPrepareMenu(JQ_MenuStyle::Lobby, true);
-    hud::Show(GetPopupMenu(JQ_NpcPrepareMenu::Arena), false);
+    SetActive(GetPopupMenu(JQ_NpcPrepareMenu::Arena), false);
     EnableTouchInput(true);
 }
 
@@ -263,7 +263,7 @@ void JQ_SquareUI::HideMenu(bool bActive)
     vShown.insert(vShown.end(), m_vHideMenu.begin(), m_vHideMenu.end());
     vShown.push_back(GoldDebuffDisplay());
     for (const auto& vOBJ : vShown) {
-        hud::Show(vOBJ, bShow);
+        SetActive(vOBJ, bShow);
     }
     EnableTouchInput(bShow);
 

@@ -98,9 +98,9 @@ void ClearSelectedCostumes(const Shared<JQ_CharacterDB>& vDB)
 void JQ_SquareUI::UserinfoLayer(bool bActive)
 {
     for (std::size_t i = 0; i < m_vUserInfoLayer.size(); ++i) {
-        hud::Show(m_vUserInfoLayer[i], i == 0 ? !bActive : bActive);
+        SetActive(m_vUserInfoLayer[i], i == 0 ? !bActive : bActive);
     }
-    hud::Show(GoldDebuffDisplay(), !bActive);
+    SetActive(GoldDebuffDisplay(), !bActive);
 }
 
 void JQ_SquareUI::UserInfoTweener(bool bInActive)
@@ -121,7 +121,7 @@ void JQ_SquareUI::UserInfoTweener(bool bInActive)
 void JQ_SquareUI::OnSwitchParticle(JQ_TownParticleType eType)
 {
     for (std::size_t i = 0; i < m_vParticleEffect.size(); ++i) {
-        hud::Show(m_vParticleEffect[i], static_cast<int>(i) == static_cast<int>(eType));
+        SetActive(m_vParticleEffect[i], static_cast<int>(i) == static_cast<int>(eType));
     }
 }
 
@@ -153,9 +153,9 @@ void JQ_SquareUI::AbortUserInfo(UIObject vDisableUI)
     // Nothing to show: the hub comes back as it was, so that nothing is left locked.
     UserinfoLayer(false);
     UserInfoTweener(false);
-    hud::Show(m_vJoyStickCtrl ? m_vJoyStickCtrl->GetObject() : nullptr, true);
+    SetActive(m_vJoyStickCtrl ? m_vJoyStickCtrl->GetObject() : nullptr, true);
     EnableTouchInput(true);
-    hud::Show(vDisableUI, true);
+    SetActive(vDisableUI, true);
 }
 
 void JQ_SquareUI::BeginUserInfoMenu(JQ_MenuStyle eStyle, Ref<JQ_CharacterCtrl> vUnit)
@@ -183,7 +183,7 @@ void JQ_SquareUI::HideInfoIcons()
         m_bChallengeIconCheck = true;
         vChallenge->SetActive(false);
     }
-    hud::Show(GetSquareUIObject(JQ_SquareUIGroupType::item_chest), false);
+    SetActive(GetSquareUIObject(JQ_SquareUIGroupType::item_chest), false);
 }
 
 Ref<JQ_CharacterCtrl> JQ_SquareUI::BuildDisplayChar(Ref<JQ_CharacterCtrl> vSelectCharCtrl,
@@ -263,7 +263,7 @@ void JQ_SquareUI::UserInfoBEGIN(Ref<JQ_CharacterCtrl> vSelectCharCtrl)
     }
     UserinfoLayer(true);
     UserInfoTweener(true);
-    hud::Show(m_vJoyStickCtrl ? m_vJoyStickCtrl->GetObject() : nullptr, false);
+    SetActive(m_vJoyStickCtrl ? m_vJoyStickCtrl->GetObject() : nullptr, false);
     EnableTouchInput(false);
 
     auto vSourceDB = vSelectCharCtrl ? vSelectCharCtrl->a_vCharacterDB() : nullptr;
@@ -299,9 +299,9 @@ void JQ_SquareUI::ShowUserInfo(std::vector<Shared<JQ_GearItem>> vGEARs,
     }
     UserinfoLayer(true);
     UserInfoTweener(true);
-    hud::Show(m_vJoyStickCtrl ? m_vJoyStickCtrl->GetObject() : nullptr, false);
+    SetActive(m_vJoyStickCtrl ? m_vJoyStickCtrl->GetObject() : nullptr, false);
     EnableTouchInput(false);
-    hud::Show(vDisableUI, false);
+    SetActive(vDisableUI, false);
 
     auto vCopy = MakeDisplayRecord(eType);
     if (!vCopy) {
@@ -416,9 +416,9 @@ void JQ_SquareUI::UserInfoEnd()
         vChallenge->SetActive(true);
         m_bChallengeIconCheck = false;
     }
-    hud::Show(m_vJoyStickCtrl ? m_vJoyStickCtrl->GetObject() : nullptr, true);
+    SetActive(m_vJoyStickCtrl ? m_vJoyStickCtrl->GetObject() : nullptr, true);
     EnableTouchInput(true);
-    hud::Show(GetSquareUIObject(JQ_SquareUIGroupType::item_chest), true);
+    SetActive(GetSquareUIObject(JQ_SquareUIGroupType::item_chest), true);
     if (m_vTopMenu) {
         m_vTopMenu->UserInfoActionButtonEnable(false, JQ_DetailInfoUserActionType::DuelPvp);
         m_vTopMenu->a_eMenuType(JQ_MenuStyle::Lobby);
@@ -455,13 +455,13 @@ void JQ_SquareUI::CloseRaidFriendInfo()
 {
     UserInfoEnd();
     RestyleTopMenu(m_vTopMenu, JQ_MenuStyle::RaidDungeonPrepare);
-    hud::Show(GetPopupMenu(JQ_NpcPrepareMenu::Raid), true);
+    SetActive(GetPopupMenu(JQ_NpcPrepareMenu::Raid), true);
 }
 
 void JQ_SquareUI::CloseArenaUserDetailInfo()
 {
     UserInfoEnd();
-    hud::Show(GetPopupMenu(JQ_NpcPrepareMenu::Arena), true);
+    SetActive(GetPopupMenu(JQ_NpcPrepareMenu::Arena), true);
     RestyleTopMenu(m_vTopMenu, JQ_MenuStyle::ArenaPrepare);
 }
 
@@ -478,14 +478,14 @@ void JQ_SquareUI::CloseHallOfHonorUserInfo(UIObject vEnableGO)
 {
     UserInfoEnd();
     RestyleTopMenu(m_vTopMenu, JQ_MenuStyle::Lobby);
-    hud::Show(vEnableGO, true);
+    SetActive(vEnableGO, true);
 }
 
 void JQ_SquareUI::ClosePersonalRankUserInfo(UIObject vEnableGO)
 {
     UserInfoEnd();
     RestyleTopMenu(m_vTopMenu, JQ_MenuStyle::Lobby);
-    hud::Show(vEnableGO, true);
+    SetActive(vEnableGO, true);
 }
 
 // The friend screen and the friend search.

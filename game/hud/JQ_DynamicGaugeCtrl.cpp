@@ -89,7 +89,7 @@ void JQ_DynamicGaugeCtrl::ResetTeamColor(std::uint8_t btTeam)
 void JQ_DynamicGaugeCtrl::ResetGuildInfo(std::string strGuildName, int iGuildSymbolID,
                                          JQ_GuildLeague eGuildLeague, bool bUse)
 {
-    hud::Show(m_vGuildMasterLeagueIcon, eGuildLeague == JQ_GuildLeague::Master);
+    SetActive(m_vGuildMasterLeagueIcon, eGuildLeague == JQ_GuildLeague::Master);
     ResetGuildInfo(std::move(strGuildName), iGuildSymbolID, bUse);
 }
 
@@ -98,9 +98,9 @@ void JQ_DynamicGaugeCtrl::ResetGuildInfo(std::string strGuildName, int iGuildSym
     const bool bShow = iGuildSymbolID >= 0 && !strGuildName.empty() && bUse;
     m_bUseGuildSymbol = bShow;
     for (const auto& vLayer : m_vGuildSymbol) {
-        hud::ShowWidget(vLayer, bShow);
+        SetActive(vLayer, bShow);
     }
-    hud::ShowWidget(m_vGuildNameLabel, bShow);
+    SetActive(m_vGuildNameLabel, bShow);
     if (!bShow) {
         return;
     }
@@ -119,7 +119,7 @@ void JQ_DynamicGaugeCtrl::ResetTBossSymbol(bool bActive)
     }
     auto vRow = vChartMGR->GetData<JQ_StageData>(JQ_ChartType::Stage, vResMGR->a_iCurrentStageID());
     if (vRow && vRow->a_eType() == JQ_StageType::subjugate) {
-        hud::ShowWidget(m_vTBossSymbol, bActive);
+        SetActive(m_vTBossSymbol, bActive);
     }
 }
 
@@ -142,14 +142,14 @@ void JQ_DynamicGaugeCtrl::a_vActiveGuildInfo(bool bActive)
     }
     const bool bShow = bActive && m_bUseGuildSymbol && m_eUnitType == JQ_UnitType::Char;
     for (const auto& vLayer : m_vGuildSymbol) {
-        hud::ShowWidget(vLayer, bShow);
+        SetActive(vLayer, bShow);
     }
-    hud::ShowWidget(m_vGuildNameLabel, bShow);
+    SetActive(m_vGuildNameLabel, bShow);
 }
 
 void JQ_DynamicGaugeCtrl::a_vActiveGauge(bool bActive)
 {
-    hud::ShowWidget(m_vGaugeCtrl, bActive);
+    SetActive(m_vGaugeCtrl, bActive);
 }
 
 void JQ_DynamicGaugeCtrl::a_fResetValue(float fValue)

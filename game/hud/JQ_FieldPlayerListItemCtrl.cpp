@@ -11,6 +11,7 @@
 #include "game/data/charts/JQ_StageData.h"
 #include "game/data/model/JQ_FormulaData.h"
 #include "game/data/model/JQ_StageDB.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/hud/JQ_GamePanelCtrl.h"
 #include "game/hud/JQ_HudWidgets.h"
@@ -123,7 +124,7 @@ JQ_ClassType JQ_FieldPlayerListItemCtrl::GetCless()
 void JQ_FieldPlayerListItemCtrl::ResetCharacterICON()
 {
     for (int i = 0; i < static_cast<int>(m_vCharacterICONs.size()) && i < 3; ++i) {
-        hud::Show(m_vCharacterICONs[static_cast<std::size_t>(i)], static_cast<int>(m_eClass) == i + 1);
+        SetActive(m_vCharacterICONs[static_cast<std::size_t>(i)], static_cast<int>(m_eClass) == i + 1);
     }
 }
 
@@ -140,8 +141,8 @@ void JQ_FieldPlayerListItemCtrl::ResetHPGaugeColor()
 void JQ_FieldPlayerListItemCtrl::ResetJoinState()
 {
     const bool bBound = static_cast<bool>(m_vItemCtrl);
-    hud::Show(hud::At(m_vItemBasic, 0), bBound);
-    hud::Show(hud::At(m_vItemBasic, 1), !bBound);
+    SetActive(hud::At(m_vItemBasic, 0), bBound);
+    SetActive(hud::At(m_vItemBasic, 1), !bBound);
 }
 
 void JQ_FieldPlayerListItemCtrl::ResetInfo()
@@ -161,8 +162,8 @@ void JQ_FieldPlayerListItemCtrl::ResetInfo()
         ResetFormatKEY(GetItemLabel(JQ_UserLabel::test2), "text_key_ui_format_val",
                        {vUnit->a_fNOTATTACKTIME()});
     } else {
-        hud::ShowWidget(GetItemLabel(JQ_UserLabel::kill), false);
-        hud::ShowWidget(GetItemLabel(JQ_UserLabel::death), false);
+        SetActive(GetItemLabel(JQ_UserLabel::kill), false);
+        SetActive(GetItemLabel(JQ_UserLabel::death), false);
     }
     if (m_vHPGauge) {
         m_vHPGauge->SetFillAmount(vUnit->a_intTOfloat());
@@ -197,7 +198,7 @@ void JQ_FieldPlayerListItemCtrl::DeathCheck()
     }
     // An idle team-mate may be voted out; the line never hides the button itself.
     if (m_vItemCtrl->a_vTeam() == vMain->a_vTeam() && m_vItemCtrl->a_fNOTATTACKTIME() < 0.0f) {
-        hud::Show(m_vKickButton, true);
+        SetActive(m_vKickButton, true);
     }
 }
 
@@ -211,9 +212,9 @@ void JQ_FieldPlayerListItemCtrl::CalcRevivalTimer()
 void JQ_FieldPlayerListItemCtrl::UpdateSTATE(JQ_ItemState eSTATE)
 {
     const bool bDead = eSTATE != JQ_ItemState::Alive;
-    hud::Show(hud::At(m_vStateIcon, 1), bDead);
+    SetActive(hud::At(m_vStateIcon, 1), bDead);
     auto vRevival = GetItemLabel(JQ_UserLabel::revival);
-    hud::ShowWidget(vRevival, bDead);
+    SetActive(vRevival, bDead);
     for (auto eLabel : {JQ_UserLabel::level, JQ_UserLabel::name, JQ_UserLabel::kill, JQ_UserLabel::death}) {
         ResetLabelColor(eLabel, eSTATE);
     }
@@ -279,7 +280,7 @@ void JQ_FieldPlayerListItemCtrl::SetTarget(bool bActive)
             vScreen->a_vTargetCharCtrl(nullptr);
         }
     } else {
-        hud::Show(vMark, bActive);
+        SetActive(vMark, bActive);
     }
     const bool bMarked = hud::IsShown(vMark);
     if (m_vItemCtrl) {
@@ -322,8 +323,7 @@ void JQ_FieldPlayerListItemCtrl::InviteFriend()
     CS_FRIENDINVITE_REQ vMSG;
     vMSG.lTargetID = m_lFriendID;
     vMSG.nGroupID = vHost->a_iGroupID();
-    auto vResMGR = JQ_ResMGR::a_inst();
-    vMSG.nMapID = vResMGR ? vResMGR->a_iCurrentStageID() : 0;
+    vMSG.nMapID = CurrentStageID();
     vMSG.Send(*vHost);
 }
 
@@ -336,7 +336,7 @@ void JQ_FieldPlayerListItemCtrl::ResetKickButton(bool bState)
 
 void JQ_FieldPlayerListItemCtrl::ResetActiveStateIcon(int iIndex, bool bActive)
 {
-    hud::Show(hud::At(m_vStateIcon, iIndex), bActive);
+    SetActive(hud::At(m_vStateIcon, iIndex), bActive);
 }
 
 // ---- Friend line ----
@@ -354,16 +354,16 @@ void JQ_FieldPlayerListItemCtrl::ResetFriendName(std::int64_t lFriendID, const s
     ResetFormatKEY(GetItemLabel(JQ_UserLabel::level), "text_key_ui_format_level",
                    {vLevel ? vLevel->a_iLevel() : 0});
     if (btClassID >= 1 && btClassID <= 3) {
-        hud::Show(hud::At(m_vCharacterICONs, btClassID - 1), true);
+        SetActive(hud::At(m_vCharacterICONs, btClassID - 1), true);
     }
     for (auto eLabel : {JQ_UserLabel::kill, JQ_UserLabel::death, JQ_UserLabel::revival}) {
-        hud::ShowWidget(GetItemLabel(eLabel), false);
+        SetActive(GetItemLabel(eLabel), false);
     }
-    hud::Show(hud::At(m_vFriendType, 0), true);
+    SetActive(hud::At(m_vFriendType, 0), true);
 }
 
 void JQ_FieldPlayerListItemCtrl::EnableFriendType()
 {
-    hud::Show(hud::At(m_vItemBasic, 1), false);
-    hud::Show(hud::At(m_vItemBasic, 2), true);
+    SetActive(hud::At(m_vItemBasic, 1), false);
+    SetActive(hud::At(m_vItemBasic, 2), true);
 }

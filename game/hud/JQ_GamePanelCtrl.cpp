@@ -89,24 +89,24 @@ void JQ_GamePanelCtrl::InitStageResult(Shared<JQ_StageData> vStageData)
 void JQ_GamePanelCtrl::InitPlayerListButton(JQ_StageType eType)
 {
     for (const auto& vButton : m_vPlayerListButtons) {
-        hud::Show(vButton, false);
+        SetActive(vButton, false);
     }
-    hud::ShowWidget(m_vSubjugatePlayerListCtrl, false);
-    hud::ShowWidget(m_vBattlefieldPlayerListCtrl, false);
+    SetActive(m_vSubjugatePlayerListCtrl, false);
+    SetActive(m_vBattlefieldPlayerListCtrl, false);
     switch (eType) {
     case JQ_StageType::subjugate:
-        hud::Show(hud::At(m_vPlayerListButtons, 0), true);
-        hud::ShowWidget(m_vSubjugatePlayerListCtrl, true);
+        SetActive(hud::At(m_vPlayerListButtons, 0), true);
+        SetActive(m_vSubjugatePlayerListCtrl, true);
         // Shown before the player opens it, so it needs its field's name now.
         if (m_vSubjugatePlayerListCtrl) {
             m_vSubjugatePlayerListCtrl->ResetSubjugatePlayerList();
         }
         break;
     case JQ_StageType::battlefield:
-        hud::Show(hud::At(m_vPlayerListButtons, 1), true);
-        hud::ShowWidget(m_vBattlefieldPlayerListCtrl, true);
+        SetActive(hud::At(m_vPlayerListButtons, 1), true);
+        SetActive(m_vBattlefieldPlayerListCtrl, true);
         if (m_vBattleFieldTeamGaugeCtrl) {
-            hud::ShowWidget(m_vBattleFieldTeamGaugeCtrl, false);
+            SetActive(m_vBattleFieldTeamGaugeCtrl, false);
             m_vBattleFieldTeamGaugeCtrl->Init();
         }
         break;
@@ -114,7 +114,7 @@ void JQ_GamePanelCtrl::InitPlayerListButton(JQ_StageType eType)
     case JQ_StageType::realtimeraid:
     case JQ_StageType::territory:
         if (eType != JQ_StageType::territory) {
-            hud::Show(m_vRaidHostObject, true);
+            SetActive(m_vRaidHostObject, true);
         }
         if (auto vName = hud::At(m_vDamageBarCharName, 0)) {
             if (auto vAccount = hud::Account()) {
@@ -123,8 +123,8 @@ void JQ_GamePanelCtrl::InitPlayerListButton(JQ_StageType eType)
         }
         break;
     case JQ_StageType::plunder: {
-        hud::Show(hud::At(m_vPlayerListButtons, 1), true);
-        hud::ShowWidget(m_vBattlefieldPlayerListCtrl, true);
+        SetActive(hud::At(m_vPlayerListButtons, 1), true);
+        SetActive(m_vBattlefieldPlayerListCtrl, true);
         auto vAccount = hud::Account();
         if (auto vGuild = vAccount ? vAccount->a_vGuild() : nullptr) {
             ResetPlunderScoreboard(vGuild->a_iPlunderRank(), vGuild->a_iPlunderPoint());
@@ -146,21 +146,21 @@ void JQ_GamePanelCtrl::InitStageInfo(Shared<JQ_StageData> vData)
         return;
     }
     m_eStageType = vData->a_eType();
-    hud::Show(m_vAdPointObj, false);
+    SetActive(m_vAdPointObj, false);
     auto vGuildName = GetPlunderLabel(JQ_PlunderLabel::plunder_guild_name);
     switch (m_eStageType) {
     case JQ_StageType::plunder: {
         auto vAccountMGR = JQ_AccountMGR::a_inst();
         if (auto vConfig = vAccountMGR ? vAccountMGR->a_vTerritoryConfig() : nullptr) {
             if (vGuildName) {
-                hud::ShowWidget(vGuildName, true);
+                SetActive(vGuildName, true);
                 vGuildName->SetText(vConfig->a_strPlunderAttackGuild());
             }
         }
         return;
     }
     case JQ_StageType::subjugate:
-        hud::Show(m_vAdPointObj, true);
+        SetActive(m_vAdPointObj, true);
         return;
     case JQ_StageType::battlefield:
         if (m_vBattlefieldPlayerListCtrl) {
@@ -170,7 +170,7 @@ void JQ_GamePanelCtrl::InitStageInfo(Shared<JQ_StageData> vData)
     default:
         break;
     }
-    hud::ShowWidget(vGuildName, false);
+    SetActive(vGuildName, false);
 }
 
 void JQ_GamePanelCtrl::InitAutoPlayButton(JQ_StageType eType, bool bShow)
@@ -183,22 +183,22 @@ void JQ_GamePanelCtrl::InitAutoPlayButton(JQ_StageType eType, bool bShow)
         auto vResMGR = JQ_ResMGR::a_inst();
         vChar->a_eAutoType(vResMGR ? vResMGR->a_eAutoPlayType() : JQ_AutoPlayType::none);
         for (int i = 0; i < static_cast<int>(m_vAutoPlay.size()); ++i) {
-            hud::Show(m_vAutoPlay[i], i == static_cast<int>(vChar->a_eAutoType()));
+            SetActive(m_vAutoPlay[i], i == static_cast<int>(vChar->a_eAutoType()));
         }
         return;
     }
     vChar->a_eAutoType(JQ_AutoPlayType::none);
     for (const auto& vButton : m_vAutoPlay) {
-        hud::Show(vButton, false);
+        SetActive(vButton, false);
     }
 }
 
 void JQ_GamePanelCtrl::InitFixLocationButton(JQ_StageType eStageType)
 {
-    hud::Show(hud::At(m_vFixLocations, 0), false);
-    hud::Show(hud::At(m_vFixLocations, 1), false);
+    SetActive(hud::At(m_vFixLocations, 0), false);
+    SetActive(hud::At(m_vFixLocations, 1), false);
     if (eStageType == JQ_StageType::subjugate || eStageType == JQ_StageType::battlefield) {
-        hud::Show(hud::At(m_vFixLocations, 1), true);
+        SetActive(hud::At(m_vFixLocations, 1), true);
     }
 }
 
@@ -209,7 +209,7 @@ void JQ_GamePanelCtrl::InitPauseButton(JQ_StageType eType)
     }
     const bool bArena = eType == JQ_StageType::arena;
     m_vPauseButton->SetActive(!bArena);
-    hud::Show(m_vArenaExitButton, bArena);
+    SetActive(m_vArenaExitButton, bArena);
 }
 
 void JQ_GamePanelCtrl::InitAutoSetting(bool bShow)
@@ -242,7 +242,7 @@ void JQ_GamePanelCtrl::InitArenaSetting(Shared<JQ_CoreLevelData> vRating)
         return;
     }
     ShowGainResourceLabel(false);
-    hud::Show(m_vBotGradeObject, true);
+    SetActive(m_vBotGradeObject, true);
     ResetFormatKEY(m_vArenaBotGrade, "text_key_format_rating_level_incolor",
                    {JQ_ResMGR::GetRatingColorHex(static_cast<JQ_ItemGradeType>(vRating->a_iRatingCode())),
                     engine::Localization::Get(vRating->a_strRatingKEY()), vRating->a_iRatingLevel()});
@@ -333,9 +333,9 @@ void JQ_GamePanelCtrl::SetStageAutoHuntCheck(bool bShow)
             vType->a_Type(JQ_AutoPlayType::useactive);
         }
     }
-    hud::Show(hud::At(m_vAutoPlay, 1), true);
-    hud::Show(hud::At(m_vAutoPlay, 0), false);
-    hud::Show(hud::At(m_vAutoPlay, 2), false);
+    SetActive(hud::At(m_vAutoPlay, 1), true);
+    SetActive(hud::At(m_vAutoPlay, 0), false);
+    SetActive(hud::At(m_vAutoPlay, 2), false);
 }
 
 void JQ_GamePanelCtrl::SetConsecutivelyCheck()
@@ -344,7 +344,7 @@ void JQ_GamePanelCtrl::SetConsecutivelyCheck()
         return;
     }
     for (const auto& vMark : m_vConsecutivelyState) {
-        hud::Show(vMark, JQ_GameMGR::a_bConsecutivelyFlag());
+        SetActive(vMark, JQ_GameMGR::a_bConsecutivelyFlag());
     }
 }
 
@@ -363,7 +363,7 @@ void JQ_GamePanelCtrl::CancelConseutively()
 void JQ_GamePanelCtrl::OffConsecutively()
 {
     for (const auto& vMark : m_vConsecutivelyState) {
-        hud::Show(vMark, false);
+        SetActive(vMark, false);
     }
     JQ_GameMGR::a_bConsecutivelyFlag(false);
     auto vUI = JQ_UIBase::a_vCurrentUI();

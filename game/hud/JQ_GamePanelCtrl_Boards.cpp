@@ -55,7 +55,7 @@ void JQ_GamePanelCtrl::ShowDamageLabel(bool bActive)
 {
     for (const auto* pLabels : {&m_vDamageCalcLabel, &m_vDamageCalcPercentLabel, &m_vDamageCalcTitleLabel}) {
         for (const auto& vLabel : *pLabels) {
-            hud::ShowWidget(vLabel, bActive);
+            SetActive(vLabel, bActive);
         }
     }
 }
@@ -63,13 +63,13 @@ void JQ_GamePanelCtrl::ShowDamageLabel(bool bActive)
 void JQ_GamePanelCtrl::ShowDamageSlider(bool bActive)
 {
     for (const auto& vSlider : m_vDamageSlider) {
-        hud::ShowWidget(vSlider, bActive);
+        SetActive(vSlider, bActive);
     }
 }
 
 void JQ_GamePanelCtrl::ShowPlayerPointLabel(bool bActive)
 {
-    hud::ShowWidget(m_vPlayerPointLabel, bActive);
+    SetActive(m_vPlayerPointLabel, bActive);
 }
 
 void JQ_GamePanelCtrl::UpdateTerritoryPlayerPoint()
@@ -107,8 +107,8 @@ void JQ_GamePanelCtrl::ResetCoreTimer(int iSecond)
     }
     auto vEnable = GetPlunderLabel(JQ_PlunderLabel::guild_core_enable);
     auto vDisable = GetPlunderLabel(JQ_PlunderLabel::guild_core_disable);
-    hud::ShowWidget(vEnable, iSecond >= 0);
-    hud::ShowWidget(vDisable, iSecond < 0);
+    SetActive(vEnable, iSecond >= 0);
+    SetActive(vDisable, iSecond < 0);
     const std::int64_t lSeconds = std::llabs(static_cast<std::int64_t>(iSecond));
     if (auto vShown = iSecond >= 0 ? vEnable : vDisable) {
         vShown->SetText(engine::Format("{0:00}:{1:00}", lSeconds / 60, lSeconds % 60));
@@ -144,7 +144,7 @@ void JQ_GamePanelCtrl::OnPlunderOutlune(bool bActive)
 
 void JQ_GamePanelCtrl::ResetReinforceChest(int iIndex, bool bActive)
 {
-    hud::Show(hud::At(m_vReinforceChest, iIndex), bActive);
+    SetActive(hud::At(m_vReinforceChest, iIndex), bActive);
 }
 
 void JQ_GamePanelCtrl::OnClickReinforceChest()

@@ -117,13 +117,13 @@ void JQ_GamePanelCtrl::AddItem()
 void JQ_GamePanelCtrl::ShowGainResourceLabel(bool bActive)
 {
     for (const auto& vDisplay : m_vGainResource) {
-        hud::Show(vDisplay, bActive);
+        SetActive(vDisplay, bActive);
     }
 }
 
 void JQ_GamePanelCtrl::ShowGainResourceLabel(int iIndex, bool bActive)
 {
-    hud::Show(hud::At(m_vGainResource, iIndex), bActive);
+    SetActive(hud::At(m_vGainResource, iIndex), bActive);
 }
 
 void JQ_GamePanelCtrl::OnGainRewardTween(JQ_GainType eType)

@@ -68,7 +68,7 @@ void JQ_GamePanelCtrl::ResetPartyMemberDATA(Ref<JQ_CharacterCtrl> vCHAR, bool is
     if (iSlot < 0) {
         return;
     }
-    hud::Show(m_vBotInfo[static_cast<std::size_t>(iSlot)], true);
+    SetActive(m_vBotInfo[static_cast<std::size_t>(iSlot)], true);
     if (auto vIcon = hud::At(m_vBotIcon, iSlot)) {
         if (auto vRecord = vCHAR->a_vUnitBaseDB()) {
             vIcon->SetSpriteName(vRecord->a_strUIIcon());
@@ -122,7 +122,7 @@ void JQ_GamePanelCtrl::ResetBotUI(Ref<JQ_CharacterCtrl> vBOT, int iIndex)
 void JQ_GamePanelCtrl::ResetCharIcon(int iIndex)
 {
     for (int i = 0; i < static_cast<int>(m_vCharacterIcons.size()); ++i) {
-        hud::Show(m_vCharacterIcons[static_cast<std::size_t>(i)], i == iIndex);
+        SetActive(m_vCharacterIcons[static_cast<std::size_t>(i)], i == iIndex);
     }
 }
 
@@ -145,7 +145,7 @@ void JQ_GamePanelCtrl::ResetBotName(int iSelect, const std::string& strName)
 
 void JQ_GamePanelCtrl::SetActiveBotInfo(int iIndex, bool bActive)
 {
-    hud::Show(hud::At(m_vBotInfo, iIndex), bActive);
+    SetActive(hud::At(m_vBotInfo, iIndex), bActive);
 }
 
 // ---- Bot revival ----
@@ -160,7 +160,7 @@ void JQ_GamePanelCtrl::BotRivivalUI()
     const int iCount = static_cast<int>(vResMGR->a_vBOTs().size());
     for (int i = 0; i < iCount; ++i) {
         if (auto vBot = vScreen->GetBotChar(i)) {
-            hud::Show(hud::At(m_vBotRivivalButton, i), vBot->IsDie());
+            SetActive(hud::At(m_vBotRivivalButton, i), vBot->IsDie());
         }
     }
 }
@@ -271,7 +271,7 @@ void JQ_GamePanelCtrl::ResetUnitGaugeHP(Ref<JQ_UnitBase> vUnit, const std::strin
 void JQ_GamePanelCtrl::ResetUnitGauge(bool bActive)
 {
     for (const auto& vGauge : m_vUnitGaugeHPs) {
-        hud::ShowWidget(vGauge, bActive);
+        SetActive(vGauge, bActive);
     }
 }
 
@@ -287,7 +287,7 @@ void JQ_GamePanelCtrl::ResetRealTimeRaidGauge(int iUnitID)
     if (!m_vStageData || m_vStageData->a_eType() != JQ_StageType::realtimeraid) {
         return;
     }
-    hud::Show(m_vRealTimeGauge, true);
+    SetActive(m_vRealTimeGauge, true);
     auto Icon = [this](int iIcon, int iColor, bool bShow) {
         auto vIcon = hud::At(m_vRealTimeRaidGaugeIcons, iIcon);
         if (!vIcon) {

@@ -107,7 +107,7 @@ void JQ_GamePanelCtrl::ResetTimePerStar()
                 SetColor(m_vTimer, m_vTimeLeftColor, 1);
                 vEffect->SetActive(true);
             } else if (!hud::IsShown(vMarker)) {
-                hud::Show(vEffect, false);
+                SetActive(vEffect, false);
             }
         }
     }
@@ -117,7 +117,7 @@ void JQ_GamePanelCtrl::ResetTimePerStar()
     m_eCurrentResult = eBand;
     auto ShowBand = [this](eTimePerStar eShown) {
         for (auto eMarker : {eTimePerStar::perfect, eTimePerStar::good, eTimePerStar::notbad}) {
-            hud::Show(GetTimePerStar(eMarker), eMarker == eShown);
+            SetActive(GetTimePerStar(eMarker), eMarker == eShown);
         }
     };
     auto StopLastSeconds = [this]() {

@@ -55,7 +55,7 @@ void JQ_GoldDebuffCtrl::UpdateTimer()
 
 void JQ_GoldDebuffCtrl::ResetInfo()
 {
-    hud::Show(m_vAsk, true);
+    SetActive(m_vAsk, true);
     auto vShopMGR = JQ_ShopMGR::a_inst();
     if (vShopMGR) {
         const auto& dicShop = vShopMGR->a_dicShop();

@@ -14,24 +14,11 @@
 namespace hud {
 
 using ::At;
-
-inline void Show(const Ref<engine::Object>& vObject, bool bShow)
-{
-    if (vObject) {
-        vObject->SetActive(bShow);
-    }
-}
+using ::SetActive;
 
 inline bool IsShown(const Ref<engine::Object>& vObject)
 {
     return vObject && vObject->IsActiveSelf();
-}
-
-template <class T> void ShowWidget(const Ref<T>& vWidget, bool bShow)
-{
-    if (vWidget) {
-        vWidget->GetObject()->SetActive(bShow);
-    }
 }
 
 template <class T> bool WidgetShown(const Ref<T>& vWidget)

@@ -13,6 +13,7 @@
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/foundation/JQ_Constant.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
@@ -75,8 +76,7 @@ void JQ_ResultCtrl::OnAPIStageResult(bool bExit, std::string strFunc, Ref<JQ_Sce
     switch (eType) {
     case JQ_StageType::subjugate:
     case JQ_StageType::battlefield: {
-        auto vResMGR = JQ_ResMGR::a_inst();
-        const int iCurrentID = vResMGR ? vResMGR->a_iCurrentStageID() : 0;
+        const int iCurrentID = CurrentStageID();
         StartRoutine(vAccount->DoAPI_STAGE_RESULT_MISSION(
             iCurrentID, GetPlaySeconds(vPanel), vPanel->GetNotSavedExp(), vPanel->GetNotSavedGold(),
             CreateEventDelegate(Self(), strFunc, {vSceneLoader})));

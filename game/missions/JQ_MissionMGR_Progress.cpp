@@ -10,6 +10,7 @@
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/data/model/JQ_ItemGradeType.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/missions/JQ_MissionBase.h"
 #include "game/missions/JQ_MissionConditionBase.h"
@@ -110,11 +111,9 @@ void JQ_MissionMGR::AddMissionValue(JQ_MissionConditionType eType, int iValue)
 
 void JQ_MissionMGR::AddMissionValue(const ValueSet& vValues)
 {
-    auto vResMGR = JQ_ResMGR::a_inst();
     auto vAccount = Account();
-    const std::int64_t lCurrentLoop =
-        static_cast<std::int64_t>(vResMGR ? vResMGR->a_iCurrentStageID() : 0) * m_iDIV_ADVLOOP_GUID_ID +
-        (vAccount ? vAccount->a_btSlotIndex() : 0);
+    const std::int64_t lCurrentLoop = static_cast<std::int64_t>(CurrentStageID()) * m_iDIV_ADVLOOP_GUID_ID +
+                                      (vAccount ? vAccount->a_btSlotIndex() : 0);
 
     for (const auto& [eKey, vList] : m_dicMission) {
         for (const auto& vMission : vList) {

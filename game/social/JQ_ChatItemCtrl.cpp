@@ -6,6 +6,7 @@
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchCollider.h"
+#include "game/foundation/JQ_Helpers.h"
 
 ENGINE_DESCRIBE(JQ_ChatItemCtrl, FIELD(m_vChatItem), FIELD(m_vTargetNickName), FIELD(m_vMyNickName),
                 FIELD(m_vDateTime), FIELD(m_vUI), FIELD(m_vCollider))
@@ -15,13 +16,6 @@ namespace {
 bool IsShown(const Ref<engine::Label>& vLabel)
 {
     return vLabel && vLabel->GetObject()->IsActiveSelf() && vLabel->IsEnabled();
-}
-
-void Show(const Ref<engine::Label>& vLabel, bool bActive)
-{
-    if (vLabel) {
-        vLabel->GetObject()->SetActive(bActive);
-    }
 }
 
 } // namespace
@@ -61,14 +55,14 @@ int JQ_ChatItemCtrl::CalcLineCount() const
 
 void JQ_ChatItemCtrl::ActiveContentLabel(bool bActive)
 {
-    Show(m_vDateTime, bActive);
-    Show(m_vTargetNickName, bActive);
-    Show(m_vMyNickName, bActive);
+    SetActive(m_vDateTime, bActive);
+    SetActive(m_vTargetNickName, bActive);
+    SetActive(m_vMyNickName, bActive);
 }
 
 void JQ_ChatItemCtrl::TimeEnable(bool bEnable)
 {
-    Show(m_vDateTime, bEnable);
+    SetActive(m_vDateTime, bEnable);
 }
 
 void JQ_ChatItemCtrl::SetTimeLabel(const std::string& strFormat, int iTime)

@@ -15,6 +15,7 @@
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_SkillSLOT.h"
 #include "game/data/model/JQ_StageDB.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_TimeMGR.h"
 #include "game/hud/JQ_BuffMGR.h"
@@ -89,7 +90,7 @@ void JQ_PlayUI::InitSTAGE()
         return;
     }
     auto vResMGR = JQ_ResMGR::a_inst();
-    const int iStageID = vResMGR ? vResMGR->a_iCurrentStageID() : 0;
+    const int iStageID = CurrentStageID();
     m_vStageDB = vDB->GetStageDB(iStageID);
     m_bCannotBeTeamWithMonster = a_eStageType() != JQ_StageType::plunder;
 

@@ -18,6 +18,7 @@
 #include "game/data/charts/JQ_ItemData.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_ItemBase.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_ResMGR.h"
 
@@ -222,8 +223,7 @@ std::string StageItemsText(const JQ_AccountCtrl& vAccount)
     // keys there are, in ascending order.
     auto vKEYs = vCHAR->a_vStageITEMs().Keys();
     std::sort(vKEYs.begin(), vKEYs.end());
-    auto vResMGR = JQ_ResMGR::a_inst();
-    const int iStageID = vResMGR ? vResMGR->a_iCurrentStageID() : 0;
+    const int iStageID = CurrentStageID();
     const std::string strDevice = engine::DeviceId::Instance().Get();
 
     auto vPARAM = engine::Json::Array();
