@@ -12,6 +12,7 @@
 #include "engine/widgets/Localization.h"
 #include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResultCode.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/hud/JQ_BuffMGR.h"
@@ -203,7 +204,7 @@ void JQ_AccountCtrl::OnAPI_CHARACTER_REVIVAL(engine::Shared<engine::Json> vRESUL
         m_eSTEP = STEP::Completed;
         return;
     }
-    if (bGood && iResult == -18) {
+    if (bGood && JQ_BuffPurchaseResult{iResult} == JQ_BuffPurchaseResult::ZiroShortage) {
         // The refusal holds the road until its OK, without marking the call failed.
         HoldRefusal("text_key_error_ziro_shortage", true);
         m_bAPIResultFail = false;

@@ -11,6 +11,7 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResultCode.h"
 #include "game/costume/JQ_CostumeItem.h"
 #include "game/costume/JQ_CostumeItemData.h"
 #include "game/data/charts/JQ_ChartType.h"
@@ -327,7 +328,7 @@ bool JQ_AccountCtrl::CheckCostumeReinforce(const engine::Json& vRESULT)
     m_eSTEP = STEP::Completed;
     EnableScreenInput();
     auto vScreen = JQ_UIBase::a_vCurrentUI();
-    if (iResult == -30) {
+    if (JQ_CostumeReinforceResult{iResult} == JQ_CostumeReinforceResult::UpgradeStoneShortage) {
         if (vScreen) {
             vScreen->MessageBox(JQ_MBType::TwoButton,
                                 engine::Localization::Get("text_key_ui_elemental_shortage"),

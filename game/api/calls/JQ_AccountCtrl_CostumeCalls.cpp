@@ -10,6 +10,7 @@
 #include "game/api/calls/JQ_APIReply.h"
 #include "game/api/calls/JQ_StorePayment.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResultCode.h"
 #include "game/costume/JQ_CostumeItem.h"
 #include "game/costume/JQ_CostumeItemData.h"
 #include "game/data/charts/JQ_ClassData.h"
@@ -308,15 +309,17 @@ void JQ_AccountCtrl::OnAPI_COSTUME_ADVANCE(engine::Shared<engine::Json> vRESULT,
         m_eSTEP = STEP::Completed;
         EnableScreenInput();
         auto vScreen = JQ_UIBase::a_vCurrentUI();
-        if (iResult == -41 && vScreen) {
+        const auto eResult = JQ_CostumeAdvanceResult{iResult};
+        if (eResult == JQ_CostumeAdvanceResult::UpgradeStoneShortage && vScreen) {
             vScreen->MessageBox(JQ_MBType::TwoButton,
                                 engine::Localization::Get("text_key_ui_elemental_shortage"),
                                 {"text_key_ui_ok", "text_key_ui_cancel"},
                                 {{ENGINE_CALLBACK(vScreen, JQ_UIBase, OpenShopUpgradeStone)}, {}}, true);
-        } else if (iResult == -40 && vScreen) {
+        } else if (eResult == JQ_CostumeAdvanceResult::GoldShortage && vScreen) {
             vScreen->MessageBox(JQ_MBType::OneButton, engine::Localization::Get("text_key_ui_gold_shortage"),
                                 {"text_key_ui_ok"}, {{}}, true);
-        } else if (iResult != -41 && iResult != -40) {
+        } else if (eResult != JQ_CostumeAdvanceResult::UpgradeStoneShortage &&
+                   eResult != JQ_CostumeAdvanceResult::GoldShortage) {
             OnCostumeAPIErrorMSG(engine::Format("ErrorCode: [{0}]\nCostume-advance", iResult));
         }
         return;
@@ -380,7 +383,7 @@ void JQ_AccountCtrl::OnAPI_COSTUME_PURCHASE(engine::Shared<engine::Json> vRESULT
         m_eSTEP = STEP::Completed;
         if (iResult == -20) {
             OnCostumeAPIErrorMSG(engine::Format("ErrorCode:[{0}]\nCostume-purchase", iResult));
-        } else if (iResult == -50) {
+        } else if (JQ_CostumePurchaseResult{iResult} == JQ_CostumePurchaseResult::ZiroShortage) {
             EnableScreenInput();
             if (auto vScreen = JQ_UIBase::a_vCurrentUI()) {
                 vScreen->MessageBox(JQ_MBType::TwoButton,

@@ -13,6 +13,7 @@
 #include "engine/widgets/Localization.h"
 #include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResultCode.h"
 #include "game/costume/JQ_CostumeItem.h"
 #include "game/costume/JQ_CostumeModifyType.h"
 #include "game/data/charts/JQ_EquipPart.h"
@@ -118,7 +119,7 @@ bool JQ_AccountCtrl::CostumeModifyCheck(const engine::Shared<engine::Json>& vRES
     const int iResult = ReadINT((*vRESULT)["table0"][0], "Result", 0);
     if (iResult < 0) {
         CostumeModifyFail();
-        if (iResult == -20) {
+        if (JQ_CostumeModifyResult{iResult} == JQ_CostumeModifyResult::ZiroShortage) {
             if (auto vScreen = JQ_UIBase::a_vCurrentUI()) {
                 vScreen->MessageBox(JQ_MBType::TwoButton,
                                     engine::Localization::Get("text_key_ui_ziro_shortage"),

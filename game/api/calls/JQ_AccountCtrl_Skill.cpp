@@ -12,6 +12,7 @@
 #include "engine/widgets/Localization.h"
 #include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResultCode.h"
 #include "game/data/charts/JQ_CharSkillData.h"
 #include "game/data/model/JQ_CharSkillBase.h"
 #include "game/data/model/JQ_CharacterDB.h"
@@ -167,16 +168,16 @@ void JQ_AccountCtrl::OnAPI_SKILL_RESULT(engine::Shared<engine::Json> vRESULT, bo
     const int iResult = ReadINT(vTable0[0], "Result", -1);
     if (iResult < 0) {
         // The refusals end the road failed but in step with the server.
-        switch (iResult) {
-        case -21:
+        switch (JQ_SkillResult{iResult}) {
+        case JQ_SkillResult::MaxLevel:
             HoldCallBox(JQ_MBType::OneButton, "text_key_ui_max_level_info", {"text_key_ui_ok"},
                         {{RoadSkip(), fFailed()}}, true);
             break;
-        case -19:
+        case JQ_SkillResult::GoldShortage:
             HoldCallBox(JQ_MBType::OneButton, "text_key_ui_gold_shortage", {"text_key_ui_ok"},
                         {{RoadSkip(), fFailed()}}, true);
             break;
-        case -18:
+        case JQ_SkillResult::ZiroShortage:
             HoldCallBox(JQ_MBType::TwoButton, "text_key_ui_ziro_shortage",
                         {"text_key_ui_ok", "text_key_ui_cancel"},
                         {{RoadSkip(), SkillScreenCall(vSkillUI, "BuyZiro")}, {RoadSkip(), fFailed()}}, false);

@@ -19,6 +19,7 @@
 #include "engine/widgets/Localization.h"
 #include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResultCode.h"
 #include "game/api/core/JQ_TableType.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_ResMGR.h"
@@ -219,17 +220,17 @@ void JQ_AccountCtrl::OnAPI_SAVE_NICKNAME(engine::Shared<engine::Json> vRESULT, b
         RetryLOAD(Text(kConnectErrorKEY), STEP::API_SAVE_NICKNAME);
         return;
     }
-    switch (iResult) {
-    case -4:
+    switch (JQ_NicknameResult{iResult}) {
+    case JQ_NicknameResult::NameFiltered:
         OnFilterNICKNAME(Text("text_key_ui_filter_nick_msg"));
         break;
-    case -3:
+    case JQ_NicknameResult::NameTaken:
         RetryNICKNAME(Text("text_key_ui_retry_nick_msg"));
         break;
-    case -2:
+    case JQ_NicknameResult::SaveFailed:
         RetryLOAD(Text(kConnectErrorKEY), STEP::API_SAVE_NICKNAME);
         break;
-    case -1:
+    case JQ_NicknameResult::SessionLost:
         // The retry starts the whole login again.
         RetryLOAD(Text(kConnectErrorKEY), STEP::API_LOGIN);
         break;
@@ -291,11 +292,11 @@ void JQ_AccountCtrl::OnAPI_CHANGE_DEVICE(engine::Shared<engine::Json> vRESULT, b
         RetryLOAD(Text(kConnectErrorKEY), STEP::API_CHANGE_DEVICE);
         return;
     }
-    switch (iResult) {
-    case -1:
+    switch (JQ_DeviceChangeResult{iResult}) {
+    case JQ_DeviceChangeResult::AccountLost:
         RetryLOAD(Text(kConnectErrorKEY), STEP::API_LOAD_ACCOUNT);
         break;
-    case -2:
+    case JQ_DeviceChangeResult::ChangeFailed:
         RetryLOAD(Text(kConnectErrorKEY), STEP::API_CHANGE_DEVICE);
         break;
     default:

@@ -16,6 +16,7 @@
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_AccountMGR.h"
+#include "game/api/core/JQ_ResultCode.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_JSONCtrl.h"
@@ -450,7 +451,7 @@ void JQ_AccountCtrl::OnAPI_BEGIN_UPDATE(engine::Shared<engine::Json> vRESULT, bo
 {
     const bool bGood = PassesTransport(vRESULT, bERROR) && vRESULT->Count() > 1;
     const int iResult = bGood ? ReadINT(FirstRow(vRESULT), kRowResultKEY, -1) : -1;
-    if (bGood && iResult == -2) {
+    if (bGood && JQ_BeginUpdateResult{iResult} == JQ_BeginUpdateResult::OtherDevice) {
         m_eSTEP = STEP::API_STEAL_DEVICE_FOR_BU;
         return;
     }

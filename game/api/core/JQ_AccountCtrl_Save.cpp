@@ -14,6 +14,7 @@
 #include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResultCode.h"
 #include "game/data/charts/JQ_ResourceData.h"
 #include "game/data/model/JQ_CharSkillBase.h"
 #include "game/data/model/JQ_CharacterDB.h"
@@ -403,9 +404,9 @@ void JQ_AccountCtrl::OnAPI_BEGIN_SAVE(engine::Shared<engine::Json> vRESULT, bool
 {
     const auto& vTree = Tree(vRESULT);
     const auto iResult = PassesTransfer(vTree, bERROR) ? RowResult(vTree, -1) : std::nullopt;
-    if (iResult == -2) {
+    if (iResult == static_cast<int>(JQ_BeginSaveResult::OtherDevice)) {
         PopupSaveDevice(STEP::API_STEAL_DEVICE_FOR_BS);
-    } else if (!iResult || iResult == -1) {
+    } else if (!iResult || iResult == static_cast<int>(JQ_BeginSaveResult::Failed)) {
         RetrySAVE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_SAVE);
     } else {
         m_eSTEP = STEP::API_SAVE_ACCOUNT;
@@ -417,9 +418,9 @@ void JQ_AccountCtrl::OnAPI_COMMIT_SAVE(engine::Shared<engine::Json> vRESULT, boo
 {
     const auto& vTree = Tree(vRESULT);
     const auto iResult = PassesTransfer(vTree, bERROR) ? RowResult(vTree, -2) : std::nullopt;
-    if (iResult == -3) {
+    if (iResult == static_cast<int>(JQ_CommitSaveResult::OtherDevice)) {
         PopupSaveDevice(STEP::API_STEAL_DEVICE_FOR_CS);
-    } else if (!iResult || iResult == -2) {
+    } else if (!iResult || iResult == static_cast<int>(JQ_CommitSaveResult::Failed)) {
         RetrySAVE(engine::Localization::Get(kConnectErrorKEY), STEP::API_COMMIT_SAVE);
     } else {
         m_eSTEP = STEP::API_RELOAD_DATA;

@@ -31,3 +31,58 @@ enum class JQ_PveStageStartResult : std::int32_t {
     KeyShortage = -30,
     ZiroShortage = -50,
 };
+
+// Learning a skill or raising its level.
+enum class JQ_SkillResult : std::int32_t {
+    ZiroShortage = -18,
+    GoldShortage = -19,
+    MaxLevel = -21,
+};
+
+// Buying a buff.
+enum class JQ_BuffPurchaseResult : std::int32_t {
+    ZiroShortage = -18,
+};
+
+// Costume advancement, reinforcement, stat change and purchase.
+enum class JQ_CostumeAdvanceResult : std::int32_t {
+    GoldShortage = -40,
+    UpgradeStoneShortage = -41,
+};
+enum class JQ_CostumeReinforceResult : std::int32_t {
+    UpgradeStoneShortage = -30,
+};
+enum class JQ_CostumeModifyResult : std::int32_t {
+    ZiroShortage = -20,
+};
+enum class JQ_CostumePurchaseResult : std::int32_t {
+    ZiroShortage = -50,
+};
+
+// Saving the new character's nickname.
+enum class JQ_NicknameResult : std::int32_t {
+    // The session is gone: the whole login starts again.
+    SessionLost = -1,
+    SaveFailed = -2,
+    NameTaken = -3,
+    NameFiltered = -4,
+};
+
+// Moving the account to this device.
+enum class JQ_DeviceChangeResult : std::int32_t {
+    AccountLost = -1,
+    ChangeFailed = -2,
+};
+
+// The save and update roads: another device holds the account.
+enum class JQ_BeginSaveResult : std::int32_t {
+    Failed = -1,
+    OtherDevice = -2,
+};
+enum class JQ_CommitSaveResult : std::int32_t {
+    Failed = -2,
+    OtherDevice = -3,
+};
+enum class JQ_BeginUpdateResult : std::int32_t {
+    OtherDevice = -2,
+};
