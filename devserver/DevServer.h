@@ -54,9 +54,10 @@ struct ServerOptions {
 //                              "costumes": [rows], "characters": [{"slot", "category",
 //                              "element", "level", "exp" (gained into the level), "cleared":
 //                              [stage ids], "skills": [skill ids, learned and set in their
-//                              slots]}]} with plain values; a
-//                              listed character is made as a creation makes it when its
-//                              slot is empty; answers {"serial"}
+//                              slots], "items": [item rows, each a new item's row with
+//                              the fields given, in place of every item of the slot]}]}
+//                              with plain values; a listed character is made as a
+//                              creation makes it when its slot is empty; answers {"serial"}
 //   calls                      [{"world", "call"}] of every call so far
 //   script?call=C[&times=N] (body)  answers the next N calls of C (default 1, 0 until
 //                              cleared) with the body, a plain reply {"result", "table0": [rows] ...}

@@ -1,5 +1,5 @@
-// Items: wearing one in a gear set in place of what the part held, and selling
-// items for gold.
+// Items: wearing one in a gear set in place of what the part held, taking it off,
+// and selling the selected character's items for gold.
 
 #include <algorithm>
 #include <string>
@@ -23,6 +23,32 @@ std::string GearSetKey(int set)
     return "Gear SET" + std::to_string(set);
 }
 
+bool WornIn(const engine::Json& item, int set)
+{
+    return IntOf(item, GearSetKey(set)) == 1;
+}
+
+// The item with that GUID when it belongs to the character of slot; none for 0.
+engine::Json* ItemOfSlot(Account& account, std::int64_t guid, int slot)
+{
+    engine::Json* item = guid != 0 ? FindItem(account, guid) : nullptr;
+    return item != nullptr && IntOf(*item, "Slot Index", -1) == slot ? item : nullptr;
+}
+
+// Takes the item off the set, or off every set; false, changing nothing, when it is
+// worn in none of them.
+bool TakeOff(engine::Json& item, int set, bool everySet)
+{
+    bool worn = false;
+    for (int other = 0; other < kGearSets; ++other) {
+        if ((everySet || other == set) && WornIn(item, other)) {
+            item.Set(GearSetKey(other), "0");
+            worn = true;
+        }
+    }
+    return worn;
+}
+
 } // namespace
 
 Reply Rules::EquipItem(const CallContext& context)
@@ -33,47 +59,52 @@ Reply Rules::EquipItem(const CallContext& context)
     }
     const int set = static_cast<int>(context.Long("btGearSetID").value_or(-1));
     const bool allRelease = context.Long("btAllRelease").value_or(0) == 1;
-    engine::Json* item = FindItem(*account, context.Long("lEquipSerialNo").value_or(0));
-    if (item == nullptr || set < 0 || set >= kGearSets) {
-        return std::move(Reply().ResultRow(-1));
-    }
-    const auto& itemRow = m_charts.Row(kItemChart, IntOf(*item, "Item ID"));
-    const engine::Json* character = CharacterInSlot(*account, IntOf(*item, "Slot Index", -1));
-    // The item's class code holds one bit a class, class 1 in the lowest; a row
-    // without one fits every class.
-    const int classCode = Charts::Int(itemRow, "iClass");
-    const int classBit = character != nullptr ? 1 << (IntOf(*character, "Class ID", 1) - 1) : 0;
-    if (itemRow.IsEmpty() || character == nullptr || (classCode != 0 && (classCode & classBit) == 0)) {
-        return std::move(Reply().ResultRow(-1));
-    }
-    const int part = Charts::Int(itemRow, "btEquipPartID");
-    const int slot = IntOf(*item, "Slot Index");
+    const std::int64_t equipGuid = context.Long("lEquipSerialNo").value_or(0);
     const std::int64_t releaseGuid = context.Long("lReleaseSerialNo").value_or(0);
-
-    // Whatever the part held in that set comes off; the named item, from every set
-    // when asked.
-    std::vector<engine::Json> changed;
-    for (engine::Json* worn : RowsOfSlot(*account, kItemTable, slot)) {
-        if (worn == item ||
-            Charts::Int(m_charts.Row(kItemChart, IntOf(*worn, "Item ID")), "btEquipPartID") != part) {
-            continue;
-        }
-        bool released = false;
-        if (IntOf(*worn, GearSetKey(set)) == 1) {
-            worn->Set(GearSetKey(set), "0");
-            released = true;
-        }
-        for (int other = 0; allRelease && LongOf(*worn, "GUID") == releaseGuid && other < kGearSets;
-             ++other) {
-            released = released || IntOf(*worn, GearSetKey(other)) == 1;
-            worn->Set(GearSetKey(other), "0");
-        }
-        if (released) {
-            changed.push_back(*worn);
-        }
+    // Only the selected character's gear changes.
+    const int slot = account->slot;
+    const engine::Json* character = CharacterInSlot(*account, slot);
+    if (character == nullptr || set < 0 || set >= kGearSets) {
+        return std::move(Reply().ResultRow(-1));
     }
-    item->Set(GearSetKey(set), "1");
-    changed.insert(changed.begin(), *item);
+
+    std::vector<engine::Json> changed;
+    if (equipGuid == 0) {
+        // A take-off: the named item leaves the set, or every set.
+        engine::Json* released = ItemOfSlot(*account, releaseGuid, slot);
+        if (released == nullptr || !TakeOff(*released, set, allRelease)) {
+            return std::move(Reply().ResultRow(-1));
+        }
+        changed.push_back(*released);
+    } else {
+        engine::Json* item = ItemOfSlot(*account, equipGuid, slot);
+        if (item == nullptr) {
+            return std::move(Reply().ResultRow(-1));
+        }
+        const auto& itemRow = m_charts.Row(kItemChart, IntOf(*item, "Item ID"));
+        // The item's class code holds one bit a class, class 1 in the lowest; a row
+        // without one fits every class.
+        const int classCode = Charts::Int(itemRow, "iClass");
+        const int classBit = 1 << (IntOf(*character, "Class ID", 1) - 1);
+        if (itemRow.IsEmpty() || (classCode != 0 && (classCode & classBit) == 0)) {
+            return std::move(Reply().ResultRow(-1));
+        }
+        // Whatever the part held in that set comes off; the named item, from every
+        // set when asked.
+        const int part = Charts::Int(itemRow, "btEquipPartID");
+        for (engine::Json* worn : RowsOfSlot(*account, kItemTable, slot)) {
+            if (worn == item ||
+                Charts::Int(m_charts.Row(kItemChart, IntOf(*worn, "Item ID")), "btEquipPartID") != part) {
+                continue;
+            }
+            const bool everySet = allRelease && LongOf(*worn, "GUID") == releaseGuid;
+            if (TakeOff(*worn, set, everySet)) {
+                changed.push_back(*worn);
+            }
+        }
+        item->Set(GearSetKey(set), "1");
+        changed.insert(changed.begin(), *item);
+    }
     SaveAccounts();
 
     Reply reply;
@@ -120,11 +151,11 @@ Reply Rules::SellItems(const CallContext& context)
         std::vector<std::int64_t> sold;
         for (int i = 0; i < count; ++i) {
             const std::int64_t guid = LongOf(upload, "v" + std::to_string(6 + i));
-            const engine::Json* item = FindItem(*account, guid);
-            // Worn or locked items stay.
+            // Only the selected character's items go; worn or locked ones stay.
+            const engine::Json* item = ItemOfSlot(*account, guid, account->slot);
             bool keep = item == nullptr || IntOf(*item, "Lock") == 1;
             for (int set = 0; item != nullptr && set < kGearSets; ++set) {
-                keep = keep || IntOf(*item, GearSetKey(set)) == 1;
+                keep = keep || WornIn(*item, set);
             }
             if (keep) {
                 continue;

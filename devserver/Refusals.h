@@ -25,6 +25,12 @@ enum class PveStageStartRefusal : int {
     ZiroShort = -50,
 };
 
+// An inventory enlargement.
+enum class InventoryLevelUpRefusal : int {
+    AtLargest = -10,
+    OdinShort = -20,
+};
+
 // The code of a refusal, as a reply's "Result" carries it.
 template <class E> constexpr int Code(E refusal)
 {

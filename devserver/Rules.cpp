@@ -11,6 +11,7 @@ namespace devserver {
 namespace {
 
 constexpr int kMaxWorlds = 254;
+constexpr int kItemTable = 4;
 
 } // namespace
 
@@ -78,6 +79,9 @@ Rules::Handler Rules::Find(const std::string& call)
         {"jq_chemi_package", &Rules::StorePurchase},
         {"jq_item_equip", &Rules::EquipItem},
         {"jq_item_sell", &Rules::SellItems},
+        {"jq_gearset_change", &Rules::ChangeGearSet},
+        {"jq_item_lock", &Rules::LockItem},
+        {"jq_inven_levelup", &Rules::LevelUpInventory},
         {"jq_mission_update", &Rules::UpdateMissions},
         {"jq_commit_update_mission", &Rules::CommitMissions},
         {"jq_mission_getreward", &Rules::MissionReward},
@@ -137,6 +141,11 @@ engine::Result<std::int64_t> Rules::PrepareAccount(const engine::Json& descripti
         if (m_charts.Row("JQ_CLASS_CHART", slot + 1).IsEmpty()) {
             return engine::Failure("no class row for slot " + std::to_string(slot));
         }
+        for (const auto& item : character["items"].Items()) {
+            if (m_charts.Row("JQ_ITEM_CHART", IntOf(item, "Item ID")).IsEmpty()) {
+                return engine::Failure("no item row for \"Item ID\" " + item["Item ID"].Text());
+            }
+        }
     }
     auto serial = m_accounts.Prepare(description, NowTicks());
     if (!serial) {
@@ -177,6 +186,26 @@ void Rules::PrepareCharacter(Account& account, const engine::Json& description)
                 row->Set("IsEquip", "1");
             }
         }
+    }
+    // Items listed take the place of whatever the slot held, start gear included:
+    // each a new item's row with the fields given.
+    if (description.Contains("items")) {
+        auto& items = account.Rows(kItemTable);
+        auto kept = engine::Json::Array();
+        for (const auto& item : items.Items()) {
+            if (IntOf(item, "Slot Index", 3) != slot) {
+                kept.Add(item);
+            }
+        }
+        for (const auto& fields : description["items"].Items()) {
+            auto row = NewItemRow(IntOf(fields, "Item ID"), slot, 0);
+            for (const auto& [key, value] : fields.Members()) {
+                row->Set(key, value.Text());
+            }
+            row->Set("Slot Index", engine::ToText(slot));
+            kept.Add(std::move(*row));
+        }
+        items = std::move(kept);
     }
     for (const auto& stage : description["cleared"].Items()) {
         account.Rows(5).Add(Row({{"Slot Index", engine::ToText(slot)},

@@ -167,6 +167,11 @@ private:
     // Items (ItemCalls.cpp): wearing one in a gear set, and sales for gold.
     Reply EquipItem(const CallContext& context);
     Reply SellItems(const CallContext& context);
+    // What a character keeps (InventoryCalls.cpp): its current gear set, its items'
+    // locks and the size of its inventory.
+    Reply ChangeGearSet(const CallContext& context);
+    Reply LockItem(const CallContext& context);
+    Reply LevelUpInventory(const CallContext& context);
 
     // Store purchases (StoreCalls.cpp).
     Reply StorePurchase(const CallContext& context);

@@ -269,7 +269,8 @@ PART_STATS = {
     8: [AL, CAL, HP],
     9: [AP, DP, PIERCE_AP],
 }
-TAB = {0: 0, 1: 2, 2: 2, 3: 2, 4: 2, 5: 2, 6: 2, 7: 3, 8: 3, 9: 3}
+# Shoulders and gauntlets are the sub-weapon tab's gear.
+TAB = {0: 0, 1: 2, 2: 2, 3: 1, 4: 2, 5: 1, 6: 2, 7: 3, 8: 3, 9: 3}
 PART_NAMES = {
     1: ("갑옷", "Plate"), 2: ("투구", "Helm"), 3: ("견갑", "Pauldrons"), 4: ("망토", "Cloak"),
     5: ("건틀릿", "Gauntlets"), 6: ("각반", "Greaves"), 7: ("목걸이", "Amulet"),

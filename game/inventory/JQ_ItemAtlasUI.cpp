@@ -5,11 +5,6 @@
 
 ENGINE_DESCRIBE(JQ_ItemAtlasUI)
 
-void JQ_ItemAtlasUI::a_eAtlasType(JQ_ItemAtlasType eType)
-{
-    NotBuilt();
-}
-
 Shared<JQ_ChemiPackgeData> JQ_ItemAtlasUI::a_vChemiPackageDATA() const
 {
     NotBuilt();

@@ -102,7 +102,7 @@ void JQ_ADScreenItemCtrl::OnSendContents(Ref<JQ_SceneLoader> vSceneLoader)
         vTarget->a_iSetID(fPart(JQ_WebLinkDataType::set));
         vTarget->a_iClassCode(fPart(JQ_WebLinkDataType::class_code));
         JQ_ItemAtlasUI::a_vWebPopupData(vTarget);
-        JQ_ItemAtlasUI::a_eAtlasType(static_cast<JQ_ItemAtlasType>(kAtlasPackageView));
+        JQ_ItemAtlasUI::a_eAtlasType(static_cast<JQ_AtlasType>(kAtlasPackageView));
     } else {
         return;
     }

@@ -844,6 +844,6 @@ void JQ_UIBase::OnClickInsertItemAtlas(Ref<JQ_SceneLoader> vSceneLoader, Ref<JQ_
     if (!vSceneLoader || !vCtrl) {
         return;
     }
-    JQ_ItemAtlasUI::a_eAtlasType(static_cast<JQ_ItemAtlasType>(vCtrl->a_iIndex()));
+    JQ_ItemAtlasUI::a_eAtlasType(static_cast<JQ_AtlasType>(vCtrl->a_iIndex()));
     vSceneLoader->LoadScene();
 }

@@ -161,7 +161,8 @@ void JQ_AccountCtrl::OnAPI_ITEM_SELL(engine::Shared<engine::Json> vRESULT, bool 
     m_eSTEP = STEP::Next;
 }
 
-void JQ_AccountCtrl::OnAPI_ITEM_LOCK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
+void JQ_AccountCtrl::OnAPI_ITEM_LOCK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                     std::int64_t lSerialNo)
 {
     const bool bGood = vRESULT && !bERROR && JQ_JSONCtrl::IsAllData(*vRESULT) &&
                        JQ_JSONCtrl::GetINT(*vRESULT, "result", -1) == 0 &&
@@ -171,7 +172,9 @@ void JQ_AccountCtrl::OnAPI_ITEM_LOCK(engine::Shared<engine::Json> vRESULT, bool 
         return;
     }
     const auto& vRow = (*vRESULT)["table1"][0];
-    if (auto vITEM = GetItem(JQ_JSONCtrl::GetLONG(vRow, "GUID", 0))) {
+    const std::int64_t lGUID = JQ_JSONCtrl::GetLONG(vRow, "GUID", 0);
+    // Only the item the call named may change; the notice then tells its real state.
+    if (auto vITEM = lGUID == lSerialNo ? GetItem(lGUID) : nullptr) {
         vITEM->a_bLock(JQ_JSONCtrl::GetBYTE(vRow, "LOCK", 0) == 1);
     }
     m_eSTEP = STEP::Completed;

@@ -900,7 +900,9 @@ public:
     virtual engine::Routine DoAPI_GEARSET_CHANGE(std::uint8_t btIndex,
                                                  engine::Shared<engine::Callback> onFinish);
     void OnAPI_ITEM_SELL(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
-    void OnAPI_ITEM_LOCK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    // lSerialNo is the item the call named; a reply about another item changes nothing.
+    void OnAPI_ITEM_LOCK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                         std::int64_t lSerialNo);
     void OnAPI_INVEN_LEVELUP(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
     void OnAPI_GEARSET_CHANGE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
 

@@ -102,7 +102,7 @@ constexpr std::array kDispatch = {
     DispatchRow{STEP::API_MAIL_GETREWARD, JQ_API::jq_mail_getreward, Sent::GameDB},
     Whole(STEP::API_SHOP_PURCHASE_PLATFORM, JQ_API::jq_shop_purchase_onestore, "OnAPI_SHOP_PURCHASE"),
     Whole(STEP::API_USE_ZIRO, JQ_API::jq_use_ziro),
-    Whole(STEP::API_ITEM_LOCK, JQ_API::jq_item_lock),
+    Handing(STEP::API_ITEM_LOCK, JQ_API::jq_item_lock, 0, Hand(3)),
     Handing(STEP::API_GUILD_LOAD, JQ_API::jq_guild_load, 2, Hand(2)),
     Handing(STEP::API_GUILD_RECOMMEND, JQ_API::jq_guild_recommend, 2, Hand(2)),
     Handing(STEP::API_GUILD_SEARCH, JQ_API::jq_guild_search, 2, Hand(1, 2)),

@@ -459,7 +459,8 @@ TEST_F(CostumeAndItemCallsTest, ShiftEquipAndLockRequests)
     auto vCtrl = m_vScreen->GetObject()->AddComponent<JQ_DetailinfoCtrl>();
     m_vServer->Answer("jq_item_lock",
                       {Tables({{Row({{"Result", "0"}})}, {Row({{"GUID", "55"}, {"LOCK", "1"}})}}),
-                       Tables({{Row({{"Result", "0"}})}, {Row({{"GUID", "55"}, {"LOCK", "2"}})}})});
+                       Tables({{Row({{"Result", "0"}})}, {Row({{"GUID", "55"}, {"LOCK", "2"}})}}),
+                       Tables({{Row({{"Result", "0"}})}, {Row({{"GUID", "56"}, {"LOCK", "1"}})}})});
     ASSERT_TRUE(Run(m_vAccount->DoAPI_ITEM_LOCK(vCtrl, nullptr, m_vAccount->GetItem(55).As<JQ_GearItem>())));
     EXPECT_EQ(LastTarget(), "/function/jq_item_lock.html?TOKEN=&strDeviceID=" +
                                 engine::UrlEncode(engine::DeviceId::Instance().Get()) +
@@ -468,6 +469,14 @@ TEST_F(CostumeAndItemCallsTest, ShiftEquipAndLockRequests)
     // The server decides: any value but 1 unlocks.
     ASSERT_TRUE(Run(m_vAccount->DoAPI_ITEM_LOCK(vCtrl, nullptr, m_vAccount->GetItem(55).As<JQ_GearItem>())));
     EXPECT_FALSE(m_vAccount->GetItem(55)->a_bLock());
+    // A reply about another item than the one named changes nothing.
+    ASSERT_TRUE(m_vAccount->LoadITEMs(
+        StoredRows({{{"Slot Index", "0"}, {"Item ID", std::to_string(iWeaponID)}, {"GUID", "55"}},
+                    {{"Slot Index", "0"}, {"Item ID", std::to_string(iWeaponID)}, {"GUID", "56"}}})));
+    ASSERT_TRUE(Run(m_vAccount->DoAPI_ITEM_LOCK(vCtrl, nullptr, m_vAccount->GetItem(55).As<JQ_GearItem>())));
+    EXPECT_FALSE(m_vAccount->GetItem(55)->a_bLock());
+    ASSERT_TRUE(m_vAccount->GetItem(56));
+    EXPECT_FALSE(m_vAccount->GetItem(56)->a_bLock());
 }
 
 TEST_F(CostumeAndItemCallsTest, StorePurchaseEncodesTheStoresIds)

@@ -228,7 +228,7 @@ const std::vector<Row> kRows = {
     {STEP::API_SHOP_PURCHASE_PLATFORM, JQ_API::jq_shop_purchase_onestore, "jq_shop_purchase_onestore",
      "OnAPI_SHOP_PURCHASE"},
     {STEP::API_USE_ZIRO, JQ_API::jq_use_ziro, "jq_use_ziro", "OnAPI_USE_ZIRO"},
-    {STEP::API_ITEM_LOCK, JQ_API::jq_item_lock, "jq_item_lock", "OnAPI_ITEM_LOCK"},
+    {STEP::API_ITEM_LOCK, JQ_API::jq_item_lock, "jq_item_lock", "OnAPI_ITEM_LOCK", Sends::Whole, {3}},
     {STEP::API_GUILD_LOAD, JQ_API::jq_guild_load, "jq_guild_load", "OnAPI_GUILD_LOAD", Sends::First, {2}},
     {STEP::API_GUILD_RECOMMEND,
      JQ_API::jq_guild_recommend,
