@@ -833,8 +833,16 @@ engine::Status StepReader::Read(std::string_view command)
     }
     if (command == "monkey") {
         m_step.kind = StepKind::Monkey;
-        if (counted = Count(2, 2); !counted) {
+        if (counted = Count(2, 4); !counted) {
             return counted;
+        }
+        if (m_args.size() > 2) {
+            if (m_args.size() != 4 || m_args[2].text != "sparing" || m_args[2].kind != Token::Kind::Word) {
+                return engine::Failure("monkey SEED COUNT [sparing \"TEXT\"]");
+            }
+            if (auto read = Text(3); !read) {
+                return read;
+            }
         }
         std::int64_t seed = 0;
         std::int64_t count = 0;

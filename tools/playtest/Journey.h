@@ -143,7 +143,8 @@ struct JourneyStep {
     std::optional<JourneyTarget> alsoTapped;
     // The key (press, hold), the text (type, wait text, expect), the node path (wait
     // node), the scene (wait scene), the picture's name (shot), the server control's
-    // verb (server), the call's name (calls) or the file's path (files).
+    // verb (server), the call's name (calls), the file's path (files) or the label a
+    // monkey leaves alone (monkey ... sparing).
     std::string text;
     // server: the control's fields in order; account: the file sent as its body.
     std::vector<std::pair<std::string, std::string>> fields;

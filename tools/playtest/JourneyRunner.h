@@ -104,6 +104,8 @@ private:
     engine::Status WaitFor(const JourneyStep& step);
     engine::Status ExpectText(const JourneyStep& step) const;
     engine::Status Monkey(const JourneyStep& step);
+    // Whether a tap there would press a label the monkey is told to leave alone.
+    bool Spared(const JourneyStep& step, glm::vec2 point);
     engine::Status Server(const JourneyStep& step);
     // How many calls the server was asked for that match the step's name and world.
     engine::Result<int> CountCalls(const JourneyStep& step) const;

@@ -15,6 +15,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/UiRoot.h"
+#include "engine/widgets/Widget.h"
 #include "tools/playtest/ClientHost.h"
 #include "tools/playtest/JourneyRunner.h"
 #include "tools/playtest/WidgetFinder.h"
@@ -185,13 +186,14 @@ engine::Status JourneyRunner::Monkey(const JourneyStep& step)
     for (int action = 0; action < step.count; ++action) {
         const double roll = random.NextDouble();
         engine::Status done;
-        if (roll < 0.4) {
-            const auto points = WidgetFinder::TouchablePoints();
-            done = points.empty()
-                       ? Frames(1)
-                       : Tap(points[static_cast<std::size_t>(random.Next(static_cast<int>(points.size())))]);
-        } else if (roll < 0.8) {
-            done = Tap(glm::vec2(random.Range(0.0f, window.x), random.Range(0.0f, window.y)));
+        if (roll < 0.8) {
+            std::optional<glm::vec2> point;
+            if (roll >= 0.4) {
+                point = glm::vec2(random.Range(0.0f, window.x), random.Range(0.0f, window.y));
+            } else if (const auto points = WidgetFinder::TouchablePoints(); !points.empty()) {
+                point = points[static_cast<std::size_t>(random.Next(static_cast<int>(points.size())))];
+            }
+            done = point && !Spared(step, *point) ? Tap(*point) : Frames(1);
         } else {
             const int keys = static_cast<int>(std::size(kMonkeyKeys));
             done = Press(kMonkeyKeys[random.Next(keys)], 0.0f);
@@ -217,6 +219,19 @@ engine::Status JourneyRunner::Monkey(const JourneyStep& step)
         }
     }
     return {};
+}
+
+bool JourneyRunner::Spared(const JourneyStep& step, glm::vec2 point)
+{
+    if (step.text.empty()) {
+        return false;
+    }
+    for (const auto& label : WidgetFinder::LabelsWith(step.text, false)) {
+        if (WidgetFinder::CheckTouch(label.widget->GetObject(), point)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 engine::Result<std::filesystem::path> JourneyRunner::SaveShot(const std::string& name)
