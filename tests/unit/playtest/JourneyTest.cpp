@@ -77,6 +77,8 @@ TEST(JourneyTest, EveryCommandReadsItsArguments)
     auto monkey = One("monkey -7 200");
     EXPECT_EQ(monkey.seed, -7);
     EXPECT_EQ(monkey.count, 200);
+    EXPECT_EQ(monkey.text, "");
+    EXPECT_EQ(One("monkey 1 5 sparing \"Quit\"").text, "Quit");
 
     auto killNow = One("kill");
     EXPECT_EQ(killNow.kind, StepKind::Kill);
@@ -310,6 +312,8 @@ TEST(JourneyTest, MistakesNameTheirLine)
         {"expect \"a\"", "line 1: expect [no] text"},
         {"monkey 1 many", "line 1: monkey SEED COUNT"},
         {"monkey 99999999999 1", "line 1: monkey SEED COUNT"},
+        {"monkey 1 5 sparing Quit", "line 1: a text goes in double quotes"},
+        {"monkey 1 5 keeping \"Quit\"", "line 1: monkey SEED COUNT [sparing"},
         {"widgets now", "line 1: unexpected \"now\""},
         {"\"tap\" x", "line 1: a line starts with a command"},
         {"tap \"Start\" #Root/List", "line 1: tap #node/path \"Label text\""},
