@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,9 +24,12 @@
 #include "game/data/model/JQ_ItemGradeType.h"
 #include "game/data/model/JQ_ItemKind.h"
 #include "game/foundation/JQ_JSONCtrl.h"
+#include "game/inventory/JQ_GrowItemCtrl.h"
 #include "game/inventory/JQ_InventoryUI.h"
 #include "game/inventory/JQ_ItemCtrl.h"
 #include "game/inventory/JQ_ItemSellCtrl.h"
+#include "game/inventory/JQ_MixItemCtrl.h"
+#include "game/inventory/JQ_TranscendItemCtrl.h"
 #include "game/ui/JQ_MBType.h"
 #include "tests/support/UiTest.h"
 #include "tests/unit/data/ChartFixture.h"
@@ -103,7 +107,11 @@ std::string ScreenJson()
     std::string strPanels;
     for (int i = 0; i < 10; ++i) {
         strPanels += i == 0 ? "" : ", ";
-        strPanels += i == 7 ? R"("#SellAll")" : R"("")";
+        const char* strPanel = i == 2   ? R"("#Grow")"
+                               : i == 3 ? R"("#Mix")"
+                               : i == 5 ? R"("#Transcend")"
+                                        : R"("")";
+        strPanels += i == 7 ? R"("#SellAll")" : strPanel;
     }
     std::string strTabObjects;
     for (const auto& strTab : kTabs) {
@@ -151,6 +159,9 @@ std::string ScreenJson()
            strChemiObjects + R"(]}, {"name": "Count", "components": [{"class": "Label"}]},
                 {"name": "Big", "components": [{"class": "Grid"}]},
                 {"name": "Small", "active": false, "components": [{"class": "Grid"}]},
+                {"name": "Grow", "components": [{"class": "JQ_GrowItemCtrl"}]},
+                {"name": "Mix", "components": [{"class": "JQ_MixItemCtrl"}]},
+                {"name": "Transcend", "components": [{"class": "JQ_TranscendItemCtrl"}]},
                 {"name": "Tabs", "children": [)" +
            strTabObjects + R"(]},
                 {"name": "SellAll", "components": [{"class": "JQ_ItemSellCtrl", "fields": {"m_vCheckBoxs": )" +
@@ -464,6 +475,33 @@ TEST_F(InventoryScreenTest, TheIconSizeToggleRebuildsAndRenewsTheSalePicks)
     EXPECT_EQ(m_vScreen->a_vTabItemList().size(), 3u);
 }
 
+TEST_F(InventoryScreenTest, TheIconSizeToggleDropsTheGrowthPicksOfTheDestroyedSlots)
+{
+    for (int i = 0; i < 3; ++i) {
+        Gear(kSwordID, G::imperishability, 20);
+    }
+    auto vGrow = m_vScreenObject->Find("Grow")->GetComponent<JQ_GrowItemCtrl>();
+    auto vMix = m_vScreenObject->Find("Mix")->GetComponent<JQ_MixItemCtrl>();
+    auto vTranscend = m_vScreenObject->Find("Transcend")->GetComponent<JQ_TranscendItemCtrl>();
+
+    Switch(Mode::grow);
+    ASSERT_FALSE(m_vScreen->a_vTabItemList().empty());
+    vGrow->a_vGrowItemList().push_back(m_vScreen->a_vTabItemList().front());
+    m_vScreen->OnItemSize();
+    Frames(4);
+    EXPECT_TRUE(vGrow->a_vGrowItemList().empty()) << "grow names no slot that is gone";
+
+    for (Mode eMode : {Mode::mix, Mode::transcend}) {
+        Switch(eMode);
+        vMix->a_bOnMatItem(true);
+        vTranscend->a_bOnMatItem(true);
+        m_vScreen->OnItemSize();
+        Frames(4);
+        EXPECT_EQ(vMix->a_bOnMatItem(), eMode != Mode::mix);
+        EXPECT_EQ(vTranscend->a_bOnMatItem(), eMode != Mode::transcend);
+    }
+}
+
 TEST_F(InventoryScreenTest, TheLockNoticeFollowsTheRebuildInTheEquipMode)
 {
     auto vSword = Gear(kSwordID);
@@ -483,6 +521,10 @@ TEST_F(InventoryScreenTest, TheLockNoticeFollowsTheRebuildInTheEquipMode)
     auto vGUIDs = ListedGUIDs();
     std::sort(vGUIDs.begin(), vGUIDs.end());
     EXPECT_EQ(vGUIDs, (std::vector<std::int64_t>{vSword->a_lGUID(), vOther->a_lGUID()}));
+    // The return to equip forgot the target: a growth mode lists it as a material again.
+    Switch(Mode::grow);
+    vGUIDs = ListedGUIDs();
+    EXPECT_NE(std::find(vGUIDs.begin(), vGUIDs.end(), vSword->a_lGUID()), vGUIDs.end());
 
     // From another mode the notice rebuilds twice in a frame (the return to equip, then
     // its own); with more items than one frame fills, the later build alone fills the list.
