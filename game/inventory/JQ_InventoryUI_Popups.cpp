@@ -98,7 +98,7 @@ void JQ_InventoryUI::OnShowDetailInfo()
         vPopup->SetActive(false);
         return;
     }
-    ShowCharacterDetailAt(m_eInvenType == JQ_InventoryType::costume ? 1 : 0);
+    ShowCharacterDetailAt(m_eTabType == JQ_ItemTabType::costume ? 1 : 0);
 }
 
 void JQ_InventoryUI::OnShowOnlyDetailInfo()
@@ -241,7 +241,8 @@ void JQ_InventoryUI::CostumeDetailInfoClose(UIObject vPopup)
     if (vPopup && vPopup->GetComponent<JQ_CostumeDetailInfoCtrl>()) {
         engine::Object::Destroy(vPopup);
     }
-    if (m_eInvenType != JQ_InventoryType::costume) {
+    // The costume tab runs in the equip mode: the tab tells it.
+    if (m_eTabType != JQ_ItemTabType::costume) {
         return;
     }
     auto vCharDB = a_vCharacterDB();

@@ -45,8 +45,9 @@ void JQ_ItemSkillInfoCtrl::ResetINFO(const Shared<JQ_ItemSkill>& vSkill)
         if (!vNext) {
             continue;
         }
-        // The same skill with this line alone at its highest level. It keeps the item's
-        // core level, which an item skill's stats are computed at.
+        // A fresh skill of the same row with this line at its highest level. An item
+        // skill's stats are computed at its holder's core level alone; the fresh one has
+        // no holder, so it takes the item's, or it would be computed at core level 0.
         auto vTop = JQ_CharSkillBase::CreateSkill<JQ_ItemSkill>(vData);
         if (!vTop) {
             continue;

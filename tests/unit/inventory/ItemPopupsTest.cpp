@@ -225,6 +225,7 @@ std::string ScreenJson()
         "m_vPopupDetail": ["#Popups/Character", "#Popups/Item", "#Popups/Compare", "", "#Popups/Result",
                            "#Popups/Transcend"],
         "m_vDetailItem": ["#Popups/Item/Slot", "#Popups/Compare/Slot"],
+        "m_vItemTabList": ["#Tabs/B0", "#Tabs/B1", "#Tabs/B2", "#Tabs/B3", "#Tabs/B4"],
         "m_vItemTabSelectList": ["#Tabs/T0", "#Tabs/T1", "#Tabs/T2", "#Tabs/T3", "#Tabs/T4"],
         "m_vEquipSlot": ["#Slots/Weapon"], "m_vDetailInfoPositions": [[-330, 10, 0], [330, 10, 0]],
         "m_vInventoryObjects": [)" +
@@ -232,6 +233,7 @@ std::string ScreenJson()
     std::vector<std::string> vTabs;
     for (int i = 0; i < 5; ++i) {
         vTabs.push_back(Node("T" + std::to_string(i), {}, {}, false));
+        vTabs.push_back(Node("B" + std::to_string(i), {}));
     }
     return Node("Screen", {Comp("JQ_InventoryUI", strFields)},
                 {Node("Root", {}), Node("Tabs", {}, vTabs), Node("Slots", {}, {Node("Weapon", {})}),
@@ -776,6 +778,17 @@ TEST_F(InventoryPopupsTest, AnEquipSlotShowsItsGearAloneAndTheCharacterPopupTogg
     m_vScreen->OnShowOnlyDetailInfo();
     EXPECT_TRUE(Popup("Character")->IsActiveSelf());
     EXPECT_EQ(Popup("Character")->LocalPosition(), glm::vec3(330, 10, 0));
+
+    // The costume tab runs in the equip mode; there the toggle opens at the second position.
+    m_vScreen->OnShowDetailInfo();
+    m_vScreen->OnShowDetailInfo();
+    ASSERT_EQ(Popup("Character")->LocalPosition(), glm::vec3(-330, 10, 0));
+    m_vScreen->OnEquipTabSelect(m_vScreen->GetObject()->Find("Tabs/B4"));
+    ASSERT_EQ(m_vScreen->a_eInvenType(), JQ_InventoryUI::JQ_InventoryType::equip);
+    EXPECT_FALSE(Popup("Character")->IsActiveSelf()) << "a tab change closes it";
+    m_vScreen->OnShowDetailInfo();
+    EXPECT_TRUE(Popup("Character")->IsActiveSelf());
+    EXPECT_EQ(Popup("Character")->LocalPosition(), glm::vec3(330, 10, 0));
 }
 
 TEST_F(InventoryPopupsTest, TheSkillPopupShowsAWeaponsSkillNowAndAtItsTopLevel)
@@ -794,7 +807,9 @@ TEST_F(InventoryPopupsTest, TheSkillPopupShowsAWeaponsSkillNowAndAtItsTopLevel)
     Show(JQ_DetailInfoType::item, Gear(kSwordID), nullptr);
     EXPECT_FALSE(Shown("Skill")) << "no skill, no block";
 
-    m_vScreen->OnOpenSkillInfoPopup(vWeapon->a_vItemSkill());
+    auto vSlot = Part("Skill");
+    vSlot->AddComponent<JQ_ItemCtrl>()->a_vItem(vWeapon);
+    m_vDetail->OnSkillInfo(vSlot);
     EXPECT_TRUE(Popup("Skill")->IsActiveSelf());
     auto Read = [&](const std::string& strPath) {
         return Popup("Skill/" + strPath)->GetComponent<engine::Label>()->Text();
