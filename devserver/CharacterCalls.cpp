@@ -149,8 +149,7 @@ std::int64_t Rules::MakeCharacter(Account& account, int characterSlot, int categ
             }
         }
         if (!groups.empty()) {
-            const int group =
-                groups[std::uniform_int_distribution<std::size_t>(0, groups.size() - 1)(m_random)];
+            const int group = groups[static_cast<std::size_t>(m_draws.Next(static_cast<int>(groups.size())))];
             int position = 0;
             for (const auto& ext : m_charts.Sheet("JQ_ITEM_EXT_CHART").Items()) {
                 if (Charts::Int(ext, "iGroupID") == group) {

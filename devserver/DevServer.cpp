@@ -358,6 +358,15 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         m_rules.SetClock(parsed->Ticks());
         return ControlDone();
     }
+    if (verb == "seed") {
+        const auto* text = request.Param("n");
+        const auto seed = text ? engine::TryParseInt(*text) : std::nullopt;
+        if (!seed) {
+            return ControlError("seed needs n=N");
+        }
+        m_rules.SetSeed(*seed);
+        return ControlDone();
+    }
     if (verb == "patch-entry") {
         const auto* remote = request.Param("remote");
         const auto* local = request.Param("local");

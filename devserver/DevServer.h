@@ -48,6 +48,7 @@ struct ServerOptions {
 //                              with a broken list would send (the file R need not exist)
 //   clear                      every fault, added patch row and script off
 //   clock?now=yyyy-MM-dd HH:mm:ss
+//   seed?n=N                   every draw of the rules follows N (else the clock)
 //   worlds?count=N             the server list holds worlds 1 to N
 //   account (body)             adds or replaces an account: {"world", "id", "type",
 //                              "nickname", "device", "slot", "tables": {"2": [rows], ...},

@@ -117,20 +117,26 @@ Reply Rules::EquipItem(const CallContext& context)
 
 int Rules::ItemCoreLevel(const engine::Json& item, const engine::Json& itemRow)
 {
+    return CoreLevel(Charts::Int(itemRow, "iCoreLevel", 1), IntOf(item, "Grade"), IntOf(item, "Upgrade"),
+                     IntOf(item, "Reinforce"));
+}
+
+int Rules::CoreLevel(int rowLevel, int gradeNumber, int upgrade, int reinforceLevel) const
+{
     // The item's own core level: its row's, raised by its grade, upgrades and reinforce
     // level, the way the client works out the price it shows.
-    const int rowLevel = Charts::Int(itemRow, "iCoreLevel", 1);
-    const auto& grade = m_charts.Row("JQ_ITEM_GRADE_CHART", IntOf(item, "Grade") + 1);
+    const auto& grade = m_charts.Row("JQ_ITEM_GRADE_CHART", gradeNumber + 1);
     if (grade.IsEmpty()) {
-        return rowLevel;
+        // The client falls back on the lowest core level, whatever the row's.
+        return 1;
     }
-    const auto& reinforce = m_charts.Row("JQ_REINFORCE_CHART", IntOf(item, "Reinforce"));
+    const auto& reinforce = ReinforceRow(reinforceLevel);
     const float levelInc =
         reinforce.IsEmpty() ? 0.0f : static_cast<float>(Charts::Int(reinforce, "btLevelInc"));
     const float base = static_cast<float>(rowLevel) + static_cast<float>(Charts::Int(grade, "iCoreLevel"));
-    const float upgrade = static_cast<float>(IntOf(item, "Upgrade") - 1) *
-                          static_cast<float>(Charts::Number(grade, "fCoreINC"));
-    return static_cast<int>(base + upgrade + levelInc);
+    const float upgradeInc =
+        static_cast<float>(upgrade - 1) * static_cast<float>(Charts::Number(grade, "fCoreINC"));
+    return static_cast<int>(base + upgradeInc + levelInc);
 }
 
 Reply Rules::SellItems(const CallContext& context)

@@ -24,7 +24,10 @@ Reply Rules::LoadShop(const CallContext& context)
     reply.ResultRow(0);
     // Shop rows, the account's shop state, draws, daily entry costs and tabs; the
     // client refuses a reply without the shop rows' array.
-    reply.Table(ModeShopRows());
+    auto shopRows = ModeShopRows();
+    const auto packages = PackageShopRows();
+    shopRows.insert(shopRows.end(), packages.begin(), packages.end());
+    reply.Table(shopRows);
     reply.Table({});
     reply.Table(ModeShopDraws());
     reply.Table(DailyEntryCosts());

@@ -167,10 +167,9 @@ Reply Rules::MissionReward(const CallContext& context)
         if (itemIds.empty()) {
             return std::move(Reply().ResultRow(-1));
         }
-        std::discrete_distribution<std::size_t> draw(weights.begin(), weights.end());
         const int slot = IntOf(*character, "Slot Index", 3);
         for (int i = 0; i < value; ++i) {
-            if (auto item = NewItemRow(itemIds[draw(m_random)], slot, 1)) {
+            if (auto item = NewItemRow(itemIds[WeightedDraw(weights)], slot, 1)) {
                 account->Rows(4).Add(*item);
                 items.push_back(std::move(*item));
             }
@@ -178,9 +177,8 @@ Reply Rules::MissionReward(const CallContext& context)
     } else if (kind == kRewardHalcon || kind == kRewardRandomHalcon) {
         // A stone reward names its element by its group; a random one draws it.
         const int group = Charts::Int(chart, "iRewardGroupID");
-        const int element = kind == kRewardHalcon && group >= 0 && group < kHalconKinds
-                                ? group
-                                : std::uniform_int_distribution<int>(0, kHalconKinds - 1)(m_random);
+        const int element =
+            kind == kRewardHalcon && group >= 0 && group < kHalconKinds ? group : m_draws.Next(kHalconKinds);
         const int type = kFirstHalcon + element;
         SetResource(*account, type, ResourceCount(*account, type) + value, now);
         paidTypes.push_back(type);

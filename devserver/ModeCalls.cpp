@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
 
 #include "devserver/Ledger.h"
 #include "devserver/Refusals.h"
@@ -231,8 +230,8 @@ Reply Rules::PlayModeStageStart(const CallContext& context)
     std::vector<PveReward> rewards;
     for (const auto& draw : ModeShopDraws()) {
         if (IntOf(draw, "GambleGroupID") == 100000 + difficulty * 10 + element) {
-            const int count = std::uniform_int_distribution<int>(IntOf(draw, "CountMIN"),
-                                                                 IntOf(draw, "CountMAX"))(m_random);
+            const int lowest = IntOf(draw, "CountMIN");
+            const int count = m_draws.Next(lowest, std::max(lowest, IntOf(draw, "CountMAX")) + 1);
             rewards.push_back({kFirstStoneGoods + element, static_cast<std::int64_t>(count) * rate});
         }
     }

@@ -31,6 +31,23 @@ enum class InventoryLevelUpRefusal : int {
     OdinShort = -20,
 };
 
+// Growth, mix, advancement, transcendence and reinforce; the client shows its
+// connection box for each.
+enum class GrowthRefusal : int {
+    Unknown = -1,
+    RuleBroken = -2,
+    TooLittle = -3,
+};
+
+// An option change. A failed roll is no refusal: the odin and the material are spent.
+enum class OptionChangeRefusal : int {
+    RollFailed = -100,
+    NoChartRow = -101,
+    NoChange = -102,
+    OdinShort = -103,
+    UnknownItem = -30,
+};
+
 // The code of a refusal, as a reply's "Result" carries it.
 template <class E> constexpr int Code(E refusal)
 {

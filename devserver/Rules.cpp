@@ -1,5 +1,6 @@
 #include "devserver/Rules.h"
 
+#include <algorithm>
 #include <map>
 
 #include "devserver/Ledger.h"
@@ -82,6 +83,13 @@ Rules::Handler Rules::Find(const std::string& call)
         {"jq_gearset_change", &Rules::ChangeGearSet},
         {"jq_item_lock", &Rules::LockItem},
         {"jq_inven_levelup", &Rules::LevelUpInventory},
+        {"jq_item_grow", &Rules::GrowItem},
+        {"jq_item_grow_new", &Rules::GrowItem},
+        {"jq_item_mix", &Rules::MixItems},
+        {"jq_item_advance", &Rules::AdvanceItem},
+        {"jq_item_trans", &Rules::TranscendItem},
+        {"jq_reinforce", &Rules::ReinforceItem},
+        {"jq_option_trans", &Rules::ChangeItemOption},
         {"jq_mission_update", &Rules::UpdateMissions},
         {"jq_commit_update_mission", &Rules::CommitMissions},
         {"jq_mission_getreward", &Rules::MissionReward},
@@ -235,6 +243,36 @@ engine::Status Rules::SetWorldCount(int count)
         m_worlds.push_back(World{id, 1, 10});
     }
     return {};
+}
+
+void Rules::SetSeed(std::int32_t seed)
+{
+    const std::lock_guard lock(m_mutex);
+    m_draws = engine::Random(seed);
+}
+
+std::size_t Rules::WeightedDraw(const std::vector<double>& weights)
+{
+    double total = 0.0;
+    for (const double weight : weights) {
+        total += std::max(0.0, weight);
+    }
+    if (total <= 0.0) {
+        return static_cast<std::size_t>(m_draws.Next(static_cast<int>(weights.size())));
+    }
+    // Rounding may leave a sliver past the last weight: it falls to the last that counts.
+    double left = m_draws.NextDouble() * total;
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (weights[i] > 0.0) {
+            chosen = i;
+            left -= weights[i];
+            if (left < 0.0) {
+                break;
+            }
+        }
+    }
+    return chosen;
 }
 
 bool Rules::HasWorld(int id)

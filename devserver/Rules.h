@@ -6,7 +6,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "devserver/HttpServer.h"
 #include "devserver/Patch.h"
 #include "devserver/Reply.h"
+#include "engine/core/Random.h"
 #include "engine/core/Result.h"
 
 namespace devserver {
@@ -65,6 +65,9 @@ public:
     // Test controls.
     engine::Result<std::int64_t> PrepareAccount(const engine::Json& description);
     void SetClock(std::int64_t ticks);
+    // Every draw of the rules comes from one sequence made from seed, so that a test can
+    // repeat them on any build; without a seed they follow the clock.
+    void SetSeed(std::int32_t seed);
     engine::Status SetWorldCount(int count);
     bool HasWorld(int id);
     void AddPatchEntry(const std::string& remote, const std::string& local);
@@ -172,9 +175,27 @@ private:
     Reply ChangeGearSet(const CallContext& context);
     Reply LockItem(const CallContext& context);
     Reply LevelUpInventory(const CallContext& context);
+    // Item growth (GrowthCalls.cpp): growth by ten serials or by a list, mix,
+    // advancement, transcendence, reinforce and option change.
+    Reply GrowItem(const CallContext& context);
+    Reply MixItems(const CallContext& context);
+    Reply AdvanceItem(const CallContext& context);
+    Reply TranscendItem(const CallContext& context);
+    Reply ReinforceItem(const CallContext& context);
+    Reply ChangeItemOption(const CallContext& context);
+    // The reinforce row a level leads to, read by position (level 1 is the first row);
+    // an empty node below 1 or past the sheet.
+    const engine::Json& ReinforceRow(int level) const;
 
     // Store purchases (StoreCalls.cpp).
     Reply StorePurchase(const CallContext& context);
+    // The set-package rows of the shop load: one a grade on sale, "Rank" the grade.
+    std::vector<engine::Json> PackageShopRows() const;
+    // Grants the set package that the shop row, group and character's class name: the
+    // set's package rows at the package's grade, a drawn set for a pick package. None
+    // when no package fits.
+    std::optional<std::vector<engine::Json>> GrantSetPackage(const CallContext& context, Account& account,
+                                                             const engine::Json& character);
 
     // Play modes of the hub (ModeCalls.cpp): the day dungeon's and the tower's shop rows
     // and the day dungeon's entry costs for the shop load, the stage start of the day
@@ -204,8 +225,13 @@ private:
     Reply EachUploadRow(const CallContext& context, const std::function<bool(const engine::Json&)>& take);
     // Item rows of the charts' item for a slot, with a new GUID; none for an unknown item.
     std::optional<engine::Json> NewItemRow(int itemId, int slot, int grade);
+    // An index drawn with chances in proportion to weights (all equal when none is above
+    // 0); weights must not be empty.
+    std::size_t WeightedDraw(const std::vector<double>& weights);
     // The core level an item is priced by: its row's, with grade, upgrades and reinforce.
     int ItemCoreLevel(const engine::Json& item, const engine::Json& itemRow);
+    // The core level of a row's core level with a grade, upgrade level and reinforce level.
+    int CoreLevel(int rowLevel, int grade, int upgrade, int reinforce) const;
     // Makes the character of an empty slot: class slot + 1, its inventory, start gear
     // and skills, the ancient force of the item group of category and element (none
     // for category 0), and the account's start resources. Its serial, 0 without class.
@@ -251,7 +277,8 @@ private:
     std::map<std::int64_t, std::pair<int, std::vector<PveReward>>> m_pendingPveRewards;
     std::map<std::int64_t, engine::Json> m_missionEcho;
     std::map<std::string, Script> m_scripts;
-    std::mt19937 m_random{std::random_device{}()};
+    // Every draw of the rules, in a fixed order per call; the seed control remakes it.
+    engine::Random m_draws;
 };
 
 // The two-digit game database number of a world, as "TOKEN" carries it.

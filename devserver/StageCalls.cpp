@@ -126,12 +126,11 @@ Reply Rules::StageStart(const CallContext& context)
     const int drops = engine::TruncToInt(rate * Charts::Int(*stage, "iDropMAX"));
     const int lowest = Charts::Int(*stage, "iDropGradeMIN");
     const int highest = std::max(lowest, Charts::Int(*stage, "iDropGradeMAX"));
-    std::uniform_int_distribution<int> grade(lowest, highest);
     std::vector<engine::Json> grades;
     for (int time = 0; time < times; ++time) {
         for (int drop = 0; drop < drops; ++drop) {
-            grades.push_back(
-                Row({{"Time Index", engine::ToText(time)}, {"Item Grade", engine::ToText(grade(m_random))}}));
+            grades.push_back(Row({{"Time Index", engine::ToText(time)},
+                                  {"Item Grade", engine::ToText(m_draws.Next(lowest, highest + 1))}}));
         }
     }
     SaveAccounts();

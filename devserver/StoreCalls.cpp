@@ -3,6 +3,10 @@
 // same receipt sent again (the client resends a pending purchase after a quit) gets
 // the first answer again and nothing more.
 
+#include <algorithm>
+#include <iterator>
+#include <map>
+
 #include "devserver/Ledger.h"
 #include "devserver/Refusals.h"
 #include "devserver/Rules.h"
@@ -13,8 +17,85 @@ namespace {
 
 constexpr int kItemTable = 4;
 constexpr int kSlotCount = 3;
+constexpr const char* kPackageChart = "JQ_CHEMI_PACKAGE";
+// The shop tab of set packages, as the shop rows carry it (the tab number + 1).
+constexpr int kPackageTabIndex = 202;
+constexpr int kFirstPackageShopId = 301000;
+constexpr int kCashPrice = 2;
 
 } // namespace
+
+std::vector<engine::Json> Rules::PackageShopRows() const
+{
+    // One row a grade on sale, priced by the first package of that grade.
+    std::map<int, int> prices;
+    for (const auto& row : m_charts.Sheet(kPackageChart).Items()) {
+        prices.try_emplace(Charts::Int(row, "iGrade"), Charts::Int(row, "iPrice"));
+    }
+    std::vector<engine::Json> rows;
+    for (const auto& [grade, price] : prices) {
+        rows.push_back(Row({{"ID", engine::ToText(kFirstPackageShopId + grade)},
+                            {"TabIndex", engine::ToText(kPackageTabIndex)},
+                            {"IAP SKU", "set_package_grade_" + engine::ToText(grade)},
+                            {"Name", "text_key_ui_chemi_set_package"},
+                            {"Count", "1"},
+                            {"PriceType", engine::ToText(kCashPrice)},
+                            {"PriceValue", engine::ToText(price)},
+                            {"Rank", engine::ToText(grade)},
+                            {"Enable", "1"}}));
+    }
+    return rows;
+}
+
+std::optional<std::vector<engine::Json>> Rules::GrantSetPackage(const CallContext& context, Account& account,
+                                                                const engine::Json& character)
+{
+    // The shop row names the grade; the group and the character's class the package.
+    const std::int64_t shopId = context.Long("iShopID").value_or(0);
+    std::optional<int> rank;
+    for (const auto& row : PackageShopRows()) {
+        if (LongOf(row, "ID") == shopId) {
+            rank = IntOf(row, "Rank");
+        }
+    }
+    const int group = static_cast<int>(context.Long("iSetGroup").value_or(0));
+    const engine::Json* package = nullptr;
+    for (const auto& row : m_charts.Sheet(kPackageChart).Items()) {
+        if (package == nullptr && rank && Charts::Int(row, "iGroupID") == group &&
+            Charts::Int(row, "iClass") == IntOf(character, "Class ID") &&
+            Charts::Int(row, "iGrade") == *rank) {
+            package = &row;
+        }
+    }
+    if (package == nullptr) {
+        return std::nullopt;
+    }
+    // The package rows of the group, by set, in equip-part order.
+    std::map<int, std::vector<std::pair<int, int>>> sets;
+    for (const auto& row : m_charts.Sheet("JQ_ITEM_CHART").Items()) {
+        if (Charts::Int(row, "iSetGroup") == group && Charts::Int(row, "btBook") == 0 &&
+            Charts::Int(row, "btType") == 0) {
+            sets[Charts::Int(row, "btSetID")].emplace_back(Charts::Int(row, "btEquipPartID"),
+                                                           Charts::Int(row, "iID"));
+        }
+    }
+    int set = static_cast<int>(context.Long("btSetID").value_or(0));
+    if (Charts::Int(*package, "btGameble") == 1 && !sets.empty()) {
+        // A pick package draws the set it gives.
+        set = std::next(sets.begin(), m_draws.Next(static_cast<int>(sets.size())))->first;
+    }
+    auto rows = sets[set];
+    std::sort(rows.begin(), rows.end());
+    const int slot = IntOf(character, "Slot Index", kSlotCount);
+    std::vector<engine::Json> items;
+    for (const auto& [part, itemId] : rows) {
+        if (auto item = NewItemRow(itemId, slot, Charts::Int(*package, "iGrade"))) {
+            account.Rows(kItemTable).Add(*item);
+            items.push_back(std::move(*item));
+        }
+    }
+    return items;
+}
 
 Reply Rules::StorePurchase(const CallContext& context)
 {
@@ -54,33 +135,12 @@ Reply Rules::StorePurchase(const CallContext& context)
 
     Reply reply;
     if (setPackage) {
-        // The package row of the set: the one the shop id names, else the set's first.
-        const int group = static_cast<int>(context.Long("iSetGroup").value_or(0));
-        const int set = static_cast<int>(context.Long("btSetID").value_or(0));
-        const engine::Json* package = nullptr;
-        for (const auto& row : m_charts.Sheet("JQ_CHEMI_PACKAGE").Items()) {
-            if (Charts::Int(row, "iGroupID") == group &&
-                (package == nullptr || Charts::Int(row, "iID") == context.Long("iShopID").value_or(0))) {
-                package = &row;
-            }
-        }
-        if (package == nullptr) {
+        const auto items = GrantSetPackage(context, *account, *character);
+        if (!items) {
             return std::move(Reply().ResultRow(-1));
         }
-        const int slot = IntOf(*character, "Slot Index", kSlotCount);
-        std::vector<engine::Json> items;
-        for (const auto& row : m_charts.Sheet("JQ_ITEM_CHART").Items()) {
-            if (Charts::Int(row, "iSetGroup") != group || Charts::Int(row, "btSetID") != set ||
-                Charts::Int(row, "btType") != 0) {
-                continue;
-            }
-            if (auto item = NewItemRow(Charts::Int(row, "iID"), slot, Charts::Int(*package, "iGrade"))) {
-                account->Rows(kItemTable).Add(*item);
-                items.push_back(std::move(*item));
-            }
-        }
         reply.ResultRow(0);
-        reply.Table(items);
+        reply.Table(*items);
     } else {
         // The stand-in keeps no shop rows, so a shop-row purchase grants no goods; it
         // is still taken once, so that the client closes it.

@@ -432,6 +432,11 @@ def item_tables():
                         item = group * 100 + set_id * 10 + part
                         items.append(item_row(item, category, cls, part, element, group, set_id, True))
                         add_ext(group, item, 10)
+                # what a set package grants: the same ten parts outside the collection
+                for set_id in range(2):
+                    for part in PARTS:
+                        item = group * 100 + 50 + set_id * 10 + part
+                        items.append(item_row(item, category, cls, part, element, group, set_id, False))
 
     # element lines of each class's chemistry take their basic values from these
     for cls in CLASSES:

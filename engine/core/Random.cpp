@@ -22,8 +22,19 @@ constexpr std::int32_t Sub(std::int32_t a, std::int32_t b)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
 
+std::optional<std::int32_t>& TestSeed()
+{
+    static std::optional<std::int32_t> seed;
+    return seed;
+}
+
 std::int32_t ClockSeed()
 {
+    if (auto& seed = TestSeed()) {
+        const std::int32_t next = *seed;
+        *seed = Add(next, 1);
+        return next;
+    }
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(ticks));
 }
@@ -31,6 +42,11 @@ std::int32_t ClockSeed()
 } // namespace
 
 Random::Random() : Random(ClockSeed()) {}
+
+void Random::SetTestSeed(std::optional<std::int32_t> seed)
+{
+    TestSeed() = seed;
+}
 
 Random::Random(std::int32_t seed)
 {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace engine {
 
@@ -13,7 +14,7 @@ namespace engine {
 // to their range, and all arithmetic wraps at 32 bits.
 class Random {
 public:
-    // Seeded from the clock.
+    // Seeded from the clock, or from the test seed while one is set.
     Random();
     explicit Random(std::int32_t seed);
 
@@ -30,6 +31,11 @@ public:
     float NextFloat();
     // min <= x < max (x == min when the two are equal).
     float Range(float min, float max);
+
+    // A test hook: while set, clock-seeded generators take seed, seed + 1, ... in the
+    // order they are made, so draws that normally vary from run to run repeat. None
+    // returns to the clock.
+    static void SetTestSeed(std::optional<std::int32_t> seed);
 
 private:
     double Step();

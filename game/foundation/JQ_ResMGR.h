@@ -432,9 +432,11 @@ private:
     int m_iCheckDailyExplanation = 0;
     int m_iCheckArenaExplanation = 0;
     int m_iCheckGuildExplanation = 0;
-    std::uint8_t m_btReinforce_Normal = 1;
-    std::uint8_t m_btReinforce_Premium = 1;
-    std::uint8_t m_btReinforce_Back = 1;
+    // 0 until the player ticks the box's do-not-see-again mark: the first full save writes
+    // these, so starting at 1 would skip every reinforce question on a fresh install.
+    std::uint8_t m_btReinforce_Normal = 0;
+    std::uint8_t m_btReinforce_Premium = 0;
+    std::uint8_t m_btReinforce_Back = 0;
     JQ_FeedbackFlag m_eFeedbackFlag{0};
     engine::DateTime m_dtFeedbackAfterWardsSec = engine::DateTime::MinValue();
     int m_iFeedbackStageClear3_7 = 0;

@@ -257,7 +257,7 @@ public:
     // ---- end equipping ----
 
     // ---- Detail, result and skill popups ----
-    // Hides the screen's menus while a result popup shows; false shows them again.
+    // Hides the screen's menus under a reward or purchase popup; false shows them again.
     void HideMenu(bool bActive);
     // Shows or hides the character, item and compare popups together.
     void SetActiveAllDetailPopup(bool bActive);

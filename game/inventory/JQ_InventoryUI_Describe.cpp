@@ -40,7 +40,7 @@ ENGINE_DESCRIBE(JQ_InventoryUI,
     METHOD(OnInvenLevelupAPI), METHOD(OnInvenLevelupAPIComplete), METHOD(OnGrowItem), METHOD(OnGrowCloak),
     METHOD(OnMixItem), METHOD(OnAdvancement), METHOD(OnTranscend), METHOD(OnReinforce),
     METHOD(OnClickOptionChange), METHOD(OnClickPickItem), METHOD(ReceiveOptionChangeResult),
-    METHOD(OnInventoryMessage), METHOD(DoOrganizeMaterialsClose),
+    METHOD(OnInventoryMessage), METHOD(TryOrganizeMaterialsOpen), METHOD(DoOrganizeMaterialsClose),
     // Costume tab
     METHOD(CostumeSelectNotify), METHOD(OnCostumeDetailInfo), METHOD(ElementSelectNotify),
     METHOD(StatSelectNotify), METHOD(CostumeSellSelctNotify), METHOD(DoCostumeSellPopup),

@@ -616,7 +616,7 @@ void JQ_ItemCtrl::OnItemClick()
     switch (m_eUIType) {
     case JQ_EventUIType::none:
         if (auto vAtlas = JQ_UIBase::a_vCurrentUI().As<JQ_ItemAtlasUI>()) {
-            vAtlas->OnClickEquipItem(SelfAs<JQ_ItemCtrl>());
+            vAtlas->OnClickEquipItem(SelfAs<JQ_ItemCtrl>(), nullptr);
         }
         return;
     case JQ_EventUIType::itemlist:

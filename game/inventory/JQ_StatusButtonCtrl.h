@@ -27,7 +27,14 @@ public:
 
     // The row's text becomes the localized text of the key.
     void ResetText(const std::string& strKey);
-    // A selection row's press: hands the choice to the collection screen.
+    void ResetLabel(const std::string& strFormat);
+    // The localized format of the key with iIndex as its only argument.
+    void ResetFormatLabel(const std::string& strFormat, int iIndex);
+
+    // A status row's press: the collection screen takes the value and refreshes its titles.
+    void Onclick();
+    // A selection row's press: hands the choice to the collection screen, then closes the
+    // popup that made the row. On another screen nothing happens.
     void OnClickCategoryGroupSet();
 
 private:

@@ -495,7 +495,7 @@ engine::Status StepReader::Server()
     m_step.kind = StepKind::Server;
     if (m_args.empty() || m_args[0].kind != Token::Kind::Word) {
         return engine::Failure(
-            "server fault|clock|worlds|account|script|patch-entry|clear|socket|hits|announce ...");
+            "server fault|clock|seed|worlds|account|script|patch-entry|clear|socket|hits|announce ...");
     }
     const std::string verb = m_args[0].text;
     m_step.text = verb;
@@ -537,7 +537,7 @@ engine::Status StepReader::Server()
         }
         return {};
     }
-    if (verb == "clock" || verb == "worlds" || verb == "account") {
+    if (verb == "clock" || verb == "seed" || verb == "worlds" || verb == "account") {
         if (auto counted = Count(2, 2); !counted) {
             return counted;
         }
@@ -545,12 +545,12 @@ engine::Status StepReader::Server()
         if (!given) {
             return engine::Failure(given.Error());
         }
-        if (verb == "worlds") {
+        if (verb == "worlds" || verb == "seed") {
             int count = 0;
             if (auto number = WholeNumber(1, count); !number) {
                 return number;
             }
-            m_step.fields = {{"count", given.Value()}};
+            m_step.fields = {{verb == "seed" ? "n" : "count", given.Value()}};
         } else if (verb == "clock") {
             m_step.fields = {{"now", given.Value()}};
         } else {

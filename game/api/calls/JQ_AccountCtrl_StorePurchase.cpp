@@ -24,6 +24,7 @@
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/data/model/JQ_ItemOptionBase.h"
 #include "game/foundation/JQ_JSONCtrl.h"
+#include "game/inventory/JQ_ItemAtlasUI.h"
 #include "game/inventory/JQ_ShiftItemMGR.h"
 #include "game/missions/JQ_MissionMGR.h"
 #include "game/shop/JQ_IAPPurchaseMGR.h"
@@ -202,12 +203,16 @@ void JQ_AccountCtrl::OnAPI_SETITEM(engine::Shared<engine::Json> vRESULT, bool bE
     }
     auto vMissionMGR = JQ_MissionMGR::a_inst();
     auto vShiftMGR = JQ_ShiftItemMGR::a_inst();
+    Shared<JQ_GearItem> vFirstGear;
     for (const auto& vRow : vTree["table1"].Items()) {
         auto vITEM = MakeGrantedItem(vRow);
         if (!vITEM) {
             // The rows before stay added; the purchase still counts as granted.
             m_eSTEP = STEP::Completed;
             return;
+        }
+        if (!vFirstGear) {
+            vFirstGear = vITEM.As<JQ_GearItem>();
         }
         vCHAR->AddITEM(vITEM, true);
         if (vMissionMGR) {
@@ -219,6 +224,10 @@ void JQ_AccountCtrl::OnAPI_SETITEM(engine::Shared<engine::Json> vRESULT, bool bE
     }
     if (vMissionMGR) {
         vMissionMGR->ProgressMission();
+    }
+    // The collection that sold the package shows what it granted.
+    if (auto vAtlas = JQ_UIBase::a_vCurrentUI().As<JQ_ItemAtlasUI>(); vAtlas && vFirstGear) {
+        vAtlas->OnAPIComplete(vFirstGear);
     }
     m_eSTEP = STEP::Completed;
 }

@@ -55,8 +55,9 @@ namespace fs = std::filesystem;
 
 constexpr int kWorld = 1;
 constexpr int kStageID = 10100;
-// A set of the item collection the packed charts hold: its shop row and set.
-constexpr int kSetShopID = 2;
+// A set of the item collection the packed charts hold: its shop row (the stand-in's
+// row of grade 6 packages) and set.
+constexpr int kSetShopID = 301006;
 constexpr int kSetGroup = 146;
 // Real requests take real time; frames keep going while they travel.
 constexpr int kFrames = 4000;

@@ -11,6 +11,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 #include "engine/core/NumberText.h"
+#include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/device/Settings.h"
 #include "engine/io/DataFile.h"
@@ -85,11 +86,19 @@ protected:
                                                       {"iSetGroup", group}, {"btBook", "1"},
                                                       {"btSetID", set},     {"btType", type}};
         };
-        charts.Set("JQ_ITEM_CHART",
-                   Packed({item("14600", "0", "146", "0", "0"), item("14601", "1", "146", "0", "0"),
-                           item("14607", "7", "146", "0", "0"), item("14610", "0", "146", "1", "0"),
-                           item("1100", "0", "0", "0", "0"), item("1101", "1", "0", "0", "0"),
-                           item("9001", "0", "0", "0", "1")}));
+        // What a set package grants: the set's rows outside the collection.
+        auto packaged = [&](std::string id, std::string part, std::string set) {
+            auto row = item(std::move(id), std::move(part), "146", std::move(set), "0");
+            row["btBook"] = "0";
+            return row;
+        };
+        charts.Set(
+            "JQ_ITEM_CHART",
+            Packed({item("14600", "0", "146", "0", "0"), item("14601", "1", "146", "0", "0"),
+                    item("14607", "7", "146", "0", "0"), item("14610", "0", "146", "1", "0"),
+                    packaged("14657", "7", "0"), packaged("14650", "0", "0"), packaged("14651", "1", "0"),
+                    packaged("14660", "0", "1"), item("1100", "0", "0", "0", "0"),
+                    item("1101", "1", "0", "0", "0"), item("9001", "0", "0", "0", "1")}));
         charts.Set("JQ_ITEM_EXT_CHART",
                    Packed({{{"iID", "1"}, {"iGroupID", "201"}, {"iItemID", "1100"}, {"iRate", "10"}},
                            {{"iID", "2"}, {"iGroupID", "201"}, {"iItemID", "1101"}, {"iRate", "10"}},
@@ -136,8 +145,21 @@ protected:
         charts.Set("JQ_LEVEL_CHART", Packed({{{"iID", "1"}, {"lEXP", "100"}},
                                              {{"iID", "2"}, {"lEXP", "260"}},
                                              {{"iID", "3"}, {"lEXP", "470"}}}));
-        charts.Set("JQ_CHEMI_PACKAGE", Packed({{{"iID", "1"}, {"iGroupID", "146"}, {"iGrade", "5"}},
-                                               {{"iID", "2"}, {"iGroupID", "146"}, {"iGrade", "6"}}}));
+        charts.Set(
+            "JQ_CHEMI_PACKAGE",
+            Packed(
+                {{{"iID", "1"},
+                  {"iGroupID", "146"},
+                  {"iClass", "1"},
+                  {"btGameble", "1"},
+                  {"iGrade", "5"},
+                  {"iPrice", "30000"}},
+                 {{"iID", "2"}, {"iGroupID", "146"}, {"iClass", "1"}, {"iGrade", "6"}, {"iPrice", "60000"}},
+                 {{"iID", "3"},
+                  {"iGroupID", "146"},
+                  {"iClass", "2"},
+                  {"iGrade", "6"},
+                  {"iPrice", "60000"}}}));
         const fs::path package = m_root / "package";
         ASSERT_TRUE(engine::SaveDataFile(package / "Charts/jq_rules_chart.vorp", "jq_rules_chart.vorp",
                                          engine::Settings::DataFileSalt(), charts)
@@ -574,13 +596,13 @@ TEST_F(GameRulesTest, ScriptedRepliesAnswerACallTheAskedNumberOfTimes)
 {
     const std::string body =
         R"({"result": "0", "table0": [{"Result": "0"}], "table2": [{"GUID": "7", "Grade": "4"}]})";
-    ASSERT_EQ(m_server->Get("/control/script?call=jq_item_grow&times=2", body).status, 200);
+    ASSERT_EQ(m_server->Get("/control/script?call=jq_costume_grow&times=2", body).status, 200);
     for (int i = 0; i < 2; ++i) {
-        auto reply = Account("jq_item_grow", {{"lBaseSerialNo", "7"}});
+        auto reply = Account("jq_costume_grow", {{"lBaseSerialNo", "7"}});
         EXPECT_EQ(ResultOf(reply), "0");
         EXPECT_EQ(Field(reply, 2, 0, "Grade"), "4");
     }
-    EXPECT_EQ(m_server->Get("/world1/jq_item_grow.html?TOKEN=01").status, 404) << "used up";
+    EXPECT_EQ(m_server->Get("/world1/jq_costume_grow.html?TOKEN=01").status, 404) << "used up";
 
     // A script stands in for a call the rules answer, until it is cleared.
     ASSERT_EQ(m_server
@@ -592,7 +614,7 @@ TEST_F(GameRulesTest, ScriptedRepliesAnswerACallTheAskedNumberOfTimes)
     EXPECT_EQ(Field(Call("jq_load_buff", {{"lAccountNo", m_serial}}), 0, 0, "BuffID"), "2");
     ASSERT_EQ(m_server->Get("/control/clear").status, 200);
     EXPECT_EQ(Call("jq_load_buff", {{"lAccountNo", m_serial}})["table0"].Count(), 0u);
-    EXPECT_EQ(m_server->Get("/control/script?call=jq_item_grow", "[1]").status, 400);
+    EXPECT_EQ(m_server->Get("/control/script?call=jq_costume_grow", "[1]").status, 400);
 }
 
 TEST_F(GameRulesTest, BuffsRunOutOnTheServerClock)
@@ -660,6 +682,10 @@ TEST_F(GameRulesTest, StageStartsChargeAndRollResultsGradeAndCount)
                                           {"iDPCost", "0"},
                                           {"btTutorial", "0"}});
     };
+    // The drop grades are the seed's draws, in order.
+    const int seed = 5;
+    ASSERT_EQ(m_server->Get("/control/seed?n=" + std::to_string(seed)).status, 200);
+    engine::Random draws(seed);
     auto started = start("10100");
     ASSERT_EQ(Field(started, 0, 0, "Result"), "0");
     EXPECT_EQ(Field(started, 0, 0, "lEXP"), "0");
@@ -669,6 +695,7 @@ TEST_F(GameRulesTest, StageStartsChargeAndRollResultsGradeAndCount)
         const int grade = std::stoi(Field(started, 2, i, "Item Grade"));
         EXPECT_GE(grade, 1);
         EXPECT_LE(grade, 2);
+        EXPECT_EQ(grade, draws.Next(1, 3)) << i;
     }
     EXPECT_EQ(Field(started, 3, 0, "Used Item Boost"), "0") << "no boost held";
     bool charged = false;
@@ -869,7 +896,7 @@ TEST_F(GameRulesTest, GrantsAStoreOrderOnceWhateverItsResends)
     auto receipt = [](const std::string& order) { return "desktop-token-" + order; };
     auto package = [&](const std::string& txid, const std::string& store) {
         return Call("jq_chemi_package", {{"lCharNo", character},
-                                         {"iShopID", "2"},
+                                         {"iShopID", "301006"},
                                          {"iSetGroup", "146"},
                                          {"btSetID", "0"},
                                          {"strSKU", "set_146"},
@@ -880,8 +907,9 @@ TEST_F(GameRulesTest, GrantsAStoreOrderOnceWhateverItsResends)
     const auto itemsBefore = TableOf(Data(), 4).size();
     auto granted = package("set_146", receipt("order-1"));
     ASSERT_EQ(Field(granted, 0, 0, "Result"), "0");
-    ASSERT_EQ(granted["table1"].Count(), 3u) << "every gear item of the set, jewels included";
-    EXPECT_EQ(Field(granted, 1, 0, "Item ID"), "14600");
+    ASSERT_EQ(granted["table1"].Count(), 3u) << "every package row of the set, jewels included";
+    EXPECT_EQ(Field(granted, 1, 0, "Item ID"), "14650");
+    EXPECT_EQ(Field(granted, 1, 2, "Item ID"), "14657") << "in equip-part order";
     EXPECT_EQ(Field(granted, 1, 0, "Grade"), "6");
     // The resend after a quit carries another transaction text but the same receipt.
     auto again = package("store-product-id", receipt("order-1"));
@@ -928,6 +956,52 @@ TEST_F(GameRulesTest, GrantsAStoreOrderOnceWhateverItsResends)
                                   {"iShopID", "100"},
                                   {"strReceipt", receipt("order-2")}});
     EXPECT_EQ(Field(stolen, 0, 0, "Result"), "-201");
+}
+
+TEST_F(GameRulesTest, SetPackagesAreSoldByGradeAndAPickPackageDrawsItsSet)
+{
+    const std::string character = Create(0, 4, 0);
+    // One shop row a grade on sale, "Rank" the grade, priced in cash.
+    std::map<std::string, std::string> prices;
+    const auto shop = Account("jq_load_shop", {{"btPlatform", "2"}});
+    for (std::size_t row = 0; row < shop["table1"].Count(); ++row) {
+        if (Field(shop, 1, row, "TabIndex") == "202") {
+            EXPECT_EQ(Field(shop, 1, row, "PriceType"), "2");
+            EXPECT_FALSE(Field(shop, 1, row, "IAP SKU").empty());
+            prices[Field(shop, 1, row, "Rank") + " " + Field(shop, 1, row, "ID")] =
+                Field(shop, 1, row, "PriceValue");
+        }
+    }
+    EXPECT_EQ(prices, (std::map<std::string, std::string>{{"5 301005", "30000"}, {"6 301006", "60000"}}));
+
+    auto buy = [&](const std::string& shopId, const std::string& order) {
+        return Call("jq_chemi_package", {{"lCharNo", character},
+                                         {"iShopID", shopId},
+                                         {"iSetGroup", "146"},
+                                         {"btSetID", "0"},
+                                         {"strReceipt", order}});
+    };
+    // The grade-5 package picks its set: the seed's first draw of two.
+    const int seed = 7;
+    engine::Random draws(seed);
+    const std::string drawnSet = draws.Next(2) == 0 ? "14650" : "14660";
+    ASSERT_EQ(m_server->Get("/control/seed?n=" + std::to_string(seed)).status, 200);
+    const auto picked = buy("301005", "order-pick");
+    ASSERT_EQ(Field(picked, 0, 0, "Result"), "0");
+    EXPECT_EQ(Field(picked, 1, 0, "Item ID"), drawnSet);
+    EXPECT_EQ(Field(picked, 1, 0, "Grade"), "5");
+
+    // The group sells its grade-5 package to the first class only.
+    const std::string secondClass = Create(1, 4, 0);
+    const auto itemsBefore = TableOf(Data(), 4).size();
+    EXPECT_EQ(Field(buy("999", "order-unknown"), 0, 0, "Result"), "-1") << "no shop row";
+    const auto otherClass = Call("jq_chemi_package", {{"lCharNo", secondClass},
+                                                      {"iShopID", "301005"},
+                                                      {"iSetGroup", "146"},
+                                                      {"btSetID", "0"},
+                                                      {"strReceipt", "order-other-class"}});
+    EXPECT_EQ(Field(otherClass, 0, 0, "Result"), "-1") << "no package of that class and grade";
+    EXPECT_EQ(TableOf(Data(), 4).size(), itemsBefore);
 }
 
 TEST_F(GameRulesTest, ASerialCheckedResendIsAnsweredOnceAndOutOfOrderNumbersAreRefused)

@@ -90,7 +90,7 @@ TEST_F(ConfigTest, AFullSaveWritesEveryKeyInOrderAndTheNextRunReadsThemBack)
     vResMGR->a_iSubjugateAutoUsePotionState(3);
     vResMGR->a_SubjugateAutoUsePotion(12.5);
     vResMGR->a_eArenaPremiumType(JQ_ShopPriceType::ziro);
-    vResMGR->a_btReinforce_Back(0);
+    vResMGR->a_btReinforce_Back(1);
     const auto dtLater = engine::DateTime::FromParts(2026, 5, 4, 3, 2, 1).value();
     vResMGR->a_dtFeedbackAfterWardsSec(dtLater);
     vResMGR->a_iFeedbackStageClear3_7(1);
@@ -149,8 +149,8 @@ TEST_F(ConfigTest, AFullSaveWritesEveryKeyInOrderAndTheNextRunReadsThemBack)
     EXPECT_EQ(vNext->a_iSubjugateAutoUsePotionState(), 3);
     EXPECT_DOUBLE_EQ(vNext->a_SubjugateAutoUsePotion(), 12.5);
     EXPECT_EQ(vNext->a_eArenaPremiumType(), JQ_ShopPriceType::ziro);
-    EXPECT_EQ(vNext->a_btReinforce_Back(), 0);
-    EXPECT_EQ(vNext->a_btReinforce_Normal(), 1);
+    EXPECT_EQ(vNext->a_btReinforce_Back(), 1);
+    EXPECT_EQ(vNext->a_btReinforce_Normal(), 0) << "a fresh install asks the reinforce question";
     EXPECT_EQ(vNext->a_dtFeedbackAfterWardsSec(), dtLater);
     EXPECT_EQ(vNext->a_iGameSoundVolume(), 40);
     EXPECT_EQ(vNext->a_iSuppressionAutoSellCode(), 3);
@@ -290,12 +290,12 @@ TEST_F(ConfigTest, KeySaversWaitForTheFirstFullSaveAndKeepUnknownKeys)
 {
     auto vResMGR = ResMGR();
     vResMGR->Initialize();
-    vResMGR->SaveReinforceInfo(JQ_ReinforceCostType::normal, 0);
+    vResMGR->SaveReinforceInfo(JQ_ReinforceCostType::normal, 1);
     vResMGR->a_CheckKayaExplanation(true);
     vResMGR->SaveCheckExplanation(JQ_ExplanatinTYPE::Kaya);
     vResMGR->SaveSuppresionAutoSellCode(4);
     EXPECT_FALSE(engine::FileExists(ConfigPath())) << "no saver creates the file";
-    EXPECT_EQ(vResMGR->a_btReinforce_Normal(), 1) << "nor changes the reinforce field without it";
+    EXPECT_EQ(vResMGR->a_btReinforce_Normal(), 0) << "nor changes the reinforce field without it";
     EXPECT_EQ(vResMGR->a_iSuppressionAutoSellCode(), 4) << "the sell code is kept in memory all the same";
 
     vResMGR->SaveLocalConfig(JQ_ResMGR::a_iBundleVersion());
@@ -305,13 +305,13 @@ TEST_F(ConfigTest, KeySaversWaitForTheFirstFullSaveAndKeepUnknownKeys)
     JQ_JSONCtrl::SetData(vData, "msg_guide_intro", "1");
     ASSERT_TRUE(JQ_JSONCtrl::SaveToFile(ConfigPath(), vData));
 
-    vResMGR->SaveReinforceInfo(JQ_ReinforceCostType::premium, 0);
-    EXPECT_EQ(vResMGR->a_btReinforce_Premium(), 0);
+    vResMGR->SaveReinforceInfo(JQ_ReinforceCostType::premium, 1);
+    EXPECT_EQ(vResMGR->a_btReinforce_Premium(), 1);
     vResMGR->SaveBattleFieldAutoUsePotionValue(45);
     vResMGR->a_iSuppressionAutoSellCode(7);
     vResMGR->SaveSuppresionAutoSellCode(7);
     vData = ReadBack();
-    EXPECT_EQ(Stored(vData, "Reinforce_Premium"), "0");
+    EXPECT_EQ(Stored(vData, "Reinforce_Premium"), "1");
     EXPECT_EQ(Stored(vData, "BattleAutoUsePotion"), "45");
     EXPECT_EQ(Stored(vData, "AutoSellCode"), "4") << "the code in memory already: nothing written";
 

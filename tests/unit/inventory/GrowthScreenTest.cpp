@@ -132,6 +132,8 @@ class JQ_GrowTestPanel : public JQ_GrowItemCtrl {
     ENGINE_CLASS(JQ_GrowTestPanel, JQ_GrowItemCtrl)
 public:
     void SetPreview(Shared<JQ_GearItem> vItem) { m_vVirtualItem = std::move(vItem); }
+    // The targets here have no chart row, which the panel's own setter refuses.
+    void SetItem(Shared<JQ_GearItem> vItem) { m_vItem = std::move(vItem); }
 };
 
 class JQ_AdvancementTestPanel : public JQ_AdvancementItemCtrl {
@@ -249,6 +251,7 @@ protected:
         // The mode's list build ends first; the materials then join the list.
         Frames(5);
         m_vGrow->SetPreview(Gear(kTargetGUID, Grade::rare, 5));
+        m_vGrow->SetItem(vTarget->a_vItem().As<JQ_GearItem>());
         std::vector<Ref<JQ_ItemCtrl>> vPicked;
         for (int i = 0; i < iCount; ++i) {
             vPicked.push_back(Slot(Gear(i + 1, eMaterialGrade, 1)));
