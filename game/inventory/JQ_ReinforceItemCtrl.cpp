@@ -4,7 +4,6 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
-#include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
@@ -568,7 +567,6 @@ void JQ_ReinforceItemCtrl::OnFrame()
     m_fHiddenTime = 0.0f;
     auto vData = JQ_ReinforceData::GetData(m_vItem->a_iReinforce());
     const auto& vCamera = vUI ? vUI->a_vUICamera() : Ref<engine::InputCamera>();
-    engine::Log::Trace("RVDEBUG", std::string("try row=") + (vData ? "y" : "n") + " cam=" + (vCamera ? "y" : "n") + " on=" + (vCamera && vCamera->IsActiveAndEnabled() ? "y" : "n"));
     if (vData && vCamera && vCamera->IsActiveAndEnabled()) {
         ShowHiddenEffect(vData);
     }
@@ -588,8 +586,6 @@ void JQ_ReinforceItemCtrl::ShowHiddenEffect(const Shared<JQ_ReinforceData>& vDat
     } else if (iChance > oLimits->second) {
         iChance = oLimits->second;
     }
-    engine::Log::Trace("RVDEBUG", "roll " + std::to_string(iRoll) + " chance " + std::to_string(iChance) + " movers " + std::to_string(m_vHiddenMovers.size()));
-    iChance = 100; // RVDEBUG
     if (iRoll >= iChance || m_vHiddenMovers.empty()) {
         return;
     }
@@ -600,7 +596,6 @@ void JQ_ReinforceItemCtrl::ShowHiddenEffect(const Shared<JQ_ReinforceData>& vDat
     }
     vMover->GetObject()->SetActive(true);
     vMover->PlayForward();
-    engine::Log::Trace("RVDEBUG", std::string("played self=") + (vMover->GetObject()->IsActiveSelf() ? "y" : "n") + " tw=" + (vMover->IsEnabled() ? "y" : "n") + " name=" + vMover->GetObject()->Name());
     if (auto vSound = vMover->GetObject()->GetComponent<engine::AudioSource>()) {
         vSound->Play();
     }
