@@ -255,7 +255,8 @@ protected:
     // A grid slot showing the gear, listed on the screen.
     Ref<JQ_ItemCtrl> Slot(const Shared<JQ_GearItem>& vGear)
     {
-        auto vSlot = solvane::testing::SpawnTemplate("Prefabs/Test/equip_sell_slot")->GetComponent<JQ_ItemCtrl>();
+        auto vSlot =
+            solvane::testing::SpawnTemplate("Prefabs/Test/equip_sell_slot")->GetComponent<JQ_ItemCtrl>();
         vSlot->a_vItem(vGear);
         m_vScreen->a_vTabItemList().push_back(vSlot);
         return vSlot;
