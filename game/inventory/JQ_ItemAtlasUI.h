@@ -173,8 +173,8 @@ public:
 
     // ---- Item panel and item list ----
     void ActiveDefaultMenu(bool bActive);
-    // Opens the panel on the slot's item; with vObj (the list's own rebuild) in the basic
-    // view it also lists every collection item of that kind.
+    // Opens the panel on the slot's item; in the basic view a preview slot, or vObj (the
+    // list's own rebuild), also lists every collection item of that kind.
     void OnClickEquipItem(Ref<JQ_ItemCtrl> vItemCtrl, Ref<engine::Object> vObj);
     void ResetInventoryItem(JQ_ItemKind eKindType, JQ_ElementType eElementType);
     void ClearInventory();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -334,7 +335,12 @@ void JQ_ItemAtlasUI::OnClickEquipItem(Ref<JQ_ItemCtrl> vItemCtrl, Ref<engine::Ob
     }
     m_vSelectItemCtrl = vItemCtrl;
     auto vRow = vGear ? vGear->a_vItemData() : nullptr;
-    if (m_eAtlasType == JQ_AtlasType::basic && vObj && vRow) {
+    // A preview slot passes no object, and the list is hidden whenever a grade or level
+    // list opens, so the rebuild on a choice alone would never fill it: a preview slot
+    // lists its kind as it opens. A tap on a listed item only shows that item.
+    const bool bPreviewSlot =
+        vSlot && std::find(m_vItemCtrl.begin(), m_vItemCtrl.end(), vItemCtrl) != m_vItemCtrl.end();
+    if (m_eAtlasType == JQ_AtlasType::basic && (vObj || bPreviewSlot) && vRow) {
         ResetInventoryItem(vRow->a_eKind(), vRow->a_eElementType());
     }
 }

@@ -31,6 +31,7 @@
 #include "game/inventory/JQ_ChemiPackgeData.h"
 #include "game/inventory/JQ_ChemistrySetEffectCtrl.h"
 #include "game/inventory/JQ_ItemAtlasUI.h"
+#include "game/inventory/JQ_ItemCtrl.h"
 #include "game/inventory/JQ_StatusButtonCtrl.h"
 #include "game/inventory/JQ_StatusScreenCtrl.h"
 #include "game/inventory/JQ_StatusType.h"
@@ -116,6 +117,21 @@ protected:
                 "m_vItemColorSet": []}}], "children": [{"name": "Thin1", "components": [{"class": "Sprite"}]},
                 {"name": "Thin2", "components": [{"class": "Sprite"}]}, {"name": "Thick1", "components": [{"class": "Sprite"}]},
                 {"name": "Thick2", "components": [{"class": "Sprite"}]}]})"},
+             {"Prefabs/Test/atlas_list",
+              R"({"name": "Atlas", "components": [{"class": "JQ_ItemAtlasTestUI", "fields": {
+            "m_vRootUI": "#Root", "m_vPopupUIs": "#Popups",
+            "m_vItemCtrl": ["#Slot0:JQ_ItemCtrl", "#Slot1:JQ_ItemCtrl"],
+            "m_vGrid": ["#List/Big:Grid", "#List/Small:Grid"],
+            "m_vObject": ["", "", "#List"]}}],
+            "children": [{"name": "Root"}, {"name": "Popups"},
+              {"name": "Slot0", "components": [{"class": "JQ_ItemCtrl"}]},
+              {"name": "Slot1", "components": [{"class": "JQ_ItemCtrl"}]},
+              {"name": "List", "children": [{"name": "Big", "components": [{"class": "Grid"}]},
+                {"name": "Small", "components": [{"class": "Grid"}]}]}]})"},
+             {"Prefabs/UI/Common/ui_item",
+              R"({"name": "ui_item", "components": [{"class": "JQ_ItemCtrl"}]})"},
+             {"Prefabs/UI/Common/ui_item_small",
+              R"({"name": "ui_item_small", "components": [{"class": "JQ_ItemCtrl"}]})"},
              {"Prefabs/Base/UI/Common/popup_wait", R"({"name": "popup_wait"})"}});
         auto vGlobal = engine::Object::Create("Global");
         m_vAccount = vGlobal->AddComponent<JQ_AccountCtrl>();
@@ -194,8 +210,20 @@ protected:
             {{"iID", "1"}, {"iGroupID", std::to_string(GroupID(2, 0, 1))}, {"iClass", "1"}, {"iGrade", "5"}},
             {{"iID", "2"}, {"iGroupID", std::to_string(GroupID(2, 0, 1))}, {"iClass", "1"}, {"iGrade", "6"}},
             {{"iID", "3"}, {"iGroupID", std::to_string(GroupID(1, 0, 0))}, {"iClass", "1"}, {"iGrade", "3"}}};
-        WritePatched("jq_class_chart", {{"JQ_CLASS_CHART", {{{"iID", "1"}}, {{"iID", "2"}}, {{"iID", "3"}}}},
-                                        {"JQ_LEVEL_CHART", {{{"iID", "1"}, {"lEXP", "100"}}}}});
+        // Each class its own bare stat 0 (its basic value as it stands), so a class arrow shows
+        // which class the set is compared with.
+        WritePatched("jq_class_chart", {{"JQ_CLASS_CHART",
+                                         {{{"iID", "1"}, {"fStat0", "10"}},
+                                          {{"iID", "2"}, {"fStat0", "20"}},
+                                          {{"iID", "3"}, {"fStat0", "30"}}}},
+                                        {"JQ_LEVEL_CHART", {{{"iID", "1"}, {"lEXP", "100"}}}},
+                                        {"JQ_FORMULA_CHART",
+                                         {{{"iID", "1"},
+                                           {"iParamCount", "2"},
+                                           {"fParam0", "1"},
+                                           {"fParam1", "0"},
+                                           {"btBasicStat", "1"},
+                                           {"fCharRate", "1"}}}}});
         std::vector<ChartRow> vGrades;
         for (int i = 1; i <= 8; ++i) {
             vGrades.push_back({{"iID", std::to_string(i)}, {"iStatCount", "3"}});
@@ -209,10 +237,11 @@ protected:
         WritePatched("jq_shop_chart", {{"JQ_CHEMI_PACKAGE", vPackages}});
     }
 
-    Ref<JQ_ItemAtlasUI> Open(JQ_AtlasType eType = JQ_AtlasType::basic)
+    Ref<JQ_ItemAtlasUI> Open(JQ_AtlasType eType = JQ_AtlasType::basic,
+                             const char* strTemplate = "Prefabs/Test/atlas")
     {
         JQ_ItemAtlasUI::a_eAtlasType(eType);
-        auto vObject = solvane::testing::SpawnTemplate("Prefabs/Test/atlas");
+        auto vObject = solvane::testing::SpawnTemplate(strTemplate);
         Frames(2);
         return vObject->GetComponent<JQ_ItemAtlasUI>();
     }
@@ -503,6 +532,56 @@ TEST_F(ItemAtlasTest, AClassArrowAtItsEndGoesDark)
     // The set on show follows the class: the breaker's first group holds no book rows.
     vUI->OnClickSelectCharClass(vLeft->GetComponent<JQ_IndexCtrl>());
     EXPECT_TRUE(vUI->a_vClassItem().empty());
+}
+
+TEST_F(ItemAtlasTest, EachClassKeepsItsOwnBareStats)
+{
+    JQ_ItemAtlasTestUI::m_bWithUnits = true;
+    auto vUI = Open();
+    const int iDuelist = vUI->a_iBaseStat()[0];
+    vUI->OnClickSelectCharClass(vUI->GetObject()->Find("Left")->GetComponent<JQ_IndexCtrl>());
+    ASSERT_EQ(vUI->a_iCurrentSelectCharacter(), 0);
+    const int iBreaker = vUI->a_iBaseStat()[0];
+    EXPECT_GT(iDuelist, 0);
+    EXPECT_GT(iBreaker, 0);
+    EXPECT_NE(iBreaker, iDuelist);
+    vUI->OnClickSelectCharClass(vUI->GetObject()->Find("Right")->GetComponent<JQ_IndexCtrl>());
+    vUI->OnClickSelectCharClass(vUI->GetObject()->Find("Right")->GetComponent<JQ_IndexCtrl>());
+    ASSERT_EQ(vUI->a_iCurrentSelectCharacter(), 2);
+    EXPECT_NE(vUI->a_iBaseStat()[0], iDuelist);
+    EXPECT_NE(vUI->a_iBaseStat()[0], iBreaker);
+}
+
+TEST_F(ItemAtlasTest, APreviewSlotListsItsKindAndAListedItemKeepsTheList)
+{
+    JQ_ItemAtlasTestUI::m_bWithUnits = true;
+    auto vUI = Open(JQ_AtlasType::basic, "Prefabs/Test/atlas_list");
+    auto vSlot = vUI->GetObject()->Find("Slot1")->GetComponent<JQ_ItemCtrl>();
+    ASSERT_TRUE(vSlot->a_vItem());
+    const auto eKind = vSlot->a_vItem()->a_vItemData()->a_eKind();
+    auto vBig = vUI->GetGrid(JQ_ItemAtlasUI::JQ_AtlasGridType::big);
+    auto vSmall = vUI->GetGrid(JQ_ItemAtlasUI::JQ_AtlasGridType::small);
+
+    // The slot passes no object, as the item slot does, and still fills the list.
+    vUI->OnClickEquipItem(vSlot, nullptr);
+    Frames(1);
+    auto vListed = vBig->GetObject()->Children();
+    ASSERT_FALSE(vListed.empty());
+    EXPECT_EQ(vSmall->GetObject()->Children().size(), vListed.size());
+    for (const auto& vChild : vListed) {
+        auto vItem = vChild->GetComponent<JQ_ItemCtrl>()->a_vItem();
+        ASSERT_TRUE(vItem);
+        EXPECT_EQ(vItem->a_vItemData()->a_eKind(), eKind);
+        EXPECT_EQ(static_cast<int>(vItem->a_eGrade()), vUI->a_iCurrentSelectGrade() - 1);
+        EXPECT_EQ(vItem->a_iUpgrade(), vUI->a_iCurrentSelectLevel());
+    }
+
+    // A listed item only shows itself: the list it sits in stays.
+    auto vListedSlot = vListed.front()->GetComponent<JQ_ItemCtrl>();
+    vUI->OnClickEquipItem(vListedSlot, nullptr);
+    Frames(1);
+    EXPECT_EQ(vBig->GetObject()->Children().front(), vListed.front());
+    EXPECT_TRUE(vListedSlot);
 }
 
 } // namespace
