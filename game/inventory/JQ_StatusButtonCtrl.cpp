@@ -4,8 +4,10 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "game/inventory/JQ_ItemAtlasUI.h"
+#include "game/skills/JQ_AncientForceUI.h"
 
-ENGINE_DESCRIBE(JQ_StatusButtonCtrl, FIELD(m_vLabel), METHOD(Onclick), METHOD(OnClickCategoryGroupSet))
+ENGINE_DESCRIBE(JQ_StatusButtonCtrl, FIELD(m_vLabel), METHOD(Onclick), METHOD(OnClickCategoryGroupSet),
+                METHOD(OnClickAncientForceCategoryGroupSet))
 
 void JQ_StatusButtonCtrl::ResetText(const std::string& strKey)
 {
@@ -41,5 +43,17 @@ void JQ_StatusButtonCtrl::OnClickCategoryGroupSet()
     vAtlas->ResetSelectEquip(m_btType, m_iButtonIndex);
     if (m_vParent) {
         vAtlas->DestroyUI(m_vParent);
+    }
+}
+
+void JQ_StatusButtonCtrl::OnClickAncientForceCategoryGroupSet()
+{
+    auto vAncient = JQ_UIBase::a_vCurrentUI().As<JQ_AncientForceUI>();
+    if (!vAncient) {
+        return;
+    }
+    vAncient->ResetSelectEquip(m_btType, m_iButtonIndex);
+    if (m_vParent) {
+        vAncient->DestroyUI(m_vParent);
     }
 }

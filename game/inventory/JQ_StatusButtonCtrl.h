@@ -36,6 +36,8 @@ public:
     // A selection row's press: hands the choice to the collection screen, then closes the
     // popup that made the row. On another screen nothing happens.
     void OnClickCategoryGroupSet();
+    // The same for the ancient force screen.
+    void OnClickAncientForceCategoryGroupSet();
 
 private:
     JQ_StatusType m_eStatusType = JQ_StatusType::count;

@@ -28,3 +28,8 @@ void JQ_AncientForceUI::ResetItemInfo(Ref<JQ_ItemCtrl> vItemCtrl)
 {
     NotBuilt();
 }
+
+void JQ_AncientForceUI::ResetSelectEquip(std::uint8_t btType, int iSelect)
+{
+    NotBuilt();
+}

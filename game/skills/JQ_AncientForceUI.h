@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/ui/JQ_UIBase.h"
 
 class JQ_ItemCtrl;
@@ -18,4 +20,6 @@ public:
     void HideMenu(bool bActive);
     // A slot of the candidate list was clicked.
     void ResetItemInfo(Ref<JQ_ItemCtrl> vItemCtrl);
+    // A row of the selection popup was chosen: btType names the list, iSelect the row.
+    void ResetSelectEquip(std::uint8_t btType, int iSelect);
 };
