@@ -12,6 +12,7 @@
 #include "engine/widgets/Localization.h"
 #include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResultCode.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_GearItem.h"
 #include "game/data/model/JQ_GearSetType.h"
@@ -193,9 +194,12 @@ void JQ_AccountCtrl::OnAPI_INVEN_LEVELUP(engine::Shared<engine::Json> vRESULT, b
     const auto& vResult = (*vRESULT)["table0"];
     const int iResult =
         JQ_JSONCtrl::HasRows(vResult) ? JQ_JSONCtrl::GetINT(vResult[0], strResultKEY, -1) : -1;
-    if (JQ_JSONCtrl::HasRows(vResult) && (iResult == -20 || iResult == -10)) {
-        const char* strKEY =
-            iResult == -20 ? "text_key_error_ziro_shortage" : "text_key_ui_inven_levelup_error_max";
+    const auto eResult = JQ_InvenLevelUpResult{iResult};
+    if (JQ_JSONCtrl::HasRows(vResult) &&
+        (eResult == JQ_InvenLevelUpResult::ZiroShortage || eResult == JQ_InvenLevelUpResult::AtLargest)) {
+        const char* strKEY = eResult == JQ_InvenLevelUpResult::ZiroShortage
+                                 ? "text_key_error_ziro_shortage"
+                                 : "text_key_ui_inven_levelup_error_max";
         // The box's OK, pressed or run by its timer, ends the road without marking the
         // call failed.
         EnableScreenInput();

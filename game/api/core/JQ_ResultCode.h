@@ -39,6 +39,12 @@ enum class JQ_SkillResult : std::int32_t {
     MaxLevel = -21,
 };
 
+// Enlarging the bag.
+enum class JQ_InvenLevelUpResult : std::int32_t {
+    AtLargest = -10,
+    ZiroShortage = -20,
+};
+
 // Buying a buff.
 enum class JQ_BuffPurchaseResult : std::int32_t {
     ZiroShortage = -18,
