@@ -3,6 +3,7 @@
 // choice of an applied ancient force.
 
 #include "devserver/Ledger.h"
+#include "devserver/Refusals.h"
 #include "devserver/Rules.h"
 #include "engine/core/NumberText.h"
 
@@ -16,6 +17,8 @@ constexpr int kAncientTable = 8;
 constexpr int kSlotCount = 3;
 constexpr int kStartGroupCount = 3;
 constexpr int kAncientChangeTicket = 707;
+// Item groups of categories 1 to 4 are ancient forces.
+constexpr int kForceCategories = 4;
 // Regenerating keys start full; their maximum comes from the resource chart.
 constexpr int kFirstKey = 301;
 constexpr int kLastKey = 307;
@@ -214,29 +217,57 @@ Reply Rules::SelectCharacter(const CallContext& context)
     return reply;
 }
 
+bool Rules::IsForceOfClass(int group, const engine::Json& character) const
+{
+    const auto& groupRow = m_charts.Row("JQ_ITEM_GROUP_CHART", group);
+    const int category = Charts::Int(groupRow, "btCategoryID");
+    return !groupRow.IsEmpty() && category >= 1 && category <= kForceCategories &&
+           Accepts(Charts::Int(groupRow, "iClass"), ClassCode(IntOf(character, "Class ID")));
+}
+
+std::vector<int> Rules::ForcesOfCategory(int category, const engine::Json& character) const
+{
+    std::vector<int> groups;
+    for (const auto& group : m_charts.Sheet("JQ_ITEM_GROUP_CHART").Items()) {
+        const int id = Charts::Int(group, "iID");
+        if (Charts::Int(group, "btCategoryID") == category && IsForceOfClass(id, character)) {
+            groups.push_back(id);
+        }
+    }
+    return groups;
+}
+
 Reply Rules::SaveCharacterAncient(const CallContext& context)
 {
     Account* account = AccountOf(context);
     if (account == nullptr) {
         return Reply(-1);
     }
-    const std::int64_t serial = context.Long("lSerialNo").value_or(0);
-    const engine::Json* character = CharacterBySerial(*account, serial);
+    const engine::Json* character = SelectedCharacter(*account, context, "lSerialNo");
     const int group = static_cast<int>(context.Long("iSetGroupID").value_or(0));
     if (character == nullptr) {
-        return std::move(Reply().ResultRow(-1));
+        return std::move(Reply().ResultRow(Code(AncientApplyRefusal::Unknown)));
     }
+    const std::int64_t serial = LongOf(*character, "Serial No");
     const int slot = IntOf(*character, "Slot Index", kSlotCount);
-    const int classId = IntOf(*character, "Class ID");
-    const auto& groupRow = m_charts.Row("JQ_ITEM_GROUP_CHART", group);
-    if (groupRow.IsEmpty() || Charts::Int(groupRow, "btCategoryID") <= 0 ||
-        !Accepts(Charts::Int(groupRow, "iClass"), ClassCode(classId))) {
-        return std::move(Reply().ResultRow(-50));
+    if (!IsForceOfClass(group, *character)) {
+        return std::move(Reply().ResultRow(Code(AncientApplyRefusal::NotAForce)));
     }
+    int applied = 0;
+    for (const auto* row : RowsOfSlot(*account, kAncientTable, slot)) {
+        if (IntOf(*row, "Applying") == 1) {
+            applied = IntOf(*row, "SetGroupID");
+        }
+    }
+    // The first force is free; changing an applied one takes a ticket, and only a call
+    // that says it spends one may change it.
     std::vector<int> changedTypes;
-    if (context.Long("useTicket").value_or(0) == 1) {
+    if (applied != 0 && applied != group) {
+        if (context.Long("useTicket").value_or(0) != 1) {
+            return std::move(Reply().ResultRow(Code(AncientApplyRefusal::NotAForce)));
+        }
         if (!Spend(*account, kAncientChangeTicket, 1, NowText())) {
-            return std::move(Reply().ResultRow(-100));
+            return std::move(Reply().ResultRow(Code(AncientApplyRefusal::TicketShort)));
         }
         changedTypes.push_back(kAncientChangeTicket);
     }

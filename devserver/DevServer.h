@@ -55,8 +55,14 @@ struct ServerOptions {
 //                              "costumes": [rows], "characters": [{"slot", "category",
 //                              "element", "level", "exp" (gained into the level), "cleared":
 //                              [stage ids], "skills": [skill ids, learned and set in their
-//                              slots], "items": [item rows, each a new item's row with
-//                              the fields given, in place of every item of the slot]}]}
+//                              slots, or skill rows {"Skill ID", "Learning", "IsEquip",
+//                              "StatLevel0"...} with the fields given, learned unless
+//                              they say], "ancient": [ancient-force rows {"SetGroupID",
+//                              "Applying", "RegPart", "Resource0"..., "Liberate"} with the
+//                              fields given, each on the slot's record of its group],
+//                              "passive": the open ancient passives' flags, "items": [item
+//                              rows, each a new item's row with the fields given, in place
+//                              of every item of the slot]}]}
 //                              with plain values; a listed character is made as a
 //                              creation makes it when its slot is empty; answers {"serial"}
 //   calls                      [{"world", "call"}] of every call so far

@@ -48,6 +48,49 @@ enum class OptionChangeRefusal : int {
     UnknownItem = -30,
 };
 
+// Learning, equipping and raising a skill. Anything else wrong with the call is -1,
+// which the client shows as its connection box.
+enum class SkillRefusal : int {
+    Unknown = -1,
+    OdinShort = -18,
+    GoldShort = -19,
+    AtMaxLevel = -21,
+};
+
+// Applying or changing a character's ancient force.
+enum class AncientApplyRefusal : int {
+    Unknown = -1,
+    NotAForce = -50,
+    TicketShort = -100,
+};
+
+// Registering gear into a set group's parts.
+enum class AncientRegisterRefusal : int {
+    Unknown = -1,
+    PartHeld = -50,
+};
+
+// Storing liberation materials into a set group.
+enum class AncientStoreRefusal : int {
+    Unknown = -1,
+    GoldShort = -90,
+    MaterialShort = -100,
+};
+
+// Liberating a set group's skill: every refusal is the same to the client.
+enum class AncientLiberateRefusal : int {
+    Unknown = -1,
+};
+
+// Opening a category or the final passive.
+enum class AncientPassiveRefusal : int {
+    Unknown = -1,
+    FinalNotReady = -60,
+    CategoryNotReady = -70,
+    GoldShort = -80,
+    AlreadyOpen = -90,
+};
+
 // The code of a refusal, as a reply's "Result" carries it.
 template <class E> constexpr int Code(E refusal)
 {

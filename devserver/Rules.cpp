@@ -67,6 +67,13 @@ Rules::Handler Rules::Find(const std::string& call)
         {"jq_create_char", &Rules::CreateCharacter},
         {"jq_character_select", &Rules::SelectCharacter},
         {"jq_save_char_ancient", &Rules::SaveCharacterAncient},
+        {"jq_save_item_ancient", &Rules::RegisterAncientItems},
+        {"jq_save_resource_ancient", &Rules::StoreAncientResources},
+        {"jq_save_liberate_ancient", &Rules::LiberateAncient},
+        {"jq_save_passive_ancient", &Rules::OpenAncientPassive},
+        {"jq_skill_learn", &Rules::LearnSkill},
+        {"jq_skill_equip", &Rules::EquipSkill},
+        {"jq_skill_statup", &Rules::RaiseSkillStat},
         {"jq_stage_start", &Rules::StageStart},
         {"jq_pve_stage_start", &Rules::PlayModeStageStart},
         {"jq_guild_load_territoryinfo", &Rules::LoadTerritoryInfo},
@@ -154,6 +161,16 @@ engine::Result<std::int64_t> Rules::PrepareAccount(const engine::Json& descripti
                 return engine::Failure("no item row for \"Item ID\" " + item["Item ID"].Text());
             }
         }
+        for (const auto& skill : character["skills"].Items()) {
+            if (skill.IsObject() && m_charts.Row("JQ_CHARSKILL_CHART", IntOf(skill, "Skill ID")).IsEmpty()) {
+                return engine::Failure("no skill row for \"Skill ID\" " + skill["Skill ID"].Text());
+            }
+        }
+        for (const auto& record : character["ancient"].Items()) {
+            if (m_charts.Row("JQ_ITEM_GROUP_CHART", IntOf(record, "SetGroupID")).IsEmpty()) {
+                return engine::Failure("no item group row for \"SetGroupID\" " + record["SetGroupID"].Text());
+            }
+        }
     }
     auto serial = m_accounts.Prepare(description, NowTicks());
     if (!serial) {
@@ -186,14 +203,64 @@ void Rules::PrepareCharacter(Account& account, const engine::Json& description)
         // "exp" is what the character has gained into its level.
         character.Set("EXP", engine::ToText(experience + LongOf(description, "exp")));
     }
-    // Skills the character has learned beyond its class's first ones, each in its slot.
+    // Skills the character has learned beyond its class's first ones, each in its slot;
+    // or skill rows with the fields given ("Skill ID", "Learning", "IsEquip", "StatLevel0"...),
+    // set on the character's row of that skill, which is made when it has none.
     for (const auto& skill : description["skills"].Items()) {
+        if (skill.IsObject()) {
+            const auto id = engine::TryParseInt(skill["Skill ID"].Text());
+            if (!id) {
+                continue;
+            }
+            LearnSkillOf(account, character, *id);
+            for (auto* row : RowsOfSlot(account, 6, slot)) {
+                if (IntOf(*row, "Skill ID") == *id) {
+                    for (const auto& [key, value] : skill.Members()) {
+                        row->Set(key, value.Text());
+                    }
+                }
+            }
+            continue;
+        }
         for (auto* row : RowsOfSlot(account, 6, slot)) {
             if ((*row)["Skill ID"].Text() == skill.Text()) {
                 row->Set("Learning", "1");
                 row->Set("IsEquip", "1");
             }
         }
+    }
+    // Ancient-force records with the fields given ("SetGroupID", "Applying", "RegPart",
+    // "Resource0"...), each set on the slot's record of its group.
+    for (const auto& fields : description["ancient"].Items()) {
+        const int group = IntOf(fields, "SetGroupID");
+        if (group < 1) {
+            continue;
+        }
+        engine::Json* record = nullptr;
+        for (auto* row : RowsOfSlot(account, 8, slot)) {
+            if (IntOf(*row, "SetGroupID") == group) {
+                record = row;
+            }
+        }
+        if (record == nullptr) {
+            auto row = Row({{"Slot Index", engine::ToText(slot)},
+                            {"Serial No", character["Serial No"].Text()},
+                            {"Applying", "0"},
+                            {"RegPart", "0"},
+                            {"Resource0", "0"},
+                            {"Resource1", "0"},
+                            {"Resource2", "0"},
+                            {"Liberate", "0"}});
+            account.Rows(8).Add(std::move(row));
+            record = RowsOfSlot(account, 8, slot).back();
+        }
+        for (const auto& [key, value] : fields.Members()) {
+            record->Set(key, value.Text());
+        }
+    }
+    // The open ancient passives, as the character row's flags.
+    if (description.Contains("passive")) {
+        character.Set("Ancient Passive", description["passive"].Text());
     }
     // Items listed take the place of whatever the slot held, start gear included:
     // each a new item's row with the fields given.

@@ -118,6 +118,39 @@ private:
     Reply CreateCharacter(const CallContext& context);
     Reply SelectCharacter(const CallContext& context);
     Reply SaveCharacterAncient(const CallContext& context);
+    // Whether the item group is an ancient force (category 1 to 4) of the character's class.
+    bool IsForceOfClass(int group, const engine::Json& character) const;
+    // The ancient forces of one category that the character's class may take, in chart order.
+    std::vector<int> ForcesOfCategory(int category, const engine::Json& character) const;
+
+    // Skills (SkillCalls.cpp): learning, equipping and raising one stat by a level.
+    Reply LearnSkill(const CallContext& context);
+    Reply EquipSkill(const CallContext& context);
+    Reply RaiseSkillStat(const CallContext& context);
+    // The character row whose serial the call names under serialName, when it is the
+    // character of the account's selected slot; none otherwise.
+    engine::Json* SelectedCharacter(Account& account, const CallContext& context,
+                                    const std::string& serialName);
+    // The level a character's experience reaches in the level chart.
+    int CharacterLevel(const engine::Json& character) const;
+    // The level rows of a skill in level order: row L prices the raise from level L.
+    std::vector<const engine::Json*> SkillLevelRows(int skillId) const;
+    // The highest level a stat of the character's skill may reach: its level rows, and
+    // for ancient skills the cap their passives set.
+    int SkillLevelCap(Account& account, const engine::Json& character, const engine::Json& skillRow) const;
+    // Parameter index of a formula row, fallback when the row has no more than least
+    // parameters or not that one (the client's reading of the same row).
+    double FormulaParam(int rowId, int index, int least, double fallback) const;
+    // Marks a skill of the character learned, its account row made at level 1 when it
+    // has none; the learn row of replies.
+    engine::Json LearnSkillOf(Account& account, const engine::Json& character, int skillId);
+
+    // Ancient forces (AncientCalls.cpp): registering gear into a set group, storing its
+    // liberation materials, liberating its skill and opening passives.
+    Reply RegisterAncientItems(const CallContext& context);
+    Reply StoreAncientResources(const CallContext& context);
+    Reply LiberateAncient(const CallContext& context);
+    Reply OpenAncientPassive(const CallContext& context);
 
     // The whole-account save (SaveCalls.cpp).
     Reply BeginSave(const CallContext& context);

@@ -24,6 +24,8 @@ AP, DP, HP, AL, DL, AS, CAL, CDL, MS = range(9)
 CAP, CDP, ELEMENT_AP, EXTRA_AP, PIERCE_AP, BLOOD_AP = range(9, 15)
 ELEMENT_DP, EXTRA_DP, PIERCE_DP, BLOOD_DP, RECOVER, EXTRA_HP = range(15, 21)
 PVP_AP, PVP_DP, PVE_AP, PVE_DP = 34, 35, 36, 37
+# what the ancient passives give: the active skills' level cap, their cool-down cut
+ANCIENT_LEVEL_CAP, ANCIENT_COOLDOWN = 38, 39
 
 CLASSES = [1, 2, 3]  # burster, saber, blade
 CLASS_CODE = {1: 1, 2: 2, 3: 4}
@@ -543,12 +545,16 @@ def costume_price_rows():
 # --- Skills -----------------------------------------------------------------
 
 ANCIENT_PASSIVES = {  # skill id -> (group, stat, Korean, English)
-    1000001: (14, AP, "고대의 분노", "Ancient Wrath"),
-    1000002: (14, DP, "고대의 수호", "Ancient Ward"),
-    1000003: (14, HP, "고대의 생명", "Ancient Vigor"),
-    1000004: (14, CAP, "고대의 예리함", "Ancient Edge"),
-    1000005: (15, AP, "고대의 각성", "Ancient Awakening"),
+    1000001: (14, ANCIENT_LEVEL_CAP, "고대의 분노", "Ancient Wrath"),
+    1000002: (14, ANCIENT_LEVEL_CAP, "고대의 수호", "Ancient Ward"),
+    1000003: (14, ANCIENT_LEVEL_CAP, "고대의 생명", "Ancient Vigor"),
+    1000004: (14, ANCIENT_LEVEL_CAP, "고대의 예리함", "Ancient Edge"),
+    1000005: (15, ANCIENT_COOLDOWN, "고대의 각성", "Ancient Awakening"),
 }
+# An active ancient skill's levels: its cap is at most 10 + 2 x 10 once the final
+# passive lets its category passive reach all ten levels.
+ANCIENT_ACTIVE_LEVELS = 30
+ANCIENT_ACTIVE_REUSE = 20.0
 
 
 def skill_key(skill_id, korean, english, explain_ko, explain_en):
@@ -594,11 +600,21 @@ def skill_row(skill_id, cls_code, group, skill_type, learned, learn_level, anim,
         "iRate": 10,
         "iCanLearnLevel": learn_level,
         "iUseGoldLearn": 200 * learn_level,
+        # Below the learn level a skill is offered for odin instead.
+        "iUseZiroLearn": 2 * learn_level,
         "fStat0": 100.0,
         "fStatRate0": stat_rate,
         "strIconSprite": SKILL_ICONS.get(group, "icon_castle"),
     })
+    give_basic(row, stat)
     return row
+
+
+def give_basic(row, stat):
+    """A skill's stat grows from the basic value of the stat's basic stat ("fStat" by
+    basic stat, 0 to 8): without it a defence skill would give nothing."""
+    if stat in STAT_RULES:
+        row[f"fStat{STAT_RULES[stat][0]}"] = 100.0
 
 
 # The skin has no picture per skill: each skill group shows one of its icons, so that
@@ -663,14 +679,75 @@ def class_skills(cls):
     return out
 
 
+def with_stats(row, stats):
+    """The row giving these stats (two or three): a stat column and a rate each, by
+    position, and the basic value of each one's basic stat."""
+    row["iStatCount"] = len(stats)
+    for index, (stat, rate) in enumerate(stats):
+        row.update({f"btUseStat{index}": stat + 1, f"fStatRate{index}": rate})
+        give_basic(row, stat)
+    return row
+
+
+def second_skills(cls):
+    """The second skill of each active and linked group of one class (the group's first
+    is in class_skills): learned with gold from its level, some giving several stats."""
+    base = cls * 100000
+    code = CLASS_CODE[cls]
+    out = []
+    seconds = [
+        (14, 1, 3, 9.0, 2.1, [(AP, 0.6)], "회오리 내려찍기", "Whirling Slam",
+         "몸을 돌려 적을 쓰러뜨립니다.", "Spins round and knocks the target down."),
+        (15, 2, 7, 11.0, 2.3, [(AP, 0.6), (CAP, 0.3)], "올려치기", "Rising Strike",
+         "적을 공중으로 띄웁니다.", "Throws the target into the air."),
+        (16, 3, 12, 13.0, 2.6, [(AP, 0.6), (CAP, 0.3), (AS, 0.2)], "천둥 강타", "Thunderclap",
+         "적을 내리쳐 기절시킵니다.", "Strikes the target senseless."),
+        (24, 4, 17, 15.0, 2.9, [(AP, 0.6), (PIERCE_AP, 0.3)], "연계: 짓밟기", "Link: Trample",
+         "쓰러진 적을 짓밟습니다.", "Tramples a fallen foe."),
+        (25, 5, 22, 17.0, 3.1, [(AP, 0.6)], "연계: 추격", "Link: Pursuit",
+         "공중의 적을 쫓아 공격합니다.", "Chases a foe in the air."),
+        (26, 6, 27, 19.0, 3.3, [(AP, 0.6), (CAP, 0.3), (HP, 0.2)], "연계: 분쇄", "Link: Shatter",
+         "기절한 적을 부숩니다.", "Shatters a stunned foe."),
+    ]
+    for offset, group, learn, reuse, rate, stats, korean, english, explain_ko, explain_en in seconds:
+        row = skill_row(base + offset, code, group, 1, False, learn, 220, reuse, rate, AP, 0.6, range_max=3.0,
+                        overforce=True)
+        with_stats(row, stats)
+        row.update(skill_key(row["iID"], korean, english, explain_ko, explain_en))
+        out.append(row)
+    return out
+
+
+def ancient_active_skill(category, cls, element):
+    """The active skill of one ancient set group, learned by liberating the group; it
+    gives the set's two stats."""
+    group = set_group_id(category, cls, element)
+    skill_id = group * 10
+    el_ko, el_en = ELEMENT_NAMES[element]
+    row = skill_row(skill_id, CLASS_CODE[cls], 10, 1, False, 30, 220, ANCIENT_ACTIVE_REUSE, 5.0, AP, 1.0, core=10,
+                    range_max=5.0, overforce=True)
+    first, second = CATEGORIES[category][1]
+    with_stats(row, [(first, 1.0), (second, 0.5)])
+    if category == 4:
+        korean, english = f"고대 {el_ko}의 일격", f"Ancient {el_en} Strike"
+    else:
+        word_ko, word_en = CATEGORIES[category][2]
+        korean, english = f"{word_ko} {el_ko}의 일격", f"{word_en} {el_en} Strike"
+    row.update(skill_key(skill_id, korean, english, "고대 세트를 모두 갖추면 쓸 수 있습니다.",
+                         "Usable with the full ancient set."))
+    return row, {"iID": skill_id, "btCategoryID": category, "btElement": element}
+
+
 def skill_tables():
     skills, levels = [], []
     level_id = 0
 
-    def add_levels(row):
+    # Raising from level L costs L x L x 100 gold or L odin and needs character level
+    # learn level + 2L, or (for ancient skills) need_base + L.
+    def add_levels(row, count=10, need_base=None):
         nonlocal level_id
-        learn = row["iCanLearnLevel"]
-        for lv in range(1, 11):
+        for lv in range(1, count + 1):
+            need = row["iCanLearnLevel"] + 2 * lv if need_base is None else need_base + lv
             level_id += 1
             levels.append({
                 "iID": level_id,
@@ -678,7 +755,7 @@ def skill_tables():
                 "iLevel": lv,
                 "iGoldCost": 100 * lv * lv,
                 "iZiroCost": lv,
-                "iNeedLevel": learn + 2 * lv,
+                "iNeedLevel": need,
             })
 
     for cls in CLASSES:
@@ -702,24 +779,28 @@ def skill_tables():
         skills.append(row)
         add_levels(row)
         groups.append({"iID": skill_id, "btCategoryID": min(skill_id - 1000000, 5), "btElement": 0})
+    # Level rows made later follow the earlier ones, so that those keep their ids.
     for cls in CLASSES:
-        for element in ELEMENTS:
-            group = set_group_id(4, cls, element)
-            skill_id = group * 10
-            el_ko, el_en = ELEMENT_NAMES[element]
-            row = skill_row(skill_id, CLASS_CODE[cls], 10, 1, False, 30, 220, 30.0, 5.0, AP, 1.0, core=10,
-                            range_max=5.0, overforce=True)
-            row.update(skill_key(skill_id, f"고대 {el_ko}의 일격", f"Ancient {el_en} Strike",
-                                 "고대 세트를 모두 갖추면 쓸 수 있습니다.", "Usable with the full ancient set."))
+        for row in second_skills(cls):
             skills.append(row)
-            groups.append({"iID": skill_id, "btCategoryID": 4, "btElement": element})
+            add_levels(row)
+    for category in range(1, 5):
+        for cls in CLASSES:
+            for element in ELEMENTS:
+                row, group_row = ancient_active_skill(category, cls, element)
+                skills.append(row)
+                groups.append(group_row)
+                # Ancient skills are learned by liberation, not by level; their last
+                # raise needs the highest character level.
+                add_levels(row, ANCIENT_ACTIVE_LEVELS, need_base=LEVEL_MAX - ANCIENT_ACTIVE_LEVELS)
     return skills, levels, groups
 
 
 def liberate_rows():
     rows = []
+    # the five passive categories, then every ancient set group
     ancient_groups = list(range(1, 6))
-    ancient_groups += [set_group_id(4, c, e) for c in CLASSES for e in ELEMENTS]
+    ancient_groups += [set_group_id(k, c, e) for k in range(1, 5) for c in CLASSES for e in ELEMENTS]
     for group in ancient_groups:
         rows.append({
             "iID": group,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Texture.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 namespace {
@@ -120,6 +121,12 @@ void Material::SetMainTexture(Shared<Texture> texture)
     }
 }
 
+Shared<Material> MaterialAsset::Of(const Ref<Object>& root)
+{
+    auto asset = root ? root->GetComponent<MaterialAsset>() : nullptr;
+    return asset ? asset->GetMaterial() : nullptr;
+}
+
 } // namespace engine
 
 ENGINE_DESCRIBE(engine::MaterialFloat, FIELD(name), FIELD(value))
@@ -127,3 +134,4 @@ ENGINE_DESCRIBE(engine::MaterialColor, FIELD(name), FIELD(value))
 ENGINE_DESCRIBE(engine::MaterialTexture, FIELD(name), FIELD(texture))
 ENGINE_DESCRIBE(engine::Material, FIELD(m_name), FIELD(m_shading), FIELD(m_renderQueue), FIELD(m_floats),
                 FIELD(m_colors), FIELD(m_textures))
+ENGINE_DESCRIBE(engine::MaterialAsset, FIELD(m_material))

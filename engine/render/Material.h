@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Record.h"
 
 namespace engine {
@@ -103,6 +104,24 @@ private:
     std::vector<MaterialFloat> m_floats;
     std::vector<MaterialColor> m_colors;
     std::vector<MaterialTexture> m_textures;
+};
+
+class Object;
+
+// A template whose root carries one material, so that content can give a material a
+// resource path of its own and code loads it like any other template.
+class MaterialAsset : public Component {
+    ENGINE_CLASS(MaterialAsset, Component)
+public:
+    const Shared<Material>& GetMaterial() const { return m_material; }
+    void SetMaterial(Shared<Material> material) { m_material = std::move(material); }
+
+    // The material carried by a loaded template's root; none when there is no root or
+    // it carries none.
+    static Shared<Material> Of(const Ref<Object>& root);
+
+private:
+    Shared<Material> m_material;
 };
 
 } // namespace engine

@@ -159,6 +159,10 @@ void Sprite::Fill(WidgetGeometry& out, glm::u8vec4 color)
     const AtlasSprite* entry = atlas ? atlas->Find(m_spriteName) : nullptr;
     glm::vec4 rect = LocalRect();
     glm::vec4 uv{0.0f, 0.0f, 1.0f, 1.0f};
+    if (m_material) {
+        // The override's colour tints the widget's own, as its shader would.
+        color = ToColor32(FromColor32(color) * m_material->Color());
+    }
     if (m_material && m_material->MainTexture()) {
         out.texture = m_material->MainTexture();
     } else if (atlas) {

@@ -55,7 +55,8 @@ public:
     int QuarterTurns() const { return m_quarterTurns; }
     void SetQuarterTurns(int turns);
 
-    // Draws with this material's texture instead of the atlas's (none: the atlas).
+    // Draws with this material's texture instead of the atlas's (a material without
+    // one keeps the atlas's), tinted by its "_Color"; none: the atlas, untinted.
     const Shared<Material>& MaterialOverride() const { return m_material; }
     void SetMaterialOverride(Shared<Material> material);
 

@@ -26,6 +26,14 @@ template <class T, class I> T At(const std::vector<T>& vList, I iIndex)
     }
 }
 
+// The component of type T on an object that may be missing, or else on the first object
+// below it that has one. Hidden objects count: a line or slot is often filled before
+// it is shown.
+template <class T> engine::Ref<T> ComponentIn(const engine::Ref<engine::Object>& vObject)
+{
+    return vObject ? vObject->GetComponentInChildren<T>(true) : nullptr;
+}
+
 // Shows or hides an object that may be missing.
 inline void SetActive(const engine::Ref<engine::Object>& vObject, bool bActive)
 {

@@ -152,11 +152,8 @@ void JQ_BuffItemCtrl::ResetIcon()
         if (m_vBuffIcon && !vChar->AncientForceCheck(vChar) &&
             kGrayMaterial < static_cast<int>(m_vGrayMaterials.size())) {
             const auto& vGray = m_vGrayMaterials[kGrayMaterial];
+            // The sprite keeps its atlas picture and takes the material's colour as a tint.
             m_vBuffIcon->SetMaterialOverride(vGray);
-            // Widgets draw from their atlas: the grey material lends its colour as a tint.
-            if (vGray) {
-                m_vBuffIcon->SetColor(vGray->Color());
-            }
         }
         break;
     }

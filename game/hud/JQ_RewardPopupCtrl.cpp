@@ -298,9 +298,8 @@ void JQ_RewardPopupCtrl::ResetAncientForce()
                    {strSetName, strSetName});
     if (vIcon) {
         auto vGray = At(m_vGrayMaterials, kGrayMaterial);
+        // The sprite keeps its atlas picture and takes the material's colour as a tint.
         vIcon->SetMaterialOverride(vGray);
-        // Widgets draw from their atlas: the grey material lends its colour as a tint.
-        vIcon->SetColor(vGray ? vGray->Color() : glm::vec4(1.0f));
     }
 }
 

@@ -50,28 +50,6 @@ Row OptionRow(int iRow)
     return static_cast<Row>(iRow);
 }
 
-Ref<engine::Label> LabelIn(const Ref<engine::Object>& vObj)
-{
-    if (!vObj) {
-        return nullptr;
-    }
-    if (auto vLabel = vObj->GetComponent<engine::Label>()) {
-        return vLabel;
-    }
-    return vObj->GetComponentInChildren<engine::Label>(true);
-}
-
-Ref<engine::Localize> LocalizeIn(const Ref<engine::Object>& vObj)
-{
-    if (!vObj) {
-        return nullptr;
-    }
-    if (auto vLocalize = vObj->GetComponent<engine::Localize>()) {
-        return vLocalize;
-    }
-    return vObj->GetComponentInChildren<engine::Localize>(true);
-}
-
 std::string Localized(const std::string& strKey)
 {
     return strKey.empty() ? std::string() : engine::Localization::Get(strKey);
@@ -183,14 +161,15 @@ void JQ_AdvancementItemCtrl::ResetInfoTextSet()
         const bool bUsed = k < static_cast<int>(vUseSTATs.size());
         SetActive(vRow, bUsed);
         if (bUsed) {
-            ResetLocalizeKEY(LocalizeIn(vRow), JQ_FormulaData::GetStatTypename(vUseSTATs[k]));
+            ResetLocalizeKEY(ComponentIn<engine::Localize>(vRow),
+                             JQ_FormulaData::GetStatTypename(vUseSTATs[k]));
         }
     }
     const JQ_ElementType eElement = m_vItem->GetElementType(false, nullptr);
     const auto ePart = static_cast<int>(m_vItem->a_vItemData()->a_eEquipPartID());
     const bool bDefence =
         ePart >= static_cast<int>(JQ_EquipPart::armor) && ePart <= static_cast<int>(JQ_EquipPart::shoes);
-    SetText(LabelIn(GetInfoTextSet(Row::elemental)),
+    SetText(ComponentIn<engine::Label>(GetInfoTextSet(Row::elemental)),
             Localized(JQ_ItemCtrl::GetElementTypeName(eElement)) + " " +
                 Localized(bDefence ? "text_key_ui_inven_def" : "text_key_ui_inven_attack"));
 
@@ -204,7 +183,7 @@ void JQ_AdvancementItemCtrl::ResetInfoTextSet()
         }
         auto vRow = GetInfoTextSet(OptionRow(iRow++));
         SetActive(vRow, true);
-        auto vLabel = LabelIn(vRow);
+        auto vLabel = ComponentIn<engine::Label>(vRow);
         if (!vLabel) {
             continue;
         }
@@ -219,8 +198,9 @@ void JQ_AdvancementItemCtrl::ResetInfoTextSet()
 void JQ_AdvancementItemCtrl::ResetInfoValueSet()
 {
     if (auto vRarity = GetInfoValueSet(Row::rarity)) {
-        ResetLocalizeKEY(LocalizeIn(vRarity), JQ_ItemCtrl::GetGradeName(m_vItem->a_eGrade()));
-        if (auto vLabel = LabelIn(vRarity)) {
+        ResetLocalizeKEY(ComponentIn<engine::Localize>(vRarity),
+                         JQ_ItemCtrl::GetGradeName(m_vItem->a_eGrade()));
+        if (auto vLabel = ComponentIn<engine::Label>(vRarity)) {
             vLabel->SetColor(JQ_ItemCtrl::GetGradeColor(m_vItem->a_eGrade()));
         }
     }
@@ -233,8 +213,8 @@ void JQ_AdvancementItemCtrl::ResetInfoAfterValueSet()
 {
     const auto eAfterGrade = static_cast<JQ_ItemGradeType>(static_cast<int>(m_vItem->a_eGrade()) + 1);
     if (auto vRarity = GetInfoAfterValueSet(Row::rarity)) {
-        ResetLocalizeKEY(LocalizeIn(vRarity), JQ_ItemCtrl::GetGradeName(eAfterGrade));
-        if (auto vLabel = LabelIn(vRarity)) {
+        ResetLocalizeKEY(ComponentIn<engine::Localize>(vRarity), JQ_ItemCtrl::GetGradeName(eAfterGrade));
+        if (auto vLabel = ComponentIn<engine::Label>(vRarity)) {
             vLabel->SetColor(JQ_ItemCtrl::GetGradeColor(eAfterGrade));
         }
     }
@@ -259,11 +239,11 @@ void JQ_AdvancementItemCtrl::FillValueColumn(const Shared<JQ_GearItem>& vItem,
             continue;
         }
         const int iValue = vItem->GetPureSTAT(vUseSTATs[k]);
-        ResetWealth(LabelIn(vRow), iValue);
+        ResetWealth(ComponentIn<engine::Label>(vRow), iValue);
         SetActive(vRow, iValue != 0);
         SetActive(At(vLocks, k), iValue == 0);
     }
-    ResetFormatKEY(LabelIn(At(vColumn, Row::elemental)), "text_key_ui_format_val", {0});
+    ResetFormatKEY(ComponentIn<engine::Label>(At(vColumn, Row::elemental)), "text_key_ui_format_val", {0});
 
     for (int iRow = kOptionRowFirst; iRow <= kOptionRowLast; ++iRow) {
         SetActive(At(vColumn, OptionRow(iRow)), false);
@@ -276,7 +256,8 @@ void JQ_AdvancementItemCtrl::FillValueColumn(const Shared<JQ_GearItem>& vItem,
         }
         auto vRow = At(vColumn, OptionRow(iRow++));
         SetActive(vRow, true);
-        ResetFormatKEY(LabelIn(vRow), "text_key_ui_format_wealth", {vOption->GetSTAT(eStat)});
+        ResetFormatKEY(ComponentIn<engine::Label>(vRow), "text_key_ui_format_wealth",
+                       {vOption->GetSTAT(eStat)});
     }
 }
 

@@ -67,28 +67,6 @@ Row RowAt(int iRow)
     return static_cast<Row>(iRow);
 }
 
-Ref<engine::Label> LabelIn(const Ref<engine::Object>& vObj)
-{
-    if (!vObj) {
-        return nullptr;
-    }
-    if (auto vLabel = vObj->GetComponent<engine::Label>()) {
-        return vLabel;
-    }
-    return vObj->GetComponentInChildren<engine::Label>(true);
-}
-
-Ref<engine::Localize> LocalizeIn(const Ref<engine::Object>& vObj)
-{
-    if (!vObj) {
-        return nullptr;
-    }
-    if (auto vLocalize = vObj->GetComponent<engine::Localize>()) {
-        return vLocalize;
-    }
-    return vObj->GetComponentInChildren<engine::Localize>(true);
-}
-
 std::int64_t NeedAt(int iCoreLevel)
 {
     auto vRow = JQ_CoreLevelData::GetCoreLevelData(iCoreLevel);
@@ -478,7 +456,8 @@ void JQ_GrowItemCtrl::ResetSelectOneLevel()
 
 void JQ_GrowItemCtrl::ResetSekectUpgradeSortingLabel()
 {
-    auto vLocalize = m_vGradeSortingLabel ? LocalizeIn(m_vGradeSortingLabel->GetObject()) : nullptr;
+    auto vLocalize =
+        m_vGradeSortingLabel ? ComponentIn<engine::Localize>(m_vGradeSortingLabel->GetObject()) : nullptr;
     if (!vLocalize) {
         return;
     }
@@ -526,13 +505,13 @@ void JQ_GrowItemCtrl::ResetStatInfo()
 
 void JQ_GrowItemCtrl::ResetLevelGroup()
 {
-    ResetLocalizeKEY(LocalizeIn(GetGrowStatSet(Row::level)), "text_key_ui_enhanced_level");
-    if (auto vLabel = LabelIn(GetGrowStatSet(Row::levelvalue))) {
+    ResetLocalizeKEY(ComponentIn<engine::Localize>(GetGrowStatSet(Row::level)), "text_key_ui_enhanced_level");
+    if (auto vLabel = ComponentIn<engine::Label>(GetGrowStatSet(Row::levelvalue))) {
         vLabel->SetText(engine::ToText(m_vItem->a_iUpgrade()));
     }
     const bool bChanged = m_vItem->a_iUpgrade() != m_vVirtualItem->a_iUpgrade();
     auto vAdd = GetGrowStatSet(Row::leveladd);
-    if (auto vLabel = LabelIn(vAdd)) {
+    if (auto vLabel = ComponentIn<engine::Label>(vAdd)) {
         vLabel->SetText(engine::ToText(m_vVirtualItem->a_iUpgrade()));
         vAdd->SetActive(bChanged);
         SetActive(GetGrowStatSet(Row::leveladdimg), bChanged);
@@ -557,9 +536,9 @@ void JQ_GrowItemCtrl::ResetUseStatGroups()
             SetActive(At(m_vLock, k), false);
             continue;
         }
-        auto vNameKey = LocalizeIn(vName);
-        auto vNameLabel = LabelIn(vName);
-        auto vValueLabel = LabelIn(vValue);
+        auto vNameKey = ComponentIn<engine::Localize>(vName);
+        auto vNameLabel = ComponentIn<engine::Label>(vName);
+        auto vValueLabel = ComponentIn<engine::Label>(vValue);
         if (!bGradeRow || !vNameKey || !vNameLabel || !vValueLabel || !vAdd || !vArrow) {
             continue;
         }
@@ -572,7 +551,7 @@ void JQ_GrowItemCtrl::ResetUseStatGroups()
         vValueLabel->SetText(InsertComma(engine::ToText(iCur)));
         vAdd->SetActive(iNext != iCur);
         vArrow->SetActive(iNext != iCur);
-        if (auto vAddLabel = LabelIn(vAdd)) {
+        if (auto vAddLabel = ComponentIn<engine::Label>(vAdd)) {
             vAddLabel->SetText(InsertComma(engine::ToText(iNext)));
         }
         ResetLocalizeKEY(vNameKey, JQ_FormulaData::GetStatTypename(eStat));
@@ -616,7 +595,7 @@ void JQ_GrowItemCtrl::ResetOptionGroups()
         }
         const int iFirst = kFirstOptionRow + j * kGroupRows;
         const float fRating = vOption->a_fOptionRating();
-        auto vNameLabel = LabelIn(GetGrowStatSet(RowAt(iFirst)));
+        auto vNameLabel = ComponentIn<engine::Label>(GetGrowStatSet(RowAt(iFirst)));
         ResetFormatKEY(vNameLabel, "text_key_ui_format_itemrating",
                        {engine::Localization::Get(JQ_FormulaData::GetStatTypename(eStat)),
                         JQ_FormulaData::GetOptionRATEtoSTR(fRating)});
@@ -627,7 +606,7 @@ void JQ_GrowItemCtrl::ResetOptionGroups()
         vCurrent.push_back(iValue);
         auto vValue = GetGrowStatSet(RowAt(iFirst + 1));
         SetActive(vValue, true);
-        ResetFormatKEY(LabelIn(vValue), "text_key_ui_format_wealth", {iValue});
+        ResetFormatKEY(ComponentIn<engine::Label>(vValue), "text_key_ui_format_wealth", {iValue});
         ++j;
     }
     m_vVirtualItem->UpdateSTATs();
@@ -640,7 +619,7 @@ void JQ_GrowItemCtrl::ResetOptionGroups()
         const int iFirst = kFirstOptionRow + j * kGroupRows;
         const int iNext = vOption ? vOption->GetSTAT(eStat) : 0;
         auto vAdd = GetGrowStatSet(RowAt(iFirst + 2));
-        ResetFormatKEY(LabelIn(vAdd), "text_key_ui_format_wealth", {iNext});
+        ResetFormatKEY(ComponentIn<engine::Label>(vAdd), "text_key_ui_format_wealth", {iNext});
         const bool bShow = iNext != At(vCurrent, j) && bLevelChanged;
         SetActive(vAdd, bShow);
         SetActive(GetGrowStatSet(RowAt(iFirst + 3)), bShow);
@@ -656,8 +635,9 @@ void JQ_GrowItemCtrl::ResetOptionGroups()
         if (!vOption) {
             continue;
         }
-        ResetFormatKEY(LabelIn(GetGrowStatSet(RowAt(kFirstOptionRow + j * kGroupRows + 1))),
-                       "text_key_ui_format_wealth", {vOption->GetSTAT(eStat)});
+        ResetFormatKEY(
+            ComponentIn<engine::Label>(GetGrowStatSet(RowAt(kFirstOptionRow + j * kGroupRows + 1))),
+            "text_key_ui_format_wealth", {vOption->GetSTAT(eStat)});
         ++j;
     }
 }

@@ -37,12 +37,10 @@
 #include "game/inventory/JQ_UserItemInfoCtrl.h"
 #include "game/missions/JQ_MissionInfoCtrl.h"
 #include "game/shop/JQ_ShopResultItemCtrl.h"
-#include "game/shop/JQ_UpgradeStoneSelectorCtrl.h"
 #include "game/shop/JQ_WebPopupData.h"
 #include "game/social/JQ_LetterBoxCtrl.h"
 #include "game/ui/JQ_IndexCtrl.h"
 #include "game/ui/JQ_MenuStyle.h"
-#include "game/ui/JQ_MessageBoxCtrl.h"
 #include "game/ui/JQ_TopMenuCtrl.h"
 #include "game/units/JQ_CharacterCtrl.h"
 
@@ -763,31 +761,8 @@ void JQ_ItemAtlasUI::OnTouchBackButton()
         ActiveDefaultMenu(false);
         return;
     }
-    if (auto vPopups = m_vPopupUIs.TryLock(); vPopups && !vPopups->Children().empty()) {
-        if (auto vSelector = m_vUpgradeStoneSelectorCTRL.TryLock()) {
-            if (vSelector->a_bBackButtonFlag()) {
-                CloseUpgradeStoneSelector();
-            }
-            return;
-        }
-        for (const auto& vChild : vPopups->Children()) {
-            if (vChild && vChild->GetComponent<JQ_MessageBoxCtrl>()) {
-                DestroyUI(vChild);
-                return;
-            }
-        }
-        if (m_vMissionCTRL) {
-            OnCloseAttendPopup();
-            return;
-        }
-        if (auto vLetterBox = m_vLetterBoxCTRL.TryLock()) {
-            vLetterBox->CloseLetterbox();
-            return;
-        }
-        if (m_vArchiveCTRL) {
-            OnCloseArchive();
-            return;
-        }
+    if (CloseTopPopupOnBack()) {
+        return;
     }
     m_vBackLoader->GoBACK();
 }

@@ -42,32 +42,9 @@ Line LineAt(int iLine)
     return static_cast<Line>(iLine);
 }
 
-// The label of a line object: on the object itself or below it.
-Ref<engine::Label> LabelIn(const Ref<engine::Object>& vObj)
-{
-    if (!vObj) {
-        return nullptr;
-    }
-    if (auto vLabel = vObj->GetComponent<engine::Label>()) {
-        return vLabel;
-    }
-    return vObj->GetComponentInChildren<engine::Label>(true);
-}
-
-Ref<engine::Localize> LocalizeIn(const Ref<engine::Object>& vObj)
-{
-    if (!vObj) {
-        return nullptr;
-    }
-    if (auto vLocalize = vObj->GetComponent<engine::Localize>()) {
-        return vLocalize;
-    }
-    return vObj->GetComponentInChildren<engine::Localize>(true);
-}
-
 void SetText(const Ref<engine::Object>& vObj, const std::string& strText)
 {
-    if (auto vLabel = LabelIn(vObj)) {
+    if (auto vLabel = ComponentIn<engine::Label>(vObj)) {
         vLabel->SetText(strText);
     }
 }
@@ -151,7 +128,7 @@ void JQ_ItemResultCtrl::ResetInfoTextSet()
             continue;
         }
         vText->SetActive(true);
-        ResetLocalizeKEY(LocalizeIn(vText), JQ_FormulaData::GetStatTypename(*pStat));
+        ResetLocalizeKEY(ComponentIn<engine::Localize>(vText), JQ_FormulaData::GetStatTypename(*pStat));
     }
     for (int iLine = kOptionLineFirst; iLine <= static_cast<int>(Line::option3); ++iLine) {
         SetActive(GetInfoText(LineAt(iLine)), false);
@@ -168,7 +145,7 @@ void JQ_ItemResultCtrl::ResetInfoTextSet()
             }
             vText->SetActive(true);
             const float fRating = vOption->a_fOptionRating();
-            auto vLabel = LabelIn(vText);
+            auto vLabel = ComponentIn<engine::Label>(vText);
             ResetFormatKEY(vLabel, "text_key_ui_format_itemrating",
                            {engine::Localization::Get(JQ_FormulaData::GetStatTypename(eStat)),
                             JQ_FormulaData::GetOptionRATEtoSTR(fRating)});
@@ -187,8 +164,9 @@ void JQ_ItemResultCtrl::ResetInfoValueSet()
 {
     if (auto vRarity = GetInfoValue(Line::rarity)) {
         vRarity->SetActive(true);
-        ResetLocalizeKEY(LocalizeIn(vRarity), JQ_ItemCtrl::GetGradeName(m_vItem->a_eGrade()));
-        if (auto vLabel = LabelIn(vRarity)) {
+        ResetLocalizeKEY(ComponentIn<engine::Localize>(vRarity),
+                         JQ_ItemCtrl::GetGradeName(m_vItem->a_eGrade()));
+        if (auto vLabel = ComponentIn<engine::Label>(vRarity)) {
             vLabel->SetColor(JQ_ItemCtrl::GetGradeColor(m_vItem->a_eGrade()));
         }
     }
@@ -230,8 +208,9 @@ void JQ_ItemResultCtrl::ResetInfoAfterValueSet()
     }
     if (auto vRarity = GetInfoAfterValue(Line::rarity)) {
         vRarity->SetActive(true);
-        ResetLocalizeKEY(LocalizeIn(vRarity), JQ_ItemCtrl::GetGradeName(m_vAfterItem->a_eGrade()));
-        if (auto vLabel = LabelIn(vRarity)) {
+        ResetLocalizeKEY(ComponentIn<engine::Localize>(vRarity),
+                         JQ_ItemCtrl::GetGradeName(m_vAfterItem->a_eGrade()));
+        if (auto vLabel = ComponentIn<engine::Label>(vRarity)) {
             vLabel->SetColor(JQ_ItemCtrl::GetGradeColor(m_vAfterItem->a_eGrade()));
         }
     }
@@ -244,7 +223,7 @@ void JQ_ItemResultCtrl::ResetInfoAfterValueSet()
             *pStat, m_vAfterItem->a_eGrade(), m_vAfterItem->a_iUpgrade(), m_vAfterItem->a_iReinforce());
         auto vValue = GetInfoAfterValue(LineAt(iLine));
         SetActive(vValue, iValue != 0);
-        ResetFormatKEY(LabelIn(vValue), "text_key_ui_format_wealth", {iValue});
+        ResetFormatKEY(ComponentIn<engine::Label>(vValue), "text_key_ui_format_wealth", {iValue});
         SetActive(At(m_vLock, iLine - kStatLineFirst), iValue == 0);
     }
     m_vAfterItem->UpdateSTATs();

@@ -35,17 +35,6 @@ Ref<JQ_ItemCtrl> SlotOf(const Ref<engine::Object>& vObj)
     return vObj ? vObj->GetComponent<JQ_ItemCtrl>() : nullptr;
 }
 
-Ref<engine::Label> LabelIn(const Ref<engine::Object>& vObj)
-{
-    if (!vObj) {
-        return nullptr;
-    }
-    if (auto vLabel = vObj->GetComponent<engine::Label>()) {
-        return vLabel;
-    }
-    return vObj->GetComponentInChildren<engine::Label>(true);
-}
-
 void SetText(const Ref<engine::Label>& vLabel, const std::string& strText)
 {
     if (vLabel) {
@@ -131,11 +120,14 @@ void JQ_TranscendItemCtrl::ResetINFO()
 
     const int iTrans = m_vItem->a_iTranscendence();
     const std::string strLimit = "/" + engine::ToText(m_iTranscendLimit);
-    SetText(LabelIn(GetInfoTextSet(Row::cur_maxlv)), engine::ToText(m_vItem->a_iMaxUpgrade()));
-    SetText(LabelIn(GetInfoTextSet(Row::cur_transcount)), engine::ToText(iTrans) + strLimit);
-    SetText(LabelIn(GetInfoTextSet(Row::after_maxlv)),
+    SetText(ComponentIn<engine::Label>(GetInfoTextSet(Row::cur_maxlv)),
+            engine::ToText(m_vItem->a_iMaxUpgrade()));
+    SetText(ComponentIn<engine::Label>(GetInfoTextSet(Row::cur_transcount)),
+            engine::ToText(iTrans) + strLimit);
+    SetText(ComponentIn<engine::Label>(GetInfoTextSet(Row::after_maxlv)),
             engine::ToText(m_vItem->a_iMaxUpgrade() + kUpgradePerTranscend));
-    SetText(LabelIn(GetInfoTextSet(Row::after_transcount)), engine::ToText(iTrans + 1) + strLimit);
+    SetText(ComponentIn<engine::Label>(GetInfoTextSet(Row::after_transcount)),
+            engine::ToText(iTrans + 1) + strLimit);
 }
 
 void JQ_TranscendItemCtrl::UpdateOptionLabel()

@@ -126,6 +126,16 @@ void JQ_MessageBoxCtrl::OnExcute(Ref<engine::Object> vButton)
     }
 }
 
+Ref<engine::Object> JQ_MessageBoxCtrl::GetLastButton() const
+{
+    const auto* vTriggers = TriggersOf(m_eType);
+    if (!vTriggers || vTriggers->size() < 2) {
+        return nullptr;
+    }
+    const auto& vLast = (*vTriggers)[vTriggers->size() - 2];
+    return vLast ? vLast->GetObject() : nullptr;
+}
+
 void JQ_MessageBoxCtrl::ResetDestroyFlag()
 {
     m_bDestroyFlag = true;

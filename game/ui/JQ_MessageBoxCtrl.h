@@ -34,6 +34,9 @@ public:
     // Runs the click list of vButton's trigger in order, reading the list afresh at
     // every step.
     void OnExcute(Ref<engine::Object> vButton);
+    // The object of the shown type's last button (the one before the dismiss trigger);
+    // none for a box without buttons.
+    Ref<engine::Object> GetLastButton() const;
     // Bound to the buttons of the template: the box closes by a button, so its
     // destruction does not dismiss it.
     void ResetDestroyFlag();

@@ -272,6 +272,11 @@ public:
     void CloseAncientForcePopup();
     bool OpenUpgradeStoneSelector(int iShopID);
     void CloseUpgradeStoneSelector();
+    // The back key's turn on the popup layer while it holds anything: it closes the
+    // first of the stone selector (when that lets go), a message box, the mission,
+    // mail and archive popups. True when the press was spent there, a selector that
+    // holds on included; false when the screen should go back instead.
+    bool CloseTopPopupOnBack();
     virtual void OpenSuppressionAutoSellSetPopupUI(JQ_CallLocaleType eCallLocaleType,
                                                    Shared<Callback> vResponse);
     virtual void CloseSuppressionAutoSellSetPopupUI();

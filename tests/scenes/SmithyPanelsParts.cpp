@@ -3,21 +3,18 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Json.h"
+#include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Label.h"
 #include "game/api/core/JQ_AccountCtrl.h"
-#include "game/data/charts/JQ_ChartType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
-#include "game/data/charts/JQ_ItemData.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_GearItem.h"
-#include "game/foundation/JQ_JSONCtrl.h"
-#include "game/foundation/JQ_ResMGR.h"
 #include "game/inventory/JQ_AdvancementItemCtrl.h"
 #include "game/inventory/JQ_MixItemCtrl.h"
 #include "game/inventory/JQ_MixItemResultCtrl.h"
 #include "game/inventory/JQ_TranscendItemCtrl.h"
+#include "tests/scenes/ShowcaseSupport.h"
 
 ENGINE_DESCRIBE(solvane::journeys::SmithyPanelsShowcase, FIELD(m_status), FIELD(m_vAdvancement),
                 FIELD(m_vTranscend), FIELD(m_vMix), FIELD(m_vMixResult), METHOD(OnChartsLoaded), METHOD(Open))
@@ -28,37 +25,6 @@ namespace {
 constexpr int kSampleWeaponID = 1100;
 // A gauntlet of a set, so that the transcend hint names the set.
 constexpr int kSetGauntletID = 10105;
-
-struct SampleGear {
-    int iItemID;
-    int iGrade;
-    int iUpgrade;
-    int iTranscend;
-    std::vector<std::pair<int, float>> vOptions;
-};
-
-Shared<JQ_GearItem> MakeGear(const SampleGear& vSample, std::int64_t lGUID)
-{
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    auto vData = vChartMGR ? vChartMGR->GetData<JQ_ItemData>(JQ_ChartType::Item, vSample.iItemID) : nullptr;
-    auto vGear = JQ_ItemBase::CreateItem<JQ_GearItem>(vData);
-    if (!vGear) {
-        return nullptr;
-    }
-    auto vNode = engine::Json::Object();
-    JQ_JSONCtrl::SetData(vNode, JQ_ItemBase::m_strGUIDKEY, std::to_string(lGUID));
-    JQ_JSONCtrl::SetData(vNode, JQ_ItemBase::m_strGradeKEY, std::to_string(vSample.iGrade));
-    JQ_JSONCtrl::SetData(vNode, JQ_ItemBase::m_strUpgradeKEY, std::to_string(vSample.iUpgrade));
-    JQ_JSONCtrl::SetData(vNode, JQ_ItemBase::m_strTranscendenceKEY, std::to_string(vSample.iTranscend));
-    for (std::size_t i = 0; i < vSample.vOptions.size(); ++i) {
-        JQ_JSONCtrl::SetData(vNode, JQ_ItemBase::m_strOptionIDKEY + std::to_string(i),
-                             std::to_string(vSample.vOptions[i].first));
-        JQ_JSONCtrl::SetData(vNode, JQ_ItemBase::m_strOptionRateIDKEY + std::to_string(i),
-                             std::to_string(vSample.vOptions[i].second));
-    }
-    vGear->Parse(vNode);
-    return vGear;
-}
 
 template <class T> void Hide(const engine::Ref<T>& vPanel)
 {
@@ -72,23 +38,12 @@ template <class T> void Hide(const engine::Ref<T>& vPanel)
 void SmithyPanelsShowcase::OnStart()
 {
     Show("Loading charts");
-    // The resource manager tells the chart manager where the packaged charts lie.
-    JQ_ResMGR::a_inst();
-    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
-    vChartMGR->StartRoutine(
-        vChartMGR->Load(engine::Callback::Make(SelfAs<SmithyPanelsShowcase>(), "OnChartsLoaded")));
+    LoadSampleCharts(engine::Callback::Make(SelfAs<SmithyPanelsShowcase>(), "OnChartsLoaded"));
 }
 
 void SmithyPanelsShowcase::OnChartsLoaded()
 {
-    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
-    auto vCharacters = engine::Json::Array();
-    auto vRow = engine::Json::Object();
-    JQ_JSONCtrl::SetData(vRow, "Slot Index", "0");
-    JQ_JSONCtrl::SetData(vRow, "Class ID", "1");
-    JQ_JSONCtrl::SetData(vRow, "Serial No", "11");
-    vCharacters.Add(std::move(vRow));
-    if (!vAccount || !vAccount->LoadCHARs(vCharacters) || !vAccount->ResetSlotIndex(0)) {
+    if (!PlaySampleCharacter()) {
         Show("No account");
         return;
     }

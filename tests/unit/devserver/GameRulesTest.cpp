@@ -304,20 +304,20 @@ TEST_F(GameRulesTest, AppliesAnAncientForceOfTheCharactersClass)
             "jq_save_char_ancient",
             {{"lAccNo", m_serial}, {"lSerialNo", serial}, {"iSetGroupID", group}, {"useTicket", ticket}});
     };
-    auto changed = apply("147", "0");
-    EXPECT_EQ(Field(changed, 0, 0, "Result"), "0");
-    ASSERT_EQ(changed["table1"].Count(), 2u);
-    EXPECT_EQ(Field(changed, 1, 0, "SetGroupID"), "146");
-    EXPECT_EQ(Field(changed, 1, 0, "Applying"), "0");
-    EXPECT_EQ(Field(changed, 1, 1, "SetGroupID"), "147");
-    EXPECT_EQ(Field(changed, 1, 1, "Applying"), "1");
-    EXPECT_TRUE(changed["table2"].IsArray());
+    // The applied force again needs no ticket.
+    auto again = apply("146", "1");
+    EXPECT_EQ(Field(again, 0, 0, "Result"), "0");
+    ASSERT_EQ(again["table1"].Count(), 1u);
+    EXPECT_EQ(Field(again, 1, 0, "SetGroupID"), "146");
+    EXPECT_EQ(Field(again, 1, 0, "Applying"), "1");
+    EXPECT_TRUE(again["table2"].IsArray());
 
-    EXPECT_EQ(Field(apply("201", "0"), 0, 0, "Result"), "-50")
+    EXPECT_EQ(Field(apply("147", "0"), 0, 0, "Result"), "-50") << "a change that spends no ticket";
+    EXPECT_EQ(Field(apply("147", "1"), 0, 0, "Result"), "-100") << "no change ticket";
+    EXPECT_EQ(Field(apply("201", "1"), 0, 0, "Result"), "-50")
         << "a group without a category is no ancient force";
-    EXPECT_EQ(Field(apply("999", "0"), 0, 0, "Result"), "-50");
-    EXPECT_EQ(Field(apply("146", "1"), 0, 0, "Result"), "-100") << "no change ticket";
-    EXPECT_EQ(TableOf(Data(), 8).size(), 2u);
+    EXPECT_EQ(Field(apply("999", "1"), 0, 0, "Result"), "-50");
+    EXPECT_EQ(TableOf(Data(), 8).size(), 1u);
 }
 
 TEST_F(GameRulesTest, AWholeAccountSaveIsHeldUntilItsCommitAndReloadsTheSame)

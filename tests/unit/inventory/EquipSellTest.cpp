@@ -19,7 +19,6 @@
 #include "game/data/model/JQ_GearItem.h"
 #include "game/data/model/JQ_GearSetType.h"
 #include "game/data/model/JQ_ItemGradeType.h"
-#include "game/foundation/JQ_JSONCtrl.h"
 #include "game/inventory/JQ_InventoryUI.h"
 #include "game/inventory/JQ_ItemCtrl.h"
 #include "game/inventory/JQ_ItemSellCtrl.h"
@@ -27,6 +26,7 @@
 #include "game/ui/JQ_MBType.h"
 #include "tests/support/UiTest.h"
 #include "tests/unit/data/ChartFixture.h"
+#include "tests/unit/inventory/InventoryFixture.h"
 
 namespace {
 
@@ -76,24 +76,9 @@ public:
     bool m_bRefuse = false;
 };
 
-struct Box {
-    JQ_MBType eType;
-    std::string strMSG;
-    std::vector<CallbackList> vDelegates;
-};
-
 // The screen with its message boxes noted rather than opened.
-class JQ_EquipSellTestUI : public JQ_InventoryUI {
+class JQ_EquipSellTestUI : public solvane::testing::BoxNotingScreen<JQ_InventoryUI> {
     ENGINE_CLASS(JQ_EquipSellTestUI, JQ_InventoryUI)
-public:
-    UIObject MessageBox(JQ_MBType eType, const std::string& strMSG, std::vector<std::string> vKEYs,
-                        std::vector<CallbackList> vDelegates, bool bTimer) override
-    {
-        m_vBoxes.push_back({eType, strMSG, std::move(vDelegates)});
-        return nullptr;
-    }
-
-    std::vector<Box> m_vBoxes;
 };
 
 } // namespace
@@ -173,20 +158,12 @@ std::string ScreenJson()
            strGrades + "]}]}";
 }
 
-class EquipSellTest : public solvane::testing::ChartTest {
+class EquipSellTest : public solvane::testing::InventoryChartTest<JQ_EquipSellTestAccount> {
 protected:
     void SetUp() override
     {
-        solvane::testing::UseFreshPackageFolder();
-        WorldTest::SetUp();
-        ASSERT_TRUE(engine::Localization::Load(kTexts).Ok());
-        solvane::testing::WriteBuiltInTemplates(
-            {{"Prefabs/Test/equip_sell_screen", ScreenJson()}, {"Prefabs/Test/equip_sell_slot", SlotJson()}});
-        auto vGlobal = engine::Object::Create("Global");
-        m_vAccount = vGlobal->AddComponent<JQ_EquipSellTestAccount>();
-        vGlobal->AddComponent<JQ_GlobalChartMGR>();
-        m_vChartMGR = JQ_GlobalChartMGR::a_inst();
-        ASSERT_TRUE(m_vChartMGR);
+        ASSERT_NO_FATAL_FAILURE(StartWorld(kTexts, {{"Prefabs/Test/equip_sell_screen", ScreenJson()},
+                                                    {"Prefabs/Test/equip_sell_slot", SlotJson()}}));
 
         WritePatched("jq_class_chart", {{"JQ_CLASS_CHART", {{{"iID", "1"}}, {{"iID", "2"}}}},
                                         {"JQ_LEVEL_CHART", {{{"iID", "1"}, {"lEXP", "100"}}}},
@@ -223,17 +200,8 @@ protected:
         WritePatched("jq_item_chart", {{"JQ_ITEM_CHART", vItems}, {"JQ_ITEM_GRADE_CHART", vGrades}});
         ASSERT_TRUE(LoadAll());
 
-        auto vCharacters = engine::Json::Array();
-        auto vRow = engine::Json::Object();
-        JQ_JSONCtrl::SetData(vRow, "Slot Index", "0");
-        JQ_JSONCtrl::SetData(vRow, "Class ID", "1");
-        JQ_JSONCtrl::SetData(vRow, "Serial No", "11");
-        vCharacters.Add(std::move(vRow));
-        ASSERT_TRUE(m_vAccount->LoadCHARs(vCharacters));
-        ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
+        ASSERT_NO_FATAL_FAILURE(PlayOneCharacter());
         m_vAccount->a_bDBSync(true);
-        m_vCHAR = m_vAccount->GetCharacterDB();
-        ASSERT_TRUE(m_vCHAR);
 
         auto vScreenObject = solvane::testing::SpawnTemplate("Prefabs/Test/equip_sell_screen");
         m_vScreen = vScreenObject->GetComponent<JQ_EquipSellTestUI>();
@@ -273,10 +241,8 @@ protected:
         return vGUIDs;
     }
 
-    const Box& LastBox() const { return m_vScreen->m_vBoxes.back(); }
+    const solvane::testing::NotedBox& LastBox() const { return m_vScreen->m_vBoxes.back(); }
 
-    Ref<JQ_EquipSellTestAccount> m_vAccount;
-    Shared<JQ_CharacterDB> m_vCHAR;
     Ref<JQ_EquipSellTestUI> m_vScreen;
     Ref<JQ_ItemSellCtrl> m_vSell;
     std::int64_t m_lNextGUID = 500;

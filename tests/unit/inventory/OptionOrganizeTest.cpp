@@ -45,6 +45,7 @@
 #include "tests/support/PackagedTemplateTest.h"
 #include "tests/support/UiTest.h"
 #include "tests/unit/data/ChartFixture.h"
+#include "tests/unit/inventory/InventoryFixture.h"
 
 namespace {
 
@@ -85,23 +86,9 @@ public:
     bool m_bWaitShown = false;
 };
 
-struct Box {
-    JQ_MBType eType;
-    std::string strMSG;
-    std::vector<CallbackList> vDelegates;
-};
-
-class JQ_OptionOrganizeTestUI : public JQ_UIBase {
+// The screen with its message boxes noted rather than opened.
+class JQ_OptionOrganizeTestUI : public solvane::testing::BoxNotingScreen<JQ_UIBase> {
     ENGINE_CLASS(JQ_OptionOrganizeTestUI, JQ_UIBase)
-public:
-    UIObject MessageBox(JQ_MBType eType, const std::string& strMSG, std::vector<std::string> vKEYs,
-                        std::vector<CallbackList> vDelegates, bool bTimer) override
-    {
-        m_vBoxes.push_back({eType, strMSG, std::move(vDelegates)});
-        return nullptr;
-    }
-
-    std::vector<Box> m_vBoxes;
 };
 
 } // namespace
@@ -259,25 +246,17 @@ ChartRow ItemRow(int iID, int iKind, int iTab, int iCoreLevel, const char* strCo
             {"fCostRate", strCostRate}};
 }
 
-class OptionOrganizeTest : public solvane::testing::ChartTest {
+class OptionOrganizeTest : public solvane::testing::InventoryChartTest<JQ_OptionOrganizeTestAccount> {
 protected:
     void SetUp() override
     {
-        solvane::testing::UseFreshPackageFolder();
-        WorldTest::SetUp();
-        ASSERT_TRUE(engine::Localization::Load(kTexts).Ok());
-        solvane::testing::WriteBuiltInTemplates(
-            {{"Prefabs/Test/screen", ScreenJson()},
-             {"Prefabs/Test/option", PanelJson()},
-             {"Prefabs/Test/slot", SlotJson()},
-             {"Prefabs/Test/organize", PopupJson()},
-             {"Prefabs/UI/Common/ui_organize_object_item", RowJson()},
-             {"Prefabs/Base/UI/Common/popup_wait", R"({"name": "wait"})"}});
-        auto vGlobal = engine::Object::Create("Global");
-        m_vAccount = vGlobal->AddComponent<JQ_OptionOrganizeTestAccount>();
-        vGlobal->AddComponent<JQ_GlobalChartMGR>();
-        m_vChartMGR = JQ_GlobalChartMGR::a_inst();
-        ASSERT_TRUE(m_vChartMGR);
+        ASSERT_NO_FATAL_FAILURE(
+            StartWorld(kTexts, {{"Prefabs/Test/screen", ScreenJson()},
+                                {"Prefabs/Test/option", PanelJson()},
+                                {"Prefabs/Test/slot", SlotJson()},
+                                {"Prefabs/Test/organize", PopupJson()},
+                                {"Prefabs/UI/Common/ui_organize_object_item", RowJson()},
+                                {"Prefabs/Base/UI/Common/popup_wait", R"({"name": "wait"})"}}));
 
         // Core levels 1 to 40 (the no-core item sits above them): each material gives 10
         // EXP and a level takes 50.
@@ -336,16 +315,7 @@ protected:
                       {"JQ_ITEM_GROUP_CHART", {{{"iID", "9000"}, {"fStat0", "50"}}}}});
         ASSERT_TRUE(LoadAll());
 
-        auto vCharacters = engine::Json::Array();
-        auto vRow = engine::Json::Object();
-        JQ_JSONCtrl::SetData(vRow, "Slot Index", "0");
-        JQ_JSONCtrl::SetData(vRow, "Class ID", "1");
-        JQ_JSONCtrl::SetData(vRow, "Serial No", "11");
-        vCharacters.Add(std::move(vRow));
-        ASSERT_TRUE(m_vAccount->LoadCHARs(vCharacters));
-        ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
-        m_vCHAR = m_vAccount->GetCharacterDB();
-        ASSERT_TRUE(m_vCHAR);
+        ASSERT_NO_FATAL_FAILURE(PlayOneCharacter());
 
         m_vScreen =
             solvane::testing::SpawnTemplate("Prefabs/Test/screen")->GetComponent<JQ_OptionOrganizeTestUI>();
@@ -412,10 +382,8 @@ protected:
         }
     }
 
-    Ref<JQ_OptionOrganizeTestAccount> m_vAccount;
     Ref<JQ_OptionOrganizeTestUI> m_vScreen;
     Ref<JQ_OptionChangeCtrl> m_vPanel;
-    Shared<JQ_CharacterDB> m_vCHAR;
     std::int64_t m_lNextGUID = 10;
 };
 

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/core/Json.h"
 #include "engine/device/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -13,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Bundle.h"
 #include "engine/scene/Object.h"
 #include "tests/support/WorldTest.h"
 
@@ -123,6 +125,31 @@ TEST(MaterialTest, MainTextureIsMainTexElseDiffuseElseNone)
         }
         EXPECT_EQ(material.HasProperty("_MainTex"), c.written && std::string_view(c.written) == "_MainTex");
     }
+}
+
+TEST_F(SceneDataTest, AMaterialLoadsByPathFromATemplateThatCarriesIt)
+{
+    auto parsed = Json::Parse(R"({"components": [{"class": "MaterialAsset", "fields": {"m_material":
+        {"class": "Material", "fields": {"m_name": "grey", "m_shading": "Transparent",
+         "m_colors": [{"name": "_Color", "value": [0.5, 0.5, 0.5, 1]}]}}}}]})");
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    auto plain = Json::Parse(R"({"components": []})");
+    BundleWriter writer;
+    writer.AddTemplate("Prefabs/Atlas/UI/grey", parsed.tree);
+    writer.AddTemplate("Prefabs/Atlas/UI/plain", plain.tree);
+    auto bytes = writer.ToBytes();
+    ASSERT_TRUE(bytes.Ok()) << bytes.Error();
+    auto bundle = Bundle::FromBytes(std::move(bytes).Value(), "materials");
+    ASSERT_TRUE(bundle.Ok()) << bundle.Error();
+
+    const auto material = MaterialAsset::Of(bundle.Value()->LoadTemplate("Prefabs/Atlas/UI/grey"));
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->Name(), "grey");
+    EXPECT_EQ(material->GetShading(), Shading::Transparent);
+    EXPECT_EQ(material->Color(), glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+    EXPECT_EQ(MaterialAsset::Of(bundle.Value()->LoadTemplate("grey")), material) << "loaded once, shared";
+    EXPECT_FALSE(MaterialAsset::Of(bundle.Value()->LoadTemplate("Prefabs/Atlas/UI/plain")));
+    EXPECT_FALSE(MaterialAsset::Of(bundle.Value()->LoadTemplate("Prefabs/Atlas/UI/missing")));
 }
 
 TEST(MaterialTest, CopiesAreIndependentAndFloatsAreNamed)

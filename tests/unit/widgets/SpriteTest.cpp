@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Atlas.h"
@@ -133,6 +134,33 @@ TEST_F(SpriteTest, FillsCutTheRectangleAndFlipsMirrorIt)
     auto turned = Build();
     EXPECT_EQ(turned.vertices[1].uv, straight.vertices[0].uv);
     EXPECT_EQ(turned.vertices[0].uv, straight.vertices[3].uv);
+}
+
+TEST_F(SpriteTest, AMaterialOverrideTintsByItsColourAndKeepsTheAtlasWithoutATexture)
+{
+    m_sprite->SetColor(glm::vec4(1.0f, 0.5f, 1.0f, 1.0f));
+    const auto plain = Build();
+    auto grey = Shared<Material>::Make(Shading::Transparent, "grey");
+    grey->SetColor(glm::vec4(0.4f, 0.4f, 0.4f, 1.0f));
+    m_sprite->SetMaterialOverride(grey);
+    const auto tinted = Build();
+    ASSERT_EQ(tinted.vertices.size(), plain.vertices.size());
+    EXPECT_EQ(tinted.texture, m_atlas->GetTexture()) << "a material without a texture keeps the atlas's";
+    for (std::size_t i = 0; i < tinted.vertices.size(); ++i) {
+        EXPECT_EQ(tinted.vertices[i].uv, plain.vertices[i].uv);
+        EXPECT_EQ(tinted.vertices[i].color, ToColor32(glm::vec4(0.4f, 0.2f, 0.4f, 1.0f))) << i;
+    }
+
+    const auto own = Texture::Solid(4, 4, glm::vec4(1.0f));
+    grey->SetMainTexture(own);
+    m_sprite->SetMaterialOverride(nullptr);
+    m_sprite->SetMaterialOverride(grey);
+    EXPECT_EQ(Build().texture, own) << "a material with a texture draws it";
+
+    m_sprite->SetMaterialOverride(nullptr);
+    const auto cleared = Build();
+    EXPECT_EQ(cleared.texture, m_atlas->GetTexture());
+    EXPECT_EQ(cleared.vertices[0].color, plain.vertices[0].color) << "clearing the override clears its tint";
 }
 
 TEST_F(SpriteTest, EightBitColoursReadBackEqual)
