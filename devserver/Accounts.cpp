@@ -38,9 +38,11 @@ engine::Json ToJson(const Account& account)
     node.Set("fileVersion", engine::ToText(account.fileVersion));
     node.Set("tables", account.tables);
     node.Set("costumes", account.costumes);
+    node.Set("costumeRerolls", account.costumeRerolls);
     node.Set("pushToken", account.pushToken);
     node.Set("buffs", account.buffs);
     node.Set("orders", account.orders);
+    node.Set("shop", account.shop);
     return node;
 }
 
@@ -59,9 +61,12 @@ void FromJson(const engine::Json& node, Account& account)
     account.tables = TablesOf(node["tables"]);
     const auto& costumes = node["costumes"];
     account.costumes = costumes.IsArray() ? costumes : engine::Json::Array();
+    const auto& rerolls = node["costumeRerolls"];
+    account.costumeRerolls = rerolls.IsObject() ? rerolls : engine::Json::Object();
     account.pushToken = node["pushToken"].Text();
     account.buffs = node["buffs"].IsObject() ? node["buffs"] : engine::Json::Object();
     account.orders = node["orders"].IsObject() ? node["orders"] : engine::Json::Object();
+    account.shop = node["shop"].IsObject() ? node["shop"] : engine::Json::Object();
 }
 
 } // namespace
@@ -101,6 +106,9 @@ engine::Status AccountStore::Load()
     m_nextSerial = LongOf(parsed.tree["nextSerial"], m_nextSerial);
     m_nextCharacterSerial = LongOf(parsed.tree["nextCharacterSerial"], m_nextCharacterSerial);
     m_nextItemGuid = LongOf(parsed.tree["nextItemGuid"], m_nextItemGuid);
+    if (const auto seed = engine::TryParseInt(parsed.tree["drawSeed"].Text())) {
+        m_drawSeed = *seed;
+    }
     for (const auto& node : parsed.tree["accounts"].Items()) {
         auto account = std::make_unique<Account>();
         FromJson(node, *account);
@@ -116,6 +124,9 @@ engine::Status AccountStore::Save() const
     root.Set("nextSerial", engine::ToText(m_nextSerial));
     root.Set("nextCharacterSerial", engine::ToText(m_nextCharacterSerial));
     root.Set("nextItemGuid", engine::ToText(m_nextItemGuid));
+    if (m_drawSeed) {
+        root.Set("drawSeed", engine::ToText(*m_drawSeed));
+    }
     auto list = engine::Json::Array();
     for (const auto& account : m_accounts) {
         list.Add(ToJson(*account));

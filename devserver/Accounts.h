@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct Account {
     engine::Json tables = engine::Json::Object();
     // Costume rows of every character, in the form the costume load returns.
     engine::Json costumes = engine::Json::Array();
+    // By costume GUID as text and then by re-roll type ("0" parts, "1" stats): the three
+    // values the last re-roll replaced, in wire form, until they are rolled back.
+    engine::Json costumeRerolls = engine::Json::Object();
     // The last push token the device registered.
     std::string pushToken;
     // Buff number as text to the ticks at which the buff runs out.
@@ -39,6 +43,10 @@ struct Account {
     // Store order id to the reply that granted it, so that a resent receipt is
     // answered again without a second grant.
     engine::Json orders = engine::Json::Object();
+    // By shop row id as text: what the account bought of it ("count" in all, "day" and
+    // "dayCount" for the server day of the last buys, "enable" the ticks from which a
+    // timed row sells again, "start" the ticks of the first buy).
+    engine::Json shop = engine::Json::Object();
 
     const engine::Json& TableOf(int tableType) const;
     engine::Json& Rows(int tableType);
@@ -67,11 +75,16 @@ public:
     std::int64_t NewCharacterSerial() { return m_nextCharacterSerial++; }
     std::int64_t NewItemGuid() { return m_nextItemGuid++; }
 
+    // The seed the rules' draws go on from after a restart; none until one is kept.
+    std::optional<std::int32_t> DrawSeed() const { return m_drawSeed; }
+    void SetDrawSeed(std::int32_t seed) { m_drawSeed = seed; }
+
 private:
     std::filesystem::path m_file;
     std::int64_t m_nextSerial = 1000001;
     std::int64_t m_nextCharacterSerial = 5000001;
     std::int64_t m_nextItemGuid = 90000001;
+    std::optional<std::int32_t> m_drawSeed;
     std::vector<std::unique_ptr<Account>> m_accounts;
 };
 

@@ -359,10 +359,10 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         return ControlDone();
     }
     if (verb == "seed") {
-        const auto* text = request.Param("n");
+        const auto* text = request.Param("value") != nullptr ? request.Param("value") : request.Param("n");
         const auto seed = text ? engine::TryParseInt(*text) : std::nullopt;
         if (!seed) {
-            return ControlError("seed needs n=N");
+            return ControlError("seed needs value=N");
         }
         m_rules.SetSeed(*seed);
         return ControlDone();

@@ -48,11 +48,19 @@ struct ServerOptions {
 //                              with a broken list would send (the file R need not exist)
 //   clear                      every fault, added patch row and script off
 //   clock?now=yyyy-MM-dd HH:mm:ss
-//   seed?n=N                   every draw of the rules follows N (else the clock)
+//   seed?value=N (or n=N)      every draw of the rules follows N (else the clock); the
+//                              generator's place is kept in the accounts file
 //   worlds?count=N             the server list holds worlds 1 to N
 //   account (body)             adds or replaces an account: {"world", "id", "type",
 //                              "nickname", "device", "slot", "tables": {"2": [rows], ...},
-//                              "costumes": [rows], "characters": [{"slot", "category",
+//                              "costumes": [costume rows {"Slot Index", "Item ID", ...},
+//                              each a new costume's row with the fields given: a new
+//                              "GUID", the row's born "Grade", "Upgrade" 1, "Element" 0,
+//                              "StatID1".."3" 1, 2, 3 (wire form), "PartID1".."3" 0, 1, 2,
+//                              "Gear SET0".."2", "Selected1".."3", "Equip Element1".."3"
+//                              and "Lock" 0], "costumeRerolls": {GUID: {"0" parts | "1"
+//                              stats: [the three values a rollback restores]}},
+//                              "characters": [{"slot", "category",
 //                              "element", "level", "exp" (gained into the level), "cleared":
 //                              [stage ids], "skills": [skill ids, learned and set in their
 //                              slots, or skill rows {"Skill ID", "Learning", "IsEquip",

@@ -1,6 +1,6 @@
-// The loads that end the login after the account data: guild, shop, mail, costumes
-// and chat groups. The stand-in keeps no guilds, shop rows, mail or chat rooms, so
-// those come back empty in the shape the client reads.
+// The loads that end the login after the account data: guild, mail, costumes and chat
+// groups (the shop's load is in ShopCalls.cpp). The stand-in keeps no guilds, mail or
+// chat rooms, so those come back empty in the shape the client reads.
 
 #include "devserver/Rules.h"
 
@@ -13,26 +13,6 @@ Reply Rules::LoadGuild(const CallContext& context)
     }
     // No personal row: the client then counts the player as guildless.
     return std::move(Reply().Table({}));
-}
-
-Reply Rules::LoadShop(const CallContext& context)
-{
-    if (AccountOf(context) == nullptr) {
-        return Reply(-1);
-    }
-    Reply reply;
-    reply.ResultRow(0);
-    // Shop rows, the account's shop state, draws, daily entry costs and tabs; the
-    // client refuses a reply without the shop rows' array.
-    auto shopRows = ModeShopRows();
-    const auto packages = PackageShopRows();
-    shopRows.insert(shopRows.end(), packages.begin(), packages.end());
-    reply.Table(shopRows);
-    reply.Table({});
-    reply.Table(ModeShopDraws());
-    reply.Table(DailyEntryCosts());
-    reply.Table({});
-    return reply;
 }
 
 Reply Rules::LoadMail(const CallContext& context)

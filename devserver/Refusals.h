@@ -10,6 +10,23 @@ namespace devserver {
 enum class StoreRefusal : int {
     OrderPaidElsewhere = -201,
     NoReceipt = -203,
+    // The receipt's product is neither the row's nor its bundle's or package group's.
+    WrongProduct = -203,
+};
+
+// A shop row bought for in-game currency, or granted after its store purchase.
+enum class ShopPurchaseRefusal : int {
+    Unknown = -1,
+    // Short in the row's currency, not yet sellable again, at the day's limit, or a
+    // one-time row already bought.
+    NotNow = -20,
+};
+
+// A mystery-box draw.
+enum class MysteryRefusal : int {
+    Unknown = -1,
+    OdinShort = -11,
+    KeyShort = -12,
 };
 
 // A stage start.
@@ -89,6 +106,46 @@ enum class AncientPassiveRefusal : int {
     CategoryNotReady = -70,
     GoldShort = -80,
     AlreadyOpen = -90,
+};
+
+// Costume wearing, switching, locking and selling; the client shows its connection box
+// for -1 of the equip and lock calls and of each sold costume.
+enum class CostumeRefusal : int {
+    Unknown = -1,
+};
+
+// A costume bought with odin.
+enum class CostumePurchaseRefusal : int {
+    Unknown = -1,
+    NoShopRow = -20,
+    OdinShort = -50,
+};
+
+// A stat or element switch of a costume in a gear set.
+enum class CostumeSelectRefusal : int {
+    Unknown = -1,
+    AtMaxCount = -100,
+    SwitchOff = -101,
+};
+
+// Costume growth with costume stones.
+enum class CostumeGrowRefusal : int {
+    Unknown = -1,
+    OutOfRange = -10,
+    StoneShort = -30,
+};
+
+// Costume advancement with halcons of its element and gold.
+enum class CostumeAdvanceRefusal : int {
+    Unknown = -1,
+    GoldShort = -40,
+    HalconShort = -41,
+};
+
+// A costume re-roll or its rollback, paid in odin.
+enum class CostumeModifyRefusal : int {
+    Unknown = -1,
+    OdinShort = -20,
 };
 
 // The code of a refusal, as a reply's "Result" carries it.

@@ -83,8 +83,20 @@ Rules::Handler Rules::Find(const std::string& call)
         {"jq_stage_result_item_commit", &Rules::CommitStageResultItems},
         {"jq_save_stageresource_result", &Rules::SaveStageResources},
         {"jq_character_revival", &Rules::CharacterRevival},
+        {"jq_shop_purchase", &Rules::PurchaseShopRow},
         {"jq_shop_purchase_onestore", &Rules::StorePurchase},
+        {"jq_load_banner", &Rules::LoadBanner},
+        {"jq_mystery_reward", &Rules::MysteryReward},
         {"jq_chemi_package", &Rules::StorePurchase},
+        {"jq_costume_purchase", &Rules::PurchaseCostume},
+        {"jq_costume_equip", &Rules::EquipCostume},
+        {"jq_costume_select", &Rules::SelectCostume},
+        {"jq_costume_lock", &Rules::LockCostume},
+        {"jq_costume_grow", &Rules::GrowCostume},
+        {"jq_costume_advance", &Rules::AdvanceCostume},
+        {"jq_costume_modify", &Rules::ModifyCostume},
+        {"jq_costume_modify_rollback", &Rules::RollbackCostumeModify},
+        {"jq_costume_sell", &Rules::SellCostumes},
         {"jq_item_equip", &Rules::EquipItem},
         {"jq_item_sell", &Rules::SellItems},
         {"jq_gearset_change", &Rules::ChangeGearSet},
@@ -124,10 +136,17 @@ engine::Status Rules::Load(Setup setup)
     if (auto loaded = m_accounts.Load(); !loaded) {
         return loaded;
     }
+    // The draws go on where the last run left them.
+    if (const auto seed = m_accounts.DrawSeed()) {
+        m_draws = engine::Random(*seed);
+    }
     if (auto loaded = m_charts.Load(m_setup.package / "Charts", m_setup.salt); !loaded) {
         return loaded;
     }
     if (auto prepared = PrepareWebBanners(); !prepared) {
+        return prepared;
+    }
+    if (auto prepared = PrepareShopPictures(); !prepared) {
         return prepared;
     }
     return m_patch.Build(m_setup.package, m_setup.state / "patch.json");
@@ -177,6 +196,9 @@ engine::Result<std::int64_t> Rules::PrepareAccount(const engine::Json& descripti
         return serial;
     }
     Account& account = *m_accounts.FindSerial(serial.Value());
+    if (description.Contains("costumes")) {
+        PrepareCostumes(account);
+    }
     for (const auto& character : characters.Items()) {
         PrepareCharacter(account, character);
     }
@@ -316,6 +338,8 @@ void Rules::SetSeed(std::int32_t seed)
 {
     const std::lock_guard lock(m_mutex);
     m_draws = engine::Random(seed);
+    m_accounts.SetDrawSeed(seed);
+    SaveAccounts();
 }
 
 std::size_t Rules::WeightedDraw(const std::vector<double>& weights)

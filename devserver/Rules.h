@@ -220,6 +220,35 @@ private:
     // an empty node below 1 or past the sheet.
     const engine::Json& ReinforceRow(int level) const;
 
+    // Costumes (CostumeCalls.cpp): buying one from the shop's costume tab, wearing it,
+    // its stat and element switches, its lock, growth and advancement, re-rolls of its
+    // parts or stats and their rollback, and sales for gold.
+    Reply PurchaseCostume(const CallContext& context);
+    Reply EquipCostume(const CallContext& context);
+    Reply SelectCostume(const CallContext& context);
+    Reply LockCostume(const CallContext& context);
+    Reply GrowCostume(const CallContext& context);
+    Reply AdvanceCostume(const CallContext& context);
+    Reply ModifyCostume(const CallContext& context);
+    Reply RollbackCostumeModify(const CallContext& context);
+    Reply SellCostumes(const CallContext& context);
+    // The account of the call's world that owns the costume with that GUID, "TOKEN"
+    // checked; none for 0 or a GUID nobody owns.
+    Account* CostumeOwner(const CallContext& context, std::int64_t guid);
+    // A new costume of a costume chart row for slot: its born grade, level 1, a drawn
+    // element, three distinct stat types and three distinct gear parts.
+    engine::Json NewCostumeRow(const engine::Json& costumeRow, int slot);
+    // Three distinct stat types on the wire (type + 1) that the costume formula gives a
+    // value, and three distinct gear parts, each drawn from the rules' generator.
+    std::vector<int> DrawCostumeStats();
+    std::vector<int> DrawCostumeParts();
+    // The shop row with that "ID" as the shop load sends it (plain texts); none when the
+    // shop has no such row (ShopCalls.cpp).
+    std::optional<engine::Json> ShopRow(int id) const;
+    // Completes the rows of a prepared account's costumes as a new costume's row, with
+    // fixed element, stats and parts where the description leaves them out.
+    void PrepareCostumes(Account& account);
+
     // Store purchases (StoreCalls.cpp).
     Reply StorePurchase(const CallContext& context);
     // The set-package rows of the shop load: one a grade on sale, "Rank" the grade.
@@ -229,6 +258,34 @@ private:
     // when no package fits.
     std::optional<std::vector<engine::Json>> GrantSetPackage(const CallContext& context, Account& account,
                                                              const engine::Json& character);
+
+    // The shop (ShopCalls.cpp): its catalogue, kept in the stand-in's own shop chart,
+    // the banner pictures, purchases for in-game currencies and the mystery box. Each
+    // buy is kept per account and row (counts, days, enable times), and every draw
+    // comes from the rules' generator.
+    Reply LoadBanner(const CallContext& context);
+    Reply PurchaseShopRow(const CallContext& context);
+    Reply MysteryReward(const CallContext& context);
+    // Paints the shop's banners and package pictures into the state folder's "web" folder.
+    engine::Status PrepareShopPictures();
+    // Every row the shop load sends, as the account sees them (a bought one-time row
+    // goes out disabled); without an account, as they stand in the charts.
+    std::vector<engine::Json> ShopRowsFor(const Account* account) const;
+    // The row of the shop chart with that "ID"; none when the chart has none.
+    std::optional<engine::Json> CatalogueRow(int id) const;
+    // The instance rows of what the account bought.
+    std::vector<engine::Json> ShopInstanceRows(const Account& account) const;
+    // The refusal code of buying a catalogue row priced by priceRow; none when it may
+    // be bought. Store rows skip the price check: the store took the money.
+    std::optional<int> ShopRowRefusal(Account& account, const engine::Json& character,
+                                      const engine::Json& row, const engine::Json& priceRow,
+                                      bool store) const;
+    // Grants a catalogue row and notes the buy: the purchase reply's four tables.
+    Reply GrantShopRow(Account& account, const engine::Json& character, const engine::Json& row);
+    // Regular gear of the character's class, one drawn by the grade rates of the gamble group.
+    std::optional<engine::Json> DrawClassPiece(const engine::Json& character, int gambleGroup);
+    // Keeps the generator's place in the accounts file: the next seed is drawn from it.
+    void KeepDrawState();
 
     // Play modes of the hub (ModeCalls.cpp): the day dungeon's and the tower's shop rows
     // and the day dungeon's entry costs for the shop load, the stage start of the day

@@ -1,7 +1,7 @@
 // Store purchases forwarded with their receipt: a shop row bought in a platform store
-// and a set package of the item collection. Each store order is granted once; the
-// same receipt sent again (the client resends a pending purchase after a quit) gets
-// the first answer again and nothing more.
+// (granted by the shop's rules, ShopCalls.cpp) and a set package of the item collection. Each store order is
+// granted once; the same receipt sent again (the client resends a pending purchase after a quit) gets the
+// first answer again and nothing more.
 
 #include <algorithm>
 #include <iterator>
@@ -142,13 +142,28 @@ Reply Rules::StorePurchase(const CallContext& context)
         reply.ResultRow(0);
         reply.Table(*items);
     } else {
-        // The stand-in keeps no shop rows, so a shop-row purchase grants no goods; it
-        // is still taken once, so that the client closes it.
-        reply.ResultRow(0);
-        reply.Table(ResourceRows(*account));
-        reply.Table({});
-        reply.Table({});
-        reply.Table({Row({{"Levelup Mail", "0"}})});
+        // The receipt must be of the row's product, or of the bundle or package group
+        // the row is sold through.
+        const auto row = CatalogueRow(static_cast<int>(context.Long("iShopID").value_or(0)));
+        if (!row) {
+            return std::move(Reply().ResultRow(Code(ShopPurchaseRefusal::Unknown)));
+        }
+        std::optional<engine::Json> priceRow = row;
+        bool productOfRow = (*row)["IAP SKU"].Text() == context.Text("strSKU");
+        for (const char* group : {"iUseClientGroup", "PackageGroupID"}) {
+            const auto groupRow = CatalogueRow(IntOf(*row, group));
+            if (groupRow && !productOfRow && (*groupRow)["IAP SKU"].Text() == context.Text("strSKU")) {
+                productOfRow = true;
+                priceRow = groupRow;
+            }
+        }
+        if (context.Text("strSKU").empty() || !productOfRow) {
+            return std::move(Reply().ResultRow(Code(StoreRefusal::WrongProduct)));
+        }
+        if (const auto refusal = ShopRowRefusal(*account, *character, *row, *priceRow, true)) {
+            return std::move(Reply().ResultRow(*refusal));
+        }
+        reply = GrantShopRow(*account, *character, *row);
     }
     account->orders.Set(order, reply.Tree());
     SaveAccounts();

@@ -168,7 +168,7 @@ CONSTANTS = {
     136: [3],
     137: [5],  # seconds before a repeated stage starts again: time to press Stop
     138: [10],
-    139: [1.0, 10, 3, 3],  # costume rate, core cap, counts
+    139: [1.0, 42, 3, 3],  # costume rate, max core (the top core 44 less 2), count, chemistry
     140: [50],
     141: [10, 30],
     142: [2, 3],
@@ -530,8 +530,9 @@ def reinforce_rows():
 
 
 def costume_price_rows():
+    # Costumes grow to level 20; every level and grade has its sale price.
     rows = []
-    for upgrade in range(1, 6):
+    for upgrade in range(1, 21):
         for grade in GRADES:
             rows.append({
                 "iID": upgrade * 100 + grade,
@@ -622,6 +623,9 @@ def give_basic(row, stat):
 SKILL_ICONS = {0: "icon_sword", 1: "icon_diamond", 2: "icon_trophy", 3: "icon_heart", 4: "icon_key",
                5: "icon_key", 6: "icon_key", 10: "icon_crown", 11: "icon_shield", 12: "icon_shield",
                13: "icon_shield"}
+# The second skill of an active group has an icon of its own, so that the two choices of
+# one slot (and the action button they fill) can be told apart.
+SECOND_SKILL_ICONS = {1: "icon_stone_fire", 2: "icon_stone_thunder", 3: "icon_stone_ice"}
 
 
 # The active skill of every class that seizes its target and throws it (state Grab),
@@ -713,6 +717,7 @@ def second_skills(cls):
         row = skill_row(base + offset, code, group, 1, False, learn, 220, reuse, rate, AP, 0.6, range_max=3.0,
                         overforce=True)
         with_stats(row, stats)
+        row["strIconSprite"] = SECOND_SKILL_ICONS.get(group, row["strIconSprite"])
         row.update(skill_key(row["iID"], korean, english, explain_ko, explain_en))
         out.append(row)
     return out

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """Writes the mesh packs of the sample gear: one per class, gear part and item category
 (the strMeshPack names of the item chart, mesh_<class>_<part>_<category>), each a
-primitive shape of that class's cut in the category's colours. Run it again after a
-change and commit its output under content/templates/Prefabs/Character/Packs/."""
+primitive shape of that class's cut in the category's colours; and one per class and
+costume part (the costume chart's mesh_costume_<class>_<costume part>). Run it again
+after a change and commit its output under content/templates/Prefabs/Character/Packs/."""
 
 import os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "content", "templates", "Prefabs", "Character", "Packs")
 
-# engine::PrimitiveShape: Box 1, Sphere 2, Capsule 3, Cylinder 4, Cone 5
-BOX, SPHERE, CAPSULE, CYLINDER, CONE = 1, 2, 3, 4, 5
+# engine::PrimitiveShape, by the names templates give its values
+BOX, SPHERE, CAPSULE, CYLINDER, CONE = "Box", "Sphere", "Capsule", "Cylinder", "Cone"
 PART_NAMES = ["weapon", "armor", "helmet", "shoulder", "cape", "gauntlet", "shoes"]
 CLASS_NAMES = {1: "breaker", 2: "duelist", 3: "reaver"}
 # the cut of each class's pieces, by part: (shape, size)
@@ -56,6 +57,35 @@ components:
 """
 
 
+# Costume parts (body, wing, weapon): the mesh part each replaces and how its shape
+# differs from the gear's cut there (a scale, or a shape of its own).
+COSTUME_PARTS = {0: ("body", 1, 1.1, None), 1: ("wing", 4, 1.0, (BOX, [1.5, 0.8, 0.04])),
+                 2: ("weapon", 0, 1.15, None)}
+# each class's costumes share one festive colour; wings are pale gold for all
+COSTUME_COLOURS = {1: [0.75, 0.15, 0.2], 2: [0.1, 0.6, 0.55], 3: [0.45, 0.2, 0.7]}
+WING_COLOUR = [0.95, 0.85, 0.5]
+
+
+def costume_pack(cls, costume_part):
+    label, mesh_part, scale, own_shape = COSTUME_PARTS[costume_part]
+    shape, size = own_shape if own_shape else CUTS[cls][mesh_part]
+    colour = WING_COLOUR if costume_part == 1 else COSTUME_COLOURS[cls]
+    name = f"mesh_costume_{cls}_{costume_part}"
+    values = ", ".join(f"{v:g}" for v in colour)
+    sizes = ", ".join(f"{round(v * scale, 3):g}" for v in size)
+    return f"""# The {label} costume of the {CLASS_NAMES[cls]}; written by scripts/gen_meshpacks.py.
+name: {name}
+components:
+  - class: JQ_MeshPackCtrl
+    fields:
+      m_vMeshPack:
+        m_vMesh: null
+        m_ePrimitive: {shape}
+        m_vPrimitiveSize: [{sizes}]
+        m_vMaterials: [{{class: Material, fields: {{m_colors: [{{name: _Color, value: [{values}, 1]}}]}}}}]
+"""
+
+
 def main():
     os.makedirs(ROOT, exist_ok=True)
     for cls in CLASS_NAMES:
@@ -63,6 +93,9 @@ def main():
             for category in CATEGORY_COLOURS:
                 with open(os.path.join(ROOT, f"mesh_{cls}_{part}_{category}.yaml"), "w") as out:
                     out.write(pack(cls, part, category))
+        for costume_part in COSTUME_PARTS:
+            with open(os.path.join(ROOT, f"mesh_costume_{cls}_{costume_part}.yaml"), "w") as out:
+                out.write(costume_pack(cls, costume_part))
 
 
 if __name__ == "__main__":

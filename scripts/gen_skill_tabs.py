@@ -110,7 +110,9 @@ def slots_template(kind):
         ("m_vLearnObject", "[\"#Detail/Raise/StatUp\"]"),
     ]
     if active:
-        fields.append(("m_vGraySprite", "[" + ", ".join(f"\"#Detail/Stats/Stat{i + 1}/Icon\"" for i in range(3)) + "]"))
+        # The stat rows and their icons; the rows show the grey even where a stat has no icon.
+        grays = [f"\"#Detail/Stats/Stat{i + 1}{part}\"" for i in range(3) for part in ("", "/Icon")]
+        fields.append(("m_vGraySprite", "[" + ", ".join(grays) + "]"))
     out.append(f"  - class: {owner}\n    fields:\n")
     for k, v in fields:
         out.append(f"      {k}: {v}\n")
@@ -172,7 +174,8 @@ def slots_template(kind):
     out.append("  - name: Detail\n    layer: UI\n    position: [0, -130, 0]\n    components:\n"
                "      - class: Sprite\n        fields: {m_atlas: null, m_material: null, m_spriteName: row_normal, "
                "m_type: Sliced, m_width: 1180, m_height: 300, m_depth: 2}\n    children:\n")
-    out.append(label("Explain", (-570, 130), 18, pivot="TopLeft", key="", width=420, ind=6))
+    # Wraps short of the stat rows, which start 270 left of the centre.
+    out.append(label("Explain", (-570, 130), 18, pivot="TopLeft", key="", width=280, ind=6))
     out.append(label("HitCount", (-570, -95), 16, pivot="Left", ind=6))
     out.append(label("CoolDown", (-570, -125), 16, pivot="Left", ind=6))
     out.append("      - name: Stats\n        layer: UI\n        position: [-30, 0, 0]\n        children:\n")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/device/DeviceId.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr const char* kSource = "Store";
 // The next transaction number, kept so that receipts stay unique across runs.
 constexpr const char* kCounterFile = "DesktopStore";
+// Purchases paid and not yet completed, as the store keeps them across runs.
+constexpr const char* kPendingFile = "DesktopStorePending";
 
 ServiceSlot<Store>& Slot()
 {
@@ -70,6 +73,29 @@ void WriteCounter(int next)
         !written) {
         Log::Warning(kSource, "cannot keep the transaction counter: " + written.Error());
     }
+}
+
+Json ToJson(const Product& product)
+{
+    auto entry = Json::Object();
+    entry.Set("id", product.id);
+    entry.Set("storeSpecificId", product.storeSpecificId);
+    entry.Set("transactionId", product.transactionId);
+    entry.Set("receipt", product.receipt);
+    return entry;
+}
+
+std::optional<Product> FromJson(const Json& entry)
+{
+    if (!entry["id"].IsText() || entry["id"].Text().empty() || !entry["receipt"].IsText()) {
+        return std::nullopt;
+    }
+    Product product;
+    product.id = entry["id"].Text();
+    product.storeSpecificId = entry["storeSpecificId"].Text();
+    product.transactionId = entry["transactionId"].Text();
+    product.receipt = entry["receipt"].Text();
+    return product;
 }
 
 } // namespace
@@ -128,9 +154,57 @@ void DesktopStore::SetPrice(std::string localizedPrice, std::string isoCurrencyC
     m_currency = std::move(isoCurrencyCode);
 }
 
+void DesktopStore::PriceOf(Product& product) const
+{
+    const auto& price = Settings::Document()["desktopStore"]["prices"][product.id];
+    if (price["price"].IsText() && !price["price"].Text().empty() && price["currency"].IsText() &&
+        !price["currency"].Text().empty()) {
+        product.localizedPrice = price["price"].Text();
+        product.isoCurrencyCode = price["currency"].Text();
+        return;
+    }
+    product.localizedPrice = m_price;
+    product.isoCurrencyCode = m_currency;
+}
+
+void DesktopStore::LoadPending()
+{
+    m_pendingLoaded = true;
+    auto stored = ReadFile(Settings::DataFolder() / kPendingFile);
+    if (!stored) {
+        return;
+    }
+    const auto& bytes = stored.Value();
+    const auto parsed =
+        Json::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!parsed.Ok() || !parsed.tree.IsArray()) {
+        Log::Warning(kSource, "the pending purchases cannot be read; they are dropped");
+        return;
+    }
+    for (const auto& entry : parsed.tree.Items()) {
+        if (auto product = FromJson(entry)) {
+            m_pending.push_back(std::move(*product));
+        }
+    }
+}
+
+void DesktopStore::SavePending() const
+{
+    auto entries = Json::Array();
+    for (const auto& product : m_pending) {
+        entries.Add(ToJson(product));
+    }
+    if (auto written = WriteFileAtomic(Settings::DataFolder() / kPendingFile, entries.ToText()); !written) {
+        Log::Warning(kSource, "cannot keep the pending purchases: " + written.Error());
+    }
+}
+
 void DesktopStore::Initialize(Ref<StoreListener> listener, std::vector<ProductDefinition> products)
 {
     m_listener = std::move(listener);
+    if (!m_pendingLoaded) {
+        LoadPending();
+    }
     m_products.clear();
     for (const auto& definition : products) {
         const bool unknown = std::find(m_unknown.begin(), m_unknown.end(), definition.id) != m_unknown.end();
@@ -142,8 +216,7 @@ void DesktopStore::Initialize(Ref<StoreListener> listener, std::vector<ProductDe
         product.id = definition.id;
         product.storeSpecificId =
             definition.storeIds.empty() ? definition.id : definition.storeIds.front().second;
-        product.localizedPrice = m_price;
-        product.isoCurrencyCode = m_currency;
+        PriceOf(product);
         product.availableToPurchase = true;
         m_products.push_back(std::move(product));
     }
@@ -204,6 +277,7 @@ void DesktopStore::Purchase(std::string_view id)
     m_purchasing = true;
     // Paid the moment the player confirms: kept pending until the game completes it.
     m_pending.push_back(MakeReceipt(*product));
+    SavePending();
     DeviceQueue::Post(kSource, m_owner, [this, paid = m_pending.back()] {
         m_purchasing = false;
         Answer(paid);
@@ -257,6 +331,7 @@ void DesktopStore::ConfirmPendingPurchase(std::string_view id)
                                     [id](const Product& product) { return product.id == id; });
     if (found != m_pending.end()) {
         m_pending.erase(found);
+        SavePending();
     }
 }
 

@@ -96,9 +96,12 @@ public:
 // How the desktop store answers a purchase.
 enum class DesktopPurchaseAnswer : std::uint8_t { Complete, Fail, Cancel };
 
-// Knows every registered product at one price (0.99 USD unless set); pays every
-// purchase with a made-up receipt, or fails (payment declined) or cancels when set
-// so, also through SOLVANE_STORE ("complete", "fail", "cancel"). One purchase at a time.
+// Prices each registered product as the deployment file's "desktopStore" "prices" say
+// ({"odin_100": {"price": "1200", "currency": "KRW"}}), any other at one price (0.99 USD
+// unless set); pays every purchase with a made-up receipt, or fails (payment declined)
+// or cancels when set so, also through SOLVANE_STORE ("complete", "fail", "cancel").
+// One purchase at a time. Paid purchases wait in the data folder until completed, so
+// that a client killed before it recorded one is offered it at its next start.
 class DesktopStore : public Store {
 public:
     DesktopStore();
@@ -121,6 +124,10 @@ private:
     void Answer(Product product);
     std::shared_ptr<StoreListener> LiveListener() const;
     Product MakeReceipt(Product product);
+    // The price the deployment file gives the product, else the store's one price.
+    void PriceOf(Product& product) const;
+    void LoadPending();
+    void SavePending() const;
 
     Ref<StoreListener> m_listener;
     std::vector<Product> m_products;
@@ -131,6 +138,8 @@ private:
     DesktopPurchaseAnswer m_answer;
     bool m_initialized = false;
     bool m_purchasing = false;
+    // The pending purchases of earlier runs are read at the first start.
+    bool m_pendingLoaded = false;
     // 0 until read from the data folder.
     int m_nextTransaction = 0;
     AnswerOwner m_owner;

@@ -79,6 +79,10 @@ struct State {
     int height = 0;
     bool hasFrame = false;
     int drawCalls = 0;
+    // The widget lists of the frame last drawn: a second draw in the same frame (a
+    // screenshot after the loop's own draw) finds the queue already taken.
+    std::vector<std::shared_ptr<const DrawList>> lastLists;
+    std::int64_t lastListsFrame = -1;
 };
 
 State& TheState()
@@ -154,7 +158,7 @@ bool IsOpaque(Shading shading)
     return shading == Shading::Lit || shading == Shading::Unlit;
 }
 
-Scene3D GatherScene()
+Scene3D GatherScene(State& state)
 {
     Scene3D scene;
     for (const auto& found : World::FindAll(Renderer::StaticClass())) {
@@ -172,8 +176,16 @@ Scene3D GatherScene()
             scene.particles.push_back(system);
         }
     }
+    const std::int64_t frame = Time::FrameCount();
+    auto lists = DrawQueue::Take();
+    if (lists.empty() && state.lastListsFrame == frame) {
+        lists = state.lastLists;
+    } else {
+        state.lastLists = lists;
+        state.lastListsFrame = frame;
+    }
     std::size_t order = 0;
-    for (const auto& list : DrawQueue::Take()) {
+    for (const auto& list : lists) {
         for (std::size_t i = 0; i < list->Batches().size(); ++i) {
             scene.batches.push_back(BatchDraw{list, i, order++});
         }
@@ -637,7 +649,7 @@ void Graphics::DrawFrame()
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    const Scene3D scene = GatherScene();
+    const Scene3D scene = GatherScene(state);
     for (const auto& camera : Camera::AllInOrder()) {
         DrawCamera(state, *camera.Lock(), scene);
     }

@@ -170,8 +170,9 @@ void Sprite::Fill(WidgetGeometry& out, glm::u8vec4 color)
     }
     if (entry) {
         uv = atlas->UvRect(*entry);
-    } else if (!m_material) {
-        // A sprite without a picture draws nothing rather than a white box.
+    } else if (!m_material || !m_material->MainTexture()) {
+        // A sprite without a picture draws nothing rather than a white box, and a
+        // material that only tints has nothing of its own to draw either.
         return;
     }
     const std::size_t first = out.vertices.size();

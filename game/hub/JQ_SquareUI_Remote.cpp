@@ -30,6 +30,7 @@
 #include "game/shop/JQ_ShopMGR.h"
 #include "game/shop/JQ_ShopPriceType.h"
 #include "game/shop/JQ_ShopTabType.h"
+#include "game/shop/JQ_WebAssetLoad.h"
 #include "game/shop/JQ_WebDownData.h"
 #include "game/shop/JQ_WebDownloadType.h"
 #include "game/stage/JQ_TryNextStageMGR.h"
@@ -38,49 +39,19 @@
 
 namespace {
 
-using AssetList = std::vector<Shared<JQ_Asset>>;
+using RemoteLoad = JQ_WebAssetLoad;
 
-// What one run of the loader carries between its assets.
-struct RemoteLoad {
-    Shared<AssetList> vAssets = Shared<AssetList>::Make();
-    bool bNeedSave = false;
-    UIObject vWaitUI;
-};
-
-// Loads one record into vLoad's asset list: from the cache while the version of
-// eGroup holds and the file is there, else from the server, noting a newer version.
+// Loads one record with the shop's loader, against the stored version as it stands.
 engine::Routine LoadWebAsset(Shared<RemoteLoad> vLoad, Shared<JQ_WebDownData> vData,
                              JQ_WebDownloadType eGroup)
 {
-    vLoad->vAssets->clear();
-    auto vResMGR = JQ_ResMGR::a_inst();
     auto vShopMGR = JQ_ShopMGR::a_inst();
-    // The name comes from the server and is joined to the cache folder.
-    if (!vData || !vResMGR || !vShopMGR || !JQ_WebDownData::IsPlainFileName(vData->a_strFileName())) {
-        co_return;
-    }
-    const std::string strCached = JQ_ResMGR::a_strShopBannerPath() +
-                                  JQ_ResMGR::GetRemoteAssetName(vData->a_strFileName(), vData->a_eType());
-    if (vShopMGR->GetWebDownVER(eGroup) >= vData->a_iVersion() && engine::FileExists(strCached)) {
-        co_await vResMGR->LoadRemoteAssetFromLocal(vLoad->vAssets, vData);
-        co_return;
-    }
-    co_await vResMGR->LoadRemoteAssetFromWWW(vLoad->vAssets, vData, vLoad->vWaitUI);
-    if (!vLoad->vAssets->empty() && vShopMGR->GetWebDownVER(vData->a_eType()) < vData->a_iVersion()) {
-        vShopMGR->SetWebDownVER(vData->a_eType(), vData->a_iVersion());
-        vLoad->bNeedSave = true;
-    }
+    co_await ::LoadWebAsset(vLoad, vData, eGroup, vShopMGR ? vShopMGR->GetWebDownVER(eGroup) : 0);
 }
 
-// The picture of the first loaded asset; none when it is no picture.
 Shared<engine::Texture> FirstTexture(const RemoteLoad& vLoad)
 {
-    if (vLoad.vAssets->empty() || !vLoad.vAssets->front() ||
-        vLoad.vAssets->front()->eKind != engine::AssetKind::Picture) {
-        return nullptr;
-    }
-    auto vTexture = engine::Texture::FromPng(vLoad.vAssets->front()->vBytes);
-    return vTexture ? vTexture.Value() : nullptr;
+    return FirstWebTexture(vLoad);
 }
 
 // Whether the selected character's class takes the link's class code (0 without one).

@@ -1,5 +1,6 @@
 #include "game/skills/JQ_AncientMaterialStorageCtrl.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/Format.h"
@@ -198,8 +199,9 @@ void JQ_AncientMaterialStorageCtrl::OnSaveAncientResources(int iID, std::vector<
     const auto& vNeeds = m_vAncientLiberateDATA->a_lNeeds();
     const auto& vStored = m_vAncientForce->a_lResources();
     for (std::size_t i = 0; i < lAmount.size() && i < vNeeds.size() && i < vStored.size(); ++i) {
+        // A group stored above its need takes nothing more, never a negative amount.
         if (vStored[i] + lAmount[i] > vNeeds[i]) {
-            lAmount[i] = vNeeds[i] - vStored[i];
+            lAmount[i] = std::max<std::int64_t>(vNeeds[i] - vStored[i], 0);
         }
     }
     StartRoutine(vAccount->DoAPI_SAVE_RESOURCES_ANCIENT(

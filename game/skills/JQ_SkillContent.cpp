@@ -166,7 +166,7 @@ void JQ_SkillContent::UpdateSTAT()
         return;
     }
     // Rows past the skill's stats look unused too: the rows are shared by every skill
-    // of a tab and would keep the last skill's stats.
+    // of a tab and would keep the last skill's stats, marks and effects.
     for (int i = 0; i < static_cast<int>(m_STAT.size()); ++i) {
         const int iType = i < iCount ? GetStatType(i) : m_iUnusedStat;
         const bool bUsed = iType != m_iUnusedStat;
@@ -188,6 +188,9 @@ void JQ_SkillContent::UpdateSTAT()
                 }
             }
             CalcStatCanLearning(i);
+        } else {
+            vStat.a_CanLEARN(false);
+            vStat.a_Disable(true);
         }
         vStat.a_LEVEL(LevelText(i));
     }

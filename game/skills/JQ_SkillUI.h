@@ -21,9 +21,6 @@ class JQ_SkillTabCtrl;
 class JQ_SkillUI : public JQ_UIBase {
     ENGINE_CLASS(JQ_SkillUI, JQ_UIBase)
 public:
-    // The Skill mark of the top menu.
-    static constexpr int m_iSkillSceneMark = 2;
-
     JQ_SkillUI();
 
     void OnTouchBackButton() override;

@@ -802,6 +802,15 @@ engine::Status StepReader::Read(std::string_view command)
         m_step.seed = static_cast<std::int32_t>(seed);
         return {};
     }
+    if (command == "store") {
+        m_step.kind = StepKind::Store;
+        if (m_args.size() != 1 || m_args[0].kind != Token::Kind::Word ||
+            (m_args[0].text != "complete" && m_args[0].text != "fail" && m_args[0].text != "cancel")) {
+            return engine::Failure("store complete|fail|cancel");
+        }
+        m_step.text = m_args[0].text;
+        return {};
+    }
     if (command == "remember") {
         m_step.kind = StepKind::Remember;
         if (m_args.size() < 2 || m_args[0].kind != Token::Kind::Word) {

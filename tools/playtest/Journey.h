@@ -66,6 +66,9 @@ enum class StepKind : std::uint8_t {
     ExpectNoRoom,
     // The game's shared draws start again from `seed`.
     Seed,
+    // How the desktop store answers the purchases after it (`text`: complete, fail or
+    // cancel), until the client quits.
+    Store,
     // What a label reads or how units stand, kept under a name (`fields`) and compared
     // later (`text` the node path, or `unit` the units' name).
     Remember,

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Input.h"
 #include "engine/device/NetworkActivity.h"
+#include "engine/device/Store.h"
 #include "engine/device/Window.h"
 #include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
@@ -288,6 +289,18 @@ engine::Status JourneyRunner::Seconds(float seconds)
     return Frames(FramesFor(seconds));
 }
 
+engine::Status JourneyRunner::SetStoreAnswer(const std::string& answer)
+{
+    auto* store = dynamic_cast<engine::DesktopStore*>(&engine::Store::Instance());
+    if (!store) {
+        return engine::Failure("the client's store is not the desktop store");
+    }
+    store->SetAnswer(answer == "fail"     ? engine::DesktopPurchaseAnswer::Fail
+                     : answer == "cancel" ? engine::DesktopPurchaseAnswer::Cancel
+                                          : engine::DesktopPurchaseAnswer::Complete);
+    return {};
+}
+
 engine::Status JourneyRunner::RunStep(const JourneyStep& step)
 {
     switch (step.kind) {
@@ -374,6 +387,8 @@ engine::Status JourneyRunner::RunStep(const JourneyStep& step)
     case StepKind::Seed:
         JQ_Util::RandomSeed(step.seed);
         return {};
+    case StepKind::Store:
+        return SetStoreAnswer(step.text);
     case StepKind::Remember:
     case StepKind::ExpectSame:
     case StepKind::ExpectChanged:

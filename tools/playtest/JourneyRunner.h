@@ -101,6 +101,8 @@ private:
     engine::Status Drag(const JourneyStep& step);
     engine::Status Press(const std::string& key, float seconds);
     engine::Status Background(bool bAway);
+    // store complete|fail|cancel: the desktop store's answer from now on.
+    static engine::Status SetStoreAnswer(const std::string& answer);
     engine::Status WaitFor(const JourneyStep& step);
     engine::Status ExpectText(const JourneyStep& step) const;
     engine::Status Monkey(const JourneyStep& step);

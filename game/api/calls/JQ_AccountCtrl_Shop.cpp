@@ -228,13 +228,16 @@ void JQ_AccountCtrl::OnAPI_SHOP_PURCHASE(engine::Shared<engine::Json> vRESULT, b
             CallByName(vShopUI, "ResetPlusClubUI");
         }
         const auto& vItems = vTree["table3"];
+        // Every reply names its own gear: an itemless one must not replay the last draw.
+        if (vShopMGR) {
+            vShopMGR->a_vPurchaseGearGUID().clear();
+        }
         if (JQ_JSONCtrl::HasRows(vItems)) {
             // The purchase is granted and paid: a bad item row leaves its retry box, but
             // the road still ends, so that box only closes and never buys again.
             OnAPI_ITEM_ADD(vItems, false, {});
             if (vShopMGR) {
                 auto& vGUIDs = vShopMGR->a_vPurchaseGearGUID();
-                vGUIDs.clear();
                 for (const auto& vRow : vItems.Items()) {
                     vGUIDs.push_back(JQ_JSONCtrl::GetLONG(vRow, kGUIDKEY, 0));
                 }
@@ -260,11 +263,22 @@ engine::Routine JQ_AccountCtrl::DoAPI_MYSTERY_LOAD_REWARD(int iShopID)
     auto vShopMGR = JQ_ShopMGR::a_inst();
     if (iShopID < 1 || !vShopMGR || !vShopMGR->GetShopData(iShopID)) {
         co_await RefuseRoad();
+    } else {
+        auto vCHAR = GetCharacterDB();
+        co_await APIUpdate(STEP::API_MYSTERY_LOAD_REWARD, nullptr,
+                           {a_strGameDB(), vCHAR ? vCHAR->a_lSerialNO() : std::int64_t{0}, iShopID});
+    }
+    // Refused, failed or never sent, the box was not laid out: it closes instead of waiting.
+    auto vScreen = JQ_UIBase::a_vCurrentUI();
+    auto vBox = vScreen ? vScreen->a_vMysteryBoxCTRL().TryLock() : nullptr;
+    if (!vBox) {
         co_return;
     }
-    auto vCHAR = GetCharacterDB();
-    co_await APIUpdate(STEP::API_MYSTERY_LOAD_REWARD, nullptr,
-                       {a_strGameDB(), vCHAR ? vCHAR->a_lSerialNO() : std::int64_t{0}, iShopID});
+    if (vBox->CanStart()) {
+        vBox->StartBOX();
+    } else {
+        vBox->CloseBOX();
+    }
 }
 
 void JQ_AccountCtrl::OnAPI_MYSTERY_LOAD_REWARD(engine::Shared<engine::Json> vRESULT, bool bERROR,

@@ -332,6 +332,8 @@ public:
     const RepeatAmounts& a_vStageAutoSellCOSTs() const { return m_vStageAutoSellCOSTs; }
     const std::array<SelectMap, 3>& a_dicSelectCOSTUMEs() const { return m_dicSelectCOSTUMEs; }
     const std::array<Shared<JQ_GearItem>, 30>& a_vGEARs() const { return m_vGEARs; }
+    // A preview record takes another record's gear, items shared.
+    std::array<Shared<JQ_GearItem>, 30>& a_vGEARs() { return m_vGEARs; }
     const std::array<Shared<JQ_CostumeItem>, 9>& a_vCOSTUMEs() const { return m_vCOSTUMEs; }
     const std::array<Shared<JQ_CostumeItem>, 3>& a_vEquipElementCOSTUMEs() const
     {

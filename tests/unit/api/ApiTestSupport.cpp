@@ -214,6 +214,9 @@ void ApiTest::SetUp()
     const auto vPackage = engine::Settings::DataFolder() / "package";
     (void)engine::RemoveAll(vPackage);
     (void)engine::CreateDirectories(vPackage);
+    // A program run by hand shares its data folder: no test inherits the desktop
+    // store's pending purchases of an earlier one.
+    (void)engine::RemoveAll(engine::Settings::DataFolder() / "DesktopStorePending");
     ::setenv("SOLVANE_PACKAGE", vPackage.c_str(), 1);
     engine::ResetDeviceServices();
     WorldTest::SetUp();

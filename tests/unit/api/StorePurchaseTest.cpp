@@ -485,12 +485,16 @@ TEST(StoreReceiptToken, TheTokenIsTakenFromTheReceiptText)
 
 namespace {
 
-// A shop screen whose package strip only notes what it was asked to take off.
+// A shop screen whose package strip only notes what it was asked to take off; it
+// loads no banners, so the account's road stays free for the calls under test.
 class JQ_StoreTestShopUI : public JQ_ShopUI {
     ENGINE_CLASS(JQ_StoreTestShopUI, JQ_ShopUI)
 public:
     void RemovePackage(Shared<JQ_ShopBase> vItem) { m_vRemoved.push_back(vItem->a_vShopData()->a_iID()); }
     std::vector<int> m_vRemoved;
+
+protected:
+    void OnCreate() override { JQ_UIBase::OnCreate(); }
 };
 
 struct Payment {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/device/Settings.h"
 #include "engine/device/Store.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "tests/support/WorldTest.h"
@@ -65,6 +67,8 @@ protected:
     void SetUp() override
     {
         WorldTest::SetUp();
+        // A program run by hand shares one data folder among its tests.
+        ASSERT_TRUE(RemoveAll(Settings::DataFolder() / "DesktopStorePending"));
         m_recorder = Object::Create("shop")->AddComponent<DeviceStoreRecorder>();
     }
 
@@ -96,6 +100,74 @@ TEST_F(StoreTest, KnowsTheRegisteredProductsAfterItsAnswer)
     EXPECT_EQ(gem->isoCurrencyCode, "KRW");
     EXPECT_TRUE(gem->availableToPurchase);
     EXPECT_FALSE(store.FindProduct("missing"));
+}
+
+TEST_F(StoreTest, PricesComeFromTheDeploymentFileProductByProduct)
+{
+    const auto file = Settings::DataFolder() / "priced-deployment.json";
+    ASSERT_TRUE(WriteFileAtomic(file, R"({"apiUrl": "http://127.0.0.1:1/function/",
+        "dataFileSalt": "0102030405060708090a0b0c0d0e0f",
+        "desktopStore": {"prices": {"coin_krw": {"price": "1200", "currency": "KRW"},
+                                    "coin_usd": {"price": "4.99", "currency": "USD"},
+                                    "coin_half": {"price": "3.00"}}}})"));
+    ASSERT_TRUE(Settings::LoadFrom(file));
+    DesktopStore store(DesktopPurchaseAnswer::Complete);
+    store.Initialize(m_recorder->SelfAs<StoreListener>(), {{"coin_krw", ProductType::Consumable, {}},
+                                                           {"coin_usd", ProductType::Consumable, {}},
+                                                           {"coin_half", ProductType::Consumable, {}},
+                                                           {"coin_other", ProductType::Consumable, {}}});
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"1200", "KRW"}, {"4.99", "USD"}, {"0.99", "USD"}, {"0.99", "USD"}};
+    const auto products = store.Products();
+    ASSERT_EQ(products.size(), expected.size());
+    for (std::size_t i = 0; i < products.size(); ++i) {
+        SCOPED_TRACE(products[i].id);
+        EXPECT_EQ(std::make_pair(products[i].localizedPrice, products[i].isoCurrencyCode), expected[i]);
+    }
+}
+
+TEST_F(StoreTest, APaidPurchaseOutlivesTheRunUntilTheGameCompletesIt)
+{
+    struct Case {
+        const char* name;
+        // The run ends before the game hears of the purchase, or the game leaves it pending.
+        bool killedBeforeHeard;
+    };
+    for (const Case& test : {Case{"killed before the game heard of it", true}, Case{"left pending", false}}) {
+        SCOPED_TRACE(test.name);
+        m_recorder->events.clear();
+        m_recorder->paid.clear();
+        Product bought;
+        {
+            DesktopStore store(DesktopPurchaseAnswer::Complete);
+            Start(store);
+            Frames(1);
+            m_recorder->answer = PurchaseProcessing::Pending;
+            store.Purchase("gem_100");
+            if (!test.killedBeforeHeard) {
+                Frames(1);
+            }
+            ASSERT_EQ(store.PendingPurchases().size(), 1u);
+            bought = store.PendingPurchases().front();
+        }
+        m_recorder->answer = PurchaseProcessing::Complete;
+        m_recorder->paid.clear();
+        DesktopStore next(DesktopPurchaseAnswer::Complete);
+        Start(next);
+        Frames(1);
+        ASSERT_EQ(m_recorder->paid.size(), 1u);
+        EXPECT_EQ(m_recorder->paid[0].id, "gem_100");
+        EXPECT_EQ(m_recorder->paid[0].transactionId, bought.transactionId);
+        EXPECT_EQ(m_recorder->paid[0].receipt, bought.receipt);
+        EXPECT_TRUE(next.PendingPurchases().empty());
+
+        // Completed, it is not offered again.
+        DesktopStore third(DesktopPurchaseAnswer::Complete);
+        Start(third);
+        Frames(1);
+        EXPECT_EQ(m_recorder->paid.size(), 1u);
+        EXPECT_TRUE(third.PendingPurchases().empty());
+    }
 }
 
 TEST_F(StoreTest, ACompletedPurchaseCarriesAReceiptWithAToken)

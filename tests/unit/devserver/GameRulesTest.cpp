@@ -160,6 +160,15 @@ protected:
                   {"iClass", "2"},
                   {"iGrade", "6"},
                   {"iPrice", "60000"}}}));
+        // The shop's one store row: 100 odin of the jewel tab.
+        charts.Set("SHOP_ROW", Packed({{{"ID", "100"},
+                                        {"TabIndex", "7"},
+                                        {"IAP SKU", "gem_pack"},
+                                        {"GoodsType", "15"},
+                                        {"Count", "100"},
+                                        {"PriceType", "2"},
+                                        {"PriceValue", "1200"},
+                                        {"Enable", "1"}}}));
         const fs::path package = m_root / "package";
         ASSERT_TRUE(engine::SaveDataFile(package / "Charts/jq_rules_chart.vorp", "jq_rules_chart.vorp",
                                          engine::Settings::DataFileSalt(), charts)
@@ -596,13 +605,13 @@ TEST_F(GameRulesTest, ScriptedRepliesAnswerACallTheAskedNumberOfTimes)
 {
     const std::string body =
         R"({"result": "0", "table0": [{"Result": "0"}], "table2": [{"GUID": "7", "Grade": "4"}]})";
-    ASSERT_EQ(m_server->Get("/control/script?call=jq_costume_grow&times=2", body).status, 200);
+    ASSERT_EQ(m_server->Get("/control/script?call=jq_costume_mix&times=2", body).status, 200);
     for (int i = 0; i < 2; ++i) {
-        auto reply = Account("jq_costume_grow", {{"lBaseSerialNo", "7"}});
+        auto reply = Account("jq_costume_mix", {{"lBaseSerialNo", "7"}});
         EXPECT_EQ(ResultOf(reply), "0");
         EXPECT_EQ(Field(reply, 2, 0, "Grade"), "4");
     }
-    EXPECT_EQ(m_server->Get("/world1/jq_costume_grow.html?TOKEN=01").status, 404) << "used up";
+    EXPECT_EQ(m_server->Get("/world1/jq_costume_mix.html?TOKEN=01").status, 404) << "used up";
 
     // A script stands in for a call the rules answer, until it is cleared.
     ASSERT_EQ(m_server
@@ -614,7 +623,7 @@ TEST_F(GameRulesTest, ScriptedRepliesAnswerACallTheAskedNumberOfTimes)
     EXPECT_EQ(Field(Call("jq_load_buff", {{"lAccountNo", m_serial}}), 0, 0, "BuffID"), "2");
     ASSERT_EQ(m_server->Get("/control/clear").status, 200);
     EXPECT_EQ(Call("jq_load_buff", {{"lAccountNo", m_serial}})["table0"].Count(), 0u);
-    EXPECT_EQ(m_server->Get("/control/script?call=jq_costume_grow", "[1]").status, 400);
+    EXPECT_EQ(m_server->Get("/control/script?call=jq_costume_mix", "[1]").status, 400);
 }
 
 TEST_F(GameRulesTest, BuffsRunOutOnTheServerClock)

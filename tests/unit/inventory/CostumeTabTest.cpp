@@ -204,8 +204,9 @@ TEST_F(CostumeTabTest, ASaleReplyRemovesTheSoldCardsAndAlwaysTellsTheSale)
 
 TEST_F(CostumeTabTest, SaleModeWithNothingSellableShowsAnEmptySaleGridUntilCancelled)
 {
-    Costume(0);
-    Costume(1);
+    // A switched costume may not be sold.
+    Costume(0, true);
+    Costume(1, true);
     m_vScreen->DoCostumeSellPopup();
     Frames(3);
     EXPECT_FALSE(Shown("Costumes"));

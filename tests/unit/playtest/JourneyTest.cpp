@@ -92,6 +92,9 @@ TEST(JourneyTest, EveryCommandReadsItsArguments)
     EXPECT_EQ(waitKill.kind, StepKind::WaitKill);
     EXPECT_FLOAT_EQ(waitKill.seconds, 4.0f);
     EXPECT_FLOAT_EQ(One("wait kill").seconds, kDefaultWaitSeconds);
+    auto store = One("store cancel");
+    EXPECT_EQ(store.kind, StepKind::Store);
+    EXPECT_EQ(store.text, "cancel");
     auto either = One("expect text \"99%\" or \"98%\" or \"97%\"");
     EXPECT_EQ(either.kind, StepKind::ExpectText);
     EXPECT_EQ(either.text, "99%");
@@ -361,6 +364,8 @@ TEST(JourneyTest, MistakesNameTheirLine)
         {"scroll #List", "line 1: scroll"},
         {"scroll #List far", "line 1: scroll TARGET NOTCHES"},
         {"resize 0 720", "line 1: resize WIDTH HEIGHT"},
+        {"store", "line 1: store complete|fail|cancel"},
+        {"store refund", "line 1: store complete|fail|cancel"},
     };
     for (const auto& [text, error] : cases) {
         auto steps = ParseJourney(text);

@@ -282,6 +282,10 @@ TEST_F(UiRenderTest, HigherDepthDrawsOverAndUnchangedListsAreNotSentAgain)
     EXPECT_EQ(Graphics::Uploads(), uploads);
     ExpectNear(Pixel(At(20, 0).x, At(20, 0).y), glm::ivec4(255, 0, 0, 255), "still drawn");
 
+    // A second draw in the same frame, as a screenshot makes, draws the frame's lists again.
+    Graphics::DrawFrame();
+    ExpectNear(Pixel(At(20, 0).x, At(20, 0).y), glm::ivec4(255, 0, 0, 255), "drawn again");
+
     // A list that is not submitted in a frame is not drawn in it.
     Frames(1);
     ExpectNear(Pixel(At(20, 0).x, At(20, 0).y), glm::ivec4(0, 0, 0, 255), "not submitted");

@@ -1,5 +1,5 @@
-// The ancient force screen's marks, preview, weapon turn and the glow ends that bring
-// input back after a liberation.
+// The ancient force screen's marks, preview, element lines, weapon turn and the glow
+// ends that bring input back after a liberation or a passive opening.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,12 +16,14 @@
 #include "engine/widgets/InputCamera.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Localize.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Tweens.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_ResourceType.h"
 #include "game/data/charts/JQ_CharSkillData.h"
 #include "game/data/charts/JQ_ChartType.h"
+#include "game/data/charts/JQ_ElementType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/charts/JQ_InfluenceType.h"
 #include "game/data/charts/JQ_ItemData.h"
@@ -87,13 +89,14 @@ Shared<JQ_ItemData> ItemRow(int iID, int iSetGroup, int iPart)
 }
 
 // The group rows of a category: the three classes' groups in turn.
-void SetCategory(JQ_InfluenceType eCategory, int iFirstID, int iPerClass)
+void SetCategory(JQ_InfluenceType eCategory, int iFirstID, int iPerClass, int iElement = 0)
 {
     std::vector<Shared<JQ_ItemGroupData>> vRows;
     for (int i = 0; i < iPerClass * 3; ++i) {
         auto vNode = engine::Json::Object();
         JQ_JSONCtrl::SetData(vNode, "iID", std::to_string(iFirstID + i));
         JQ_JSONCtrl::SetData(vNode, "btCategoryID", std::to_string(static_cast<int>(eCategory)));
+        JQ_JSONCtrl::SetData(vNode, "iElement", std::to_string(iElement));
         auto vRow = Shared<JQ_ItemGroupData>::Make();
         vRow->Load(vNode);
         vRows.push_back(vRow);
@@ -117,6 +120,12 @@ std::string Templates()
         strSlots += (i ? ", \"#" : "\"#") + strName + "\"";
         strChildren += R"({"name": ")" + strName + R"(", "components": [{"class": "JQ_ItemCtrl"}]},)";
     }
+    std::string strPassives;
+    for (int i = 0; i < 5; ++i) {
+        const std::string strName = "Passive" + std::to_string(i);
+        strPassives += (i ? ", \"#" : "\"#") + strName + "\"";
+        strChildren += R"({"name": ")" + strName + R"(", "components": [{"class": "Sprite"}]},)";
+    }
     return R"({"name": "ancient", "components": [{"class": "JQ_AncientForceUI", "fields": {
         "m_vUICamera": "#Camera", "m_vAncientForceSkillCtrl": "#Panel", "m_vPopupUIs": "#Popups",
         "m_vLocalize": ["#Title", "#Category"],
@@ -125,6 +134,9 @@ std::string Templates()
         "m_vAncientNewPoint": [)" +
            strMarks + R"(],
         "m_vAncientNewPointColor": [[1, 0, 0, 1], [0, 1, 0, 1], [0, 0, 1, 1]],
+        "m_vAncientPassiveICONs": [)" +
+           strPassives + R"(],
+        "m_vChemistryName": ["#AP", "#DP"], "m_vElementNameIcon": ["#Name0"], "m_vElementValueIcon": ["#Value0"],
         "m_vItemCtrl": [)" +
            strSlots + R"(], "m_vCharSLOTs": ["#Turn"]}}],
       "children": [)" +
@@ -136,7 +148,11 @@ std::string Templates()
         {"name": "Icon2", "components": [{"class": "Sprite"}]}, {"name": "Icon3", "components": [{"class": "Sprite"}]},
         {"name": "Icon4", "components": [{"class": "Sprite"}]},
         {"name": "Title", "components": [{"class": "Label"}, {"class": "Localize"}]},
-        {"name": "Category", "components": [{"class": "Label"}, {"class": "Localize"}]}]})";
+        {"name": "Category", "components": [{"class": "Label"}, {"class": "Localize"}]},
+        {"name": "AP", "components": [{"class": "Label"}, {"class": "Localize"}]},
+        {"name": "DP", "components": [{"class": "Label", "fields": {"m_width": 120}}, {"class": "Localize"}]},
+        {"name": "Name0", "components": [{"class": "Sprite"}]},
+        {"name": "Value0", "components": [{"class": "Sprite", "fields": {"m_width": 31}}]}]})";
 }
 
 class AncientLiberateTest : public solvane::testing::ChartTest {
@@ -229,12 +245,13 @@ protected:
         return vMark->GetComponent<engine::Sprite>()->Color();
     }
 
-    Ref<engine::TweenPosition> Glow(const std::string& strName, float fSeconds)
+    Ref<engine::TweenPosition> Glow(const std::string& strName, float fSeconds,
+                                    const char* strEnd = "OnLiberateEffectEnd")
     {
         auto vGlow =
             engine::Object::Create(strName, m_vScreen->GetObject())->AddComponent<engine::TweenPosition>();
         vGlow->SetDuration(fSeconds);
-        vGlow->AddOnFinished(engine::Callback::Make(m_vScreen, "OnLiberateEffectEnd"));
+        vGlow->AddOnFinished(engine::Callback::Make(m_vScreen, strEnd));
         vGlow->GetObject()->SetActive(false);
         return vGlow;
     }
@@ -336,6 +353,25 @@ TEST_F(AncientLiberateTest, PreviewTakesTheBookItemOfEachPartWhateverTheirOrder)
     EXPECT_FALSE(vSlot(5)->IsActiveSelf());
 }
 
+TEST_F(AncientLiberateTest, TheElementLinesFollowTheGroupAndAnUnknownElementLeavesThem)
+{
+    Open();
+    auto vKey = [&](const char* strName) {
+        return m_vScreen->GetObject()->Find(strName)->GetComponent<engine::Localize>()->Key();
+    };
+    EXPECT_EQ(vKey("AP"), "text_key_item_elementAP_fire");
+    EXPECT_EQ(vKey("DP"), "text_key_item_elementDP_fire");
+    // Beside a defence label 120 wide, a value icon 31 wide: 120 + 15 + 3.
+    auto vValue = m_vScreen->GetObject()->Find("Value0");
+    EXPECT_TRUE(vValue->IsActiveSelf());
+    EXPECT_FLOAT_EQ(vValue->LocalPosition().x, 138.0f);
+
+    SetCategory(JQ_InfluenceType::Andarasa, 101, 5, static_cast<int>(JQ_ElementType::None));
+    m_vScreen->EquipItem();
+    EXPECT_EQ(vKey("AP"), "text_key_item_elementAP_fire");
+    EXPECT_EQ(vKey("DP"), "text_key_item_elementDP_fire");
+}
+
 TEST_F(AncientLiberateTest, TheLiberationEndRunsOnceAndInputComesBackOnEveryPath)
 {
     Open();
@@ -357,6 +393,36 @@ TEST_F(AncientLiberateTest, TheLiberationEndRunsOnceAndInputComesBackOnEveryPath
     Frames(30);
     EXPECT_FALSE(vLong->IsEnabled()) << "the long glow has ended";
     EXPECT_FALSE(m_vCamera->IsEnabled());
+}
+
+TEST_F(AncientLiberateTest, APassiveOpeningEndsAtOnceWhenNoGlowCanPlay)
+{
+    m_vCHAR->a_eAncientPassive(static_cast<JQ_AncientPassiveFlag>(14));
+    Open();
+    auto vPassive = [&](int i) {
+        return m_vScreen->GetObject()->Find("Passive" + std::to_string(i))->GetComponent<engine::Sprite>();
+    };
+    ASSERT_TRUE(vPassive(0)->MaterialOverride());
+    ASSERT_TRUE(vPassive(4)->MaterialOverride());
+
+    // No category glows at all.
+    m_vCHAR->a_eAncientPassive(static_cast<JQ_AncientPassiveFlag>(15));
+    m_vScreen->OnDisableUICamera();
+    m_vScreen->CheckCategoryPassiveOpen();
+    EXPECT_TRUE(m_vCamera->IsEnabled());
+    EXPECT_FALSE(vPassive(0)->MaterialOverride()) << "the end step ran";
+
+    // The final glow under a hidden parent, as the board is while the item list shows.
+    auto vBoard = engine::Object::Create("Board", m_vScreen->GetObject());
+    auto vGlow = Glow("FinalGlow", 0.1f, "OnFinalPassiveOpenEnd");
+    vGlow->GetObject()->SetParent(vBoard);
+    vBoard->SetActive(false);
+    FieldOf<std::vector<Ref<engine::TweenPosition>>>(m_vScreen, "m_vFinalGlows") = {vGlow};
+    m_vCHAR->a_eAncientPassive(static_cast<JQ_AncientPassiveFlag>(31));
+    m_vScreen->OnDisableUICamera();
+    m_vScreen->CheckFinalPassiveOpen();
+    EXPECT_TRUE(m_vCamera->IsEnabled());
+    EXPECT_FALSE(vPassive(4)->MaterialOverride());
 }
 
 TEST_F(AncientLiberateTest, PassiveQuestionsTestGoldFirstThenWhatIsOpenAndReady)

@@ -16,6 +16,7 @@
 #include "engine/widgets/ClickTrigger.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/InputCamera.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Tweens.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_ChartDB.h"
@@ -33,6 +34,7 @@
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/inventory/JQ_EventUIType.h"
 #include "game/inventory/JQ_ItemCtrl.h"
+#include "game/inventory/JQ_StatusButtonCtrl.h"
 #include "game/skills/JQ_AncientForceUI.h"
 #include "game/skills/JQ_AncientPartFlag.h"
 #include "game/ui/JQ_IndexCtrl.h"
@@ -112,6 +114,15 @@ const char* kScreen = R"({"name": "Screen", "components": [{"class": "JQ_Ancient
 const char* kSlot = R"({"name": "ui_item_small", "components": [{"class": "JQ_ItemCtrl",
     "fields": {"m_vItemMaterialSet": "#Picked"}}], "children": [{"name": "Picked", "active": false}]})";
 
+// The selection popup, with a board and grid per kind (category 0, group 1), and its row.
+const char* kSelectPopup = R"({"name": "Select", "components": [{"class": "JQ_SelectItemAtlasCtrl",
+    "fields": {"m_vBackBoard": ["#Category", "#Group"], "m_vGrid": ["#Category/Grid:Grid", "#Group/Grid:Grid"]}}],
+  "children": [
+    {"name": "Category", "active": false, "children": [{"name": "Grid", "components": [{"class": "Grid"}]}]},
+    {"name": "Group", "active": false, "children": [{"name": "Grid", "components": [{"class": "Grid"}]}]}]})";
+const char* kSelectRow = R"({"name": "Row", "components": [{"class": "JQ_StatusButtonCtrl",
+    "fields": {"m_vLabel": "#Caption:Label"}}], "children": [{"name": "Caption", "components": [{"class": "Label"}]}]})";
+
 // A two-button box: OK, cancel, and the dismiss trigger after them.
 const char* kBox = R"({"name": "Box", "components": [{"class": "JQ_MessageBoxCtrl", "fields": {
     "m_vTwoButtonTriggers": ["#Two/Button1", "#Two/Button2", "#Two/Dismiss"],
@@ -139,9 +150,12 @@ protected:
     {
         solvane::testing::UseFreshPackageFolder();
         WorldTest::SetUp();
-        solvane::testing::WriteBuiltInTemplates({{"Prefabs/Test/ancient", kScreen},
-                                                 {"Prefabs/UI/Common/ui_item_small", kSlot},
-                                                 {"Prefabs/Test/box", kBox}});
+        solvane::testing::WriteBuiltInTemplates(
+            {{"Prefabs/Test/ancient", kScreen},
+             {"Prefabs/UI/Common/ui_item_small", kSlot},
+             {"Prefabs/Test/box", kBox},
+             {"Prefabs/UI/Common/popup_select_item_ancient_category", kSelectPopup},
+             {"Prefabs/UI/Common/ui_AncientForce_select_atlas", kSelectRow}});
         ASSERT_TRUE(JQ_ResMGR::a_inst());
         auto vGlobal = engine::Object::Create("Global");
         m_vAccount = vGlobal->AddComponent<JQ_AncientScreenTestAccount>();
@@ -184,6 +198,7 @@ protected:
         JQ_JSONCtrl::SetData(vNode, "iID", std::to_string(iID));
         JQ_JSONCtrl::SetData(vNode, "btCategoryID", std::to_string(static_cast<int>(eCategory)));
         JQ_JSONCtrl::SetData(vNode, "iElement", std::to_string(iElement));
+        JQ_JSONCtrl::SetData(vNode, "strName3", "set_" + std::to_string(iID));
         auto vRow = Shared<JQ_ItemGroupData>::Make();
         vRow->Load(vNode);
         return vRow;
@@ -370,6 +385,54 @@ TEST_F(AncientScreenTest, ArrowsStepThroughGroupsAndWrapAroundTheCategories)
     EXPECT_EQ(m_vScreen->a_eCurrentCategory(), Category::Deva);
     EXPECT_EQ(m_vScreen->a_iCurrentSelectGroup(), 2);
     m_vScreen->OnPointClick(Index(13));
+    EXPECT_EQ(m_vScreen->a_eCurrentCategory(), Category::Deva);
+    EXPECT_EQ(m_vScreen->a_iCurrentSelectGroup(), 3);
+}
+
+TEST_F(AncientScreenTest, TheSelectionPopupOffersTheCategoriesOrTheFirstClassGroupsAndHandsBackTheChoice)
+{
+    Open();
+    // The rows' texts of the popup opened under vButton for that kind.
+    auto OpenPopup = [&](const char* strButton, int iKind) {
+        auto vButton = engine::Object::Create(strButton, m_vObject);
+        m_vScreen->OnClickCategoryGroupSet(vButton, Index(iKind));
+        std::vector<Ref<JQ_StatusButtonCtrl>> vRows;
+        auto vPopup = vButton->Find("Select");
+        EXPECT_TRUE(vPopup);
+        if (!vPopup) {
+            return vRows;
+        }
+        for (const auto& vRow : vPopup->Find(iKind == 0 ? "Category/Grid" : "Group/Grid")->Children()) {
+            vRows.push_back(vRow->GetComponent<JQ_StatusButtonCtrl>());
+        }
+        return vRows;
+    };
+    auto TextOf = [](const Ref<JQ_StatusButtonCtrl>& vRow) {
+        return vRow->GetObject()->Find("Caption")->GetComponent<engine::Label>()->Text();
+    };
+
+    // The category button counts the groups per class less one: the four categories.
+    auto vCategories = OpenPopup("CategoryButton", 0);
+    ASSERT_EQ(vCategories.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(TextOf(vCategories[i]), "text_key_item_category_0" + std::to_string(i + 1));
+        EXPECT_EQ(vCategories[i]->a_iIndex(), i);
+        EXPECT_EQ(vCategories[i]->a_btType(), 0);
+    }
+
+    // The group button names the first class's five groups, whatever the slot.
+    auto vGroups = OpenPopup("GroupButton", 1);
+    ASSERT_EQ(vGroups.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(TextOf(vGroups[i]), "set_" + std::to_string(101 + i));
+        EXPECT_EQ(vGroups[i]->a_btType(), 1);
+    }
+
+    // A row pressed hands its choice to the screen and closes its popup.
+    vGroups[3]->OnClickAncientForceCategoryGroupSet();
+    EXPECT_EQ(m_vScreen->a_iCurrentSelectGroup(), 3);
+    EXPECT_FALSE(m_vObject->Find("GroupButton/Select"));
+    vCategories[2]->OnClickAncientForceCategoryGroupSet();
     EXPECT_EQ(m_vScreen->a_eCurrentCategory(), Category::Deva);
     EXPECT_EQ(m_vScreen->a_iCurrentSelectGroup(), 3);
 }

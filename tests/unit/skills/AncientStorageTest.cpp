@@ -138,6 +138,12 @@ TEST_F(AncientStorageTest, StoredAboveTheNeedLeavesTheSliderAtZero)
     EXPECT_FLOAT_EQ(vSlider->Value(), 0.0f);
     vSlider->SetValue(1.0f);
     EXPECT_EQ(vRow->a_lAmount(), 0);
+
+    // The over-stored material goes out as 0, not as the negative shortfall.
+    m_vStorage->OnSaveAncientResources(kGroup, {0, 1, 0});
+    Frames(1);
+    ASSERT_EQ(m_vAccount->m_vStores.size(), 1u);
+    EXPECT_EQ(m_vAccount->m_vStores[0].second, (std::vector<std::int64_t>{0, 1, 0}));
 }
 
 TEST_F(AncientStorageTest, StoringAsksThenSendsAmountsCutToTheNeed)

@@ -319,8 +319,13 @@ TEST_F(SkillWidgetTest, PositionsTheRowOrTheRecordLacksAreUnused)
     EXPECT_TRUE(vUsed.m_SELECT->IsEnabled());
 
     // A one-stat skill shown in the same rows leaves no stat of the last one behind.
-    vContent.m_STAT[1].m_COLLIDER->SetEnabled(true);
-    vContent.m_STAT[1].m_NOTUSE->SetEnabled(false);
+    for (auto& vRow : vContent.m_STAT) {
+        vRow.m_COLLIDER->SetEnabled(true);
+        vRow.m_NOTUSE->SetEnabled(false);
+        vRow.a_CanLEARN(true);
+        vRow.a_Disable(false);
+        vRow.SetPerformance("DP 9", "next DP 10");
+    }
     vContent.a_vCharSkillBase(Skill(iPlainSkill, true));
     vContent.a_SELECT(true);
     for (int i : {1, 2}) {
@@ -328,6 +333,9 @@ TEST_F(SkillWidgetTest, PositionsTheRowOrTheRecordLacksAreUnused)
         EXPECT_FALSE(vRow.m_COLLIDER->IsEnabled()) << i;
         EXPECT_TRUE(vRow.m_NOTUSE->IsEnabled()) << i;
         EXPECT_EQ(vRow.m_ICON->SpriteName(), "") << i;
+        EXPECT_FALSE(vRow.m_CanLEARN->IsActiveSelf()) << i;
+        EXPECT_FALSE(vRow.m_PERFORMANCE[0]->GetObject()->IsActiveSelf()) << i;
+        EXPECT_FALSE(vRow.m_PERFORMANCE[1]->GetObject()->IsActiveSelf()) << i;
     }
 }
 

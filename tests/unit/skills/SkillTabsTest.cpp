@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/device/Settings.h"
 #include "engine/scene/Bundle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
@@ -268,6 +269,21 @@ protected:
         m_vSkillBundle = vSkillBundle.Value();
         Frames(1);
         ASSERT_EQ(JQ_UIBase::a_vCurrentUI(), m_vScreen);
+        LoadGrayMaterial();
+    }
+
+    // The grey look comes from the atlas bundle through the resource manager, as in the
+    // game: its bundle map from the package, the bundle from the data folder.
+    void LoadGrayMaterial()
+    {
+        const auto vAssets = engine::Settings::DataFolder() / "Assets";
+        std::filesystem::create_directories(vAssets);
+        std::filesystem::copy_file(m_vPackage / "Assets" / "atlas", vAssets / "atlas",
+                                   std::filesystem::copy_options::overwrite_existing);
+        auto vResMGR = JQ_ResMGR::a_inst();
+        auto vMap = vResMGR->StartRoutine(vResMGR->InitializeAssetBundle());
+        ASSERT_TRUE(FramesUntil([&] { return vMap.IsDone(); }));
+        ASSERT_TRUE(JQ_SkillTabItemPassiveCtrl::GrayMaterial());
     }
 
     void TearDown() override
@@ -360,7 +376,9 @@ TEST_F(SkillTabsTest, ActiveTabOpensOnItsFirstGroupAndLearnsTheSecondSkill)
     auto vTitle = Find(vTab, "Detail/ButtonTitle")->GetComponent<engine::Localize>();
     EXPECT_EQ(KeyOf(vTitle), "text_key_ui_skill_up");
     auto vStatIcon = Find(vTab, "Detail/Stats/Stat1/Icon")->GetComponent<engine::Sprite>();
+    auto vStatRow = Find(vTab, "Detail/Stats/Stat1")->GetComponent<engine::Sprite>();
     EXPECT_FALSE(vStatIcon->MaterialOverride());
+    EXPECT_FALSE(vStatRow->MaterialOverride());
 
     // Its second skill is not learned: the learn panel with the gold price, grey look.
     auto vGroup = vTab->a_vCurrSKILLGROUP();
@@ -374,6 +392,7 @@ TEST_F(SkillTabsTest, ActiveTabOpensOnItsFirstGroupAndLearnsTheSecondSkill)
     EXPECT_EQ(KeyOf(vTitle), "text_key_ui_skill_learn");
     EXPECT_EQ(LabelText(vTab, "Detail/Learn/Buttons/Gold/Price"), "1,000");
     EXPECT_EQ(vStatIcon->MaterialOverride(), JQ_SkillTabItemPassiveCtrl::GrayMaterial());
+    EXPECT_EQ(vStatRow->MaterialOverride(), JQ_SkillTabItemPassiveCtrl::GrayMaterial());
 
     vTab->OnGoldLearning();
     ASSERT_EQ(m_vAccount->m_vCalls.size(), 1u);
@@ -385,6 +404,7 @@ TEST_F(SkillTabsTest, ActiveTabOpensOnItsFirstGroupAndLearnsTheSecondSkill)
     EXPECT_TRUE(Shown(vTab, "Detail/Raise/Equip"));
     EXPECT_EQ(KeyOf(vTitle), "text_key_ui_skill_up");
     EXPECT_FALSE(vStatIcon->MaterialOverride());
+    EXPECT_FALSE(vStatRow->MaterialOverride());
 }
 
 TEST_F(SkillTabsTest, ActiveEquipNeverTakesOffWhileTheLinkedEquipToggles)
@@ -514,6 +534,8 @@ TEST_F(SkillTabsTest, PassiveTabListsACategoryAndLearnsOrRaisesItsSelection)
     Frames(1);
     auto vDefense = vTab->a_vCurrentPassiveSection();
     ASSERT_EQ(vDefense->a_listITEM().size(), 1u);
+    auto vDefenseIcon = vDefense->a_listITEM()[0]->GetObject()->Find("Icon")->GetComponent<engine::Sprite>();
+    EXPECT_EQ(vDefenseIcon->MaterialOverride(), JQ_SkillTabItemPassiveCtrl::GrayMaterial());
     EXPECT_TRUE(Shown(vTab, "Detail/NotLearned"));
     EXPECT_TRUE(Shown(vTab, "Detail/NotLearned/Odin"));
     EXPECT_EQ(LabelText(vTab, "Detail/NotLearned/Odin/Price"), "5");
@@ -531,6 +553,7 @@ TEST_F(SkillTabsTest, PassiveTabListsACategoryAndLearnsOrRaisesItsSelection)
     vTab->OnAPI_SKILL_LEARN_COMPLETE();
     EXPECT_TRUE(Shown(vTab, "Detail/Learned"));
     EXPECT_EQ(vLevel(vDefense->a_listITEM()[0]), "1/3");
+    EXPECT_FALSE(vDefenseIcon->MaterialOverride());
 
     // A passive raise always names stat 0.
     vTab->OnStrengthenSTATUseGold();

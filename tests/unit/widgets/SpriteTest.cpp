@@ -163,6 +163,19 @@ TEST_F(SpriteTest, AMaterialOverrideTintsByItsColourAndKeepsTheAtlasWithoutAText
     EXPECT_EQ(cleared.vertices[0].color, plain.vertices[0].color) << "clearing the override clears its tint";
 }
 
+TEST_F(SpriteTest, ATintingMaterialOnASpriteWithoutAPictureDrawsNothing)
+{
+    auto grey = Shared<Material>::Make(Shading::Transparent, "grey");
+    m_sprite->SetSpriteName("missing");
+    m_sprite->SetMaterialOverride(grey);
+    EXPECT_TRUE(Build().Empty()) << "not the whole atlas";
+
+    grey->SetMainTexture(Texture::Solid(4, 4, glm::vec4(1.0f)));
+    m_sprite->SetMaterialOverride(nullptr);
+    m_sprite->SetMaterialOverride(grey);
+    EXPECT_FALSE(Build().Empty()) << "a material's own texture still draws";
+}
+
 TEST_F(SpriteTest, EightBitColoursReadBackEqual)
 {
     for (int v = 0; v < 256; ++v) {
