@@ -103,6 +103,15 @@ void SetKey(const Ref<engine::Localize>& vKEY, const std::string& strKEY)
     }
 }
 
+// An empty key leaves the label's text alone, so a blank row clears the text too.
+void BlankKey(const Ref<engine::Localize>& vKEY)
+{
+    SetKey(vKEY, {});
+    if (auto vLabel = vKEY ? vKEY->GetObject()->GetComponent<engine::Label>() : nullptr) {
+        vLabel->SetText({});
+    }
+}
+
 void SetSprite(const Ref<engine::Sprite>& vSprite, const std::string& strName)
 {
     if (vSprite) {
@@ -363,7 +372,7 @@ void JQ_CostumeModifyCtrl::ResetStatINFOs()
             SetKey(vOldName, JQ_FormulaData::GetStatTypename(eOld));
             ResetFormatKEY(vOldValue, kWealthFormat, {m_vTemplateCostume->GetSTAT(eOld)});
         } else {
-            SetKey(vOldName, {});
+            BlankKey(vOldName);
             if (vOldValue) {
                 vOldValue->SetText({});
             }
@@ -384,7 +393,7 @@ void JQ_CostumeModifyCtrl::ResetPurchaseResultINFOs()
             SetKey(vName, JQ_FormulaData::GetStatTypename(eStat));
             ResetFormatKEY(vValue, kWealthFormat, {m_vRealCostume->GetSTAT(eStat)});
         } else {
-            SetKey(vName, {});
+            BlankKey(vName);
             if (vValue) {
                 vValue->SetText({});
             }
@@ -392,7 +401,11 @@ void JQ_CostumeModifyCtrl::ResetPurchaseResultINFOs()
         const int iPart = static_cast<int>(m_vRealCostume->a_eApplyParts()[static_cast<std::size_t>(i)]);
         SetSprite(At(m_vPurchasePartICONs, i), PartIconName(iPart));
         SetActive(At(m_vPurchasePartICONs, i), !PartIconName(iPart).empty());
-        SetKey(At(m_vPurchasePartNAMEs, i), PartNameKey(iPart));
+        if (PartNameKey(iPart).empty()) {
+            BlankKey(At(m_vPurchasePartNAMEs, i));
+        } else {
+            SetKey(At(m_vPurchasePartNAMEs, i), PartNameKey(iPart));
+        }
     }
 }
 

@@ -369,12 +369,13 @@ void JQ_MysteryBoxCtrl::StartBOX()
 
 void JQ_MysteryBoxCtrl::DoNEXT()
 {
-    while (m_iFakeIndex < kRealOrder) {
+    while (m_iFakeIndex < kRealOrder && m_iFakeIndex < static_cast<int>(m_vRandomPOSs.size())) {
         const int iPos = m_vRandomPOSs[m_iFakeIndex];
         auto vTween = iPos >= 0 && iPos < static_cast<int>(m_vFakeTweenCtrls.size()) ? m_vFakeTweenCtrls[iPos]
                                                                                      : nullptr;
         if (vTween) {
-            const int iDelay = m_vRandomDELAYs[m_iFakeIndex];
+            const int iDelay =
+                m_iFakeIndex < static_cast<int>(m_vRandomDELAYs.size()) ? m_vRandomDELAYs[m_iFakeIndex] : -1;
             const float fDelay =
                 iDelay >= 0 && iDelay < static_cast<int>(m_vFakeDELAYs.size()) ? m_vFakeDELAYs[iDelay] : 0.0f;
             StartRoutine(DropFake(vTween, fDelay));

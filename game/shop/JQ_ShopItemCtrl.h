@@ -54,8 +54,8 @@ private:
     void ResetValue();
     void ResetIcon();
     void ResetPrice();
-    // The countdown text of a time left, largest part first; zero parts are left out
-    // except the seconds.
+    // The countdown text of a time left, largest part first; parts that are zero are left
+    // out.
     static std::string RemainTimeText(std::int64_t lTicks);
 
     static inline bool m_bFreeTry = true;

@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/TemplateReader.h"
 #include "engine/widgets/InputCamera.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Localize.h"
 #include "engine/widgets/Sprite.h"
@@ -316,6 +317,12 @@ TEST_F(CostumeModifyPopupTest, IdsOutsideTheTablesShowBlanks)
     EXPECT_FALSE(Shown("NewStat1"));
     EXPECT_FALSE(Shown("NewValue1"));
     EXPECT_EQ(Key("NewStat2"), JQ_FormulaData::GetStatTypename(JQ_StatType{39}));
+
+    // Reopened, the stat past the table is the old column's: no earlier name stays behind.
+    Open(JQ_CostumeModifyType::Stat);
+    auto vOldName = m_vPopup->GetObject()->Find("OldStat1")->GetComponent<engine::Label>();
+    EXPECT_EQ(vOldName->Text(), "");
+    EXPECT_EQ(Key("OldStat1"), "");
 }
 
 } // namespace

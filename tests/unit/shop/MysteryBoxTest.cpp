@@ -26,6 +26,8 @@
 #include "game/shop/JQ_ShopMGR.h"
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
+#include "game/ui/JQ_UIBaseEx.h"
+#include "game/units/JQ_CameraCtrl.h"
 #include "tests/support/UiTest.h"
 #include "tests/unit/data/ChartFixture.h"
 
@@ -52,6 +54,19 @@ public:
     std::vector<Box> m_vBoxes;
 };
 
+// A screen with a 3D camera whose message boxes are only noted.
+class JQ_TestBoxScreenExUI : public JQ_UIBaseEx {
+    ENGINE_CLASS(JQ_TestBoxScreenExUI, JQ_UIBaseEx)
+public:
+    UIObject MessageBox(JQ_MBType eType, const std::string& strMSG, std::vector<std::string> vKEYs,
+                        std::vector<CallbackList> vDelegates, bool bTimer) override
+    {
+        m_vBoxes.push_back({eType, strMSG, std::move(vKEYs)});
+        return nullptr;
+    }
+    std::vector<Box> m_vBoxes;
+};
+
 // Counts the runs of the box's callback lists.
 class JQ_TestBoxCounter : public JQ_SimpleComp {
     ENGINE_CLASS(JQ_TestBoxCounter, JQ_SimpleComp)
@@ -61,6 +76,7 @@ public:
 };
 
 ENGINE_DESCRIBE(JQ_TestBoxScreenUI)
+ENGINE_DESCRIBE(JQ_TestBoxScreenExUI)
 ENGINE_DESCRIBE(JQ_TestBoxCounter, METHOD(OnFinishFake))
 
 namespace solvane::testing {
@@ -78,6 +94,10 @@ constexpr const char* kScreen = R"({"name": "Screen", "components": [{"class": "
     "fields": {"m_vRootUI": "#Root", "m_vPopupUIs": "#Popups"}}],
   "children": [{"name": "Root"}, {"name": "Popups"}]})";
 
+constexpr const char* kScreenEx = R"({"name": "ScreenEx", "components": [{"class": "JQ_TestBoxScreenExUI",
+    "fields": {"m_vRootUI": "#Root", "m_vPopupUIs": "#Popups", "m_vCamera3D": "#Camera3D:JQ_CameraCtrl"}}],
+  "children": [{"name": "Root"}, {"name": "Popups"}, {"name": "Camera3D", "components": [{"class": "JQ_CameraCtrl"}]}]})";
+
 // Four drop anchors and the final slot; no tweens, so the reward lands at once.
 constexpr const char* kBox = R"({"name": "popup_mystery_box", "components": [{"class": "JQ_TestBoxCounter"},
   {"class": "JQ_MysteryBoxCtrl", "fields": {
@@ -92,6 +112,14 @@ constexpr const char* kBox = R"({"name": "popup_mystery_box", "components": [{"c
     {"name": "KeyIcon"}, {"name": "ZiroIcon"}, {"name": "FX", "active": false},
     {"name": "Key", "components": [{"class": "Label"}]}, {"name": "Ziro", "components": [{"class": "Label"}]},
     {"name": "Price", "components": [{"class": "Label"}]}]})";
+
+// The box with its four drop places only.
+std::string BoxWithoutFinalSlot()
+{
+    std::string strBox = kBox;
+    strBox.replace(strBox.find(", \"#P4\"]"), 8, "]");
+    return strBox;
+}
 
 constexpr const char* kJackPot = R"({"name": "popup_jackpot_ui", "components": [{"class": "JQ_JackPotCtrl",
     "fields": {"m_vIcon": ["#Halcon:Sprite", "#Other:Sprite"], "m_vCountLabel": "#Count:Label"}}],
@@ -139,6 +167,9 @@ protected:
         ASSERT_TRUE(engine::Localization::Load(kTexts).Ok());
         WriteBuiltInTemplates({{"Prefabs/Test/screen", kScreen},
                                {"Prefabs/Test/box", kBox},
+                               {"Prefabs/Test/screenex", kScreenEx},
+                               {"Prefabs/Test/box4", BoxWithoutFinalSlot()},
+                               {"Prefabs/UI/Common/popup_mystery_box", kBox},
                                {"Prefabs/Test/jackpot", kJackPot},
                                {"Prefabs/UI/Common/ui_item", R"({"name": "ui_item",
                                    "components": [{"class": "JQ_ItemCtrl"}]})"},
@@ -261,6 +292,24 @@ TEST_F(MysteryBoxTest, AFullBagGetsTheFullInventoryBoxAndClosesTheBox)
     EXPECT_FALSE(m_vBox);
 }
 
+TEST_F(MysteryBoxTest, ADrawRefusedBeforeSendingClosesTheBoxAndShowsThe3DCameraAgain)
+{
+    auto vScreen = SpawnTemplate("Prefabs/Test/screenex")->GetComponent<JQ_TestBoxScreenExUI>();
+    ASSERT_TRUE(vScreen);
+    ASSERT_EQ(JQ_UIBase::a_vCurrentUI(), vScreen.As<JQ_UIBase>());
+    vScreen->StopAllRoutines();
+    auto vCamera = vScreen->a_vCamera3D()->GetObject();
+    // An account that lost its sync refuses the road before anything is sent.
+    m_vAccount->a_bDBSync(false);
+    Hold(3, 0);
+    vScreen->SendMysteryBoxAPI(JQ_MysteryBoxPriceType::Key);
+    Frames(2);
+    EXPECT_FALSE(vScreen->a_vMysteryBoxCTRL());
+    EXPECT_TRUE(vScreen->GetObject()->Find("Popups")->Children().empty() ||
+                vScreen->GetObject()->Find("Popups")->Children().front()->IsDestroyed());
+    EXPECT_TRUE(vCamera->IsActiveSelf()) << "the closed box gives the camera back";
+}
+
 TEST_F(MysteryBoxTest, FakesTakeTheFirstThreeShuffledPlacesAndTheRewardTheFourthAndTheFinalSlot)
 {
     Hold(3, 0);
@@ -296,6 +345,21 @@ TEST_F(MysteryBoxTest, FakesTakeTheFirstThreeShuffledPlacesAndTheRewardTheFourth
     EXPECT_EQ(m_vCHAR->a_vITEMs().front()->a_lGUID(), 9001);
     EXPECT_EQ(m_vBox->a_eHitRES(), JQ_ResourceType::count);
     EXPECT_EQ(m_vBox->a_iHitCount(), 1);
+}
+
+TEST_F(MysteryBoxTest, TheRealGearIsTheCharactersEvenWithoutAFinalSlot)
+{
+    auto vBox = SpawnTemplate("Prefabs/Test/box4")->GetComponent<JQ_MysteryBoxCtrl>();
+    ASSERT_TRUE(vBox);
+    EXPECT_FALSE(vBox->a_vItemCtrl()[JQ_MysteryBoxCtrl::m_iFinalSlot]);
+    Hold(3, 0);
+    vBox->InitBOX();
+    auto vRows = Shared<engine::Json>::Make(engine::Json::Array());
+    vRows->Add(Result(false, false, 1, kGearID, 1));
+    vBox->ResetRESULTs(vRows);
+    EXPECT_EQ(ShownSlots(vBox->a_vItemCtrl()), (std::vector<int>{vBox->a_vRandomPOSs()[3]}));
+    ASSERT_EQ(m_vCHAR->a_vITEMs().size(), 1u);
+    EXPECT_EQ(m_vCHAR->a_vITEMs().front()->a_lGUID(), 9001);
 }
 
 TEST_F(MysteryBoxTest, ARealResourceWithoutAHitShowsNoEffectAndNamesNoHit)

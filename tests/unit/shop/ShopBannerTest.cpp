@@ -26,6 +26,7 @@
 #include "game/shop/JQ_ShopBannerCtrl.h"
 #include "game/shop/JQ_ShopBase.h"
 #include "game/shop/JQ_ShopData.h"
+#include "game/shop/JQ_ShopItemCtrl.h"
 #include "game/shop/JQ_ShopMGR.h"
 #include "game/shop/JQ_ShopTabType.h"
 #include "game/shop/JQ_ShopUI.h"
@@ -44,6 +45,7 @@ constexpr int kWidth = 600;
 constexpr const char* kScreen = R"({"name": "Shop", "components": [{"class": "JQ_ShopUI", "fields": {
     "m_vRootUI": "#Root", "m_vPopupUIs": "#Popups", "m_vUICamera": "#Root:InputCamera",
     "m_iBannerWidth": 600, "m_fRefreshTime": 5,
+    "m_vTabSelectList": ["#Tabs/S0", "#Tabs/S1", "#Tabs/S2", "#Tabs/S3", "#Tabs/S4", "#Tabs/S5", "#Tabs/S6"],
     "m_vBannerListPanel": "#Banners", "m_vBannerGrid": "#Banners/Grid",
     "m_vPackageListPanel": "#Packages", "m_vPackageGrid": "#Packages/Grid",
     "m_vBanner": "#Templates/Banner", "m_vPackage": "#Templates/Package",
@@ -60,6 +62,8 @@ constexpr const char* kScreen = R"({"name": "Shop", "components": [{"class": "JQ
       "children": [{"name": "On", "components": [{"class": "Sprite"}]}]}]},
     {"name": "PackageDots", "children": [{"name": "Dot", "active": false, "components": [{"class": "Sprite"}],
       "children": [{"name": "On", "components": [{"class": "Sprite"}]}]}]},
+    {"name": "Tabs", "children": [{"name": "S0"}, {"name": "S1"}, {"name": "S2"}, {"name": "S3"},
+      {"name": "S4"}, {"name": "S5"}, {"name": "S6"}]},
     {"name": "Wait"}]})";
 
 engine::Json Record(int iShopID, const std::string& strFileName, JQ_WebDownloadType eType, int iVersion,

@@ -1,8 +1,10 @@
 // The shop screen and its cards: which rows the grid lists, tab selection and the
 // requested tab, a card's price, picture and countdown, the tap's checks, the purchase
-// message and result popup, the back key, and the portal card.
+// message, result popup and draw missions, the back key, and the portal card.
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
 #include "engine/device/Input.h"
+#include "engine/device/Store.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Label.h"
@@ -18,11 +21,13 @@
 #include "engine/widgets/Sprite.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/data/charts/JQ_MissionConditionType.h"
 #include "game/foundation/JQ_Components.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/inventory/JQ_AtlasType.h"
 #include "game/inventory/JQ_ItemAtlasUI.h"
+#include "game/missions/JQ_MissionMGR.h"
 #include "game/shop/JQ_IAPPurchaseMGR.h"
 #include "game/shop/JQ_ShopBase.h"
 #include "game/shop/JQ_ShopData.h"
@@ -74,8 +79,20 @@ public:
     int m_iCancels = 0;
 };
 
+// Keeps the mission progress it is given.
+class JQ_ShopTestMissionMGR : public JQ_MissionMGR {
+    ENGINE_CLASS(JQ_ShopTestMissionMGR, JQ_MissionMGR)
+public:
+    void AddMissionValue(JQ_MissionConditionType eType, int iValue) override
+    {
+        m_vValues.emplace_back(eType, iValue);
+    }
+    std::vector<std::pair<JQ_MissionConditionType, int>> m_vValues;
+};
+
 ENGINE_DESCRIBE(JQ_TestShopUI)
 ENGINE_DESCRIBE(JQ_ShopTestLoader)
+ENGINE_DESCRIBE(JQ_ShopTestMissionMGR)
 ENGINE_DESCRIBE(JQ_ShopTestListener, METHOD(OnCancel))
 
 namespace solvane::testing {
@@ -329,6 +346,41 @@ TEST_F(ShopScreenTest, APriceReadsInItsCurrencyAndTheCardShowsOneOrASetOfCards)
     }
 }
 
+TEST_F(ShopScreenTest, AStorePricedRowShowsTheStoresPriceAndKrwAsAWholeNumber)
+{
+    struct Case {
+        std::string strStorePrice;
+        std::string strCurrency;
+        std::string strShown;
+    };
+    const std::vector<Case> vCases = {
+        {"1200.00", "KRW", "\\ 1,200"},
+        {"0.99", "USD", "USD 0.99"},
+    };
+    for (const auto& vCase : vCases) {
+        Load({{.iID = 1, .iTab = 6, .iPriceType = 2, .iPrice = 5, .strSKU = "odin.a"}});
+        auto vStore = std::make_unique<engine::DesktopStore>();
+        vStore->SetPrice(vCase.strStorePrice, vCase.strCurrency);
+        engine::Store::Install(std::move(vStore));
+        auto vIAP = JQ_IAPPurchaseMGR::a_inst();
+        ASSERT_TRUE(vIAP);
+        vIAP->InitMGR();
+        // Waits for this store's prices, not those of the one before.
+        const auto Priced = [&] {
+            const auto vFound = vIAP->a_dicSKUs().find("odin.a");
+            return vFound != vIAP->a_dicSKUs().end() && vFound->second.a_strCurrency() == vCase.strCurrency;
+        };
+        for (int i = 0; i < 60 && !Priced(); ++i) {
+            Frames(1);
+        }
+        ASSERT_TRUE(Priced()) << vCase.strCurrency;
+        auto vCard = ShowFirst(JQ_ShopTabType::jewel);
+        ASSERT_TRUE(vCard) << vCase.strCurrency;
+        EXPECT_EQ(Text(vCard, "Price"), vCase.strShown);
+        EXPECT_FALSE(Shown(vCard, "PriceIcon")) << "a cash row shows no currency icon";
+    }
+}
+
 TEST_F(ShopScreenTest, ATimedRowCountsDownLeavingOutZeroPartsAndItsTapDoesNothing)
 {
     Load({{.iID = 7, .iPriceType = 0, .iPrice = 0}});
@@ -470,7 +522,7 @@ TEST_F(ShopScreenTest, ThePurchaseMessageNamesTheTappedRowAndItsContents)
     }
 }
 
-TEST_F(ShopScreenTest, AGearPurchaseWithoutItemsOpensNoResultAndOneWithItemsDoes)
+TEST_F(ShopScreenTest, AGearPurchaseWithItemsOpensTheResultAndCountsItsDrawsAndOneWithoutOpensNothing)
 {
     Load({{.iID = 1, .iTab = 0}});
     m_vScreen->ResetTabType(JQ_ShopTabType::gear);
@@ -478,11 +530,30 @@ TEST_F(ShopScreenTest, AGearPurchaseWithoutItemsOpensNoResultAndOneWithItemsDoes
     EXPECT_TRUE(ChildNames(m_vScreenObj->Find("Popups")).empty());
     EXPECT_FALSE(m_vScreen->a_vShopResultCTRL());
 
+    // The recording manager takes the place of the one the setup made.
+    if (auto vOld = JQ_MissionMGR::a_inst()) {
+        engine::Object::Destroy(vOld->GetObject());
+        Frames(1);
+        // Only the purchase's own boxes count below.
+        m_vScreen->m_vBoxes.clear();
+    }
+    auto vMissions = engine::Object::Create("Missions")->AddComponent<JQ_ShopTestMissionMGR>();
+    ASSERT_EQ(JQ_MissionMGR::a_inst(), vMissions.As<JQ_MissionMGR>());
     JQ_ShopMGR::a_inst()->a_vPurchaseGearGUID() = {1001, 1002};
+    JQ_ShopItemCtrl::a_bFreeTry(true);
     m_vScreen->OnAPI_SHOP_PURCHASE_COMPLETE(nullptr);
     EXPECT_EQ(ChildNames(m_vScreenObj->Find("Popups")), (std::vector<std::string>{"popup_shop_result"}));
     EXPECT_TRUE(m_vScreen->a_vShopResultCTRL());
     EXPECT_TRUE(m_vScreen->m_vBoxes.empty());
+    using Value = std::pair<JQ_MissionConditionType, int>;
+    EXPECT_EQ(vMissions->m_vValues, (std::vector<Value>{{JQ_MissionConditionType::gacha_try, 2}}))
+        << "a free draw counts as a try only";
+
+    vMissions->m_vValues.clear();
+    JQ_ShopItemCtrl::a_bFreeTry(false);
+    m_vScreen->OnAPI_SHOP_PURCHASE_COMPLETE(nullptr);
+    EXPECT_EQ(vMissions->m_vValues, (std::vector<Value>{{JQ_MissionConditionType::gacha_try, 2},
+                                                        {JQ_MissionConditionType::gacha_cash, 2}}));
 }
 
 TEST_F(ShopScreenTest, TheBackKeyAnswersEachBoxByItsLastButtonThenLeaves)

@@ -74,7 +74,8 @@ constexpr const char* kScreen = R"({"name": "Screen", "components": [{"class": "
     "m_vRootUI": "#Root", "m_vPopupUIs": "#Popups", "m_vUICamera": "#Root:InputCamera"}}],
   "children": [{"name": "Root", "components": [{"class": "InputCamera"}]}, {"name": "Popups"}]})";
 
-constexpr const char* kItem = R"({"name": "ui_item_upgradestone", "components": [{"class": "JQ_UpgradeStoneItemCtrl",
+constexpr const char* kItem =
+    R"({"name": "ui_item_upgradestone", "components": [{"class": "JQ_UpgradeStoneItemCtrl",
     "fields": {"m_vICON": "#Icon", "m_vPurchaseQuantity": "#Quantity", "m_vPurchaseBonusQuantity": "#Bonus",
     "m_vSelectMark": "#Select"}}],
   "children": [{"name": "Icon", "components": [{"class": "Sprite"}]},
@@ -111,21 +112,22 @@ std::string Popup()
            strHoldings + "]}";
 }
 
-engine::Json Row(int iID, JQ_ShopTabType eTab, int iGoods, int iGroup, int iBonus, const std::string& strSKU = {})
+engine::Json Row(int iID, JQ_ShopTabType eTab, int iGoods, int iGroup, int iBonus,
+                 const std::string& strSKU = {})
 {
     auto vRow = engine::Json::Object();
-    for (const auto& [strKEY, strValue] :
-         std::vector<std::pair<std::string, std::string>>{{"ID", std::to_string(iID)},
-                                                          {"TabIndex", std::to_string(static_cast<int>(eTab) + 1)},
-                                                          {"GoodsType", std::to_string(iGoods)},
-                                                          {"iUseClientGroup", std::to_string(iGroup)},
-                                                          {"Count", "10"},
-                                                          {"iBonusCount", std::to_string(iBonus)},
-                                                          {"Enable", "1"},
-                                                          {"IAP SKU", strSKU},
-                                                          {"Icon", "stone_" + std::to_string(iGoods)},
-                                                          {"Name", "text_key_name"},
-                                                          {"Contents", "text_key_contents"}}) {
+    for (const auto& [strKEY, strValue] : std::vector<std::pair<std::string, std::string>>{
+             {"ID", std::to_string(iID)},
+             {"TabIndex", std::to_string(static_cast<int>(eTab) + 1)},
+             {"GoodsType", std::to_string(iGoods)},
+             {"iUseClientGroup", std::to_string(iGroup)},
+             {"Count", "10"},
+             {"iBonusCount", std::to_string(iBonus)},
+             {"Enable", "1"},
+             {"IAP SKU", strSKU},
+             {"Icon", "stone_" + std::to_string(iGoods)},
+             {"Name", "text_key_name"},
+             {"Contents", "text_key_contents"}}) {
         JQ_JSONCtrl::Set(vRow, strKEY, strValue);
     }
     return vRow;
@@ -149,8 +151,9 @@ protected:
         m_vAccount->SetResources(JQ_ResourceType::ice_halcon, 40);
 
         // Bundle 700 in gold with five element rows (ice without a bonus) and a row of
-        // another bundle; bundle 800 for real money; a mail bundle 900.
+        // another bundle; bundle 800 for real money; a mail bundle 900; bundle 600 has no goods.
         auto vRows = engine::Json::Array();
+        vRows.Add(Row(600, JQ_ShopTabType::upgrade_stone, 36, 0, 0));
         vRows.Add(Row(700, JQ_ShopTabType::upgrade_stone, 36, 0, 0));
         for (int i = 0; i < 5; ++i) {
             vRows.Add(Row(701 + i, JQ_ShopTabType::upgrade_stone, 7 + i, 700, i == 1 ? 0 : 5));
@@ -182,8 +185,9 @@ protected:
     Ref<JQ_UpgradeStoneItemCtrl> Goods(int i) const
     {
         auto vSlot = m_vPopup->Find("S" + std::to_string(i));
-        return vSlot && vSlot->ChildCount() > 0 ? vSlot->Children().front()->GetComponent<JQ_UpgradeStoneItemCtrl>()
-                                                : nullptr;
+        return vSlot && vSlot->ChildCount() > 0
+                   ? vSlot->Children().front()->GetComponent<JQ_UpgradeStoneItemCtrl>()
+                   : nullptr;
     }
     Ref<engine::Label> Holding(int i) const
     {
@@ -230,14 +234,17 @@ TEST_F(UpgradeStoneTest, ABundleShowsItsGoodsOnePerSlotAndTheHoldingsOfEveryElem
     EXPECT_FALSE(Shown("OK"));
 
     // A bundle without element goods closes at once.
-    EXPECT_TRUE(m_vScreen->OpenUpgradeStoneSelector(798) == false || !m_vScreen->a_vUpgradeStoneSelectorCTRL());
+    m_vScreen->OpenUpgradeStoneSelector(600);
+    Frames(1);
+    EXPECT_FALSE(m_vScreen->a_vUpgradeStoneSelectorCTRL());
 }
 
 TEST_F(UpgradeStoneTest, APickCountsItsElementUpToWhatThePlayerWillHold)
 {
     auto vSelector = Open(700);
     ASSERT_TRUE(vSelector);
-    vSelector->OnSelector(Goods(1));
+    // A tap on the good runs its callback into the popup.
+    Goods(1)->OnSelectStone();
     EXPECT_TRUE(Goods(1)->a_vMark()->IsActiveSelf());
     EXPECT_TRUE(Shown("OK"));
     EXPECT_FALSE(Shown("NoSelect"));
@@ -282,7 +289,7 @@ TEST_F(UpgradeStoneTest, AStoreBundleBuysThroughTheStoreWithThePickedRow)
     EXPECT_TRUE(vSelector->a_bBackButtonFlag());
 }
 
-TEST_F(UpgradeStoneTest, AMailBundleClaimsThePickAndHoldsTheBackKeyMeanwhile)
+TEST_F(UpgradeStoneTest, AMailBundleClaimsThePickAndAClaimThatEndsWithoutSuccessLeavesThePopupUsable)
 {
     auto vSelector = Open(900);
     ASSERT_TRUE(vSelector);
@@ -290,7 +297,12 @@ TEST_F(UpgradeStoneTest, AMailBundleClaimsThePickAndHoldsTheBackKeyMeanwhile)
     EXPECT_EQ(m_vScreen->m_vTexts.back(), "take?");
     EXPECT_EQ(JQ_MailMGR::a_inst()->a_iSelectID(), 901);
     EXPECT_TRUE(m_vAccount->m_vBought.empty()) << "a claim buys nothing";
-    EXPECT_FALSE(vSelector->a_bBackButtonFlag());
+    // No mail is selected here, so the claim ends at once without its finish.
+    Frames(2);
+    EXPECT_TRUE(m_vScreen->a_vUpgradeStoneSelectorCTRL());
+    EXPECT_FALSE(vSelector->a_bOkFlag());
+    EXPECT_TRUE(vSelector->a_bBackButtonFlag());
+    EXPECT_TRUE(Shown("OK"));
 }
 
 } // namespace
