@@ -140,3 +140,33 @@ std::string Field(const engine::Json& reply, int table, std::size_t row, const s
     const auto& value = reply["table" + std::to_string(table)][row][key];
     return engine::Base64DecodeText(value.Text()).value_or("<not base64>");
 }
+
+std::vector<std::map<std::string, std::string>> LoadedTable(const ServerProcess& server,
+                                                            const std::string& account, int type)
+{
+    const auto data = server.Call("world1", "jq_load_data", {{"TOKEN", "01"}, {"lAccNo", account}});
+    std::vector<std::map<std::string, std::string>> rows;
+    for (int pair = 0; data.Contains("table" + std::to_string(pair * 2)); ++pair) {
+        if (Field(data, pair * 2, 0, "Table Type") != std::to_string(type)) {
+            continue;
+        }
+        for (const auto& row : data["table" + std::to_string(pair * 2 + 1)].Items()) {
+            std::map<std::string, std::string> plain;
+            for (const auto& [key, value] : row.Members()) {
+                plain[key] = engine::Base64DecodeText(value.Text()).value_or("<not base64>");
+            }
+            rows.push_back(std::move(plain));
+        }
+    }
+    return rows;
+}
+
+std::string LoadedResource(const ServerProcess& server, const std::string& account, const std::string& type)
+{
+    for (const auto& row : LoadedTable(server, account, 2)) {
+        if (row.at("Type") == type) {
+            return row.at("Count");
+        }
+    }
+    return "none";
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -50,3 +51,8 @@ HttpAnswer Fetch(int port, const std::string& target, const std::string& body = 
                  const std::vector<std::pair<std::string, std::string>>& headers = {});
 // The decoded text of a reply value: tableN, row, key.
 std::string Field(const engine::Json& reply, int table, std::size_t row, const std::string& key);
+// The decoded rows of one table type in an account's data load (token "01").
+std::vector<std::map<std::string, std::string>> LoadedTable(const ServerProcess& server,
+                                                            const std::string& account, int type);
+// The count of one resource type in an account's data load; "none" when it holds none.
+std::string LoadedResource(const ServerProcess& server, const std::string& account, const std::string& type);

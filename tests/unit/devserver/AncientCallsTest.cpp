@@ -200,24 +200,7 @@ protected:
     }
 
     // The decoded rows of one table type of a data load.
-    std::vector<Fields> Table(int type) const
-    {
-        const auto data = m_server->Call("world1", "jq_load_data", {{"TOKEN", "01"}, {"lAccNo", m_serial}});
-        std::vector<Fields> rows;
-        for (int pair = 0; data.Contains("table" + std::to_string(pair * 2)); ++pair) {
-            if (Field(data, pair * 2, 0, "Table Type") != std::to_string(type)) {
-                continue;
-            }
-            for (const auto& row : data["table" + std::to_string(pair * 2 + 1)].Items()) {
-                Fields plain;
-                for (const auto& [key, value] : row.Members()) {
-                    plain[key] = engine::Base64DecodeText(value.Text()).value_or("<not base64>");
-                }
-                rows.push_back(std::move(plain));
-            }
-        }
-        return rows;
-    }
+    std::vector<Fields> Table(int type) const { return LoadedTable(*m_server, m_serial, type); }
 
     // Slot 0's records by group.
     std::map<std::string, Fields> Records() const
@@ -231,15 +214,7 @@ protected:
         return records;
     }
 
-    std::string Resource(const std::string& type) const
-    {
-        for (const auto& row : Table(2)) {
-            if (row.at("Type") == type) {
-                return row.at("Count");
-            }
-        }
-        return "none";
-    }
+    std::string Resource(const std::string& type) const { return LoadedResource(*m_server, m_serial, type); }
 
     std::string SkillLearning(const std::string& skill) const
     {

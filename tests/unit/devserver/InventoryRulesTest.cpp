@@ -101,24 +101,7 @@ protected:
     }
 
     // The decoded rows of one table type of a data load.
-    std::vector<Fields> Table(int type) const
-    {
-        const auto data = m_server->Call("world1", "jq_load_data", {{"TOKEN", "01"}, {"lAccNo", m_serial}});
-        std::vector<Fields> rows;
-        for (int pair = 0; data.Contains("table" + std::to_string(pair * 2)); ++pair) {
-            if (Field(data, pair * 2, 0, "Table Type") != std::to_string(type)) {
-                continue;
-            }
-            for (const auto& row : data["table" + std::to_string(pair * 2 + 1)].Items()) {
-                Fields plain;
-                for (const auto& [key, value] : row.Members()) {
-                    plain[key] = engine::Base64DecodeText(value.Text()).value_or("<not base64>");
-                }
-                rows.push_back(std::move(plain));
-            }
-        }
-        return rows;
-    }
+    std::vector<Fields> Table(int type) const { return LoadedTable(*m_server, m_serial, type); }
 
     // Each item of the account by GUID: its gear-set flags and lock, "set0 set1 set2 lock".
     std::map<std::string, std::string> Items() const
