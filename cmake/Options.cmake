@@ -11,6 +11,13 @@ if(SOLVANE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Libraries are thin archives that point at their objects: a second copy of every
+# object would nearly double the build's size on disk.
+foreach(lang C CXX)
+  set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+
 find_program(MOLD_LINKER mold)
 if(MOLD_LINKER)
   add_link_options(-fuse-ld=mold)
