@@ -18,6 +18,15 @@ foreach(lang C CXX)
   set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 endforeach()
 
+# The sanitizer build links the engine and the game as shared libraries, since each
+# of the many test programs would otherwise carry a copy of both.
+option(SOLVANE_SHARED_LIBS "Build the engine and the game as shared libraries" OFF)
+if(SOLVANE_SHARED_LIBS)
+  set(SOLVANE_LIBRARY_TYPE SHARED)
+else()
+  set(SOLVANE_LIBRARY_TYPE STATIC)
+endif()
+
 find_program(MOLD_LINKER mold)
 if(MOLD_LINKER)
   add_link_options(-fuse-ld=mold)
