@@ -11,6 +11,11 @@ std::int64_t LongOf(const engine::Json& node, std::int64_t fallback)
     return engine::TryParseLong(node.Text()).value_or(fallback);
 }
 
+engine::Json ArrayOf(const engine::Json& node)
+{
+    return node.IsArray() ? node : engine::Json::Array();
+}
+
 // Numbers and flags of a hand-written description read as text leaves already;
 // nested rows keep their shape.
 engine::Json TablesOf(const engine::Json& given)
@@ -43,6 +48,13 @@ engine::Json ToJson(const Account& account)
     node.Set("buffs", account.buffs);
     node.Set("orders", account.orders);
     node.Set("shop", account.shop);
+    node.Set("gameDb", engine::ToText(account.gameDb));
+    node.Set("friends", account.friends);
+    node.Set("requests", account.requests);
+    node.Set("mail", account.mail);
+    node.Set("collectedMail", account.collectedMail);
+    node.Set("daily", account.daily);
+    node.Set("lastCall", engine::ToText(account.lastCall));
     return node;
 }
 
@@ -67,6 +79,13 @@ void FromJson(const engine::Json& node, Account& account)
     account.buffs = node["buffs"].IsObject() ? node["buffs"] : engine::Json::Object();
     account.orders = node["orders"].IsObject() ? node["orders"] : engine::Json::Object();
     account.shop = node["shop"].IsObject() ? node["shop"] : engine::Json::Object();
+    account.gameDb = static_cast<int>(LongOf(node["gameDb"], 0));
+    account.friends = ArrayOf(node["friends"]);
+    account.requests = ArrayOf(node["requests"]);
+    account.mail = ArrayOf(node["mail"]);
+    account.collectedMail = ArrayOf(node["collectedMail"]);
+    account.daily = node["daily"].IsObject() ? node["daily"] : engine::Json::Object();
+    account.lastCall = LongOf(node["lastCall"], 0);
 }
 
 } // namespace
@@ -106,6 +125,9 @@ engine::Status AccountStore::Load()
     m_nextSerial = LongOf(parsed.tree["nextSerial"], m_nextSerial);
     m_nextCharacterSerial = LongOf(parsed.tree["nextCharacterSerial"], m_nextCharacterSerial);
     m_nextItemGuid = LongOf(parsed.tree["nextItemGuid"], m_nextItemGuid);
+    m_nextMailGuid = LongOf(parsed.tree["nextMailGuid"], m_nextMailGuid);
+    m_whispers = ArrayOf(parsed.tree["whispers"]);
+    m_rankings = parsed.tree["rankings"].IsObject() ? parsed.tree["rankings"] : engine::Json::Object();
     if (const auto seed = engine::TryParseInt(parsed.tree["drawSeed"].Text())) {
         m_drawSeed = *seed;
     }
@@ -124,6 +146,9 @@ engine::Status AccountStore::Save() const
     root.Set("nextSerial", engine::ToText(m_nextSerial));
     root.Set("nextCharacterSerial", engine::ToText(m_nextCharacterSerial));
     root.Set("nextItemGuid", engine::ToText(m_nextItemGuid));
+    root.Set("nextMailGuid", engine::ToText(m_nextMailGuid));
+    root.Set("whispers", m_whispers);
+    root.Set("rankings", m_rankings);
     if (m_drawSeed) {
         root.Set("drawSeed", engine::ToText(*m_drawSeed));
     }
@@ -163,6 +188,15 @@ Account* AccountStore::FindIf(const std::function<bool(const Account&)>& test)
         }
     }
     return nullptr;
+}
+
+std::vector<Account*> AccountStore::All() const
+{
+    std::vector<Account*> all;
+    for (const auto& account : m_accounts) {
+        all.push_back(account.get());
+    }
+    return all;
 }
 
 Account& AccountStore::Create(int world, const std::string& id, int type, std::int64_t nowTicks)

@@ -47,7 +47,25 @@ struct Account {
     // "dayCount" for the server day of the last buys, "enable" the ticks from which a
     // timed row sells again, "start" the ticks of the first buy).
     engine::Json shop = engine::Json::Object();
+    // The game database that holds the account; 0 for its world's own.
+    int gameDb = 0;
+    // Friends: [{"account" serial, "since" ticks, "heart" ticks of the last friendship
+    // point this account sent to it (0: never)}], the same pair on both sides.
+    engine::Json friends = engine::Json::Array();
+    // Friend requests this account sent that wait for an answer: [{"account", "date" ticks}].
+    engine::Json requests = engine::Json::Array();
+    // The mailbox, soonest expiry first: mail rows as the mail load sends them, each with
+    // "expire" ticks beside its "Expire Time".
+    engine::Json mail = engine::Json::Array();
+    // GUIDs (as text) of the mails collected, so that a repeated collection pays nothing.
+    engine::Json collectedMail = engine::Json::Array();
+    // Counts of one server day: {"day", "goldSent", "goldReceived", "friendsDeleted"}.
+    engine::Json daily = engine::Json::Object();
+    // The ticks of its last call on the server clock; 0 before the first.
+    std::int64_t lastCall = 0;
 
+    // The game database number its "TOKEN" carries.
+    int GameDb() const { return gameDb > 0 ? gameDb : world; }
     const engine::Json& TableOf(int tableType) const;
     engine::Json& Rows(int tableType);
 };
@@ -65,6 +83,8 @@ public:
     Account* FindSerial(std::int64_t serial);
     // The first account for which test holds.
     Account* FindIf(const std::function<bool(const Account&)>& test);
+    // Every account, in the order they were made.
+    std::vector<Account*> All() const;
     Account& Create(int world, const std::string& id, int type, std::int64_t nowTicks);
     // Another account of the world already carries this nickname.
     bool NicknameTaken(int world, const std::string& nickname, std::int64_t exceptSerial) const;
@@ -74,6 +94,17 @@ public:
     // Serial numbers of new characters and item GUIDs, unique over every account.
     std::int64_t NewCharacterSerial() { return m_nextCharacterSerial++; }
     std::int64_t NewItemGuid() { return m_nextItemGuid++; }
+    // Mail GUIDs and whisper serials, unique over every account.
+    std::int64_t NewMailGuid() { return m_nextMailGuid++; }
+
+    // Whisper conversations, one per pair of accounts: [{"group", "a", "b" (a below
+    // b), "messages": [{"SerialNo", "Text", "Date", "Sender" (1 for a, 2 for b)}],
+    // "newA", "newB" (a side has unread lines), "clearedA", "clearedB" (the last
+    // serial a side deleted; it sees only later lines)}].
+    engine::Json& Whispers() { return m_whispers; }
+    // The rankings as of the last full hour: {"hour" ticks, "characters": [...],
+    // "items": [...], "reigns": [{"char", "account", "start", "end" (0: goes on)}]}.
+    engine::Json& Rankings() { return m_rankings; }
 
     // The seed the rules' draws go on from after a restart; none until one is kept.
     std::optional<std::int32_t> DrawSeed() const { return m_drawSeed; }
@@ -84,6 +115,9 @@ private:
     std::int64_t m_nextSerial = 1000001;
     std::int64_t m_nextCharacterSerial = 5000001;
     std::int64_t m_nextItemGuid = 90000001;
+    std::int64_t m_nextMailGuid = 70000001;
+    engine::Json m_whispers = engine::Json::Array();
+    engine::Json m_rankings = engine::Json::Object();
     std::optional<std::int32_t> m_drawSeed;
     std::vector<std::unique_ptr<Account>> m_accounts;
 };

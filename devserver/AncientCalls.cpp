@@ -124,7 +124,7 @@ Reply Rules::RegisterAncientItems(const CallContext& context)
     Account* account = m_accounts.FindIf([&](const Account& candidate) {
         return candidate.world == context.world && HasCharacter(candidate, serial);
     });
-    if (account == nullptr || context.Text("TOKEN") != GameDbToken(account->world)) {
+    if (account == nullptr || context.Text("TOKEN") != GameDbToken(account->GameDb())) {
         return Reply(-1);
     }
     const engine::Json* character = SelectedCharacter(*account, context, "lSerialNo");

@@ -1,9 +1,10 @@
 // Timed buffs of an account, kept as the moment each runs out on the server clock,
-// and the statue's buff purchase.
+// and the statue's buff purchase, a timed shop row kept with the account's buys.
 
 #include <algorithm>
 
 #include "devserver/Ledger.h"
+#include "devserver/Refusals.h"
 #include "devserver/Rules.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/NumberText.h"
@@ -16,6 +17,8 @@ constexpr int kRelease = 2;
 // The subjugation gold penalty; its release is paid in odin.
 constexpr int kGoldPenalty = 0;
 constexpr int kNoBuff = 255;
+// The shop row of the champion statue's damage buff.
+constexpr int kSculptureBuffRow = 400001;
 
 std::int64_t SecondsLeft(std::int64_t endTicks, std::int64_t nowTicks)
 {
@@ -86,15 +89,33 @@ Reply Rules::SaveSculptureBuff(const CallContext& context)
     if (account == nullptr) {
         return Reply(-1);
     }
-    if (CharacterBySerial(*account, context.Long("lCharNo").value_or(0)) == nullptr ||
-        context.Long("iShopID").value_or(0) < 1) {
-        return std::move(Reply().ResultRow(-1));
+    const std::int64_t shopId = context.Long("iShopID").value_or(0);
+    const auto row = shopId == kSculptureBuffRow ? ShopRow(kSculptureBuffRow) : std::nullopt;
+    if (CharacterBySerial(*account, context.Long("lCharNo").value_or(0)) == nullptr || !row) {
+        return std::move(Reply().ResultRow(Code(SculptureBuffRefusal::Unknown)));
     }
-    // The stand-in keeps no shop rows, so no entry changes; the statue then enters
-    // the damage buff itself.
+    // Bought again only once its time has run out.
+    const std::int64_t now = NowTicks();
+    auto& bought = account->shop.Member(engine::ToText(shopId));
+    if (!bought.IsObject()) {
+        bought = engine::Json::Object();
+    }
+    if (now < LongOf(bought, "enable")) {
+        return std::move(Reply().ResultRow(Code(SculptureBuffRefusal::Unknown)));
+    }
+    if (!Spend(*account, kOdin, LongOf(*row, "PriceValue"), NowText())) {
+        return std::move(Reply().ResultRow(Code(SculptureBuffRefusal::OdinShort)));
+    }
+    // Whole seconds, so the statue's countdown shows round times.
+    const std::int64_t second = now - now % engine::TimeSpan::TicksPerSecond;
+    bought.Set("count", engine::ToText(LongOf(bought, "count") + 1));
+    bought.Set("start", engine::ToText(now));
+    bought.Set("enable",
+               engine::ToText(second + LongOf(*row, "ResetTime") * engine::TimeSpan::TicksPerMinute));
+    SaveAccounts();
     Reply reply;
     reply.ResultRow(0);
-    reply.Table({});
+    reply.Table(ShopInstanceRows(*account));
     return reply;
 }
 

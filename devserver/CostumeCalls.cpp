@@ -200,8 +200,8 @@ Account* Rules::CostumeOwner(const CallContext& context, std::int64_t guid)
         }
         return false;
     });
-    if (account == nullptr ||
-        (context.request.Param("TOKEN") != nullptr && context.Text("TOKEN") != GameDbToken(account->world))) {
+    if (account == nullptr || (context.request.Param("TOKEN") != nullptr &&
+                               context.Text("TOKEN") != GameDbToken(account->GameDb()))) {
         return nullptr;
     }
     return account;
@@ -645,7 +645,7 @@ Reply Rules::SellCostumes(const CallContext& context)
         Account* account = m_accounts.FindSerial(LongOf(upload, "v2"));
         if (account != nullptr &&
             (account->world != context.world || (context.request.Param("TOKEN") != nullptr &&
-                                                 context.Text("TOKEN") != GameDbToken(account->world)))) {
+                                                 context.Text("TOKEN") != GameDbToken(account->GameDb())))) {
             account = nullptr;
         }
         const std::int64_t guid = LongOf(upload, "v3");

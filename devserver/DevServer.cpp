@@ -96,6 +96,18 @@ engine::Status DevServer::Start()
     socket.faults = &m_faults;
     socket.stageType = [this](int mapId) { return m_rules.StageType(mapId); };
     socket.record = [this](int world, const std::string& packet) { Record(world, packet); };
+    socket.chatPresence = [this](std::int64_t account, bool online) {
+        m_rules.SetOnChatChannel(account, online);
+    };
+    socket.keepWhisper = [this](std::int64_t sender, std::int64_t target, const std::string& text) {
+        return m_rules.KeepWhisper(sender, target, text);
+    };
+    socket.viewWhisperRoom = [this](std::int64_t account, std::int64_t partner) {
+        m_rules.ViewWhisperRoom(account, partner);
+    };
+    socket.deleteWhisperRoom = [this](std::int64_t account, std::int64_t partner) {
+        m_rules.DeleteWhisperRoom(account, partner);
+    };
     m_socket.Start(std::move(socket));
     m_http.Start();
     return {};

@@ -70,7 +70,17 @@ struct ServerOptions {
 //                              fields given, each on the slot's record of its group],
 //                              "passive": the open ancient passives' flags, "items": [item
 //                              rows, each a new item's row with the fields given, in place
-//                              of every item of the slot]}]}
+//                              of every item of the slot]}],
+//                              "gameDb": the game database that holds it (default its world),
+//                              "friends": [a serial, a nickname of the world, or {"account",
+//                              "since", "heart" (dates: the friendship's start, default now,
+//                              and the last point this account sent, default none)}], made on
+//                              both sides, "requests": [the same, requests it sent that wait,
+//                              {"account", "date"}], "mail": [mail rows {"Mail Type",
+//                              "Resource ID", "Count", "Shop ID", "Title", "Message", "Mail Type
+//                              Name", "Send AccountNo", "Send Nickname"} with the fields given,
+//                              each a new "GUID", expiring "minutes" after the server clock
+//                              (default 7 days)]}
 //                              with plain values; a listed character is made as a
 //                              creation makes it when its slot is empty; answers {"serial"}
 //   calls                      [{"world", "call"}] of every call so far

@@ -357,7 +357,7 @@ Reply Rules::ReinforceItem(const CallContext& context)
     Account* account = m_accounts.FindIf([&](const Account& candidate) {
         return candidate.world == context.world && HasCharacter(candidate, characterSerial);
     });
-    if (account == nullptr || context.Text("TOKEN") != GameDbToken(account->world)) {
+    if (account == nullptr || context.Text("TOKEN") != GameDbToken(account->GameDb())) {
         return Reply(-1);
     }
     // Only the selected character reinforces.

@@ -1,5 +1,5 @@
-// The push-token registration and the loads of the hub. The stand-in keeps no
-// friends or arena champion, so those answer empty in the form the client reads.
+// The push-token registration. The hub's friend and champion loads are in
+// SocialCalls.cpp and RankingCalls.cpp.
 
 #include "devserver/Rules.h"
 
@@ -17,21 +17,6 @@ Reply Rules::RegisterPushToken(const CallContext& context)
         SaveAccounts();
     }
     return std::move(Reply().ResultRow(0));
-}
-
-Reply Rules::PreloadFriends(const CallContext& context)
-{
-    if (AccountOf(context) == nullptr) {
-        return Reply(-1);
-    }
-    // Requests received, recommended players, requests sent.
-    return std::move(Reply().Table({}).Table({}).Table({}));
-}
-
-Reply Rules::LoadArenaChampion(const CallContext&)
-{
-    // No champion row: the hub's statue keeps its place empty.
-    return std::move(Reply().Table({}));
 }
 
 } // namespace devserver

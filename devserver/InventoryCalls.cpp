@@ -23,8 +23,8 @@ Reply Rules::ChangeGearSet(const CallContext& context)
     Account* account = m_accounts.FindIf([&](const Account& candidate) {
         return candidate.world == context.world && HasCharacter(candidate, serial);
     });
-    if (account == nullptr ||
-        (context.request.Param("TOKEN") != nullptr && context.Text("TOKEN") != GameDbToken(account->world))) {
+    if (account == nullptr || (context.request.Param("TOKEN") != nullptr &&
+                               context.Text("TOKEN") != GameDbToken(account->GameDb()))) {
         return Reply(-1);
     }
     const auto set = context.Long("btSetID");

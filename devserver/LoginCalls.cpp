@@ -1,6 +1,6 @@
-// The loads that end the login after the account data: guild, mail, costumes and chat
-// groups (the shop's load is in ShopCalls.cpp). The stand-in keeps no guilds, mail or
-// chat rooms, so those come back empty in the shape the client reads.
+// The loads that end the login after the account data: guild and costumes (the shop's
+// load is in ShopCalls.cpp, mail in MailCalls.cpp, chat groups in SocialCalls.cpp). The
+// stand-in keeps no guilds, so that load comes back empty in the shape the client reads.
 
 #include "devserver/Rules.h"
 
@@ -15,14 +15,6 @@ Reply Rules::LoadGuild(const CallContext& context)
     return std::move(Reply().Table({}));
 }
 
-Reply Rules::LoadMail(const CallContext& context)
-{
-    if (AccountOf(context) == nullptr) {
-        return Reply(-1);
-    }
-    return std::move(Reply().ResultRow(0).Table({}));
-}
-
 Reply Rules::LoadCostumes(const CallContext& context)
 {
     const Account* account = AccountOf(context);
@@ -30,23 +22,6 @@ Reply Rules::LoadCostumes(const CallContext& context)
         return Reply(-1);
     }
     return std::move(Reply().Table(account->costumes.Items()));
-}
-
-Reply Rules::LoadChatGroups(const CallContext& context)
-{
-    if (AccountOf(context, "lAccountNo") == nullptr) {
-        return Reply(-1);
-    }
-    return std::move(Reply().Table({}));
-}
-
-// No whisper is kept here: a room opens with no earlier messages.
-Reply Rules::LoadChatMessages(const CallContext& context)
-{
-    if (AccountOf(context, "lAccountNo") == nullptr) {
-        return Reply(-1);
-    }
-    return std::move(Reply().Table({}));
 }
 
 } // namespace devserver

@@ -148,6 +148,49 @@ enum class CostumeModifyRefusal : int {
     OdinShort = -20,
 };
 
+// A friend request sent, accepted, refused or cancelled.
+enum class FriendInviteRefusal : int {
+    // Oneself, nobody, or no such request to answer.
+    Unknown = -1,
+    AskedAlready = -100,
+    OwnListFull = -101,
+    TargetListFull = -102,
+    AlreadyFriends = -103,
+};
+
+// A friendship point or a friend's deletion.
+enum class FriendActionRefusal : int {
+    Unknown = -1,
+    NotFriends = -100,
+    PointSentToday = -101,
+    DeletionsUsedUp = -102,
+    FriendshipTooNew = -103,
+};
+
+// One mail of a collection.
+enum class MailRewardRefusal : int {
+    NotYours = -1,
+    // Expired, or short of the gift's fee in odin.
+    CannotCollect = -2,
+};
+
+// A gold gift or its return.
+enum class SendGoldRefusal : int {
+    Unknown = -1,
+    GoldShort = -2,
+    FeeShort = -3,
+    BelowLevel = -10,
+    SenderDayLimit = -11,
+    ReceiverDayLimit = -12,
+};
+
+// The statue's buff, a timed shop row.
+enum class SculptureBuffRefusal : int {
+    // Another row, or bought again before its time has run out.
+    Unknown = -1,
+    OdinShort = -2,
+};
+
 // The code of a refusal, as a reply's "Result" carries it.
 template <class E> constexpr int Code(E refusal)
 {

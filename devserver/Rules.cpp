@@ -113,10 +113,30 @@ Rules::Handler Rules::Find(const std::string& call)
         {"jq_commit_update_mission", &Rules::CommitMissions},
         {"jq_mission_getreward", &Rules::MissionReward},
         {"jq_fcm", &Rules::RegisterPushToken},
-        {"jq_beforehand_load_firend", &Rules::PreloadFriends},
         {"jq_load_button_img", &Rules::LoadButtonImages},
+        {"jq_beforehand_load_firend", &Rules::LoadFriendRequests},
+        {"jq_load_friend_game", &Rules::LoadFriends},
+        {"jq_load_friend_invite", &Rules::LoadFriendRequests},
+        {"jq_friendinvite_game", &Rules::AnswerFriendRequest},
+        {"jq_friend", &Rules::FriendAction},
+        {"jq_friendfind", &Rules::FindPlayer},
+        {"jq_load_sendgold_target_search", &Rules::FindPlayer},
+        {"jq_friendcharlist", &Rules::ListCharacters},
+        {"jq_load_sendgold_target_info", &Rules::ListCharacters},
+        {"jq_frienddetailinfo", &Rules::FriendDetail},
+        {"jq_arena_load_charpowerinfo", &Rules::CharacterDetail},
+        {"jq_hall_of_honor_detailinfo", &Rules::CharacterDetail},
+        {"jq_load_arena_champion_info", &Rules::CharacterDetail},
         {"jq_load_arena_champion", &Rules::LoadArenaChampion},
-        {"jq_load_arena_champion_info", &Rules::LoadArenaChampion},
+        {"jq_use_ziro", &Rules::UseOdin},
+        {"jq_mail_getreward", &Rules::CollectMail},
+        {"jq_load_sendgold_targets", &Rules::LoadGoldTargets},
+        {"jq_send_gold", &Rules::SendGold},
+        {"jq_ranking_character", &Rules::RankCharacters},
+        {"jq_ranking_equipment", &Rules::RankEquipment},
+        {"jq_iteminfo", &Rules::ItemInfo},
+        {"jq_load_hall_of_honor", &Rules::LoadHallOfHonor},
+        {"jq_guild_load_rank", &Rules::LoadGuildRank},
     };
     const auto found = table.find(call);
     return found == table.end() ? nullptr : found->second;
@@ -158,6 +178,19 @@ Reply Rules::Run(Handler handler, const CallContext& context)
     if (!IsWorldless(context.call) && context.world == 0) {
         engine::Log::Warning("devserver", "an account call reached no world: " + context.request.path);
         return Reply(-1);
+    }
+    if (!IsWorldless(context.call)) {
+        RefreshRankings();
+        // The caller was last seen now ("Login Date" of friend rows); kept with the
+        // next change written.
+        for (const char* name : {"lAccNo", "lAccountNo", "lSendAccNo"}) {
+            const auto serial = context.Long(name);
+            if (Account* caller = serial ? m_accounts.FindSerial(*serial) : nullptr;
+                caller != nullptr && caller->world == context.world) {
+                caller->lastCall = NowTicks();
+                break;
+            }
+        }
     }
     return (this->*handler)(context);
 }
@@ -202,6 +235,7 @@ engine::Result<std::int64_t> Rules::PrepareAccount(const engine::Json& descripti
     for (const auto& character : characters.Items()) {
         PrepareCharacter(account, character);
     }
+    PrepareSocial(account, description);
     if (!description.Contains("slot") && characters.Count() > 0) {
         account.slot = IntOf(characters[0], "slot");
     }
@@ -413,7 +447,8 @@ Account* Rules::AccountOf(const CallContext& context, const std::string& serialN
     if (account == nullptr || account->world != context.world) {
         return nullptr;
     }
-    if (context.request.Param("TOKEN") != nullptr && context.Text("TOKEN") != GameDbToken(account->world)) {
+    if (context.request.Param("TOKEN") != nullptr &&
+        context.Text("TOKEN") != GameDbToken(account->GameDb())) {
         return nullptr;
     }
     return account;
@@ -430,7 +465,8 @@ Account* Rules::AccountOfRow(const CallContext& context, const engine::Json& row
     if (account == nullptr || account->world != context.world) {
         return nullptr;
     }
-    if (context.request.Param("TOKEN") != nullptr && context.Text("TOKEN") != GameDbToken(account->world)) {
+    if (context.request.Param("TOKEN") != nullptr &&
+        context.Text("TOKEN") != GameDbToken(account->GameDb())) {
         return nullptr;
     }
     return account;

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,15 @@ public:
     static bool IsWorldless(const std::string& call);
     Reply Run(Handler handler, const CallContext& context);
 
+    // The chat channel's side, for the socket rooms: who is on it, and the whispers.
+    void SetOnChatChannel(std::int64_t account, bool online);
+    // Keeps a whisper in the two accounts' conversation, also when the target is not
+    // on; false when either account is unknown.
+    bool KeepWhisper(std::int64_t sender, std::int64_t target, const std::string& text);
+    // The room an account has open (0: none): its side stays read while open.
+    void ViewWhisperRoom(std::int64_t account, std::int64_t partner);
+    void DeleteWhisperRoom(std::int64_t account, std::int64_t partner);
+
     // Test controls.
     engine::Result<std::int64_t> PrepareAccount(const engine::Json& description);
     void SetClock(std::int64_t ticks);
@@ -109,10 +119,7 @@ private:
     // Loads that finish the login.
     Reply LoadGuild(const CallContext& context);
     Reply LoadShop(const CallContext& context);
-    Reply LoadMail(const CallContext& context);
     Reply LoadCostumes(const CallContext& context);
-    Reply LoadChatGroups(const CallContext& context);
-    Reply LoadChatMessages(const CallContext& context);
 
     // Characters and their ancient forces (CharacterCalls.cpp).
     Reply CreateCharacter(const CallContext& context);
@@ -196,9 +203,75 @@ private:
 
     // Push token and the hub's loads (HubCalls.cpp).
     Reply RegisterPushToken(const CallContext& context);
-    Reply PreloadFriends(const CallContext& context);
     Reply LoadButtonImages(const CallContext& context);
+
+    // Friends (SocialCalls.cpp): at most 30 a side, requests that wait for
+    // an answer, friendship points once a day per friend, deletions limited per
+    // server day, and recommended players.
+    Reply LoadFriends(const CallContext& context);
+    // The received and sent requests with recommended players; the hub's beforehand
+    // load answers the same tables.
+    Reply LoadFriendRequests(const CallContext& context);
+    Reply AnswerFriendRequest(const CallContext& context);
+    Reply FriendAction(const CallContext& context);
+    // A nickname on the database "TOKEN" names (the friend find and the gift search).
+    Reply FindPlayer(const CallContext& context);
+    // Class and EXP of the players of one list on the database "TOKEN" names (the
+    // friend lists and the gift targets).
+    Reply ListCharacters(const CallContext& context);
+    // Another player's selected character in the character rows: by account (the
+    // friend detail) or by character (power information, hall of honor, champion).
+    Reply FriendDetail(const CallContext& context);
+    Reply CharacterDetail(const CallContext& context);
+    // Whisper rooms and their pages, kept per conversation.
+    Reply LoadChatGroups(const CallContext& context);
+    Reply LoadChatMessages(const CallContext& context);
+    // A paid chat line's odin.
+    Reply UseOdin(const CallContext& context);
+    // The database a "TOKEN" names ("3" or "03"); none when it is not a number.
+    static std::optional<int> TokenDatabase(const CallContext& context);
+    // A player of the call's world on the database "TOKEN" names; none otherwise.
+    Account* PlayerOnToken(const CallContext& context, std::int64_t serial);
+    // The character of the account's selected slot; none when the slot is empty.
+    engine::Json* SelectedOf(Account& account);
+    // "Login Date": 0 while on the chat channel, else seconds since its last call.
+    int LoginSeconds(const Account& account) const;
+    // A character's rows as replies describe it: head, worn gear of its current set
+    // (with reinforce and transcendence), skills, costumes and ancient forces.
+    std::vector<std::vector<engine::Json>> CharacterTables(Account& account, const engine::Json& character);
+    bool AreFriends(const Account& one, const Account& other) const;
+    bool HasAsked(const Account& asker, const Account& target) const;
+    // Friends, requests and mails from an account description (the account control).
+    void PrepareSocial(Account& account, const engine::Json& description);
+    // The count of one of the server day's counters; a new day starts them at 0.
+    std::int64_t DailyCount(Account& account, const std::string& counter) const;
+    void AddDailyCount(Account& account, const std::string& counter, std::int64_t amount) const;
+
+    // Mail and gold gifts (MailCalls.cpp).
+    Reply LoadMail(const CallContext& context);
+    Reply CollectMail(const CallContext& context);
+    Reply LoadGoldTargets(const CallContext& context);
+    Reply SendGold(const CallContext& context);
+    // A mail into an account's box; fields are the mail row's plain values.
+    engine::Json& AddMail(Account& account, engine::Json fields, std::int64_t expireTicks);
+    // Drops the account's expired mails; true when one went.
+    bool DropExpiredMail(Account& account);
+    // A value of a formula row read as the client reads it: none unless the row has
+    // exactly count values.
+    std::optional<double> FormulaValue(int rowId, int index, int count) const;
+
+    // Rankings (RankingCalls.cpp): a snapshot of every account at each full hour of
+    // the server clock, the arena champion it makes and the reigns of the champions.
+    Reply RankCharacters(const CallContext& context);
+    Reply RankEquipment(const CallContext& context);
+    Reply ItemInfo(const CallContext& context);
+    Reply LoadHallOfHonor(const CallContext& context);
+    Reply LoadGuildRank(const CallContext& context);
     Reply LoadArenaChampion(const CallContext& context);
+    // Takes the snapshot when the server clock has passed into another hour.
+    void RefreshRankings();
+    // Seconds from the server clock to the next full hour.
+    int SecondsToNextHour() const;
 
     // Items (ItemCalls.cpp): wearing one in a gear set, and sales for gold.
     Reply EquipItem(const CallContext& context);
@@ -369,6 +442,9 @@ private:
     std::map<std::string, Script> m_scripts;
     // Every draw of the rules, in a fixed order per call; the seed control remakes it.
     engine::Random m_draws;
+    // Accounts on the chat channel, and the whisper room each has open.
+    std::set<std::int64_t> m_onChatChannel;
+    std::map<std::int64_t, std::int64_t> m_viewedRooms;
 };
 
 // The two-digit game database number of a world, as "TOKEN" carries it.

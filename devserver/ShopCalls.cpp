@@ -88,6 +88,33 @@ int ClassCode(int classId)
     return classId >= 2 ? 1 << (classId - 1) : 1;
 }
 
+// The regular pieces of the character's class (no set, no book), in chart order.
+std::vector<int> ClassPieces(const Charts& charts, const engine::Json& character)
+{
+    const int classCode = ClassCode(IntOf(character, "Class ID"));
+    std::vector<int> pieces;
+    for (const auto& item : charts.Sheet("JQ_ITEM_CHART").Items()) {
+        const int mask = Charts::Int(item, "iClass");
+        if (Charts::Int(item, "btType") == 0 && Charts::Int(item, "btBook") == 0 &&
+            Charts::Int(item, "iSetGroup") == 0 && (mask & classCode) == classCode) {
+            pieces.push_back(Charts::Int(item, "iID"));
+        }
+    }
+    return pieces;
+}
+
+// The grade rows of a gamble group, in chart order.
+std::vector<const engine::Json*> GambleRows(const Charts& charts, int gambleGroup)
+{
+    std::vector<const engine::Json*> rows;
+    for (const auto& row : charts.Sheet(kGambleSheet).Items()) {
+        if (Charts::Int(row, "iGambleGroupID") == gambleGroup) {
+            rows.push_back(&row);
+        }
+    }
+    return rows;
+}
+
 std::string Text(std::int64_t value)
 {
     return engine::ToText(value);
@@ -271,7 +298,12 @@ std::vector<engine::Json> Rules::ShopInstanceRows(const Account& account) const
     const std::int64_t now = NowTicks();
     std::vector<engine::Json> rows;
     for (const auto& [id, bought] : account.shop.Members()) {
-        const auto row = CatalogueRow(engine::TryParseInt(id).value_or(0));
+        // The statue's buff and the play modes' rows are sold outside the catalogue.
+        const int rowId = engine::TryParseInt(id).value_or(0);
+        auto row = CatalogueRow(rowId);
+        if (!row) {
+            row = ShopRow(rowId);
+        }
         if (!row) {
             continue;
         }
@@ -433,22 +465,12 @@ std::optional<int> Rules::ShopRowRefusal(Account& account, const engine::Json& c
 
 std::optional<engine::Json> Rules::DrawClassPiece(const engine::Json& character, int gambleGroup)
 {
-    const int classCode = ClassCode(IntOf(character, "Class ID"));
-    std::vector<int> pieces;
-    for (const auto& item : m_charts.Sheet("JQ_ITEM_CHART").Items()) {
-        const int mask = Charts::Int(item, "iClass");
-        if (Charts::Int(item, "btType") == 0 && Charts::Int(item, "btBook") == 0 &&
-            Charts::Int(item, "iSetGroup") == 0 && (mask & classCode) == classCode) {
-            pieces.push_back(Charts::Int(item, "iID"));
-        }
-    }
+    const std::vector<int> pieces = ClassPieces(m_charts, character);
     std::vector<double> rates;
     std::vector<int> grades;
-    for (const auto& row : m_charts.Sheet(kGambleSheet).Items()) {
-        if (Charts::Int(row, "iGambleGroupID") == gambleGroup) {
-            rates.push_back(Charts::Number(row, "fRate"));
-            grades.push_back(Charts::Int(row, "btGrade"));
-        }
+    for (const auto& row : GambleRows(m_charts, gambleGroup)) {
+        rates.push_back(Charts::Number(*row, "fRate"));
+        grades.push_back(Charts::Int(*row, "btGrade"));
     }
     if (pieces.empty() || rates.empty()) {
         return std::nullopt;
@@ -546,7 +568,7 @@ Reply Rules::MysteryReward(const CallContext& context)
     Account* account = m_accounts.FindIf([&](const Account& candidate) {
         return candidate.world == context.world && HasCharacter(candidate, characterSerial);
     });
-    if (account == nullptr || context.Text("TOKEN") != GameDbToken(account->world)) {
+    if (account == nullptr || context.Text("TOKEN") != GameDbToken(account->GameDb())) {
         return Reply(-1);
     }
     const engine::Json* character = CharacterBySerial(*account, characterSerial);
@@ -566,12 +588,27 @@ Reply Rules::MysteryReward(const CallContext& context)
         return std::move(Reply().ResultRow(Code(MysteryRefusal::Unknown)));
     }
     const auto& odds = m_charts.Sheet(kMysterySheet).Items();
+    // A gear row whose piece this character cannot be given (no piece of its class, or
+    // no grade row of its group) never comes up, as a fake or as the reward.
+    const bool hasPieces = !ClassPieces(m_charts, *character).empty();
+    auto givable = [&](const engine::Json& reward) {
+        return Charts::Int(reward, "btType") != 1 ||
+               (hasPieces && !GambleRows(m_charts, Charts::Int(reward, "iGambleGroupID")).empty());
+    };
     std::vector<double> rates;
+    double total = 0.0;
     for (const auto& reward : odds) {
-        rates.push_back(Charts::Number(reward, "fRate"));
+        rates.push_back(givable(reward) ? std::max(0.0, Charts::Number(reward, "fRate")) : 0.0);
+        total += rates.back();
     }
-    if (rates.empty()) {
+    if (std::none_of(odds.begin(), odds.end(), givable)) {
         return std::move(Reply().ResultRow(Code(MysteryRefusal::Unknown)));
+    }
+    if (total <= 0.0) {
+        // Rates all 0: every row that can be given is as likely.
+        for (std::size_t i = 0; i < odds.size(); ++i) {
+            rates[i] = givable(odds[i]) ? 1.0 : 0.0;
+        }
     }
     Spend(*account, currency, LongOf(*row, "PriceValue"), NowText());
     // One drop as the box shows it; the real one is granted.

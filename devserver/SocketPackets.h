@@ -42,6 +42,10 @@ enum Id : std::int16_t {
     kRtDuelAnswerAck = 4136,
     kWhisperReq = 4143,
     kWhisperAck = 4144,
+    kWhisperDelReq = 4145,
+    kWhisperViewReq = 4158,
+    kFriendReq = 4174,
+    kFriendAck = 4175,
     kDefendListReq = 4147,
     kDefendListAck = 4148,
     kObjActionList = 4149,
@@ -205,6 +209,43 @@ struct WhisperAck {
         io.Field(lSender);
         io.Field(strSenderName);
         io.Field(strText);
+    }
+};
+
+// The whisper room a player looks at, 0 for none.
+struct WhisperViewReq {
+    std::int64_t lTargetID = 0;
+
+    template <class IO> void Fields(IO& io) { io.Field(lTargetID); }
+};
+
+// A whisper room the player deleted.
+struct WhisperDelReq {
+    std::int64_t lTarget = 0;
+
+    template <class IO> void Fields(IO& io) { io.Field(lTarget); }
+};
+
+// A friend action to tell its target about, and the notice the target gets.
+struct FriendReq {
+    std::uint8_t btType = 0;
+    std::int64_t lTargetID = 0;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(btType);
+        io.Field(lTargetID);
+    }
+};
+
+struct FriendAck {
+    std::uint8_t btType = 0;
+    std::string strName;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(btType);
+        io.Field(strName);
     }
 };
 

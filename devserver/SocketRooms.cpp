@@ -90,6 +90,9 @@ void SocketRooms::Login(ConnectionId from, const engine::ByteVector& frame, std:
     answer.btTeam = MemberOf(from)->team;
     answer.lSeqNo = NextSequence();
     Send(from, Encode(kLoginAck, answer));
+    if (request.eType == kChatChannel && m_links.chatPresence) {
+        m_links.chatPresence(request.lUserID, true);
+    }
     if (IsRaidRoom(request.eType, request.nMapID)) {
         AnnounceRaidHost(key);
     }
@@ -127,6 +130,15 @@ void SocketRooms::Handle(ConnectionId from, const engine::ByteVector& frame)
         break;
     case kWhisperReq:
         Whisper(from, frame);
+        break;
+    case kWhisperViewReq:
+        ViewWhisperRoom(from, frame);
+        break;
+    case kWhisperDelReq:
+        DeleteWhisperRoom(from, frame);
+        break;
+    case kFriendReq:
+        TellFriend(from, frame);
         break;
     case kShowOff:
         ShowOff(from, frame);
@@ -174,6 +186,9 @@ void SocketRooms::Leave(ConnectionId connection)
     if (const auto login = m_logins.find({left.user, left.type});
         login != m_logins.end() && login->second == connection) {
         m_logins.erase(login);
+        if (left.type == kChatChannel && m_links.chatPresence) {
+            m_links.chatPresence(left.user, false);
+        }
     }
     std::erase_if(m_pvpWishes, [&](const auto& wish) { return wish.second.connection == connection; });
     if (left.type == kGameRoom) {

@@ -30,6 +30,13 @@ public:
         std::function<int(int)> stageType;
         // Notes a stage save the rooms served, by its packet's name, for the call list.
         std::function<void(int world, const std::string& packet)> record;
+        // An account came onto the chat channel or left it.
+        std::function<void(std::int64_t account, bool online)> chatPresence;
+        // Keeps a whisper for its conversation; false when it has no target to go to.
+        std::function<bool(std::int64_t sender, std::int64_t target, const std::string& text)> keepWhisper;
+        // The whisper room an account looks at (0: none), and one it deleted.
+        std::function<void(std::int64_t account, std::int64_t partner)> viewWhisperRoom;
+        std::function<void(std::int64_t account, std::int64_t partner)> deleteWhisperRoom;
     };
 
     explicit SocketRooms(Links links);
@@ -108,6 +115,10 @@ private:
     void EchoHit(ConnectionId from, const engine::ByteVector& echo);
     void Chat(ConnectionId from, const engine::ByteVector& frame);
     void Whisper(ConnectionId from, const engine::ByteVector& frame);
+    void ViewWhisperRoom(ConnectionId from, const engine::ByteVector& frame);
+    void DeleteWhisperRoom(ConnectionId from, const engine::ByteVector& frame);
+    // A friend action told to its target: the sender's nickname with the action.
+    void TellFriend(ConnectionId from, const engine::ByteVector& frame);
     void ShowOff(ConnectionId from, const engine::ByteVector& frame);
     void ArenaMatch(ConnectionId from, const engine::ByteVector& frame);
     void InviteFriend(ConnectionId from, const engine::ByteVector& frame);

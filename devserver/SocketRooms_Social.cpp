@@ -1,5 +1,6 @@
-// What passes between players beyond a room: chat, whispers, show-off lines, arena and
-// duel matching, friend invitations and announcements.
+// What passes between players beyond a room: chat, whispers (kept by the rules for
+// their conversations), show-off lines, arena and duel matching, friend invitations
+// and notices, and announcements.
 
 #include <algorithm>
 #include <vector>
@@ -33,12 +34,47 @@ void SocketRooms::Whisper(ConnectionId from, const engine::ByteVector& frame)
     whisper.strSenderName = member.name;
     whisper.strText = request.strText;
     const engine::ByteVector encoded = Encode(kWhisperAck, whisper);
+    // Kept for the conversation's loads, also when the target is not on.
+    if (m_links.keepWhisper) {
+        m_links.keepWhisper(member.user, request.lTarget, request.strText);
+    }
     // The sender gets its own line back; that is how its whisper reaches its log.
     if (const ConnectionId target = ConnectionOf(request.lTarget, kChatChannel);
         target != 0 && target != from) {
         Send(target, encoded);
     }
     Send(from, encoded);
+}
+
+void SocketRooms::ViewWhisperRoom(ConnectionId from, const engine::ByteVector& frame)
+{
+    const auto request = Decode<WhisperViewReq>(frame);
+    if (m_links.viewWhisperRoom) {
+        m_links.viewWhisperRoom(MemberOf(from)->user, request.lTargetID);
+    }
+}
+
+void SocketRooms::DeleteWhisperRoom(ConnectionId from, const engine::ByteVector& frame)
+{
+    const auto request = Decode<WhisperDelReq>(frame);
+    if (m_links.deleteWhisperRoom) {
+        m_links.deleteWhisperRoom(MemberOf(from)->user, request.lTarget);
+    }
+}
+
+void SocketRooms::TellFriend(ConnectionId from, const engine::ByteVector& frame)
+{
+    const Member& member = *MemberOf(from);
+    const auto request = Decode<FriendReq>(frame);
+    const ConnectionId target = ConnectionOf(request.lTargetID, kChatChannel);
+    if (target == 0 || target == from) {
+        return;
+    }
+    // The notice names its sender as the server knows it.
+    FriendAck notice;
+    notice.btType = request.btType;
+    notice.strName = member.name;
+    Send(target, Encode(kFriendAck, notice));
 }
 
 void SocketRooms::ShowOff(ConnectionId from, const engine::ByteVector& frame)

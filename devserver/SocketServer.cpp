@@ -310,6 +310,10 @@ void SocketServer::Start(Setup setup)
     };
     links.stageType = state.setup.stageType;
     links.record = state.setup.record;
+    links.chatPresence = state.setup.chatPresence;
+    links.keepWhisper = state.setup.keepWhisper;
+    links.viewWhisperRoom = state.setup.viewWhisperRoom;
+    links.deleteWhisperRoom = state.setup.deleteWhisperRoom;
     state.rooms.emplace(std::move(links));
     state.running = true;
     AcceptNext(state);

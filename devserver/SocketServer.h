@@ -34,6 +34,11 @@ public:
         std::function<int(int)> stageType;
         // Notes each stage save served, by world and packet name.
         std::function<void(int, const std::string&)> record;
+        // The chat channel's presence and whispers, kept by the rules (SocketRooms::Links).
+        std::function<void(std::int64_t, bool)> chatPresence;
+        std::function<bool(std::int64_t, std::int64_t, const std::string&)> keepWhisper;
+        std::function<void(std::int64_t, std::int64_t)> viewWhisperRoom;
+        std::function<void(std::int64_t, std::int64_t)> deleteWhisperRoom;
     };
 
     SocketServer();

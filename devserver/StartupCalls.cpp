@@ -117,7 +117,7 @@ Reply Rules::Login(const CallContext& context)
         SaveAccounts();
     }
     const std::int64_t passDays = std::max<std::int64_t>(0, (now - account->createdTicks) / kTicksPerDay);
-    return std::move(Reply().ResultRow(0, Row({{"Game DB", TextOf(context.world)},
+    return std::move(Reply().ResultRow(0, Row({{"Game DB", TextOf(account->GameDb())},
                                                {"Serial No", TextOf(account->serial)},
                                                {"Now", engine::DateTime::FromTicks(now).ToString()},
                                                {"Game IP", "127.0.0.1"},

@@ -107,7 +107,7 @@ Reply Rules::StorePurchase(const CallContext& context)
         account = m_accounts.FindIf([&](const Account& candidate) {
             return candidate.world == context.world && HasCharacter(candidate, characterSerial);
         });
-        if (account != nullptr && context.Text("TOKEN") != GameDbToken(account->world)) {
+        if (account != nullptr && context.Text("TOKEN") != GameDbToken(account->GameDb())) {
             account = nullptr;
         }
     } else {

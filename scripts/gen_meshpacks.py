@@ -57,18 +57,23 @@ components:
 """
 
 
-# Costume parts (body, wing, weapon): the mesh part each replaces and how its shape
-# differs from the gear's cut there (a scale, or a shape of its own).
-COSTUME_PARTS = {0: ("body", 1, 1.1, None), 1: ("wing", 4, 1.0, (BOX, [1.5, 0.8, 0.04])),
-                 2: ("weapon", 0, 1.15, None)}
+# Costume parts (body, wing, weapon): the mesh part each replaces and how it differs from
+# the gear's cut there: a scale, and a shape and a size of its own where given.
+# The body costume hides the helmet, so the face must show above it; a shape stays
+# centred on the armour point, and a box tall enough to meet the legs reaches over the
+# chin, so the body is a coat that narrows to the collar: a cone of the cut's size.
+COSTUME_PARTS = {0: ("body", 1, 1.1, CONE, None), 1: ("wing", 4, 1.0, BOX, [1.5, 0.8, 0.04]),
+                 2: ("weapon", 0, 1.15, None, None)}
 # each class's costumes share one festive colour; wings are pale gold for all
 COSTUME_COLOURS = {1: [0.75, 0.15, 0.2], 2: [0.1, 0.6, 0.55], 3: [0.45, 0.2, 0.7]}
 WING_COLOUR = [0.95, 0.85, 0.5]
 
 
 def costume_pack(cls, costume_part):
-    label, mesh_part, scale, own_shape = COSTUME_PARTS[costume_part]
-    shape, size = own_shape if own_shape else CUTS[cls][mesh_part]
+    label, mesh_part, scale, own_shape, own_size = COSTUME_PARTS[costume_part]
+    shape, size = CUTS[cls][mesh_part]
+    shape = own_shape or shape
+    size = own_size or size
     colour = WING_COLOUR if costume_part == 1 else COSTUME_COLOURS[cls]
     name = f"mesh_costume_{cls}_{costume_part}"
     values = ", ".join(f"{v:g}" for v in colour)

@@ -172,8 +172,9 @@ void JQ_CostumeCtrl::ResetPrice()
 
 void JQ_CostumeCtrl::ResetEquipSlots()
 {
-    if (m_vITEM && !m_vEquipSlots.empty()) {
-        ShowSetMarks(m_vEquipSlots, m_vITEM->a_bGearSet());
+    // A slot card emptied by a set change must not keep the last costume's worn marks.
+    if (!m_vEquipSlots.empty()) {
+        ShowSetMarks(m_vEquipSlots, m_vITEM ? m_vITEM->a_bGearSet() : std::array<bool, 3>{});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Format.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Callback.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Localization.h"
@@ -102,8 +103,11 @@ void JQ_CostumeShopUI::DoPurchase()
                    {"text_key_ui_ok"}, {{}}, true);
         return;
     }
+    // The card's label keeps the blank its price format puts before a game-currency
+    // price; in the sentence the text row's own blanks stand around it.
+    const std::string strPrice(engine::Trim(vCard->a_strBuyPrice()));
     const std::string strAsk =
-        engine::Format(engine::Localization::Get("text_key_ui_costume_purchase_ask"), vCard->a_strBuyPrice());
+        engine::Format(engine::Localization::Get("text_key_ui_costume_purchase_ask"), strPrice);
     MessageBox(JQ_MBType::TwoButton, strAsk, vAskKEYs,
                {{ENGINE_CALLBACK(vSelf, JQ_CostumeShopUI, TryPurchase)}, {}}, false);
 }

@@ -42,6 +42,15 @@ void ReleaseClosedBundles()
     }
 }
 
+// The screen a running change has begun to leave. The wait popup stops its touches but
+// not its back key, and a second change from it would run beside the first and build
+// the target twice: the second copy then waits for connections the first has made.
+Ref<JQ_UIBase>& ScreenBeingLeft()
+{
+    static Ref<JQ_UIBase> vScreen;
+    return vScreen;
+}
+
 } // namespace
 
 void JQ_ResMGR::LoadScene(std::string strTargetScene, std::string strLoadingScene, std::string strChartData,
@@ -71,7 +80,13 @@ engine::Routine JQ_ResMGR::LoadLevel(std::string strTargetScene, std::string str
     const std::string strFromScene = engine::World::CurrentScene().Name();
     bool bLeftFromScene = false;
     UIObject vWaitUI;
-    if (auto vCurrentUI = JQ_UIBase::a_vCurrentUI().TryLock()) {
+    const Ref<JQ_UIBase> vLeftUI = JQ_UIBase::a_vCurrentUI();
+    if (auto vCurrentUI = vLeftUI.TryLock()) {
+        if (ScreenBeingLeft() == vLeftUI) {
+            JQ_Log::Trace(this, "a change to " + strTargetScene + " while this screen is already being left");
+            co_return;
+        }
+        ScreenBeingLeft() = vLeftUI;
         vWaitUI = vCurrentUI->BeginWaitUI(JQ_Constant::m_strWaitUI);
         vCurrentUI->CloseNetworkWaitUI();
     }
@@ -157,6 +172,11 @@ engine::Routine JQ_ResMGR::LoadLevel(std::string strTargetScene, std::string str
         if (vCurrentUI && vCurrentUI->a_bUseBack()) {
             m_strLastScene = strTargetScene;
         }
+    }
+
+    // A screen that stays (its target failed) may start another change.
+    if (vLeftUI && ScreenBeingLeft() == vLeftUI) {
+        ScreenBeingLeft() = nullptr;
     }
 
     if (bStage) {

@@ -28,3 +28,13 @@ void JQ_GuildUI::InitView(JQ_GuildInnerFrameKind eInnerFrame)
 {
     NotBuilt();
 }
+
+void JQ_GuildUI::DoUserInfomationBEGIN(std::int64_t lTargetNo, std::int64_t lExp, JQ_GearSetType eGearSet,
+                                       JQ_ClassType eClass, std::vector<Shared<JQ_GearItem>> vGEARs,
+                                       std::vector<Shared<JQ_CharSkillBase>> vSKILLs,
+                                       std::vector<Shared<JQ_CostumeItem>> vCOSTUMEs,
+                                       std::vector<Shared<JQ_AncientForce>> vANCIENTs,
+                                       std::string strNickName, std::string strGuildName, int iGuildSymbolID)
+{
+    NotBuilt();
+}

@@ -20,7 +20,7 @@
 #include "game/foundation/JQ_FeedbackMGR.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/guild/JQ_Guild.h"
-#include "game/guild/JQ_GuildInfoCtrl.h"
+#include "game/guild/JQ_GuildInfoPopupCtrl.h"
 #include "game/guild/JQ_GuildPlunderPopupCtrl.h"
 #include "game/guild/JQ_GuildTeamInfoPopupCtrl.h"
 #include "game/guild/JQ_GuildWarStatePopupCtrl.h"
@@ -65,6 +65,7 @@
 #include "game/social/JQ_ChattingMGR.h"
 #include "game/social/JQ_LetterBoxCtrl.h"
 #include "game/social/JQ_TotalRankingCtrl.h"
+#include "game/social/JQ_UserInformationCtrl.h"
 #include "game/stage/JQ_TutorialMGR.h"
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_MessageBoxCtrl.h"
@@ -161,6 +162,8 @@ void JQ_SquareUI::OnCreate()
         }
     }
     m_bUseBack = true;
+    // The information popup is part of the hub's own layout (its info layer).
+    m_vUserInformationCtrl = GetObject()->GetComponentInChildren<JQ_UserInformationCtrl>(true);
 }
 
 void JQ_SquareUI::OnStart()

@@ -340,42 +340,47 @@ void JQ_NetworkCtrl::OnCS_WHISPER_ACK(Shared<JQ_Session> vHOST, Shared<CS_WHISPE
     vChat->a_lUnitID(vMSG->lSender);
     AddChatLog(vChat);
 
+    // The sender byte as the stored messages carry it: 1 when the writer has the
+    // smaller account number of the two, so a redraw puts the line on its side.
+    const std::int64_t lMyNo = vAccount ? vAccount->a_lSerialNO() : 0;
+    const std::int64_t lOther = bMine ? lKey : lMyNo;
+    const std::uint8_t btSender = vMSG->lSender < lOther ? 1 : 2;
+
     auto vWhisper = Shared<JQ_Whisper>::Make();
     vWhisper->a_strNickName(vMSG->strSenderName);
     vWhisper->a_vWriteTime(dtNow);
     vWhisper->a_strMSG(vMSG->strText);
+    vWhisper->a_btSender(btSender);
 
+    // Only the open room holds loaded messages; any other loads this one with its page.
+    const bool bForOpenRoom = vSelected && vSelected->a_lTargetNo() == lKey;
     auto& dicRooms = vChatMGR->a_dicWHISPERROOMs();
     const auto found = dicRooms.find(lKey);
-    if (found != dicRooms.end() && found->second) {
-        auto vRoom = found->second;
+    Shared<JQ_WhisperRoom> vRoom = found != dicRooms.end() ? found->second : nullptr;
+    if (vRoom || bForOpenRoom) {
+        if (!vRoom) {
+            // The open room was never filed (a conversation just started): it is filed
+            // itself, so the window and the table share it.
+            vRoom = vSelected;
+            dicRooms.insert_or_assign(lKey, vRoom);
+        }
         vRoom->a_strFinalMSG(vMSG->strText);
-        vRoom->a_dtFinalWriteTime(ServerNow());
+        vRoom->a_dtFinalWriteTime(dtNow);
+        vRoom->a_btFinalSender(btSender);
         vRoom->a_btNew(bMine && vWindow && vWindow->a_bWhisperMode() ? 0 : 1);
-        if (vSelected) {
-            vRoom->a_vWHISPERs().push_back(vWhisper);
+        if (bForOpenRoom) {
+            vSelected->a_vWHISPERs().push_back(vWhisper);
         }
     } else if (!bMine) {
         // The echo of the player's own whisper opens no room: without a selected room
         // it would be a room with the player alone.
-        auto vRoom = Shared<JQ_WhisperRoom>::Make();
+        vRoom = Shared<JQ_WhisperRoom>::Make();
         vRoom->a_lTargetNo(lKey);
         vRoom->a_dtFinalWriteTime(dtNow);
         vRoom->a_strFinalMSG(vMSG->strText);
+        vRoom->a_btFinalSender(btSender);
         vRoom->a_strFinalNickName(vMSG->strSenderName);
-        if (vSelected) {
-            vRoom->a_vWHISPERs().push_back(vWhisper);
-        }
-        dicRooms.insert_or_assign(lKey, vRoom);
-    } else if (vSelected) {
-        // The room the player wrote in has gone from the table meanwhile: it comes back
-        // under the partner's name.
-        auto vRoom = Shared<JQ_WhisperRoom>::Make();
-        vRoom->a_lTargetNo(lKey);
-        vRoom->a_dtFinalWriteTime(dtNow);
-        vRoom->a_strFinalMSG(vMSG->strText);
-        vRoom->a_strFinalNickName(vSelected->a_strFinalNickName());
-        vRoom->a_vWHISPERs().push_back(vWhisper);
+        vRoom->a_btNew(1);
         dicRooms.insert_or_assign(lKey, vRoom);
     }
 

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/scene/Routine.h"
 #include "game/foundation/JQ_Components.h"
 
+class JQ_AncientForce;
 class JQ_CharacterCtrl;
+class JQ_CharSkillBase;
+class JQ_CostumeItem;
+class JQ_GearItem;
+enum class JQ_ClassType : std::uint8_t;
+enum class JQ_GearSetType : std::uint8_t;
 
 // The arena window of the hub.
 class JQ_ArenaPrepareCtrl : public JQ_SimpleComp {
@@ -15,6 +25,13 @@ public:
     void OnClose();
     // Pays the arena entry once a match was found.
     engine::Routine ArenaPayment();
+    // Shows a ranked player's character from its power information.
+    void ShowDetailInfo(std::vector<Shared<JQ_GearItem>> vGEARs,
+                        std::vector<Shared<JQ_CharSkillBase>> vSKILLs,
+                        std::vector<Shared<JQ_CostumeItem>> vCOSTUMEs,
+                        std::vector<Shared<JQ_AncientForce>> vANCIENTs, std::int64_t lExp,
+                        JQ_GearSetType eGearSet, JQ_ClassType eClassType, std::string strGuildName,
+                        int iGuildSymbol);
     // The next arena entry is the tutorial one.
     void IsTutorial(bool bTutorial) { m_bTutorial = bTutorial; }
     // Runs once when the tutorial arena starts.

@@ -26,3 +26,15 @@ void JQ_BattlefieldPlayerListCtrl::ResetCalcDamageLabel()
 {
     NotBuilt();
 }
+
+void JQ_BFPlayerListComponentCtrl::UpdateFriendList(std::int64_t lFriendID, const std::string& strFriendName,
+                                                    int iLoginDate)
+{
+    NotBuilt();
+}
+
+void JQ_BFPlayerListComponentCtrl::UpdateFriendListInfo(std::int64_t lFriendID, std::int64_t lExp,
+                                                        JQ_ClassType eClassType)
+{
+    NotBuilt();
+}

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/hud/JQ_PlayerListCtrl.h"
 
 class JQ_BFPlayerListComponentCtrl;
 class JQ_FieldPlayerListItemCtrl;
+enum class JQ_ClassType : std::uint8_t;
 
 // Whose damage share a battlefield list shows: the player's own or another's.
 enum class JQ_BattleFieldPlayerType : std::uint8_t { self = 0, target = 1 };
@@ -35,6 +37,9 @@ class JQ_BFPlayerListComponentCtrl : public JQ_SimpleComp {
 public:
     // Rebuilds the invitable friends, leaving out the friends already present.
     void AddFriendItem(std::vector<std::int64_t> lstFriend);
+    // A friend of the friend list offered to the column, then its level and class.
+    void UpdateFriendList(std::int64_t lFriendID, const std::string& strFriendName, int iLoginDate);
+    void UpdateFriendListInfo(std::int64_t lFriendID, std::int64_t lExp, JQ_ClassType eClassType);
     // The rows of the members shown.
     const std::vector<Ref<JQ_FieldPlayerListItemCtrl>>& a_vITEMs() const { return m_vITEMs; }
 

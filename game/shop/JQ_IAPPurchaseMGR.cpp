@@ -160,9 +160,7 @@ void JQ_IAPPurchaseMGR::OnPaymentERROR(const std::string& strMSG)
 
 bool JQ_IAPPurchaseMGR::PrepareReceipt()
 {
-    auto vAccountCtrl = JQ_GlobalChartMGR::CurrentAccount();
-    auto vShopMGR = JQ_ShopMGR::a_inst();
-    if (!vAccountCtrl || !vShopMGR) {
+    if (!JQ_GlobalChartMGR::CurrentAccount()) {
         return false;
     }
     int iTappedID = 0;
@@ -178,6 +176,16 @@ bool JQ_IAPPurchaseMGR::PrepareReceipt()
         iTappedID = vPackage->a_iShopID();
     } else {
         iTappedID = JQ_ShopItemCtrl::m_iClickedShopID;
+    }
+    return PrepareShopRow(iTappedID);
+}
+
+bool JQ_IAPPurchaseMGR::PrepareShopRow(int iTappedID)
+{
+    auto vAccountCtrl = JQ_GlobalChartMGR::CurrentAccount();
+    auto vShopMGR = JQ_ShopMGR::a_inst();
+    if (!vAccountCtrl || !vShopMGR) {
+        return false;
     }
     auto vTapped = vShopMGR->GetShopData(iTappedID);
     if (!vTapped) {
@@ -229,8 +237,10 @@ void JQ_IAPPurchaseMGR::Purchase(Shared<Callback> vFinishResponse)
             CloseWaitUI();
             return;
         }
+        m_strBuyingSKU = m_strSKU;
         vStore.Purchase(m_strSKU);
     } catch (const std::exception& vError) {
+        m_strBuyingSKU.clear();
         CloseWaitUI();
         OnPaymentERROR(vError.what());
     }
@@ -254,6 +264,10 @@ std::string JQ_IAPPurchaseMGR::ExtractToken(const std::string& strReceipt)
 engine::PurchaseProcessing JQ_IAPPurchaseMGR::ProcessPurchase(const engine::Product& vProduct)
 {
     const std::string strToken = ExtractToken(vProduct.receipt);
+    if (vProduct.id.empty() || vProduct.id != m_strBuyingSKU) {
+        return ProcessInterruptedPurchase(vProduct, strToken);
+    }
+    m_strBuyingSKU.clear();
     const bool bRecorded = SaveLocalReceipt(vProduct.storeSpecificId, strToken);
     const bool bBuying = static_cast<bool>(m_vWaitUI);
     CloseWaitUI();
@@ -269,8 +283,89 @@ engine::PurchaseProcessing JQ_IAPPurchaseMGR::ProcessPurchase(const engine::Prod
     return engine::PurchaseProcessing::Complete;
 }
 
+engine::PurchaseProcessing JQ_IAPPurchaseMGR::ProcessInterruptedPurchase(const engine::Product& vProduct,
+                                                                         const std::string& strToken)
+{
+    if (IsRecorded(strToken)) {
+        // Recorded before the run ended: the entry is offered for resending on the next
+        // hub entry, so sending it now as well would forward one order twice.
+        return engine::PurchaseProcessing::Complete;
+    }
+    // The player's own state of that purchase (the tapped row, a set package's set)
+    // went with the run that made it; what its product names is all that is left.
+    m_ePurchaseType = PurchaseType::SHOP;
+    m_iSetGroupID = 0;
+    m_btSetID = 0;
+    m_vFinishResponse = nullptr;
+    const int iRowID = FindProductRow(vProduct.id);
+    if (iRowID == 0 || !PrepareShopRow(iRowID)) {
+        engine::Log::Warning(kSource, "a paid purchase of " + vProduct.id +
+                                          " names no shop row to grant; it is left to the store");
+        return engine::PurchaseProcessing::Pending;
+    }
+    if (!SaveLocalReceipt(vProduct.storeSpecificId, strToken)) {
+        return engine::PurchaseProcessing::Pending;
+    }
+    OnPaymentSuccess(vProduct.transactionId, strToken);
+    return engine::PurchaseProcessing::Complete;
+}
+
+int JQ_IAPPurchaseMGR::FindProductRow(const std::string& strSKU) const
+{
+    auto vShopMGR = JQ_ShopMGR::a_inst();
+    if (!vShopMGR || strSKU.empty()) {
+        return 0;
+    }
+    for (const auto& vItem : GetSKUITEMs()) {
+        const auto& vRow = vItem->a_vShopData();
+        if (vRow->a_strSKU() != strSKU) {
+            continue;
+        }
+        if (vRow->a_eTabType() == JQ_ShopTabType::chemi_package) {
+            // A set package grants the set chosen on the collection screen, kept nowhere.
+            return 0;
+        }
+        // A bundle is bought through one of its goods' rows. The pick was lost with
+        // the run, so the first of them stands in for it.
+        for (const auto& vTab : vShopMGR->a_dicShop()) {
+            for (const auto& vGoods : vTab.second) {
+                const auto& vGoodsRow = vGoods ? vGoods->a_vShopData() : nullptr;
+                if (vGoodsRow && vGoodsRow->a_iUseClientGroup() == vRow->a_iID()) {
+                    return vGoodsRow->a_iID();
+                }
+            }
+        }
+        return vRow->a_iID();
+    }
+    return 0;
+}
+
+bool JQ_IAPPurchaseMGR::IsRecorded(const std::string& strToken)
+{
+    if (strToken.empty()) {
+        return false;
+    }
+    auto vRead = ReceiptFile().Read();
+    if (!vRead) {
+        return false;
+    }
+    for (const auto& vEntry : vRead.Value().Items()) {
+        try {
+            if (vEntry.IsObject() && EntryText(vEntry, m_strReceiptKEY) == strToken) {
+                return true;
+            }
+        } catch (const std::runtime_error&) {
+            // An entry that cannot be decoded records nothing.
+        }
+    }
+    return false;
+}
+
 void JQ_IAPPurchaseMGR::OnPurchaseFailed(const engine::Product& vProduct, engine::PurchaseFailure eReason)
 {
+    if (vProduct.id == m_strBuyingSKU) {
+        m_strBuyingSKU.clear();
+    }
     CloseWaitUI();
     OnPaymentERROR(std::string(engine::ToString(eReason)));
 }

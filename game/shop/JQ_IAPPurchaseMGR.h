@@ -112,6 +112,17 @@ private:
     engine::Json MakeEntry(const std::string& strTXID, const std::string& strReceipt) const;
     // Reads an entry back into the current purchase (all keys but the account id).
     void LoadEntry(const engine::Json& vEntry);
+    // Fills the current purchase from the account and the tapped row; false when the
+    // row or the store row it is sold through is missing.
+    bool PrepareShopRow(int iTappedID);
+    // A paid purchase this run did not start (one the store kept from a run that ended
+    // before recording it): recorded and forwarded as bought from its product's shop row.
+    engine::PurchaseProcessing ProcessInterruptedPurchase(const engine::Product& vProduct,
+                                                          const std::string& strToken);
+    // The shop row a store product is bought from, 0 when no row sells it.
+    int FindProductRow(const std::string& strSKU) const;
+    // Whether the pending-purchase file holds an entry of that purchase token.
+    static bool IsRecorded(const std::string& strToken);
     bool IsMine(const engine::Json& vEntry) const;
     void CloseWaitUI();
 
@@ -120,6 +131,8 @@ private:
     static inline bool m_bStoreController = false;
 
     Ref<engine::Object> m_vWaitUI;
+    // The product whose store dialog is up; empty otherwise.
+    std::string m_strBuyingSKU;
     PurchaseType m_ePurchaseType = PurchaseType::SHOP;
     std::string m_strAccountID;
     std::string m_strReceipt;

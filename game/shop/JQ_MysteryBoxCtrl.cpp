@@ -120,6 +120,24 @@ Ref<JQ_ItemCtrl> CreateSlot(const Ref<engine::Object>& vTemplate, const Ref<engi
     return vCopy ? vCopy->GetComponent<JQ_ItemCtrl>() : nullptr;
 }
 
+// The real gear of a draw goes to the selected character as new, counts for missions and
+// is offered to the better-item list.
+void GiveGear(const Shared<JQ_GearItem>& vGear)
+{
+    auto vAccount = Account();
+    auto vCharacter = vAccount ? vAccount->GetCharacterDB() : nullptr;
+    if (!vCharacter) {
+        return;
+    }
+    vCharacter->AddITEM(vGear, true);
+    if (auto vMissionMGR = JQ_MissionMGR::a_inst()) {
+        vMissionMGR->AddMissionValue(Shared<JQ_ItemBase>(vGear));
+    }
+    if (auto vShiftMGR = JQ_ShiftItemMGR::a_inst()) {
+        vShiftMGR->AddShiftITEM(vGear);
+    }
+}
+
 Ref<engine::Object> CameraObject(const Ref<JQ_UIBaseEx>& vScreen)
 {
     auto vCamera = vScreen ? vScreen->a_vCamera3D() : nullptr;
@@ -269,11 +287,18 @@ void JQ_MysteryBoxCtrl::ResetRESULT(const engine::Json& vRow, int iOrder)
     const bool bHit = JQ_JSONCtrl::GetBYTE(vRow, kHitKEY, 0) == 1;
     const bool bReal = iOrder == kRealOrder;
     const auto& vSlots = bHit ? m_vHitItemCtrl : m_vItemCtrl;
-    if (iOrder >= static_cast<int>(m_vRandomPOSs.size())) {
-        return;
-    }
-    auto vSlot = SlotAt(vSlots, m_vRandomPOSs[iOrder]);
+    const auto btType = JQ_JSONCtrl::GetBYTE(vRow, kTypeKEY, 0);
+    const int iPos = iOrder < static_cast<int>(m_vRandomPOSs.size()) ? m_vRandomPOSs[iOrder] : -1;
+    auto vSlot = SlotAt(vSlots, iPos);
     if (!vSlot) {
+        // The server has put the real gear in the bag already: it is the character's even
+        // where the box has no place to show it.
+        if (bReal && btType == kGearRow) {
+            if (auto vGear = MakeGear(vRow)) {
+                vGear->a_lGUID(JQ_JSONCtrl::GetLONG(vRow, kGUIDKEY, 0));
+                GiveGear(vGear);
+            }
+        }
         return;
     }
     const int iCount = JQ_JSONCtrl::GetINT(vRow, kCountKEY, 0);
@@ -283,7 +308,6 @@ void JQ_MysteryBoxCtrl::ResetRESULT(const engine::Json& vRow, int iOrder)
     }
     SetShown(vSlot, true);
     auto vFinal = SlotAt(vSlots, m_iFinalSlot);
-    const auto btType = JQ_JSONCtrl::GetBYTE(vRow, kTypeKEY, 0);
     if (btType == kGearRow) {
         auto vGear = MakeGear(vRow);
         if (!vGear) {
@@ -302,16 +326,7 @@ void JQ_MysteryBoxCtrl::ResetRESULT(const engine::Json& vRow, int iOrder)
         if (bHit) {
             m_vHitITEM = vGear;
         }
-        auto vAccount = Account();
-        if (auto vCharacter = vAccount ? vAccount->GetCharacterDB() : nullptr) {
-            vCharacter->AddITEM(vGear, true);
-            if (auto vMissionMGR = JQ_MissionMGR::a_inst()) {
-                vMissionMGR->AddMissionValue(Shared<JQ_ItemBase>(vGear));
-            }
-            if (auto vShiftMGR = JQ_ShiftItemMGR::a_inst()) {
-                vShiftMGR->AddShiftITEM(vGear);
-            }
-        }
+        GiveGear(vGear);
         return;
     }
     if (btType == kResourceRow) {

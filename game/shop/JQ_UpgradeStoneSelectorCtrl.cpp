@@ -231,7 +231,7 @@ void JQ_UpgradeStoneSelectorCtrl::DoPurchase()
             return;
         }
         m_bBackButtonFlag = false;
-        StartRoutine(RunInGameCall(vAccount->DoAPI_SHOP_PURCHASE(vData->a_iID(), vDone)));
+        StartRoutine(RunInGameCall(vAccount->DoAPI_SHOP_PURCHASE(vData->a_iID(), vDone), true));
         return;
     }
     // The store reports its own failures and may deliver later, so the back key
@@ -261,16 +261,22 @@ void JQ_UpgradeStoneSelectorCtrl::DoSelect()
     m_bBackButtonFlag = false;
     auto vDone =
         ENGINE_CALLBACK(SelfAs<JQ_UpgradeStoneSelectorCtrl>(), JQ_UpgradeStoneSelectorCtrl, OnCloseTimeStart);
-    StartRoutine(RunInGameCall(vAccount->DoAPI_MAIL_GETREWARD(vUI->a_vLetterBoxCTRL(), vDone)));
+    StartRoutine(RunInGameCall(vAccount->DoAPI_MAIL_GETREWARD(vUI->a_vLetterBoxCTRL(), vDone), false));
 }
 
-engine::Routine JQ_UpgradeStoneSelectorCtrl::RunInGameCall(engine::Routine vCall)
+engine::Routine JQ_UpgradeStoneSelectorCtrl::RunInGameCall(engine::Routine vCall, bool bRoadOutcome)
 {
     co_await std::move(vCall);
-    // The finish callback runs only on success; anything else leaves the popup open.
-    if (!m_bClosing) {
-        ReopenConfirm();
+    if (m_bClosing) {
+        co_return;
     }
+    // A bought pick's finish waits behind the shop's result box: until then the popup
+    // stays as it is while a call runs.
+    auto vAccount = AccountCtrl();
+    if (bRoadOutcome && vAccount && vAccount->a_bDBSync() && !vAccount->a_bAPIResultFail()) {
+        co_return;
+    }
+    ReopenConfirm();
 }
 
 void JQ_UpgradeStoneSelectorCtrl::ReopenConfirm()

@@ -48,7 +48,8 @@ public:
 
 private:
     // Runs an in-game purchase or claim; a call that fails leaves the popup usable again.
-    engine::Routine RunInGameCall(engine::Routine vCall);
+    // bRoadOutcome: the call's success is the update road's, and its finish may come later.
+    engine::Routine RunInGameCall(engine::Routine vCall, bool bRoadOutcome);
     // Back to a pick that can be confirmed again.
     void ReopenConfirm();
 

@@ -5,6 +5,8 @@
 #include "game/data/charts/JQ_EquipPart.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 
+ENGINE_DESCRIBE(JQ_AncientForce)
+
 JQ_AncientForce::JQ_AncientForce(int iGroupID) : m_iSetGroupID(iGroupID) {}
 
 JQ_AncientForce::JQ_AncientForce(const engine::Json& vDATA)

@@ -5,14 +5,16 @@
 #include <string_view>
 
 #include "engine/core/Json.h"
+#include "engine/scene/Record.h"
 #include "game/skills/JQ_AncientPartFlag.h"
 
 enum class JQ_EquipPart : std::uint8_t;
 
 // A character's record of one ancient group: the gear parts registered into it, the
 // three liberation materials stored so far, whether its skill is liberated and whether
-// its force is the one applied.
-class JQ_AncientForce {
+// its force is the one applied. A record, so another player's forces ride a callback.
+class JQ_AncientForce : public engine::Record {
+    ENGINE_CLASS(JQ_AncientForce, engine::Record)
 public:
     static constexpr std::string_view m_strGroupIDKEY = "SetGroupID";
     static constexpr std::string_view m_strRegPartKEY = "RegPart";

@@ -32,6 +32,7 @@
 #include "game/social/JQ_ChatItemCtrl.h"
 #include "game/social/JQ_ChattingChannelSelectorCtrl.h"
 #include "game/social/JQ_ChattingMGR.h"
+#include "game/social/JQ_FriendRequestResponse.h"
 #include "game/social/JQ_WhisperRoom.h"
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
@@ -57,7 +58,8 @@ ENGINE_DESCRIBE(JQ_ChatCtrl, FIELD(m_vChatInput), FIELD(m_vTable), FIELD(m_vScro
                 METHOD(CloseChatting), METHOD(OnClickReinforceInfo), METHOD(ResetExitButton),
                 METHOD(OnWhisperMode), METHOD(OnWhisperListLoaded), METHOD(OnResetWhisperRoomList),
                 METHOD(OnSendWhisper), METHOD(OnLeaveRoom), METHOD(OnDeleteRoomConfirmed),
-                METHOD(SubmitChatInput))
+                METHOD(OnFindTarget), METHOD(OnFindFriend), METHOD(OnFindFriendResult),
+                METHOD(OnWhisperStartResponse), METHOD(SubmitChatInput))
 
 namespace {
 

@@ -11,11 +11,14 @@
 #include <glm/vec3.hpp>
 
 #include "engine/scene/Routine.h"
+#include "game/data/charts/JQ_ClassType.h"
 #include "game/foundation/JQ_Components.h"
 #include "game/net/GROUP_TYPE.h"
 
 class JQ_ChatInfo;
+class JQ_FriendRequestResponse;
 class JQ_ChatItemCtrl;
+class JQ_FriendItemCtrl;
 class JQ_WhisperRoom;
 enum class SHOW_TYPE : std::int32_t;
 enum class SHOW_KIND : std::int32_t;
@@ -89,6 +92,13 @@ public:
     void OnDeleteRoom(Shared<JQ_WhisperRoom> vRoom);
     // The confirmation of a deletion, for the partner's room.
     void OnDeleteRoomConfirmed(std::int64_t lTargetNo);
+    // Starting a conversation from the target popup: a nickname search or the friends.
+    void OnFindTarget();
+    void OnFindTargetResult(std::int64_t lAccountNo, std::int64_t lExp, JQ_ClassType btClassID,
+                            int iLoginDate);
+    void OnFindFriend();
+    void OnFindFriendResult(std::vector<Shared<JQ_FriendRequestResponse>> vRESULTs);
+    void OnWhisperStartResponse(Shared<JQ_FriendRequestResponse> vFRIEND);
     // A guild event as a guild line of the chat log, from the show-off formats; an
     // event without a format row, or a position change to no known position, adds none.
     static void GuildNotice(SHOW_TYPE eType, SHOW_KIND eKind, int iValue, std::string strName);
@@ -154,6 +164,11 @@ private:
     // Back to the stored start of the chat list, with no rows.
     void ResetChatTable();
     void ShowRoomList();
+    // The target list emptied; none without its grid.
+    bool ClearTargetGrid();
+    // A whisper-target row under the target grid, or none when the template fails.
+    Ref<JQ_FriendItemCtrl> AddTargetRow(std::string strIndex);
+    void ResetTargetPanel();
 
     float m_fEnableScrollHeight = 0.0f;
     glm::vec3 m_vTableHeight{0.0f};

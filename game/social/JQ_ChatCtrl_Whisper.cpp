@@ -1,5 +1,6 @@
 // The whisper mode of the chat window: the room list, an open room with its messages
-// loaded a page at a time, sending, leaving and deleting rooms.
+// loaded a page at a time, sending, leaving and deleting rooms, and starting a
+// conversation from a nickname or a friend.
 
 #include <string>
 
@@ -20,14 +21,18 @@
 #include "game/social/JQ_ChatCtrl.h"
 #include "game/social/JQ_ChatItemCtrl.h"
 #include "game/social/JQ_ChattingMGR.h"
+#include "game/social/JQ_FriendItemCtrl.h"
+#include "game/social/JQ_FriendRequestResponse.h"
 #include "game/social/JQ_WhisperRoom.h"
 #include "game/social/JQ_WhisperRoomCtrl.h"
+#include "game/stage/JQ_GameMGR.h"
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
 
 namespace {
 
 constexpr const char* kWhisperRoomItem = "Prefabs/UI/Common/ui_whisper_room_item";
+constexpr const char* kFriendItem = "Prefabs/UI/Common/ui_friend_item";
 constexpr const char* kAgeKEY = "text_key_chat_datetime";
 
 // Days, hours and minutes since the time, for the age format.
@@ -260,4 +265,138 @@ void JQ_ChatCtrl::OnDeleteRoomConfirmed(std::int64_t lTargetNo)
     if (auto vRoom = TableRoom(lTargetNo)) {
         DeleteRoom(vRoom);
     }
+}
+
+// ---- starting a conversation ----
+
+void JQ_ChatCtrl::OnFindTarget()
+{
+    auto vUI = JQ_UIBase::a_vCurrentUI();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
+    if (!vUI || !vAccount || !m_vWhisperInviteTargetInput) {
+        return;
+    }
+    const std::string strName = m_vWhisperInviteTargetInput->Value();
+    if (strName.empty() || strName == vAccount->a_strNickName()) {
+        const char* strKEY = strName.empty() ? "text_key_ui_newid_msg" : "text_key_ui_cant_find_myname";
+        vUI->MessageBox(JQ_MBType::OneButton, engine::Localization::Get(strKEY), {"text_key_ui_ok"}, {{}},
+                        true);
+        return;
+    }
+    JQ_GameMGR::a_strFindTargetName(strName);
+    // The find reply hands a found player to this window (OnFindTargetResult).
+    vAccount->StartRoutine(vAccount->DoAPI_FRIENDFIND(vAccount->a_strGameDB(), strName, nullptr));
+}
+
+bool JQ_ChatCtrl::ClearTargetGrid()
+{
+    auto vUI = JQ_UIBase::a_vCurrentUI();
+    if (!vUI || !m_vWhisperInviteGrid) {
+        return false;
+    }
+    for (const auto& vChild : m_vWhisperInviteGrid->GetObject()->Children()) {
+        vUI->DestroyUI(vChild);
+    }
+    return true;
+}
+
+Ref<JQ_FriendItemCtrl> JQ_ChatCtrl::AddTargetRow(std::string strIndex)
+{
+    auto vUI = JQ_UIBase::a_vCurrentUI();
+    if (!vUI || !m_vWhisperInviteGrid) {
+        return nullptr;
+    }
+    auto vRowOBJ = vUI->AddDynamicUI(kFriendItem, m_vWhisperInviteGrid->GetObject(), strIndex);
+    if (!vRowOBJ) {
+        return nullptr;
+    }
+    if (!strIndex.empty()) {
+        vRowOBJ->SetName(strIndex);
+    }
+    auto vRow = vRowOBJ->GetComponent<JQ_FriendItemCtrl>();
+    if (!vRow) {
+        vUI->DestroyUI(vRowOBJ);
+        return nullptr;
+    }
+    vRow->ButtonSetting(JQ_FriendMenuType::MENU_WHISPER);
+    return vRow;
+}
+
+void JQ_ChatCtrl::ResetTargetPanel()
+{
+    if (m_vWhisperInvitePanel) {
+        m_vWhisperInvitePanel->GetObject()->SetLocalPosition(m_vWhisperInviteScrollPos);
+        m_vWhisperInvitePanel->SetClipOffset(m_vWhisperInviteScrollOffset);
+    }
+    if (m_vWhisperInviteGrid) {
+        m_vWhisperInviteGrid->Reposition();
+    }
+}
+
+void JQ_ChatCtrl::OnFindTargetResult(std::int64_t lAccountNo, std::int64_t lExp, JQ_ClassType btClassID,
+                                     int iLoginDate)
+{
+    if (!ClearTargetGrid()) {
+        return;
+    }
+    auto vRow = AddTargetRow({});
+    if (!vRow) {
+        return;
+    }
+    const std::string strName = m_vWhisperInviteTargetInput ? m_vWhisperInviteTargetInput->Value()
+                                                            : JQ_GameMGR::a_strFindTargetName();
+    auto vTarget = Shared<JQ_FriendRequestResponse>::Make();
+    vTarget->a_lUserID(lAccountNo);
+    vTarget->a_strUserName(strName);
+    vRow->OnResetDelegate(
+        ENGINE_CALLBACK(SelfAs<JQ_ChatCtrl>(), JQ_ChatCtrl, OnWhisperStartResponse, vTarget));
+    vRow->UpdateInfo(lAccountNo, lExp, iLoginDate, -1, btClassID, strName, -1);
+    ResetTargetPanel();
+    if (m_vWhisperInviteTargetInput) {
+        m_vWhisperInviteTargetInput->SetValue(std::string());
+    }
+}
+
+void JQ_ChatCtrl::OnFindFriend()
+{
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
+    if (!vAccount || !ClearTargetGrid()) {
+        return;
+    }
+    vAccount->StartRoutine(vAccount->DoAPI_LOAD_SENDGOLD_TARGETS(
+        ENGINE_CALLBACK(SelfAs<JQ_ChatCtrl>(), JQ_ChatCtrl, OnFindFriendResult, engine::Value())));
+}
+
+void JQ_ChatCtrl::OnFindFriendResult(std::vector<Shared<JQ_FriendRequestResponse>> vRESULTs)
+{
+    // Delivered once per game database, each time the whole list: drawn afresh.
+    if (!ClearTargetGrid()) {
+        return;
+    }
+    for (std::size_t i = 0; i < vRESULTs.size(); ++i) {
+        const auto& vFriend = vRESULTs[i];
+        auto vRow = vFriend ? AddTargetRow(std::to_string(i)) : nullptr;
+        if (!vRow) {
+            continue;
+        }
+        vRow->UpdateInfo(
+            *vFriend, ENGINE_CALLBACK(SelfAs<JQ_ChatCtrl>(), JQ_ChatCtrl, OnWhisperStartResponse, vFriend));
+    }
+    ResetTargetPanel();
+}
+
+void JQ_ChatCtrl::OnWhisperStartResponse(Shared<JQ_FriendRequestResponse> vFRIEND)
+{
+    SetActive(m_vPopupWhisperInvite, false);
+    if (!vFRIEND) {
+        return;
+    }
+    auto vRoom = TableRoom(vFRIEND->a_lUserID());
+    if (!vRoom) {
+        // Not filed: the first whisper's echo files a room for this partner.
+        vRoom = Shared<JQ_WhisperRoom>::Make();
+        vRoom->a_lTargetNo(vFRIEND->a_lUserID());
+        vRoom->a_strFinalNickName(vFRIEND->a_strUserName());
+    }
+    OnWhisperRoomEnter(vRoom);
 }

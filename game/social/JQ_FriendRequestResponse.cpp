@@ -3,6 +3,8 @@
 #include "engine/core/Json.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 
+ENGINE_DESCRIBE(JQ_FriendRequestResponse)
+
 void JQ_FriendRequestResponse::FromJSON(const engine::Json& vDATA)
 {
     if (vDATA.IsEmpty()) {

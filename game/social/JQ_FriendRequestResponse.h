@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/scene/Record.h"
 #include "game/data/charts/JQ_ClassType.h"
 
 namespace engine {
@@ -10,7 +11,8 @@ class Json;
 }
 
 // A player row of the friend and gift lists: a friend row with a raid date.
-class JQ_FriendRequestResponse {
+class JQ_FriendRequestResponse : public engine::Record {
+    ENGINE_CLASS(JQ_FriendRequestResponse, engine::Record)
 public:
     static constexpr const char* m_strFriendIDKEY = "Friend ID";
     static constexpr const char* m_strFriendNameKEY = "Friend Name";

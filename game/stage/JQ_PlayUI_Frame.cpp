@@ -13,7 +13,7 @@
 #include "game/data/model/JQ_UnitBaseDB.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
-#include "game/guild/JQ_GuildInfoCtrl.h"
+#include "game/guild/JQ_GuildInfoPopupCtrl.h"
 #include "game/guild/JQ_GuildPlunderPopupCtrl.h"
 #include "game/guild/JQ_GuildTeamInfoPopupCtrl.h"
 #include "game/guild/JQ_GuildTerritoryBasicType.h"

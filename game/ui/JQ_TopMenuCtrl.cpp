@@ -34,8 +34,9 @@ ENGINE_DESCRIBE(JQ_TopMenuCtrl, FIELD(m_vShortCutPositions), FIELD(m_vSuppressio
                 FIELD(m_vProgressBar), FIELD(m_vMenuObjects), FIELD(m_eMenuType), FIELD(m_vNewObjects),
                 FIELD(m_vCurrentSceneMark), FIELD(m_vShortCutCollider), FIELD(m_vUserLevelLabel),
                 FIELD(m_vUserNameLabel), FIELD(m_vUserAction), METHOD(OnOpenShopLife), METHOD(OnOpenShopZiro),
-                METHOD(OnOpenShopUpgradeStone), METHOD(OnOpenMissionPopup), METHOD(OnChangeChannel),
-                METHOD(CloseUserInfo), METHOD(SendCS_RTDuel_Invite), METHOD(CancelRTDuelMessage))
+                METHOD(OnOpenShopUpgradeStone), METHOD(OnOpenMissionPopup), METHOD(OnOpenMail),
+                METHOD(OnChangeChannel), METHOD(CloseUserInfo), METHOD(SendCS_RTDuel_Invite),
+                METHOD(CancelRTDuelMessage))
 
 namespace {
 
@@ -588,6 +589,13 @@ void JQ_TopMenuCtrl::OnOpenShopUpgradeStone()
         vShop->ResetTabType(kShopTabUpgradeStone);
     } else if (vCurrent) {
         vCurrent->OpenShopUpgradeStone();
+    }
+}
+
+void JQ_TopMenuCtrl::OnOpenMail()
+{
+    if (auto vCurrent = JQ_UIBase::a_vCurrentUI()) {
+        vCurrent->OpenMail();
     }
 }
 

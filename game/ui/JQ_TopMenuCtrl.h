@@ -104,6 +104,8 @@ public:
     void OnOpenShopZiro();
     void OnOpenShopUpgradeStone();
     void OnOpenMissionPopup();
+    // The mail button: the current screen loads the mailbox and opens it.
+    void OnOpenMail();
     void OnChangeChannel();
     Ref<engine::Object> GetMailTransform();
     Ref<engine::Object> a_vBuffUI() { return GetActiveOBJ(JQ_MenuObjects::BuffUI); }

@@ -45,7 +45,7 @@ class JQ_SendItemtoPlayerCtrl;
 class JQ_RecevieItemToPlayerConfirmCtrl;
 class JQ_RewardPopupCtrl;
 class JQ_MysteryBoxCtrl;
-class JQ_GuildInfoCtrl;
+class JQ_GuildInfoPopupCtrl;
 class JQ_GuildWarResultCtrl;
 class JQ_GuildPlunderPopupCtrl;
 class JQ_SculptureExplanCtrl;
@@ -420,8 +420,8 @@ public:
     void a_vShopResultCTRL(Ref<JQ_ShopResultItemCtrl> vCtrl) { m_vShopResultCtrl = std::move(vCtrl); }
     const Ref<JQ_UserItemInfoCtrl>& a_vUserItemInfoCTRL() const { return m_vUserItemInfoCTRL; }
     void a_vUserItemInfoCTRL(Ref<JQ_UserItemInfoCtrl> vCtrl) { m_vUserItemInfoCTRL = std::move(vCtrl); }
-    const Ref<JQ_GuildInfoCtrl>& a_vGuildInfoCTRL() const { return m_vGuildInfoCTRL; }
-    void a_vGuildInfoCTRL(Ref<JQ_GuildInfoCtrl> vCtrl) { m_vGuildInfoCTRL = std::move(vCtrl); }
+    const Ref<JQ_GuildInfoPopupCtrl>& a_vGuildInfoCTRL() const { return m_vGuildInfoCTRL; }
+    void a_vGuildInfoCTRL(Ref<JQ_GuildInfoPopupCtrl> vCtrl) { m_vGuildInfoCTRL = std::move(vCtrl); }
     const Ref<JQ_GuildPlunderPopupCtrl>& a_vPlunderMgrCTRL() const { return m_vPlunderMgrCTRL; }
     void a_vPlunderMgrCTRL(Ref<JQ_GuildPlunderPopupCtrl> vCtrl) { m_vPlunderMgrCTRL = std::move(vCtrl); }
     const Ref<JQ_GuildWarResultCtrl>& a_vGuildWarPopupCTRL() const { return m_vGuildWarResultCTRL; }
@@ -553,7 +553,7 @@ protected:
     Ref<JQ_RecevieItemToPlayerConfirmCtrl> m_vReceiveGoldCTRL;
     Ref<JQ_RewardPopupCtrl> m_vRewardInfoCTRL;
     Ref<JQ_MysteryBoxCtrl> m_vMysteryBoxCTRL;
-    Ref<JQ_GuildInfoCtrl> m_vGuildInfoCTRL;
+    Ref<JQ_GuildInfoPopupCtrl> m_vGuildInfoCTRL;
     Ref<JQ_GuildWarResultCtrl> m_vGuildWarResultCTRL;
     Ref<JQ_GuildPlunderPopupCtrl> m_vPlunderMgrCTRL;
     Ref<JQ_SculptureExplanCtrl> m_vSculptureExplanCTRL;

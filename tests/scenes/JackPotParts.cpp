@@ -3,12 +3,20 @@
 #include "engine/scene/Callback.h"
 #include "engine/widgets/Label.h"
 #include "game/api/core/JQ_ResourceType.h"
+#include "game/foundation/JQ_ResMGR.h"
 #include "game/inventory/JQ_ReinforceMaterialData.h"
 #include "tests/scenes/ShowcaseSupport.h"
 
 ENGINE_DESCRIBE(solvane::journeys::JackPotShowcase, FIELD(m_status), METHOD(OnChartsLoaded), METHOD(Drop))
 
 namespace solvane::journeys {
+
+void JackPotShowcase::OnCreate()
+{
+    if (auto vResMGR = JQ_ResMGR::a_inst()) {
+        vResMGR->Initialize();
+    }
+}
 
 void JackPotShowcase::OnStart()
 {

@@ -26,6 +26,8 @@ public:
     void Drop(int iSample);
 
 protected:
+    // The game's settings first, as its start screen reads them: the language with them.
+    void OnCreate() override;
     void OnStart() override;
 
 private:

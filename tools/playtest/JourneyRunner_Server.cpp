@@ -20,6 +20,9 @@ namespace {
 constexpr int kCallPollFrames = 15;
 // In a file sent to the server, stands for the client's device id.
 constexpr const char* kDevicePlaceholder = "$DEVICE";
+// In a file sent to the server, stands for the server's own address, so that a scripted
+// reply can name files the server serves (its pictures under "/web").
+constexpr const char* kServerPlaceholder = "$SERVER";
 std::string CallName(const JourneyStep& step)
 {
     return step.world < 0 ? step.text : fmt::format("{} in world {}", step.text, step.world);
@@ -69,6 +72,11 @@ engine::Status JourneyRunner::Server(const JourneyStep& step)
             const std::string id(device.Value().begin(), device.Value().end());
             body->replace(at, std::string_view(kDevicePlaceholder).size(), id);
             at += id.size();
+        }
+        const std::string address = fmt::format("http://127.0.0.1:{}", m_place.server->HttpPort());
+        for (auto at = body->find(kServerPlaceholder); at != std::string::npos;
+             at = body->find(kServerPlaceholder, at + address.size())) {
+            body->replace(at, std::string_view(kServerPlaceholder).size(), address);
         }
     }
     auto answer = m_place.server->Control(step.text, step.fields, std::move(body));

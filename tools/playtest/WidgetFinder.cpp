@@ -110,22 +110,52 @@ Ref<engine::TouchCollider> ColliderFor(const Ref<engine::Object>& target)
     return nullptr;
 }
 
+// A path part "Name[N]" names the N-th active child of that name (from 1), so that one
+// of several copies made from one template can be reached; 0 for a plain name.
+int CopyNumber(std::string_view& name)
+{
+    if (!name.ends_with(']')) {
+        return 0;
+    }
+    const auto open = name.rfind('[');
+    if (open == std::string_view::npos || open + 2 >= name.size()) {
+        return 0;
+    }
+    int number = 0;
+    for (const char c : name.substr(open + 1, name.size() - open - 2)) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) {
+            return 0;
+        }
+        number = number * 10 + (c - '0');
+    }
+    name = name.substr(0, open);
+    return number;
+}
+
 // The first active object down the path. Siblings may share a name, as a closed popup
-// beside a new one does: each of them is tried.
+// beside a new one does: each of them is tried, unless the part names one by number.
 Ref<engine::Object> FindActive(const Ref<engine::Object>& from, std::string_view path)
 {
     if (path.empty()) {
         return from->IsActiveInHierarchy() ? from : nullptr;
     }
     const auto slash = path.find('/');
-    const auto name = path.substr(0, slash);
+    auto name = path.substr(0, slash);
     const auto rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const int number = CopyNumber(name);
+    int seen = 0;
     for (const auto& child : from->Children()) {
         if (child->Name() != name || !child->IsActiveInHierarchy()) {
             continue;
         }
+        if (number > 0 && ++seen != number) {
+            continue;
+        }
         if (auto found = FindActive(child, rest)) {
             return found;
+        }
+        if (number > 0) {
+            return nullptr;
         }
     }
     return nullptr;

@@ -39,6 +39,9 @@ void JQ_AccountCtrl::DescribeArena(engine::ClassInfo& info)
     using Self = JQ_AccountCtrl;
     METHOD(OnAPI_LOAD_ARENA_CHAMPION);
     METHOD(OnAPI_LOAD_ARENA_CHAMPION_INFO);
+    METHOD(OnAPI_ARENA);
+    METHOD(OnAPI_ARENA_RESULT);
+    METHOD(LoadTownScene);
 }
 
 engine::Routine JQ_AccountCtrl::DoAPI_LOAD_ARENA_CHAMPION(engine::Shared<engine::Callback> vRepsonse)

@@ -146,6 +146,8 @@ engine::Routine JQ_AccountCtrl::DoAPI_SCULPTURE_BUFF(int iShopID)
 {
     auto vShopMGR = JQ_ShopMGR::a_inst().TryLock();
     if (iShopID < 1 || !vShopMGR || !vShopMGR->GetShopData(iShopID)) {
+        // Nothing bought: the statue reads the failure and saves no buff.
+        m_bAPIResultFail = true;
         co_return;
     }
     auto vCHAR = GetCharacterDB();

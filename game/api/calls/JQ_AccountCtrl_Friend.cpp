@@ -9,13 +9,24 @@
 #include "engine/core/NumberText.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Sprite.h"
 #include "game/api/calls/JQ_APIReply.h"
 #include "game/api/calls/JQ_FriendListRequestType.h"
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/foundation/JQ_JSONCtrl.h"
+#include "game/foundation/JQ_ResMGR.h"
 #include "game/hub/JQ_SquareUI.h"
+#include "game/hud/JQ_GamePanelCtrl.h"
+#include "game/net/GROUP_TYPE.h"
+#include "game/net/JQ_NetworkCtrl.h"
+#include "game/net/JQ_Session.h"
+#include "game/net/packets/CS_FRIENDINSQUARE_REQ.h"
+#include "game/pvp/JQ_BattlefieldPlayerListCtrl.h"
 #include "game/social/JQ_FriendInfo.h"
+#include "game/social/JQ_FriendItemCtrl.h"
+#include "game/social/JQ_FriendScreenCtrl.h"
+#include "game/stage/JQ_PlayUI.h"
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
 
@@ -27,6 +38,39 @@ std::string ConnectError()
 {
     return engine::Localization::Get(kConnectErrorKEY);
 }
+
+// The friend screen of the hub on screen; none elsewhere.
+Ref<JQ_FriendScreenCtrl> OpenFriendScreen()
+{
+    auto vHub = JQ_UIBase::a_vCurrentUI().As<JQ_SquareUI>();
+    return vHub ? vHub->a_vFriendScreen() : nullptr;
+}
+
+// The battlefield's invite column, through the play screen's panel; none elsewhere.
+Ref<JQ_BFPlayerListComponentCtrl> OpenFriendColumn()
+{
+    auto vPlay = JQ_UIBase::a_vCurrentUI().As<JQ_PlayUI>();
+    auto vPanel = vPlay ? vPlay->a_vGamePanel() : nullptr;
+    auto vList = vPanel ? vPanel->a_vBattlefieldPlayerListCtrl() : nullptr;
+    return vList ? vList->a_vLComponentList() : nullptr;
+}
+
+// One request row of "table0" or "table2".
+struct RequestRow {
+    std::int64_t lFriendID = 0;
+    std::string strName;
+    int iGameDB = 0;
+    int iLoginDate = 0;
+};
+
+// One recommended player of "table1".
+struct RecommendRow {
+    std::int64_t lAccountNo = 0;
+    std::string strNickName;
+    std::int64_t lExp = 0;
+    JQ_ClassType eClass = JQ_ClassType::none;
+    int iLoginDate = 0;
+};
 
 } // namespace
 
@@ -72,15 +116,38 @@ void JQ_AccountCtrl::OnAPI_LOAD_FRIEND_INVITE(engine::Shared<engine::Json> vRESU
 void JQ_AccountCtrl::OnAPI_FRIEND_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                          std::string strERROR, engine::Shared<engine::Callback> vResponse)
 {
+    // Rows that cannot be read hold the road in its own retry box instead.
+    bool bRead = true;
     switch (m_eSTEP) {
     case STEP::API_LOAD_FRIEND_GAME:
         if (!OnAPI_ADD_FRIEND_ITEM(*vRESULT, std::move(vResponse))) {
             return;
         }
         break;
-    default:
-        // The request lists only feed the friend screen, which shows them itself.
+    case STEP::API_LOAD_FRIEND_INVITE:
+        bRead = JQ_APIReply::ReadRows("friend requests", [&] { OnAPI_INVITE_FRIEND(*vRESULT); });
         break;
+    case STEP::API_FRIENDINVITE_GAME:
+        bRead = JQ_APIReply::ReadRows("friend request", [&] { OnAPI_SENTINVITE(*vRESULT, vResponse); });
+        break;
+    case STEP::API_FRIEND:
+        bRead = JQ_APIReply::ReadRows("friendship", [&] { OnAPI_UPDATE_FRIEND(*vRESULT, vResponse); });
+        break;
+    case STEP::API_FRIENDFIND:
+        bRead = JQ_APIReply::ReadRows("friend find",
+                                      [&] { OnAPI_FINDFRIEND(*vRESULT, m_iFriendFindGameDB, false); });
+        break;
+    case STEP::API_FRIENDDETAILINFO:
+        bRead =
+            JQ_APIReply::ReadRows("friend detail", [&] { OnAPI_FRIEND_DETAIL_INFO(*vRESULT, vResponse); });
+        break;
+    default:
+        // The raid notice's reply is not read.
+        break;
+    }
+    if (!bRead) {
+        RetryLOAD_UI(ConnectError(), m_eSTEP);
+        return;
     }
     m_eSTEP = STEP::Completed;
 }
@@ -101,9 +168,20 @@ bool JQ_AccountCtrl::OnAPI_ADD_FRIEND_ITEM(const engine::Json& vRESULT,
         RetryLOAD_UI(ConnectError(), STEP::API_LOAD_FRIEND_GAME);
         return false;
     }
+    auto vScreen = OpenFriendScreen();
+    auto vColumn = OpenFriendColumn();
     std::vector<int> vGAMEDBs;
     auto vList = engine::Shared<engine::Value::List>::Make();
     for (const auto& vFriend : vFriends) {
+        if (vScreen) {
+            vScreen->UpdateFriendList(vFriend->a_lFriendAccNo(), vFriend->a_strFriendName(),
+                                      vFriend->a_iGameDB(), vFriend->a_iLastLoginTime(),
+                                      vFriend->a_iHeartSendTime());
+        }
+        if (vColumn) {
+            vColumn->UpdateFriendList(vFriend->a_lFriendAccNo(), vFriend->a_strFriendName(),
+                                      vFriend->a_iLastLoginTime());
+        }
         if (std::find(vGAMEDBs.begin(), vGAMEDBs.end(), vFriend->a_iGameDB()) == vGAMEDBs.end()) {
             vGAMEDBs.push_back(vFriend->a_iGameDB());
         }
@@ -121,27 +199,14 @@ bool JQ_AccountCtrl::OnAPI_ADD_FRIEND_ITEM(const engine::Json& vRESULT,
 engine::Routine JQ_AccountCtrl::UpdateFriendInfo(std::vector<int> vGAMEDBs, JQ_FriendListRequestType eType,
                                                  engine::Shared<engine::Callback> onFinish)
 {
+    auto vSelf = SelfAs<JQ_AccountCtrl>();
     for (const int iGameDB : vGAMEDBs) {
-        const int iRequestID = ++m_iCharListID;
-        m_dicCharList.insert_or_assign(iRequestID, CharListRequest{});
-        do {
-            m_dicCharList.at(iRequestID).eState = CharListState::Sent;
-            auto vHandler =
-                ENGINE_CALLBACK(SelfAs<JQ_AccountCtrl>(), JQ_AccountCtrl, OnAPI_FRIENDCHARLIST,
-                                engine::Value(), engine::Value(), engine::Value(), onFinish, iRequestID);
-            co_await JQ_APICtrl::ExecAPI(JQ_API::jq_friendcharlist, vHandler,
-                                         {engine::ToText(iGameDB), a_lSerialNO(), static_cast<int>(eType)});
-            while (m_dicCharList.at(iRequestID).eState == CharListState::Box) {
-                const auto& vBox = m_dicCharList.at(iRequestID).vBox;
-                if (!vBox || vBox->IsDestroyed()) {
-                    // Closed without a button: as ignore.
-                    m_dicCharList.at(iRequestID).eState = CharListState::Done;
-                    break;
-                }
-                co_await engine::NextFrame();
-            }
-        } while (m_dicCharList.at(iRequestID).eState == CharListState::Retry);
-        m_dicCharList.erase(iRequestID);
+        co_await ExecSideRequest(
+            JQ_API::jq_friendcharlist, {engine::ToText(iGameDB), a_lSerialNO(), static_cast<int>(eType)},
+            [&](int iRequestID) {
+                return ENGINE_CALLBACK(vSelf, JQ_AccountCtrl, OnAPI_FRIENDCHARLIST, engine::Value(),
+                                       engine::Value(), engine::Value(), onFinish, iRequestID);
+            });
     }
     ExecDelegate(onFinish);
 }
@@ -150,48 +215,12 @@ void JQ_AccountCtrl::OnAPI_FRIENDCHARLIST(engine::Shared<engine::Json> vRESULT, 
                                           std::string strERROR, engine::Shared<engine::Callback> onFinish,
                                           int iRequestID)
 {
-    auto vRequest = m_dicCharList.find(iRequestID);
-    if (vRequest == m_dicCharList.end()) {
+    if (m_dicSideRequests.find(iRequestID) == m_dicSideRequests.end()) {
         return;
     }
     // A damaged row fails the whole reply before any record takes a value from it.
-    if (JQ_APIReply::PassesTransport(vRESULT, bERROR) && OnAPI_FRIEND_CHAR_LIST(*vRESULT, onFinish)) {
-        vRequest->second.eState = CharListState::Done;
-        return;
-    }
-    // No road carries this request: its box leaves the step alone and resends only it.
-    vRequest->second.eState = CharListState::Done;
-    auto vScreen = JQ_UIBase::a_vCurrentUI();
-    if (!vScreen) {
-        return;
-    }
-    EnableScreenInput();
-    auto vSelf = SelfAs<JQ_AccountCtrl>();
-    auto vBox = vScreen->MessageBox(
-        JQ_MBType::TwoButton, ConnectError(), {"text_key_ui_popup_retry", "text_key_ui_ignore"},
-        {{ENGINE_CALLBACK(vSelf, JQ_AccountCtrl, RetryFriendCharList, iRequestID)},
-         {ENGINE_CALLBACK(vSelf, JQ_AccountCtrl, SkipFriendCharList, iRequestID)}},
-        false);
-    if (vBox) {
-        vRequest->second.eState = CharListState::Box;
-        vRequest->second.vBox = vBox;
-    }
-}
-
-void JQ_AccountCtrl::RetryFriendCharList(int iRequestID)
-{
-    auto vRequest = m_dicCharList.find(iRequestID);
-    if (vRequest != m_dicCharList.end() && vRequest->second.eState == CharListState::Box) {
-        vRequest->second.eState = CharListState::Retry;
-    }
-}
-
-void JQ_AccountCtrl::SkipFriendCharList(int iRequestID)
-{
-    auto vRequest = m_dicCharList.find(iRequestID);
-    if (vRequest != m_dicCharList.end() && vRequest->second.eState == CharListState::Box) {
-        vRequest->second.eState = CharListState::Done;
-    }
+    EndSideRequest(iRequestID, JQ_APIReply::PassesTransport(vRESULT, bERROR) &&
+                                   OnAPI_FRIEND_CHAR_LIST(*vRESULT, onFinish));
 }
 
 bool JQ_AccountCtrl::OnAPI_FRIEND_CHAR_LIST(const engine::Json& vRESULT,
@@ -225,14 +254,102 @@ bool JQ_AccountCtrl::OnAPI_FRIEND_CHAR_LIST(const engine::Json& vRESULT,
             }
         }
     }
+    auto vScreen = OpenFriendScreen();
+    auto vColumn = OpenFriendColumn();
+    std::vector<std::int64_t> lstFriend;
     for (const auto& vRow : vCharRows) {
         for (const auto& vFriend : vFriends) {
             if (vFriend->TryTailDATA(vRow.lFriendNo, vRow.lExp, vRow.eClass)) {
                 break;
             }
         }
+        if (vScreen) {
+            vScreen->UpdateCharacterInfo(vRow.lFriendNo, vRow.lExp, vRow.eClass);
+        }
+        if (vColumn) {
+            vColumn->UpdateFriendListInfo(vRow.lFriendNo, vRow.lExp, vRow.eClass);
+            lstFriend.push_back(vRow.lFriendNo);
+        }
+    }
+    // The column asks the room which of these friends are here; each database's reply
+    // asks for its own, also when it had none.
+    auto vResMGR = JQ_ResMGR::a_inst();
+    auto vNetwork = vResMGR ? vResMGR->a_vNetworkCtrl() : nullptr;
+    if (auto vRoom = vColumn && vNetwork ? vNetwork->GetHost(GROUP_TYPE::GAME_ROOM) : nullptr) {
+        CS_FRIENDINSQUARE_REQ vMSG;
+        vMSG.lstFriend = std::move(lstFriend);
+        vMSG.Send(*vRoom);
     }
     return true;
+}
+
+void JQ_AccountCtrl::OnAPI_INVITE_FRIEND(const engine::Json& vRESULT)
+{
+    auto vScreen = OpenFriendScreen();
+    if (!vScreen) {
+        return;
+    }
+    const auto ReadRequests = [](const engine::Json& vTable) {
+        std::vector<RequestRow> vRows;
+        for (const auto& vRow : vTable.Items()) {
+            vRows.push_back({JQ_JSONCtrl::GetLONG(vRow, "Friend ID", 0),
+                             JQ_JSONCtrl::Get(vRow, "Friend Name").value_or(std::string()),
+                             JQ_JSONCtrl::GetINT(vRow, "Game DB", 0),
+                             JQ_JSONCtrl::GetINT(vRow, "Login Date", 0)});
+        }
+        return vRows;
+    };
+    // Every row is read before the screen takes any of them.
+    const auto vReceived = ReadRequests(vRESULT["table0"]);
+    const auto vSent = ReadRequests(vRESULT["table2"]);
+    std::vector<RecommendRow> vRecommended;
+    for (const auto& vRow : vRESULT["table1"].Items()) {
+        vRecommended.push_back({JQ_JSONCtrl::GetLONG(vRow, "Account No", 0),
+                                JQ_JSONCtrl::Get(vRow, "Nick Name").value_or(std::string()),
+                                JQ_JSONCtrl::GetLONG(vRow, "EXP", 0),
+                                JQ_ClassType{JQ_JSONCtrl::GetBYTE(vRow, "Class ID", 0)},
+                                JQ_JSONCtrl::GetINT(vRow, "Login Date", 0)});
+    }
+    const auto& vMarkers = vScreen->a_vMakeGameFriendTabTypeSprite();
+    const auto IsMarked = [&](std::size_t i) {
+        return i < vMarkers.size() && vMarkers[i] && vMarkers[i]->GetObject() &&
+               vMarkers[i]->GetObject()->IsActiveSelf();
+    };
+    const auto ShowRequests = [&](const std::vector<RequestRow>& vRows, JQ_FriendMenuType eMenu,
+                                  JQ_FriendListRequestType eType, JQ_MakeFriendTabType eTab) {
+        std::vector<int> vGAMEDBs;
+        for (const auto& vRow : vRows) {
+            vScreen->UpdateSentFriendList(vRow.lFriendID, vRow.strName, vRow.iGameDB, vRow.iLoginDate, eMenu);
+            if (std::find(vGAMEDBs.begin(), vGAMEDBs.end(), vRow.iGameDB) == vGAMEDBs.end()) {
+                vGAMEDBs.push_back(vRow.iGameDB);
+            }
+        }
+        vScreen->UpdateReceiveFriendInfo();
+        StartRoutine(UpdateFriendInfo(std::move(vGAMEDBs), eType, nullptr));
+        if (vRows.empty()) {
+            vScreen->UpdateFriendListDefaultCount(eTab);
+        }
+    };
+    if (IsMarked(0)) {
+        ShowRequests(vReceived, JQ_FriendMenuType::MENU_INVITE_FRIEND_LEFT_ACCEPT,
+                     JQ_FriendListRequestType::req, JQ_MakeFriendTabType::jq_accept);
+    } else if (IsMarked(1)) {
+        ShowRequests(vSent, JQ_FriendMenuType::MENU_INVITE_FRIEND_LEFT_REQ, JQ_FriendListRequestType::ack,
+                     JQ_MakeFriendTabType::jq_req);
+    }
+    // A change of request tab reloads only the request list.
+    if (vScreen->a_bWaitTabCheck()) {
+        vScreen->a_bWaitTabCheck(false);
+        return;
+    }
+    for (const auto& vRow : vRecommended) {
+        if (vRow.lAccountNo == 0) {
+            continue;
+        }
+        vScreen->UpdateRecommendationFriendList(vRow.lAccountNo, vRow.strNickName, vRow.lExp, vRow.eClass,
+                                                vRow.iLoginDate);
+        vScreen->RecommendationFriendScrollActive();
+    }
 }
 
 void JQ_AccountCtrl::OnAPI_BEFOREHAND_LOAD_FRIEND(engine::Shared<engine::Json> vRESULT, bool bERROR,
@@ -247,20 +364,4 @@ void JQ_AccountCtrl::OnAPI_BEFOREHAND_LOAD_FRIEND(engine::Shared<engine::Json> v
         const bool bPending = (*vRESULT)["table0"].Count() > 0 || (*vRESULT)["table2"].Count() > 0;
         vHub->DoRightTopNotify(JQ_RightTopNotify::Friend, bPending);
     }
-}
-
-// ---- Calls whose own part is still to come ----
-
-engine::Routine JQ_AccountCtrl::DoAPI_FRIENDFIND(std::string strGameDB, std::string strNickName,
-                                                 engine::Shared<engine::Callback> onFinish)
-{
-    NotBuilt();
-    co_return;
-}
-
-engine::Routine JQ_AccountCtrl::DoAPI_FRIENDINVITE_GAME(std::uint8_t btAction, std::int64_t lFriendAccNo,
-                                                        engine::Shared<engine::Callback> onFinish)
-{
-    NotBuilt();
-    co_return;
 }

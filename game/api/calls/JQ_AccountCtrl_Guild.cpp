@@ -137,3 +137,34 @@ void JQ_AccountCtrl::OnGuildErrorMessage(const std::string& strMsgKEY)
     }
     m_eSTEP = STEP::Completed;
 }
+
+// ---- Guild calls the guild screens bring ----
+
+engine::Routine JQ_AccountCtrl::DoAPI_GUILD_SEARCH(std::string strGuildName,
+                                                   engine::Shared<engine::Callback> vResultDelegate)
+{
+    NotBuilt();
+    co_return;
+}
+
+engine::Routine JQ_AccountCtrl::DoAPI_GUILD_SAVE_INVITE(std::uint8_t btAction, std::int64_t lAccNo,
+                                                        int iGuildNo,
+                                                        engine::Shared<engine::Callback> vResultDelegate)
+{
+    NotBuilt();
+    co_return;
+}
+
+engine::Routine JQ_AccountCtrl::DoAPI_GUILD_SAVE_INVITE(std::uint8_t btAction, int iGuildNo,
+                                                        engine::Shared<engine::Callback> vResultDelegate)
+{
+    NotBuilt();
+    co_return;
+}
+
+engine::Routine JQ_AccountCtrl::DoAPI_GUILD_LOAD_USERINFO(std::uint8_t btGameDB, std::int64_t lAccNo,
+                                                          engine::Shared<engine::Callback> vResultDelegate)
+{
+    NotBuilt();
+    co_return;
+}

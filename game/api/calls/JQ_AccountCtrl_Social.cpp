@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/ClassInfo.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/social/JQ_HallOfHonorCategoryType.h"
 
 void JQ_AccountCtrl::DescribeSocial(engine::ClassInfo& info)
 {
@@ -16,12 +17,28 @@ void JQ_AccountCtrl::DescribeSocial(engine::ClassInfo& info)
     METHOD(OnAPI_LOAD_FRIEND_INVITE);
     METHOD(OnAPI_FRIENDCHARLIST);
     METHOD(OnAPI_BEFOREHAND_LOAD_FRIEND);
-    METHOD(RetryFriendCharList);
-    METHOD(SkipFriendCharList);
+    METHOD(RetrySideRequest);
+    METHOD(SkipSideRequest);
     METHOD(OnAPI_LOAD_MAIL);
     METHOD(OnAPI_MAIL_GETREWARD);
     METHOD(OnAPI_LOAD_BANNER);
     METHOD(OnAPI_LOAD_BUTTON_IMG);
+    METHOD(OnAPI_FRIENDINVITE_GAME);
+    METHOD(OnAPI_FRIEND);
+    METHOD(OnAPI_FRIENDFIND);
+    METHOD(OnAPI_FINDFRIEND_AGAIN);
+    METHOD(OnAPI_FRIENDDETAILINFO);
+    METHOD(OnAPI_FRIENDRAID);
+    METHOD(OnAPI_LOAD_SENDGOLD_TARGETS);
+    METHOD(OnAPI_LOAD_SENDGOLD_TARGET_INFO);
+    METHOD(OnAPI_LOAD_SENDGOLD_TARGET_SEARCH);
+    METHOD(OnAPI_SEND_GOLD);
+    METHOD(OnAPI_RANKING_CHARACTER);
+    METHOD(OnAPI_RANKING_EQUIPMENT);
+    METHOD(OnAPI_ITEM_INFO);
+    METHOD(OnAPI_LOAD_HALL_OF_HONOR);
+    METHOD(OnAPI_HALL_OF_HONOR_DETAILINFO);
+    METHOD(OnAPI_GUILD_LOAD_RANK);
 }
 
 std::string JQ_AccountCtrl::EscapeUserText(std::string_view strText)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ class JQ_Guild;
 class JQ_GuildPersonalInfomation;
 class JQ_GuildMember;
 
+enum class JQ_API : std::int32_t;
 enum class JQ_ElementType : std::uint8_t;
 enum class JQ_MBType : std::uint8_t;
 // Account tables and item rows.
@@ -43,6 +45,8 @@ enum class JQ_GearSetType : std::uint8_t;
 // Social calls.
 class JQ_LetterBoxCtrl;
 enum class JQ_FriendListRequestType : std::uint8_t;
+enum class JQ_HallOfHonorCategoryType : std::uint8_t;
+enum class JQ_MailType : std::int32_t;
 // Stage, buff and character calls.
 enum class JQ_BuffState : std::uint8_t;
 enum class JQ_BuffType : std::uint8_t;
@@ -1078,9 +1082,66 @@ public:
     // A game-friend invitation (action 0) or its answer to that account.
     virtual engine::Routine DoAPI_FRIENDINVITE_GAME(std::uint8_t btAction, std::int64_t lFriendAccNo,
                                                     engine::Shared<engine::Callback> onFinish);
+    // A friendship point (btAction 0) to, or the deletion (1) of, friend lFriendID;
+    // onResponse is the reply's response callback, onFinish runs when the road ends.
+    virtual engine::Routine DoAPI_FRIEND(std::uint8_t btAction, std::uint8_t btType, std::int64_t lFriendID,
+                                         std::uint8_t btFriendType, std::string strFriendSnsID,
+                                         engine::Shared<engine::Callback> onResponse,
+                                         engine::Shared<engine::Callback> onFinish);
+    // Another player's current character in full; onFinish gets the nine values
+    // (gear, skills, costumes, ancient forces, EXP, class, guild name, guild symbol,
+    // gear set) and runs only for a good reply.
+    virtual engine::Routine DoAPI_FRIENDDETAILINFO(std::int64_t lFriendNo, int iGameDB,
+                                                   engine::Shared<engine::Callback> onFinish);
+    // The raid companion notice; nothing reads its reply.
+    virtual engine::Routine DoAPI_FRIEND_RAID(std::int64_t lFriendNo,
+                                              engine::Shared<engine::Callback> onFinish);
     // Receives the selected mails; vCtrl shows the result.
     engine::Routine DoAPI_MAIL_GETREWARD(engine::Ref<JQ_LetterBoxCtrl> vCtrl,
                                          engine::Shared<engine::Callback> onFinish);
+    // The players gold can be sent to; onFinish gets them (slot 0) once per game
+    // database as their levels come in.
+    virtual engine::Routine DoAPI_LOAD_SENDGOLD_TARGETS(engine::Shared<engine::Callback> onFinish);
+    // One player by nickname on strGameDB (or the database the server names);
+    // onFinish gets a one-row list (slot 0) when found.
+    virtual engine::Routine DoAPI_LOAD_SENDGOLD_TARGET_SEARCH(std::string strGameDB,
+                                                              std::string strSearchUserName,
+                                                              engine::Shared<engine::Callback> onFinish);
+    // Sends a gold gift (kinds 100, 101) or returns a received one (102, 103, lMailNo
+    // naming it); onFinish runs when the call did not fail.
+    virtual engine::Routine DoAPI_SEND_GOLD(JQ_MailType eMailType, std::string strMailType,
+                                            std::int64_t lTargetNo, std::string strTitle, std::string strMSG,
+                                            int iResourceID, int iShopID, int iCount, std::int64_t lMailNo,
+                                            engine::Shared<engine::Callback> onFinish);
+    // One page of the character ranking (btType 0: all classes, else that class) into
+    // the open ranking window.
+    engine::Routine DoAPI_RANKING_CHARACTER(std::int64_t lCharNo, std::uint8_t btType, int iPage);
+    // One page of the ranking of equipment part btType into the open ranking window.
+    engine::Routine DoAPI_RANKING_EQUIPMENT(std::int64_t lCharNo, std::int64_t lItemNo, std::uint8_t btType,
+                                            int iPage);
+    // One item of another player (strGameDB its owner's database), shown in its popup.
+    engine::Routine DoAPI_ITEM_INFO(std::string strGameDB, std::int64_t lItemNo);
+    // The hall of honor of a category; vResponse gets the own row (slot 1) and the rows
+    // (slot 2).
+    engine::Routine DoAPI_LOAD_HALL_OF_HONOR(JQ_HallOfHonorCategoryType eTYPE,
+                                             engine::Shared<engine::Callback> vResponse);
+    // An honored character in full; vResponse gets gear, skills, costumes, ancient
+    // forces, guild name, guild symbol and gear set (slots 0 to 6).
+    engine::Routine DoAPI_HALL_OF_HONOR_DETAILINFO(std::string strGameDB, std::int64_t lCharNo,
+                                                   engine::Shared<engine::Callback> vResponse);
+    // One page of the guild ranking; vResultDelegate gets the rows, the own guild's
+    // rank, its honor, the player's honor, the seconds to the refresh and the member
+    // count (slots 0 to 5).
+    engine::Routine DoAPI_GUILD_LOAD_RANK(int iPage, engine::Shared<engine::Callback> vResultDelegate);
+    // Guild calls the guild screens bring; declared for the ranking rows that call them.
+    engine::Routine DoAPI_GUILD_SEARCH(std::string strGuildName,
+                                       engine::Shared<engine::Callback> vResultDelegate);
+    engine::Routine DoAPI_GUILD_SAVE_INVITE(std::uint8_t btAction, std::int64_t lAccNo, int iGuildNo,
+                                            engine::Shared<engine::Callback> vResultDelegate);
+    engine::Routine DoAPI_GUILD_SAVE_INVITE(std::uint8_t btAction, int iGuildNo,
+                                            engine::Shared<engine::Callback> vResultDelegate);
+    engine::Routine DoAPI_GUILD_LOAD_USERINFO(std::uint8_t btGameDB, std::int64_t lAccNo,
+                                              engine::Shared<engine::Callback> vResultDelegate);
     void a_iLevelupMail(int iValue) { m_iLevelupMail = iValue; }
     // Web records of the shop's banners and package pictures, after the shop data.
     virtual engine::Routine DoAPI_LOAD_BANNER(engine::Shared<engine::Callback> onFinish);
@@ -1095,19 +1156,48 @@ protected:
     // One database's character list; iRequestID names the request its box resends.
     virtual void OnAPI_FRIENDCHARLIST(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
                                       engine::Shared<engine::Callback> onFinish, int iRequestID);
+    virtual void OnAPI_FRIENDINVITE_GAME(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                         std::string strERROR, engine::Shared<engine::Callback> vResponse);
+    virtual void OnAPI_FRIEND(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                              engine::Shared<engine::Callback> vResponse);
+    virtual void OnAPI_FRIENDFIND(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    virtual void OnAPI_FRIENDDETAILINFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                        std::string strERROR, engine::Shared<engine::Callback> vResponse);
+    virtual void OnAPI_FRIENDRAID(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
     void OnAPI_LOAD_MAIL(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
     virtual void OnAPI_MAIL_GETREWARD(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                       std::string strERROR);
+    void OnAPI_LOAD_SENDGOLD_TARGETS(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                     engine::Shared<engine::Callback> vResponse);
+    // iRequestID names the request its failure box resends.
+    void OnAPI_LOAD_SENDGOLD_TARGET_INFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                         std::string strERROR, engine::Shared<engine::Callback> vResponse,
+                                         int iRequestID);
+    void OnAPI_LOAD_SENDGOLD_TARGET_SEARCH(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                           std::string strERROR, int iRequestGameDB, std::string strUserName,
+                                           engine::Shared<engine::Callback> vResponse);
+    void OnAPI_SEND_GOLD(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_RANKING_CHARACTER(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_RANKING_EQUIPMENT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_ITEM_INFO(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_LOAD_HALL_OF_HONOR(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                  JQ_HallOfHonorCategoryType eTYPE,
+                                  engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_HALL_OF_HONOR_DETAILINFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                        std::string strERROR,
+                                        engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_LOAD_RANK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                               engine::Shared<engine::Callback> vResultDelegate);
     virtual void OnAPI_LOAD_BANNER(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
     virtual void OnAPI_LOAD_BUTTON_IMG(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                        std::string strERROR);
 
 private:
-    // Where a character-list request stands: sent, answered, held by its failure box,
-    // or to be sent again.
-    enum class CharListState : std::uint8_t { Sent, Done, Box, Retry };
-    struct CharListRequest {
-        CharListState eState = CharListState::Sent;
+    // Where a request that no road carries stands: sent, answered, held by its failure
+    // box, or to be sent again.
+    enum class SideRequestState : std::uint8_t { Sent, Done, Box, Retry };
+    struct SideRequest {
+        SideRequestState eState = SideRequestState::Sent;
         engine::Ref<engine::Object> vBox;
     };
 
@@ -1124,12 +1214,36 @@ private:
     bool OnAPI_ADD_FRIEND_ITEM(const engine::Json& vRESULT, engine::Shared<engine::Callback> vResponse);
     // False, with nothing applied, when a row cannot be read.
     bool OnAPI_FRIEND_CHAR_LIST(const engine::Json& vRESULT, engine::Shared<engine::Callback> vResponse);
-    // The character-list box's buttons; the request has no road, so they move no step.
-    void RetryFriendCharList(int iRequestID);
-    void SkipFriendCharList(int iRequestID);
+    // The request lists and recommendations into the open friend screen.
+    void OnAPI_INVITE_FRIEND(const engine::Json& vRESULT);
+    void OnAPI_SENTINVITE(const engine::Json& vRESULT, engine::Shared<engine::Callback> vResponse);
+    void OnAPI_UPDATE_FRIEND(const engine::Json& vRESULT, engine::Shared<engine::Callback> vResponse);
+    // A find reply from database iAskedGameDB; one from another database than asked is
+    // asked once more there, outside the road.
+    void OnAPI_FINDFRIEND(const engine::Json& vRESULT, int iAskedGameDB, bool bRepeated);
+    // The repeated find's reply; iRequestID names the request its failure box resends.
+    void OnAPI_FINDFRIEND_AGAIN(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                int iAskedGameDB, int iRequestID);
+    void OnAPI_FRIEND_DETAIL_INFO(const engine::Json& vRESULT, engine::Shared<engine::Callback> vResponse);
+    // Asks each database's target details in order, then leaves vResponse to the replies.
+    engine::Routine UpdateSendGoldTargetInfo(std::vector<int> vGAMEDBs,
+                                             engine::Shared<engine::Callback> vResponse);
+    // Sends one request that no road carries through the API caller and waits while a
+    // failure box of it is open; its retry sends only it again.
+    engine::Routine ExecSideRequest(JQ_API eAPI, std::vector<engine::Value> vParams,
+                                    std::function<engine::Shared<engine::Callback>(int)> makeHandler);
+    // A side request's reply arrived: bGood ends it, else its retry box opens.
+    void EndSideRequest(int iRequestID, bool bGood);
+    // A side request's box buttons; the request has no road, so they move no step.
+    void RetrySideRequest(int iRequestID);
+    void SkipSideRequest(int iRequestID);
 
-    engine::OrderedMap<int, CharListRequest> m_dicCharList;
-    int m_iCharListID = 0;
+    engine::OrderedMap<int, SideRequest> m_dicSideRequests;
+    int m_iSideRequestID = 0;
+    // The database the find on the road asked.
+    int m_iFriendFindGameDB = 0;
+    // The gift search's databases asked so far for the search the road holds.
+    std::vector<int> m_vGoldSearchGameDBs;
     // ---- end of social calls ----
 
     // ---- Mission reward claim (calls/JQ_AccountCtrl_Missions.cpp) ----
@@ -1174,12 +1288,26 @@ public:
     virtual engine::Routine DoAPI_LOAD_ARENA_CHAMPION(engine::Shared<engine::Callback> vRepsonse);
     virtual engine::Routine DoAPI_LOAD_ARENA_CHAMPION_INFO(std::string strGameDB, std::int64_t lCharNo,
                                                            engine::Shared<engine::Callback> vRepsonse);
+    // Another character's power information, shown by the ranking window or the arena
+    // screen that asked (the hub's top-menu style tells which).
+    virtual engine::Routine DoAPI_ARENA_LOAD_CHARPOWERINFO(std::string strGameDB, std::int64_t lCharNo,
+                                                           engine::Shared<engine::Callback> onFinish);
+    // The arena load steps' handler: checks the reply, runs the step's own handler, then
+    // ends the road.
+    virtual void OnAPI_ARENA(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_ARENA_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
     void OnAPI_LOAD_ARENA_CHAMPION(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
     void OnAPI_LOAD_ARENA_CHAMPION_INFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                         std::string strERROR);
 
 private:
     static void DescribeArena(engine::ClassInfo& info);
+    void OnAPI_ARENA_LOAD_CHARPOWERINFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                        std::string strERROR);
+    // A box shown under an arena road that its dispatcher ends: its buttons only close it.
+    void ShowArenaReplyError();
+    // Ignoring a failed arena reply goes back to the town.
+    void LoadTownScene();
     // ---- end of arena champion calls ----
 
     // ---- One-against-one arena matching calls (calls/JQ_AccountCtrl_Arena.cpp) ----

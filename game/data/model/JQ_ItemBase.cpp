@@ -22,6 +22,8 @@
 #include "game/data/model/JQ_ItemSkill.h"
 #include "game/inventory/JQ_ReinforceData.h"
 
+ENGINE_DESCRIBE(JQ_ItemBase)
+
 namespace {
 
 constexpr int iClassFirst = static_cast<int>(JQ_ClassType::burster);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/scene/Record.h"
 #include "game/data/charts/JQ_ElementType.h"
 #include "game/data/model/JQ_FormulaDB.h"
 #include "game/data/model/JQ_ItemGradeType.h"
@@ -18,8 +19,10 @@ class JQ_ItemSkill;
 
 // One piece of equipment a character owns: identity, grade, upgrade, growth,
 // transcendence, reinforce, lock, up to three options and, from grade legend on, an
-// item skill. Stats are stored; the holder calls UpdateSTATs after every change.
-class JQ_ItemBase : public JQ_FormulaDB, public std::enable_shared_from_this<JQ_ItemBase> {
+// item skill. Stats are stored; the holder calls UpdateSTATs after every change. A
+// record, so another player's gear rides a callback.
+class JQ_ItemBase : public JQ_FormulaDB, public engine::Record {
+    ENGINE_CLASS(JQ_ItemBase, engine::Record)
 public:
     using OptionMap = engine::OrderedMap<JQ_StatType, Shared<JQ_ItemOptionBase>>;
 

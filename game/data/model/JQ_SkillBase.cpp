@@ -15,6 +15,8 @@
 #include "game/foundation/JQ_Util.h"
 #include "game/units/JQ_AnimatableUnit.h"
 
+ENGINE_DESCRIBE(JQ_SkillBase)
+
 namespace {
 
 // A common skill of that row, made once and kept; tried again while the row is missing.
@@ -501,5 +503,5 @@ float JQ_SkillBase::GameDelta()
 
 Shared<JQ_SkillBase> JQ_SkillBase::Self()
 {
-    return Shared<JQ_SkillBase>(weak_from_this().lock());
+    return Shared<JQ_SkillBase>(std::dynamic_pointer_cast<JQ_SkillBase>(weak_from_this().lock()));
 }

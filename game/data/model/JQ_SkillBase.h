@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/scene/Record.h"
 #include "game/data/charts/JQ_ElementType.h"
 #include "game/data/model/JQ_FormulaDB.h"
 #include "game/data/model/JQ_SkillGroup.h"
@@ -25,8 +26,9 @@ using engine::Shared;
 // Every skill in play: its cool-down and overforce timers, the range and target
 // checks, the series of follow-up skills made once at set-up, and the blends (variants
 // of its animation and damage). The row comes from the subclasses; without one every
-// answer is the neutral one.
-class JQ_SkillBase : public JQ_FormulaDB, public std::enable_shared_from_this<JQ_SkillBase> {
+// answer is the neutral one. A record, so another player's skills ride a callback.
+class JQ_SkillBase : public JQ_FormulaDB, public engine::Record {
+    ENGINE_CLASS(JQ_SkillBase, engine::Record)
 public:
     using SeriesMap = engine::OrderedMap<int, Shared<JQ_SkillBase>>;
     using GrabMap = engine::OrderedMap<int, int>;

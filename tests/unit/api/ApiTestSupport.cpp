@@ -222,11 +222,12 @@ void ApiTest::SetUp()
     WorldTest::SetUp();
 
     engine::BundleWriter vWriter;
-    for (const auto& [strPath, strData] :
-         {std::pair<std::string, std::string>{"Prefabs/Test/screen", kScreenTemplate},
-          {"Prefabs/Base/UI/Common/popup_msgbox", BoxTemplate()},
-          {"Prefabs/Base/UI/Common/popup_wait", kWaitTemplate},
-          {"Prefabs/UI/Common/popup_shop_result", kShopResultTemplate}}) {
+    auto vTemplates = ExtraTemplates();
+    vTemplates.insert(vTemplates.begin(), {{"Prefabs/Test/screen", kScreenTemplate},
+                                           {"Prefabs/Base/UI/Common/popup_msgbox", BoxTemplate()},
+                                           {"Prefabs/Base/UI/Common/popup_wait", kWaitTemplate},
+                                           {"Prefabs/UI/Common/popup_shop_result", kShopResultTemplate}});
+    for (const auto& [strPath, strData] : vTemplates) {
         auto vData = engine::Json::Parse(strData);
         ASSERT_TRUE(vData.Ok()) << strPath << ": " << vData.error;
         vWriter.AddTemplate(strPath, vData.tree);

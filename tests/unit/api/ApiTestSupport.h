@@ -80,6 +80,8 @@ class ApiTest : public WorldTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Further templates of the built-in bundle, by resource path, as template JSON.
+    virtual std::vector<std::pair<std::string, std::string>> ExtraTemplates() const { return {}; }
 
     Ref<engine::Object> SpawnScreen();
     // Runs frames until the condition holds, letting the request thread work.

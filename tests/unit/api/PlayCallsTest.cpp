@@ -475,10 +475,12 @@ TEST_F(PlayCallsTest, BuffSavesThatSendNothingOrAreRefusedRunNoCallback)
     ASSERT_TRUE(vRun.IsDone());
     EXPECT_TRUE(OpenBoxes().empty());
     EXPECT_TRUE(Order().empty());
-    // The statue buff without a shop entry sends nothing either.
+    // The statue buff without a shop entry sends nothing either, and says it failed.
+    m_vAccount->a_bAPIResultFail(false);
     vRun = Run(m_vAccount->DoAPI_SCULPTURE_BUFF(0));
     EXPECT_TRUE(vRun.IsDone());
     EXPECT_EQ(m_vServer->Calls(), Calls{"jq_save_buff"});
+    EXPECT_TRUE(m_vAccount->a_bAPIResultFail());
 }
 
 TEST_F(PlayCallsTest, StatueBuffRefreshesItsShopEntryAndADamagedReplyAppliesNothing)

@@ -12,6 +12,7 @@
 #include "engine/core/Text.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/DeviceId.h"
+#include "engine/device/Settings.h"
 #include "engine/device/Store.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Object.h"
@@ -460,6 +461,109 @@ TEST_F(StorePurchaseTest, TheSettingsReceiptButtonTellsWhenNothingIsPending)
     auto vSetting = engine::Object::Create("Setting")->AddComponent<JQ_SettingCtrl>();
     vSetting->OnProcessReceipt();
     EXPECT_EQ(BoxText(), "text_key_ui_retry_process_receipt_button_no");
+}
+
+// What the store kept of a purchase paid in a run that ended before the game recorded
+// it; the next start of the store delivers it again.
+void KeepPaidPurchase(const std::string& strSKU, const std::string& strTransaction,
+                      const std::string& strToken)
+{
+    auto vPurchase = engine::Json::Object();
+    vPurchase.Set("id", strSKU);
+    vPurchase.Set("storeSpecificId", strSKU);
+    vPurchase.Set("transactionId", strTransaction);
+    vPurchase.Set("receipt", "{\"purchaseToken\":\"" + strToken + "\"}");
+    auto vKept = engine::Json::Array();
+    vKept.Add(std::move(vPurchase));
+    ASSERT_TRUE(
+        engine::WriteFileAtomic(engine::Settings::DataFolder() / "DesktopStorePending", vKept.ToText()));
+}
+
+class InterruptedPurchaseTest : public StorePurchaseTest {
+protected:
+    // The store starts again, as in the next run, and delivers what it kept.
+    void RestartStore()
+    {
+        engine::Store::Install(std::make_unique<engine::DesktopStore>());
+        m_vMGR->InitMGR();
+        ASSERT_TRUE(RunUntil([&] { return m_vMGR->IsInitialized(); }));
+        Frames(3);
+    }
+};
+
+TEST_F(InterruptedPurchaseTest, APurchaseThisRunDidNotStartIsRecordedAndForwardedFromItsProductsRow)
+{
+    struct Case {
+        const char* strSKU;
+        // The row it is granted as: a bundle's first goods row stands in for the pick.
+        int iShopID;
+        const char* strPrice;
+        const char* strGroup;
+    };
+    int iRun = 0;
+    for (const Case& vCase : {Case{"pkg_500", 500, "1200", "3"}, Case{"stone_700", 701, "900", "8"}}) {
+        SCOPED_TRACE(vCase.strSKU);
+        const std::string strRun = std::to_string(++iRun);
+        m_vAccount->m_vSent.clear();
+        ASSERT_NO_FATAL_FAILURE(KeepPaidPurchase(vCase.strSKU, "tx-" + strRun, "token-" + strRun));
+        ASSERT_NO_FATAL_FAILURE(RestartStore());
+
+        ASSERT_EQ(m_vAccount->m_vSent.size(), 1u);
+        const auto& vSent = m_vAccount->m_vSent[0];
+        EXPECT_EQ(vSent.strCall, "shop");
+        EXPECT_TRUE(vSent.bOnDisk);
+        EXPECT_EQ(vSent.iShopID, vCase.iShopID);
+        EXPECT_EQ(vSent.strSKU, vCase.strSKU);
+        EXPECT_EQ(vSent.strTXID, "tx-" + strRun);
+        EXPECT_EQ(vSent.strReceipt, "token-" + strRun);
+        EXPECT_TRUE(engine::Store::Instance().PendingPurchases().empty());
+
+        const auto vEntries = Entries();
+        ASSERT_EQ(vEntries.size(), 1u);
+        EXPECT_TRUE(JQ_IAPPurchaseMGR::IsValidEntry(vEntries[0]));
+        EXPECT_EQ(Text(vEntries[0], "Shop ID"), std::to_string(vCase.iShopID));
+        EXPECT_EQ(Text(vEntries[0], "Price"), vCase.strPrice);
+        EXPECT_EQ(Text(vEntries[0], "Group ID"), vCase.strGroup);
+        EXPECT_EQ(Text(vEntries[0], "PurchaseType"), "0");
+        EXPECT_EQ(Text(vEntries[0], "Char No"), std::to_string(kCharNo));
+        EXPECT_EQ(Text(vEntries[0], "TXID"), vCase.strSKU);
+        // Granted: the server's answer removes it.
+        m_vMGR->DeleteLocalReceipt();
+    }
+}
+
+TEST_F(InterruptedPurchaseTest, APurchaseAlreadyRecordedWaitsForTheResendAndOneWithoutRowStaysWithTheStore)
+{
+    // Recorded before the run ended: the store lets it go, the hub's resend sends it once.
+    WriteEntries({Entry(kCharNo, Type::SHOP, "pkg_500", "t-kept")});
+    const std::string strBefore = Bytes(File().a_strPath());
+    ASSERT_NO_FATAL_FAILURE(KeepPaidPurchase("pkg_500", "tx-kept", "t-kept"));
+    ASSERT_NO_FATAL_FAILURE(RestartStore());
+    EXPECT_TRUE(m_vAccount->m_vSent.empty());
+    EXPECT_TRUE(engine::Store::Instance().PendingPurchases().empty());
+    EXPECT_EQ(Bytes(File().a_strPath()), strBefore);
+    EXPECT_TRUE(m_vMGR->LoadLocalReceipt(false));
+    PressTwo(OpenBoxes()[0], 1);
+    ASSERT_EQ(m_vAccount->m_vSent.size(), 1u);
+    EXPECT_EQ(m_vAccount->m_vSent[0].strReceipt, "t-kept");
+    Frames(1);
+    m_vMGR->DeleteLocalReceipt();
+    m_vAccount->m_vSent.clear();
+
+    // A set package's set, and a product no row sells, cannot be known: nothing is
+    // recorded or sent, and the store keeps offering it.
+    auto vRows = engine::Json::Array();
+    vRows.Add(ShopRow(500, 5, "pkg_500", 1200, 3));
+    vRows.Add(ShopRow(800, 201, "set_800", 3000, 0));
+    ASSERT_TRUE(JQ_ShopMGR::a_inst()->LoadShopData(vRows));
+    for (const char* strSKU : {"set_800", "gone_sku"}) {
+        SCOPED_TRACE(strSKU);
+        ASSERT_NO_FATAL_FAILURE(KeepPaidPurchase(strSKU, "tx-lost", "t-lost"));
+        ASSERT_NO_FATAL_FAILURE(RestartStore());
+        EXPECT_TRUE(m_vAccount->m_vSent.empty());
+        EXPECT_FALSE(File().Exists());
+        EXPECT_EQ(engine::Store::Instance().PendingPurchases().size(), 1u);
+    }
 }
 
 TEST(StoreReceiptToken, TheTokenIsTakenFromTheReceiptText)

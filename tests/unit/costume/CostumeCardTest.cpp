@@ -400,6 +400,10 @@ TEST_F(CostumeCardTest, ACardDrawsTheSwitchesOfItsSetAndBlanksIdsOutsideTheTable
     auto vEmpty = Card(nullptr);
     EXPECT_FALSE(Shown(vEmpty, "Name"));
     EXPECT_FALSE(Shown(vEmpty, "Select"));
+    // So does a slot card whose costume is gone: its worn marks go with it.
+    vCard->ResetITEM(m_vUnit, nullptr, nullptr);
+    EXPECT_FALSE(Shown(vCard, "Name"));
+    EXPECT_FALSE(Shown(vCard, "W1"));
 }
 
 TEST_F(CostumeCardTest, SwitchTapsSendTheIdsOfTheSetAndDoNothingInSellMode)

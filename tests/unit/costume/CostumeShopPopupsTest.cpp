@@ -431,7 +431,8 @@ TEST_F(CostumeShopPopupsTest, ThePurchaseChecksOdinFirstThenTheCharacterThenAsks
     EXPECT_TRUE(Last().bTimer);
     EXPECT_EQ(Last().strText, "text_key_ui_after_create_char_purchase_costume");
 
-    // Exactly the price with a character: the question names the price; OK buys.
+    // Exactly the price with a character: the question names the price (the card's
+    // label holds " 100", the sentence one blank before it); OK buys.
     m_vScreen->DoChangeCharacter([&] {
         auto vIndex = engine::Object::Create("Index")->AddComponent<JQ_IndexCtrl>();
         vIndex->a_iIndex(0);
@@ -440,7 +441,7 @@ TEST_F(CostumeShopPopupsTest, ThePurchaseChecksOdinFirstThenTheCharacterThenAsks
     Frames(5);
     m_vScreen->DoPurchase();
     EXPECT_EQ(Last().eType, JQ_MBType::TwoButton);
-    EXPECT_NE(Last().strText.find(std::to_string(kPrice)), std::string::npos) << Last().strText;
+    EXPECT_EQ(Last().strText, "Buy for " + std::to_string(kPrice) + "?");
     EXPECT_TRUE(m_vAccount->m_vPurchases.empty());
 
     m_vAccount->m_vBought = JQ_CostumeItem::CreateCostume(

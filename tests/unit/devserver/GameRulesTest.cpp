@@ -552,12 +552,11 @@ TEST_F(GameRulesTest, AnswersThePushTokenAndTheHubsLoads)
     ASSERT_EQ(banners["table0"].Count(), 3u);
     EXPECT_NE(Field(banners, 0, 0, "URL").find("/web"), std::string::npos);
     EXPECT_EQ(Field(banners, 0, 2, "Type"), "101");
-    for (const auto* call : {"jq_load_arena_champion", "jq_load_arena_champion_info"}) {
-        auto reply = Call(call, {{"btPlatform", "2"}, {"lCharNo", "0"}});
-        EXPECT_EQ(ResultOf(reply), "0") << call;
-        ASSERT_TRUE(reply["table0"].IsArray()) << call;
-        EXPECT_EQ(reply["table0"].Count(), 0u) << call;
-    }
+    // The champion comes from the rankings (their own tests); no character has number 0.
+    auto champion = Call("jq_load_arena_champion", {});
+    EXPECT_EQ(ResultOf(champion), "0");
+    EXPECT_TRUE(champion["table0"].IsArray());
+    EXPECT_EQ(ResultOf(Call("jq_load_arena_champion_info", {{"lCharNo", "0"}})), "-1");
 }
 
 TEST_F(GameRulesTest, TheGuideAddressesItHandsOutLeadToItsOwnPages)

@@ -102,12 +102,17 @@ protected:
             }));
         shop.Set("SHOP_GAMBLE",
                  Packed({{{"iID", "1"}, {"iGambleGroupID", "1"}, {"btGrade", "2"}, {"fRate", "1"}}}));
-        // The box always pays 5000 gold; a gear row has no chance.
+        // The box always pays 5000 gold: one gear row has no chance, and the other, however
+        // likely, names a group without grade rows, so it cannot give a piece.
         shop.Set(
             "MYSTERY_REWARD",
-            Packed(
-                {{{"iID", "1"}, {"btType", "0"}, {"iValue", "1"}, {"iCount", "5000"}, {"fRate", "1"}},
-                 {{"iID", "2"}, {"btType", "1"}, {"iCount", "1"}, {"iGambleGroupID", "1"}, {"fRate", "0"}}}));
+            Packed({{{"iID", "1"}, {"btType", "0"}, {"iValue", "1"}, {"iCount", "5000"}, {"fRate", "1"}},
+                    {{"iID", "2"}, {"btType", "1"}, {"iCount", "1"}, {"iGambleGroupID", "1"}, {"fRate", "0"}},
+                    {{"iID", "3"},
+                     {"btType", "1"},
+                     {"iCount", "1"},
+                     {"iGambleGroupID", "9"},
+                     {"fRate", "1000"}}}));
         ASSERT_TRUE(engine::SaveDataFile(m_package / "Charts/server_shop_chart.vorp",
                                          "server_shop_chart.vorp", engine::Settings::DataFileSalt(), shop)
                         .Ok());
@@ -352,6 +357,9 @@ TEST_F(ShopCallsTest, TheMysteryBoxPaysInKeysOrOdinAndShowsThreeFakes)
         fakes += Field(reply, 1, row, "Fake");
     }
     EXPECT_EQ(fakes, "1110");
+    for (std::size_t row = 0; row < 3; ++row) {
+        EXPECT_EQ(Field(reply, 1, row, "Type") + ":" + Field(reply, 1, row, "ID"), "0:1") << "fake " << row;
+    }
     EXPECT_EQ(Field(reply, 1, 3, "ID") + "x" + Field(reply, 1, 3, "Count"), "1x5000");
     EXPECT_EQ(Count(reply, 2, "501") + "/" + Count(reply, 2, "1") + "/" + Count(reply, 2, "2"),
               "1/15000/1000");

@@ -2,9 +2,11 @@
 // loading bar, and targets that cannot be loaded.
 
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Bundle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneLoad.h"
@@ -122,6 +124,42 @@ TEST_F(SceneChangeTest, AChangePassesThroughItsLoadingScene)
     ASSERT_TRUE(RunUntilScene("scene_b"));
     EXPECT_EQ(m_vResMGR->a_strPrevScene(), "scene_a") << "the loading scene takes no part in the history";
     EXPECT_FALSE(engine::World::FindObject("popup_wait")) << "the wait popup went with the old scene";
+}
+
+TEST_F(SceneChangeTest, ASecondChangeFromTheScreenBeingLeftIsDropped)
+{
+    // Each arrival of the target scene, as the world logs it.
+    int iArrivals = 0;
+    const int iListener = engine::Log::AddListener(
+        [&iArrivals](engine::LogLevel, std::string_view strSource, std::string_view strLine) {
+            if (strSource == "World" && strLine.starts_with("scene scene_b:")) {
+                ++iArrivals;
+            }
+        });
+    struct ListenerGuard {
+        int iID;
+        ~ListenerGuard() { engine::Log::RemoveListener(iID); }
+    } vGuard{iListener};
+    // Two presses of the back key before the first change has taken the screen away:
+    // one change, one copy of the target, whether or not a loading scene comes between.
+    for (const std::string strLoading : {"ui_scene_load", ""}) {
+        SCOPED_TRACE(strLoading);
+        Change("scene_a");
+        iArrivals = 0;
+        auto vFirst = m_vResMGR->StartRoutine(
+            m_vResMGR->LoadLevel("scene_b", strLoading, "", glm::vec3(0.0f), glm::vec3(0.0f)));
+        auto vSecond = m_vResMGR->StartRoutine(
+            m_vResMGR->LoadLevel("scene_b", strLoading, "", glm::vec3(0.0f), glm::vec3(0.0f)));
+        ASSERT_TRUE(RunUntil([&] { return vFirst.IsDone() && vSecond.IsDone(); }));
+        EXPECT_EQ(SceneName(), "scene_b");
+        EXPECT_EQ(iArrivals, 1);
+        EXPECT_FALSE(engine::World::FindObject("popup_wait"));
+        EXPECT_EQ(m_vResMGR->a_strPrevScene(), "scene_a");
+
+        // The screen that arrived may leave again.
+        Loader()->GoPREV();
+        ASSERT_TRUE(RunUntilScene("scene_a"));
+    }
 }
 
 TEST_F(SceneChangeTest, TheLoadingBarRunsAFifthAheadOfTheTracker)

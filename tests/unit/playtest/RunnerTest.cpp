@@ -249,6 +249,31 @@ TEST_F(RunnerTest, NodeAndScopedTextChecksLookUnderTheirNode)
     EXPECT_EQ(outcome.message, "no active node #Root/Nowhere");
 }
 
+TEST_F(RunnerTest, ANumberedPathPartNamesOneOfSeveralActiveCopies)
+{
+    // Three copies of one button, as a grid of template copies holds them; the first is off.
+    for (int i = 0; i < 3; ++i) {
+        auto copy = Child("Twin", m_root, {-100.0f, 250.0f - 110.0f * static_cast<float>(i), 0.0f});
+        copy->AddComponent<Sprite>()->SetSize(120, 80);
+        copy->AddComponent<TouchCollider>();
+        copy->AddComponent<Button>()->Append(
+            Callback::Make(m_probe, "Clicked", {Value("twin " + std::to_string(i))}));
+        Child("Mark", copy, {0.0f, 0.0f, 0.0f});
+        copy->SetActive(i != 0);
+    }
+    Frames(1);
+    auto outcome = Play("tap #Root/Twin\n"
+                        "tap #Root/Twin[2]\n"
+                        "tap #Root/Twin[1]\n"
+                        "expect node #Root/Twin[2]/Mark\n"
+                        "expect no node #Root/Twin[3]\n"
+                        "expect no node #Root/Twin[3]/Mark\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+    EXPECT_EQ(m_probe->clicks, (std::vector<std::string>{"twin 1", "twin 2", "twin 1"}));
+    outcome = Play("tap #Root/Twin[3]\n");
+    EXPECT_EQ(outcome.message, "no active node #Root/Twin[3]");
+}
+
 TEST_F(RunnerTest, ALoggedErrorFailsTheStepThatCausedIt)
 {
     const auto outcome = Play("tap \"OK\"\ntap \"Broken\"\ntap \"OK\"\n");

@@ -121,6 +121,17 @@ std::string BoxWithoutFinalSlot()
     return strBox;
 }
 
+// The box without its hit-style slot templates.
+std::string BoxWithoutHitSlots()
+{
+    std::string strBox = kBox;
+    for (const std::string strField : {", \"m_vHitItemOBJ\": \"@Prefabs/UI/Common/ui_item\"",
+                                       ", \"m_vHitFinalOBJ\": \"@Prefabs/UI/Common/ui_item\""}) {
+        strBox.erase(strBox.find(strField), strField.size());
+    }
+    return strBox;
+}
+
 constexpr const char* kJackPot = R"({"name": "popup_jackpot_ui", "components": [{"class": "JQ_JackPotCtrl",
     "fields": {"m_vIcon": ["#Halcon:Sprite", "#Other:Sprite"], "m_vCountLabel": "#Count:Label"}}],
   "children": [{"name": "Halcon", "components": [{"class": "Sprite"}]},
@@ -169,6 +180,7 @@ protected:
                                {"Prefabs/Test/box", kBox},
                                {"Prefabs/Test/screenex", kScreenEx},
                                {"Prefabs/Test/box4", BoxWithoutFinalSlot()},
+                               {"Prefabs/Test/boxnohit", BoxWithoutHitSlots()},
                                {"Prefabs/UI/Common/popup_mystery_box", kBox},
                                {"Prefabs/Test/jackpot", kJackPot},
                                {"Prefabs/UI/Common/ui_item", R"({"name": "ui_item",
@@ -347,7 +359,7 @@ TEST_F(MysteryBoxTest, FakesTakeTheFirstThreeShuffledPlacesAndTheRewardTheFourth
     EXPECT_EQ(m_vBox->a_iHitCount(), 1);
 }
 
-TEST_F(MysteryBoxTest, TheRealGearIsTheCharactersEvenWithoutAFinalSlot)
+TEST_F(MysteryBoxTest, TheRealGearIsTheCharactersEvenWhereTheBoxCannotShowIt)
 {
     auto vBox = SpawnTemplate("Prefabs/Test/box4")->GetComponent<JQ_MysteryBoxCtrl>();
     ASSERT_TRUE(vBox);
@@ -360,6 +372,21 @@ TEST_F(MysteryBoxTest, TheRealGearIsTheCharactersEvenWithoutAFinalSlot)
     EXPECT_EQ(ShownSlots(vBox->a_vItemCtrl()), (std::vector<int>{vBox->a_vRandomPOSs()[3]}));
     ASSERT_EQ(m_vCHAR->a_vITEMs().size(), 1u);
     EXPECT_EQ(m_vCHAR->a_vITEMs().front()->a_lGUID(), 9001);
+
+    // A hit with no hit-style slot to land in: nothing shows, the gear is still added.
+    auto vNoHit = SpawnTemplate("Prefabs/Test/boxnohit")->GetComponent<JQ_MysteryBoxCtrl>();
+    ASSERT_TRUE(vNoHit);
+    EXPECT_FALSE(vNoHit->a_vHitItemCtrl()[0]);
+    vNoHit->InitBOX();
+    auto vHitRows = Shared<engine::Json>::Make(engine::Json::Array());
+    auto vHit = Result(false, true, 1, kGearID, 1);
+    JQ_JSONCtrl::SetData(vHit, "GUID", "9002");
+    vHitRows->Add(std::move(vHit));
+    vNoHit->ResetRESULTs(vHitRows);
+    EXPECT_TRUE(ShownSlots(vNoHit->a_vItemCtrl()).empty());
+    EXPECT_TRUE(ShownSlots(vNoHit->a_vHitItemCtrl()).empty());
+    ASSERT_EQ(m_vCHAR->a_vITEMs().size(), 2u);
+    EXPECT_EQ(m_vCHAR->a_vITEMs().back()->a_lGUID(), 9002);
 }
 
 TEST_F(MysteryBoxTest, ARealResourceWithoutAHitShowsNoEffectAndNamesNoHit)

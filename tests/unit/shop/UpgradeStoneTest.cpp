@@ -26,20 +26,26 @@
 #include "game/ui/JQ_UIBase.h"
 #include "tests/support/UiTest.h"
 
-// An account whose shop purchase is answered at once, as success or failure.
+// An account whose shop purchase is answered at once, as success or failure. A success
+// can keep its finish back, as the shop screen does while its result box is up.
 class JQ_StoneTestAccount : public JQ_AccountCtrl {
     ENGINE_CLASS(JQ_StoneTestAccount, JQ_AccountCtrl)
 public:
     engine::Routine DoAPI_SHOP_PURCHASE(int iShopID, Shared<Callback> OnFinish) override
     {
         m_vBought.push_back(iShopID);
-        if (m_bSucceed) {
+        a_bAPIResultFail(!m_bSucceed);
+        if (m_bSucceed && m_bFinishAtOnce) {
             ExecDelegate(OnFinish);
+        } else if (m_bSucceed) {
+            m_vHeldFinish = OnFinish;
         }
         co_return;
     }
     std::vector<int> m_vBought;
     bool m_bSucceed = false;
+    bool m_bFinishAtOnce = true;
+    Shared<Callback> m_vHeldFinish;
 };
 
 // A screen whose message boxes are only noted.
@@ -277,6 +283,23 @@ TEST_F(UpgradeStoneTest, AFailedPurchaseLeavesThePopupUsableAndASuccessClosesIt)
     Callback::InvokeAll(m_vScreen->m_vButtons.back().front());
     Frames(2);
     EXPECT_FALSE(m_vScreen->a_vUpgradeStoneSelectorCTRL()) << "a success closes the popup";
+}
+
+TEST_F(UpgradeStoneTest, ASuccessWhoseFinishWaitsKeepsThePopupBusyUntilTheFinish)
+{
+    m_vAccount->m_bSucceed = true;
+    m_vAccount->m_bFinishAtOnce = false;
+    auto vSelector = Open(700);
+    ASSERT_TRUE(vSelector);
+    Confirm(vSelector, 1);
+    Frames(2);
+    ASSERT_TRUE(m_vAccount->m_vHeldFinish);
+    EXPECT_TRUE(vSelector->a_bOkFlag());
+    EXPECT_FALSE(vSelector->a_bBackButtonFlag()) << "the back key waits for the finish";
+    EXPECT_FALSE(Shown("OK"));
+    Callback::InvokeAll({m_vAccount->m_vHeldFinish});
+    Frames(1);
+    EXPECT_FALSE(m_vScreen->a_vUpgradeStoneSelectorCTRL());
 }
 
 TEST_F(UpgradeStoneTest, AStoreBundleBuysThroughTheStoreWithThePickedRow)

@@ -1,3 +1,0 @@
-#include "game/guild/JQ_GuildInfoCtrl.h"
-
-ENGINE_DESCRIBE(JQ_GuildInfoCtrl)

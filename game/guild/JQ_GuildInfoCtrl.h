@@ -1,8 +1,0 @@
-#pragma once
-
-#include "game/foundation/JQ_Components.h"
-
-// The information popup of a guild.
-class JQ_GuildInfoCtrl : public JQ_SimpleComp {
-    ENGINE_CLASS(JQ_GuildInfoCtrl, JQ_SimpleComp)
-};

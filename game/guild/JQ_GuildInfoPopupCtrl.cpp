@@ -1,0 +1,3 @@
+#include "game/guild/JQ_GuildInfoPopupCtrl.h"
+
+ENGINE_DESCRIBE(JQ_GuildInfoPopupCtrl)

@@ -1,0 +1,179 @@
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Object.h"
+#include "engine/widgets/Localization.h"
+#include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResourceType.h"
+#include "game/hub/JQ_SquareUI.h"
+#include "game/social/JQ_FriendItemCtrl.h"
+#include "game/social/JQ_FriendScreenCtrl.h"
+#include "tests/support/UiTest.h"
+#include "tests/unit/api/AccountRoadFixture.h"
+
+// A town that skips its opening calls.
+class JQ_TestFriendHub : public JQ_SquareUI {
+    ENGINE_CLASS(JQ_TestFriendHub, JQ_SquareUI)
+protected:
+    void OnStart() override { JQ_UIBaseMMO::OnStart(); }
+};
+
+// Notes the results handed to a point's row.
+class JQ_TestPointRow : public JQ_SimpleComp {
+    ENGINE_CLASS(JQ_TestPointRow, JQ_SimpleComp)
+public:
+    void Accepted(int iResult) { m_vResults.push_back(iResult); }
+    // The screen's row callback: view, action, row and the delete-only flag.
+    void Dropped(int iView, int iAction, int iRow, bool bDeleteOnly) { m_vDeleteOnly.push_back(bDeleteOnly); }
+    std::vector<int> m_vResults;
+    std::vector<bool> m_vDeleteOnly;
+};
+
+ENGINE_DESCRIBE(JQ_TestFriendHub)
+ENGINE_DESCRIBE(JQ_TestPointRow, METHOD(Accepted), METHOD(Dropped))
+
+namespace {
+
+using namespace solvane::testing;
+
+// The friend screen with its three grids and the two request markers, and a bare row.
+constexpr const char* kScreen =
+    R"({"name": "popup_friendscreen", "components": [{"class": "JQ_FriendScreenCtrl",
+  "fields": {"m_vMakeGameFriendLeftGrid": "#Requests:Grid", "m_vMakeGameFriendRightGrid": "#Players:Grid",
+   "m_vGameFriendListGrid": "#Friends:Grid",
+   "m_vMakeGameFriendTabTypeSprite": ["#Received:Sprite", "#Sent:Sprite"]}}],
+  "children": [{"name": "Requests", "components": [{"class": "Grid"}]},
+    {"name": "Players", "components": [{"class": "Grid"}]},
+    {"name": "Friends", "components": [{"class": "Grid"}]},
+    {"name": "Received", "active": false, "components": [{"class": "Sprite"}]},
+    {"name": "Sent", "active": false, "components": [{"class": "Sprite"}]}]})";
+constexpr const char* kRow = R"({"name": "ui_friend_item", "components": [{"class": "JQ_FriendItemCtrl"}]})";
+constexpr const char* kHub = R"({"name": "hub", "components": [{"class": "JQ_TestFriendHub",
+  "fields": {"m_vRootUI": "#", "m_vPopupUIs": "#Popups"}}], "children": [{"name": "Popups"}]})";
+
+std::string Player(int iID, int iGameDB)
+{
+    return Row({{"Friend ID", std::to_string(iID)},
+                {"Friend Name", "P" + std::to_string(iID)},
+                {"Game DB", std::to_string(iGameDB)},
+                {"Login Date", "0"},
+                {"Heart Date", "0"}});
+}
+
+std::string Recommended(int iID)
+{
+    return Row({{"Account No", std::to_string(iID)}, {"Nick Name", "R"}, {"EXP", "10"}, {"Class ID", "1"}});
+}
+
+class FriendListCallsTest : public AccountRoadTest {
+protected:
+    std::vector<std::pair<std::string, std::string>> ExtraTemplates() const override
+    {
+        return {{"Prefabs/Test/hub", kHub},
+                {"Prefabs/UI/Common/popup_friendscreen", kScreen},
+                {"Prefabs/UI/Common/ui_friend_item", kRow}};
+    }
+
+    void SetUp() override
+    {
+        AccountRoadTest::SetUp();
+        m_vAccount = JQ_GlobalChartMGR::CurrentAccount();
+        ASSERT_TRUE(m_vAccount);
+        LogIn(m_vAccount, 42);
+        m_vServer->Answer("jq_load_friend_game", {Tables({{Player(1, 3), Player(2, 5)}})});
+        m_vServer->Answer("jq_friendcharlist", {Tables({{}})});
+        m_vHub = SpawnTemplate("Prefabs/Test/hub")->GetComponent<JQ_TestFriendHub>();
+        Frames(1);
+        ASSERT_TRUE(JQ_UIBase::a_vCurrentUI() == m_vHub);
+        m_vHub->OpenFriendScreenButtonSet();
+        m_vScreen = m_vHub->a_vFriendScreen();
+        ASSERT_TRUE(m_vScreen);
+        ASSERT_TRUE(RunUntil([&] { return Targets("jq_friendcharlist").size() == 2; }));
+        Frames(5);
+    }
+
+    Ref<JQ_AccountCtrl> m_vAccount;
+    Ref<JQ_TestFriendHub> m_vHub;
+    Ref<JQ_FriendScreenCtrl> m_vScreen;
+};
+
+TEST_F(FriendListCallsTest, TheFriendListFillsTheScreenAndAsksEachDatabasesLevels)
+{
+    EXPECT_EQ(m_vScreen->a_vFriendItemList().size(), 2u);
+    EXPECT_TRUE(m_vScreen->FindFriend(2));
+    const auto vTargets = Targets("jq_friendcharlist");
+    EXPECT_EQ(vTargets[0], "/function/jq_friendcharlist.html?TOKEN=3&lAccountNo=42&btType=0");
+    EXPECT_EQ(vTargets[1], "/function/jq_friendcharlist.html?TOKEN=5&lAccountNo=42&btType=0");
+}
+
+TEST_F(FriendListCallsTest, TheShownRequestKindTakesItsRowsAndATabChangeLeavesTheRecommendations)
+{
+    // Received: two; sent: one; recommended: one, beside an empty row.
+    m_vServer->Answer(
+        "jq_load_friend_invite",
+        {Tables({{Player(7, 3), Player(8, 3)}, {Recommended(0), Recommended(9)}, {Player(6, 4)}})});
+    const auto iAsked = Targets("jq_friendcharlist").size();
+    m_vScreen->OnClickInviteGameFriend();
+    ASSERT_TRUE(RunUntil([&] { return Targets("jq_friendcharlist").size() == iAsked + 1; }));
+    Frames(5);
+    EXPECT_EQ(m_vScreen->a_vSentFriendItemList().size(), 2u) << "the received requests";
+    EXPECT_EQ(m_vScreen->a_vRecommendationFriendList().size(), 1u) << "the empty row is left out";
+    EXPECT_EQ(Targets("jq_friendcharlist").back(),
+              "/function/jq_friendcharlist.html?TOKEN=3&lAccountNo=42&btType=2");
+
+    m_vScreen->OnClickReqWaitButton();
+    ASSERT_TRUE(RunUntil([&] { return Targets("jq_friendcharlist").size() == iAsked + 2; }));
+    Frames(5);
+    EXPECT_EQ(m_vScreen->a_vSentFriendItemList().size(), 1u) << "the sent request";
+    EXPECT_EQ(m_vScreen->a_vRecommendationFriendList().size(), 1u) << "not added again";
+    EXPECT_FALSE(m_vScreen->a_bWaitTabCheck());
+    EXPECT_EQ(Targets("jq_friendcharlist").back(),
+              "/function/jq_friendcharlist.html?TOKEN=4&lAccountNo=42&btType=3");
+}
+
+TEST_F(FriendListCallsTest, APointReplySetsTheTotalPerRowAndHandsEachRowsResult)
+{
+    auto vRow = engine::Object::Create("Row")->AddComponent<JQ_TestPointRow>();
+    const auto Point = [](int iResult, int iHeart) {
+        return Row({{"Result", std::to_string(iResult)}, {"Heart Point", std::to_string(iHeart)}});
+    };
+    // The second refusal meets the box of the first and shows nothing more.
+    m_vServer->Answer("jq_friend", {Tables({{Point(0, 5), Point(-101, 6), Point(-101, 7)}})});
+    ASSERT_TRUE(
+        RunOn(m_vAccount, m_vAccount->DoAPI_FRIEND(0, 0, 1, 0, "",
+                                                   ENGINE_CALLBACK(vRow, JQ_TestPointRow, Accepted), nullptr))
+            .IsDone());
+    EXPECT_EQ(vRow->m_vResults, (std::vector<int>{0, -101})) << "the box stopped the third row";
+    EXPECT_EQ(m_vAccount->GetResources(JQ_ResourceType::friendship), 7);
+    ASSERT_EQ(OpenBoxes().size(), 1u);
+    EXPECT_EQ(BoxText(), engine::Localization::Get("text_key_ui_already_send_friend"));
+    PressOne(OpenBoxes()[0]);
+    Frames(2);
+
+    // A delete refused for the day keeps the row and names the limit.
+    m_vServer->Answer("jq_friend", {Tables({{Point(-102, 7)}})});
+    vRow->m_vResults.clear();
+    ASSERT_TRUE(
+        RunOn(m_vAccount, m_vAccount->DoAPI_FRIEND(1, 0, 1, 0, "",
+                                                   ENGINE_CALLBACK(vRow, JQ_TestPointRow, Accepted), nullptr))
+            .IsDone());
+    EXPECT_TRUE(vRow->m_vResults.empty());
+    EXPECT_EQ(BoxText(), engine::Localization::Get("text_key_Limit_delete_oneday_friend"));
+}
+
+TEST_F(FriendListCallsTest, ARequestAlreadyGoneOnlyDropsTheRowBeforeItsBox)
+{
+    auto vRow = engine::Object::Create("Row")->AddComponent<JQ_TestPointRow>();
+    auto vResponse = ENGINE_CALLBACK(vRow, JQ_TestPointRow, Dropped, 0, 0, 0, false);
+    m_vServer->Answer("jq_friendinvite_game",
+                      {Tables({{Row({{"Result", "-100"}, {"btAction", "2"}, {"lTarget", "8"}})}})});
+    ASSERT_TRUE(RunOn(m_vAccount, m_vAccount->DoAPI_FRIENDINVITE_GAME(2, 8, vResponse)).IsDone());
+    EXPECT_EQ(vRow->m_vDeleteOnly, std::vector<bool>{true}) << "the row is only dropped";
+    EXPECT_EQ(BoxText(), engine::Localization::Get("text_key_ui_already_send_friend"));
+}
+
+} // namespace

@@ -1,0 +1,305 @@
+// Another player's information: the stat rows against the viewer's own character, the
+// close on a missing unit, the guild mark, the model's turn and the bot copy's stage.
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/core/Json.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Reflect.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
+#include "engine/widgets/Localize.h"
+#include "engine/widgets/Sprite.h"
+#include "engine/widgets/TouchHandler.h"
+#include "game/api/core/JQ_AccountCtrl.h"
+#include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/data/charts/JQ_StageBotData.h"
+#include "game/data/charts/JQ_StageData.h"
+#include "game/data/model/JQ_CharacterDB.h"
+#include "game/data/model/JQ_FormulaData.h"
+#include "game/data/model/JQ_StageDB.h"
+#include "game/data/model/JQ_StatType.h"
+#include "game/foundation/JQ_JSONCtrl.h"
+#include "game/foundation/JQ_ResMGR.h"
+#include "game/hub/JQ_StageCtrl.h"
+#include "game/social/JQ_UserInformationCtrl.h"
+#include "game/social/JQ_UserStatInfoCtrl.h"
+#include "game/units/JQ_BOT.h"
+#include "game/units/JQ_CharacterCtrl.h"
+#include "game/units/JQ_RelationType.h"
+#include "tests/support/UiTest.h"
+
+namespace {
+
+// A record whose stats are set directly, with one stage whose bot placements are given.
+class JQ_UserInfoTestDB : public JQ_CharacterDB {
+public:
+    int GetSTAT(JQ_StatType eType) override
+    {
+        auto vFound = m_vStats.find(eType);
+        return vFound != m_vStats.end() ? vFound->second : 0;
+    }
+    void UpdateSTATs() override {}
+    Shared<JQ_StageDB> GetStageDB(int iStageID) override
+    {
+        return iStageID == m_iStageID ? m_vStage : nullptr;
+    }
+
+    std::map<JQ_StatType, int> m_vStats;
+    int m_iStageID = 0;
+    Shared<JQ_StageDB> m_vStage;
+};
+
+} // namespace
+
+// The viewer's own character is the record it is given.
+class JQ_UserInfoTestAccount : public JQ_AccountCtrl {
+    ENGINE_CLASS(JQ_UserInfoTestAccount, JQ_AccountCtrl)
+public:
+    Shared<JQ_CharacterDB> GetCharacterDB() override { return m_vOwn; }
+    Shared<JQ_CharacterDB> m_vOwn;
+};
+
+// Counts its loads instead of leaving the scene.
+class JQ_UserInfoTestStage : public JQ_StageCtrl {
+    ENGINE_CLASS(JQ_UserInfoTestStage, JQ_StageCtrl)
+public:
+    void LoadScene() override { ++m_iLoads; }
+    int m_iLoads = 0;
+};
+
+// The opener's close routine.
+class JQ_UserInfoTestOpener : public JQ_SimpleComp {
+    ENGINE_CLASS(JQ_UserInfoTestOpener, JQ_SimpleComp)
+public:
+    void Closed() { ++m_iCloses; }
+    int m_iCloses = 0;
+};
+
+ENGINE_DESCRIBE(JQ_UserInfoTestAccount)
+ENGINE_DESCRIBE(JQ_UserInfoTestStage)
+ENGINE_DESCRIBE(JQ_UserInfoTestOpener, METHOD(Closed))
+
+namespace solvane::testing {
+namespace {
+
+constexpr int kStageID = 30100;
+const glm::vec4 kUp(0.0f, 1.0f, 0.0f, 1.0f);
+const glm::vec4 kDown(1.0f, 0.0f, 0.0f, 1.0f);
+
+// Three stat rows (AP, DP, HP), each value with its arrow.
+std::string StatPanel()
+{
+    std::string strRows;
+    std::string strNames;
+    std::string strValues;
+    for (int i = 0; i < 3; ++i) {
+        const std::string s = std::to_string(i);
+        strNames += std::string(i ? ", " : "") + "\"#Row" + s + "/Name:Localize\"";
+        strValues += std::string(i ? ", " : "") + "\"#Row" + s + "/Value:Label\"";
+        strRows += std::string(i ? ", " : "") + R"({"name": "Row)" + s + R"(", "children": [
+            {"name": "Name", "components": [{"class": "Label"}, {"class": "Localize"}]},
+            {"name": "Value", "components": [{"class": "Label"}],
+             "children": [{"name": "Arrow", "active": false, "components": [{"class": "Sprite"}]}]}]})";
+    }
+    return R"({"name": "Stats", "components": [{"class": "JQ_UserStatInfoCtrl", "fields": {
+        "m_vStatNames": [)" +
+           strNames + R"(], "m_vStatValues": [)" + strValues + R"(],
+        "m_vUpArrowColor": [[0, 1, 0, 1], [1, 0, 0, 1], [1, 1, 1, 1]]}}], "children": [)" +
+           strRows + "]}";
+}
+
+constexpr const char* kPopup = R"({"name": "UserInfo", "components": [{"class": "JQ_UserInformationCtrl",
+    "fields": {"m_vSymbolMGR": "#Guild", "m_vSymbol": ["#Guild/Mark:Sprite", "#Guild/Frame:Sprite"],
+               "m_vGuildName": "#Guild/Name:Label"}}],
+  "children": [{"name": "Guild", "active": false, "children": [
+      {"name": "Mark", "components": [{"class": "Sprite"}]},
+      {"name": "Frame", "components": [{"class": "Sprite"}]},
+      {"name": "Name", "components": [{"class": "Label"}]}]}]})";
+
+class UserInfoTest : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        UseTemplates({{"Prefabs/Test/stats", StatPanel()}, {"Prefabs/Test/popup", kPopup}});
+        auto vGlobal = engine::Object::Create("Global");
+        m_vAccount = vGlobal->AddComponent<JQ_UserInfoTestAccount>();
+        vGlobal->AddComponent<JQ_GlobalChartMGR>();
+        m_vOwn = Shared<JQ_UserInfoTestDB>::Make();
+        m_vAccount->m_vOwn = m_vOwn;
+        m_vShown = Shared<JQ_UserInfoTestDB>::Make();
+        ASSERT_TRUE(engine::Localization::Load("KEY,English\ntext_key_ui_format_wealth,\"{0:#,0}\"\n"
+                                               "text_key_ui_format_val,{0}\n")
+                        .Ok());
+        m_vPopup = Spawn("Prefabs/Test/popup")->GetComponent<JQ_UserInformationCtrl>();
+        ASSERT_TRUE(m_vPopup);
+    }
+    void TearDown() override
+    {
+        engine::Localization::Clear();
+        UiTest::TearDown();
+    }
+
+    Ref<JQ_UserStatInfoCtrl> MakeStats()
+    {
+        return Spawn("Prefabs/Test/stats")->GetComponent<JQ_UserStatInfoCtrl>();
+    }
+
+    static std::string ValueText(const Ref<JQ_UserStatInfoCtrl>& vPanel, int iRow)
+    {
+        return vPanel->GetStatValues(iRow)->Text();
+    }
+    static Ref<engine::Object> Arrow(const Ref<JQ_UserStatInfoCtrl>& vPanel, int iRow)
+    {
+        return vPanel->GetStatValues(iRow)->GetObject()->Find("Arrow");
+    }
+
+    // A stage row with that many bot placements, the n-th at x = n.
+    void GiveStage(int iPlacements)
+    {
+        auto vData = Shared<JQ_StageData>::Make();
+        for (int i = 0; i < iPlacements; ++i) {
+            auto vRow = engine::Json::Object();
+            JQ_JSONCtrl::SetData(vRow, "iStageID", std::to_string(kStageID));
+            JQ_JSONCtrl::SetData(vRow, "fStartX", std::to_string(i));
+            auto vBot = Shared<JQ_StageBotData>::Make();
+            vBot->Load(vRow);
+            vData->EntryBotData(vBot);
+        }
+        auto vStage = Shared<JQ_StageDB>::Make();
+        vStage->Init(vData);
+        m_vOwn->m_iStageID = kStageID;
+        m_vOwn->m_vStage = vStage;
+    }
+
+    Ref<JQ_UserInfoTestStage> MakeStage()
+    {
+        auto vStage = engine::Object::Create("Duel")->AddComponent<JQ_UserInfoTestStage>();
+        vStage->a_iStageID(kStageID);
+        return vStage;
+    }
+
+    Ref<JQ_UserInfoTestAccount> m_vAccount;
+    Shared<JQ_UserInfoTestDB> m_vOwn;
+    Shared<JQ_UserInfoTestDB> m_vShown;
+    Ref<JQ_UserInformationCtrl> m_vPopup;
+};
+
+TEST_F(UserInfoTest, StatRowsCompareWithTheViewersOwnCharacter)
+{
+    m_vShown->m_vStats = {{JQ_StatType::AP, 1500}, {JQ_StatType::DP, 900}, {JQ_StatType::HP, 9000}};
+    m_vOwn->m_vStats = {{JQ_StatType::AP, 1500}, {JQ_StatType::DP, 800}, {JQ_StatType::HP, 10000}};
+    auto vPanel = MakeStats();
+    vPanel->ResetStatInfoCtrl(m_vShown);
+
+    EXPECT_EQ(ValueText(vPanel, 0), "1,500");
+    EXPECT_FALSE(Arrow(vPanel, 0)->IsActiveSelf()) << "equal values show no arrow";
+
+    ASSERT_TRUE(Arrow(vPanel, 1)->IsActiveSelf());
+    EXPECT_EQ(Arrow(vPanel, 1)->GetComponent<engine::Sprite>()->Color(), kUp);
+    EXPECT_FLOAT_EQ(Arrow(vPanel, 1)->LocalRotation().w, 1.0f) << "higher: not turned";
+
+    ASSERT_TRUE(Arrow(vPanel, 2)->IsActiveSelf());
+    EXPECT_EQ(Arrow(vPanel, 2)->GetComponent<engine::Sprite>()->Color(), kDown);
+    const glm::vec3 vEuler = glm::degrees(glm::eulerAngles(Arrow(vPanel, 2)->LocalRotation()));
+    EXPECT_NEAR(std::abs(vEuler.z), 180.0f, 0.01f) << "lower: half a turn about the axis facing the viewer";
+}
+
+TEST_F(UserInfoTest, ZeroStatsGiveTheirRowToTheNextAndAStatOfOneReadsZero)
+{
+    m_vShown->m_vStats = {{JQ_StatType::DP, 1}, {JQ_StatType::HP, 5}};
+    auto vPanel = MakeStats();
+    vPanel->ResetStatInfoCtrl(m_vShown);
+    EXPECT_EQ(vPanel->GetStatNames(0)->Key(), JQ_FormulaData::GetStatTypename(JQ_StatType::DP));
+    EXPECT_EQ(ValueText(vPanel, 0), "0");
+    EXPECT_EQ(ValueText(vPanel, 1), "5");
+    EXPECT_FALSE(vPanel->GetStatValues(2)->GetObject()->IsActiveSelf());
+}
+
+TEST_F(UserInfoTest, WithoutAUnitOnlyTheOpenersCloseRuns)
+{
+    auto vOpener = engine::Object::Create("Opener")->AddComponent<JQ_UserInfoTestOpener>();
+    m_vPopup->Begin({}, JQ_ClassType::none, m_vShown, nullptr, 7,
+                    ENGINE_CALLBACK(vOpener, JQ_UserInfoTestOpener, Closed));
+    EXPECT_EQ(vOpener->m_iCloses, 1);
+    EXPECT_EQ(m_vPopup->a_vUserCharacterDB(), m_vShown) << "the opener's close ends the popup";
+
+    m_vPopup->Begin({}, JQ_ClassType::none, m_vShown, nullptr, 7, nullptr);
+    EXPECT_FALSE(m_vPopup->a_vUserCharacterDB()) << "no close routine: the popup ends itself";
+}
+
+TEST_F(UserInfoTest, TheGuildMarkNeedsASymbolAndAName)
+{
+    struct Case {
+        int iSymbol;
+        std::string strName;
+        bool bShown;
+    };
+    for (const auto& c : std::vector<Case>{{-1, "Oaks", false}, {5, "", false}, {0, "Oaks", true}}) {
+        m_vPopup->ResetSymbol(c.strName, c.iSymbol);
+        auto vGuild = m_vPopup->GetObject()->Find("Guild");
+        EXPECT_EQ(vGuild->IsActiveSelf(), c.bShown) << c.iSymbol << " " << c.strName;
+        if (c.bShown) {
+            EXPECT_EQ(vGuild->Find("Name")->GetComponent<engine::Label>()->Text(), c.strName);
+        }
+        vGuild->SetActive(false);
+    }
+}
+
+TEST_F(UserInfoTest, TheBotStandsAtTheSecondPlacementAndFewerLoadNothing)
+{
+    auto vResMGR = JQ_ResMGR::a_inst();
+    ASSERT_TRUE(vResMGR);
+    auto vStage = MakeStage();
+    // With a close routine and no unit the popup keeps the record, which is all a request needs.
+    auto vOpener = engine::Object::Create("Opener")->AddComponent<JQ_UserInfoTestOpener>();
+    m_vShown->a_lEXP(4321);
+    m_vPopup->Begin({}, JQ_ClassType::saber, m_vShown, nullptr, 0,
+                    ENGINE_CALLBACK(vOpener, JQ_UserInfoTestOpener, Closed));
+
+    GiveStage(1);
+    vResMGR->AddBOT({}, {}, {}, {}, 0, {}, JQ_ClassType::none, "old", {}, {}, JQ_RelationType::none, 1.0f, "",
+                    0);
+    m_vPopup->BattleRequest(vStage);
+    EXPECT_TRUE(vResMGR->a_vBOTs().empty()) << "the prepared bots go even when nothing loads";
+    EXPECT_EQ(vStage->m_iLoads, 0);
+
+    GiveStage(2);
+    m_vPopup->BattleRequest(vStage);
+    ASSERT_EQ(vResMGR->a_vBOTs().size(), 1u);
+    const auto vBot = vResMGR->a_vBOTs().front();
+    EXPECT_FLOAT_EQ(vBot->a_vPosition().x, 1.0f);
+    EXPECT_EQ(vBot->a_eRelationType(), JQ_RelationType::enemy);
+    EXPECT_FLOAT_EQ(vBot->a_fRange(), 12.0f);
+    EXPECT_EQ(vBot->a_lBotExp(), 4321);
+    EXPECT_EQ(vBot->a_eBotClassType(), JQ_ClassType::saber);
+    EXPECT_EQ(vStage->m_iLoads, 1);
+
+    vResMGR->ClearBOTs();
+    m_vOwn->m_vStage = nullptr;
+    m_vPopup->BattleRequest(vStage);
+    EXPECT_TRUE(vResMGR->a_vBOTs().empty()) << "no stage record of the viewer's own: nothing";
+    EXPECT_EQ(vStage->m_iLoads, 1);
+}
+
+TEST_F(UserInfoTest, ADragTurnsTheModelAgainstItsDirection)
+{
+    auto vUnit = engine::Object::Create("Bo")->AddComponent<JQ_CharacterCtrl>();
+    m_vPopup->Begin({}, JQ_ClassType::none, m_vShown, vUnit, 0, nullptr);
+    ASSERT_EQ(m_vPopup->a_vUserCharacterCtrl(), vUnit);
+    auto vModel = vUnit->a_vROOT() ? vUnit->a_vROOT() : vUnit->GetObject();
+    engine::SendDrag(m_vPopup->GetObject(), glm::vec2(30.0f, 12.0f));
+    const glm::vec3 vEuler = glm::degrees(glm::eulerAngles(vModel->LocalRotation()));
+    EXPECT_NEAR(vEuler.y, -30.0f, 0.01f);
+    EXPECT_NEAR(vEuler.x, 0.0f, 0.01f) << "only the horizontal drag turns it";
+}
+
+} // namespace
+} // namespace solvane::testing
