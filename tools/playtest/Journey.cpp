@@ -688,6 +688,15 @@ engine::Status StepReader::Read(std::string_view command)
         if (counted = Count(1, 2); !counted) {
             return counted;
         }
+        if (m_args.size() == 2 && m_args[0].kind == Token::Kind::Word && m_args[0].text == "world") {
+            // tap world #node/path: an object of the 3D world, which the game ray casts.
+            if (m_args[1].kind != Token::Kind::Path || m_args[1].text.empty()) {
+                return engine::Failure("tap world takes a #node/path");
+            }
+            m_step.target.kind = JourneyTarget::Kind::World;
+            m_step.target.value = m_args[1].text;
+            return {};
+        }
         if (m_args.size() == 2) {
             // tap #under/this "Label": the same text may stand elsewhere too.
             if (m_args[0].kind != Token::Kind::Path || m_args[0].text.empty() ||
@@ -922,6 +931,9 @@ std::string JourneyTarget::Describe() const
 {
     if (kind == Kind::Path) {
         return "#" + value;
+    }
+    if (kind == Kind::World) {
+        return "world #" + value;
     }
     return (within.empty() ? "" : "#" + within + " ") + "\"" + value + "\"";
 }

@@ -14,15 +14,16 @@
 
 namespace solvane::playtest {
 
-// What a tap or drag aims at: a visible label's text or a node path.
+// What a tap or drag aims at: a visible label's text, a node path, or an object of the 3D
+// world by its node path (`World`), touched where its camera shows it.
 struct JourneyTarget {
-    enum class Kind : std::uint8_t { Text, Path };
+    enum class Kind : std::uint8_t { Text, Path, World };
     Kind kind = Kind::Text;
     std::string value;
     // A text target: only labels under this node path count ("" anywhere).
     std::string within;
 
-    // As written in a journey: "Start", #Root/Button or #Root/List "Start".
+    // As written in a journey: "Start", #Root/Button, #Root/List "Start" or world #Root/Thing.
     std::string Describe() const;
 };
 

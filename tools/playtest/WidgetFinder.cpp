@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/device/Window.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
@@ -270,8 +271,41 @@ engine::Status WidgetFinder::CheckTouch(const engine::Ref<engine::Object>& targe
     return {};
 }
 
+std::optional<glm::vec2> WidgetFinder::WorldPointOf(const engine::Ref<engine::Object>& object)
+{
+    auto live = object.TryLock();
+    if (!live) {
+        return std::nullopt;
+    }
+    // A collider's centre is where the body stands, which an object's pivot at its feet is not.
+    if (auto collider = live->GetComponentInChildren<engine::Collider>()) {
+        auto owner = collider->GetObject().TryLock();
+        return ProjectToScreen(*live, owner ? owner->TransformPoint(collider->Center()) : live->Position());
+    }
+    return ProjectToScreen(*live, live->Position());
+}
+
 engine::Result<glm::vec2> WidgetFinder::Aim(const JourneyTarget& target)
 {
+    if (target.kind == JourneyTarget::Kind::World) {
+        auto object = FindPath(target.value);
+        if (!object) {
+            return engine::Failure("no active node " + target.Describe());
+        }
+        const auto point = WorldPointOf(object);
+        if (!point || !InsideWindow(*point)) {
+            return engine::Failure(target.Describe() + " is not on the screen");
+        }
+        // What the touch reaches there is the game's to decide (its ray cast behind
+        // the widgets): only a point where no input camera takes a touch is refused.
+        engine::InputCamera::Hit hit;
+        if (!engine::InputCamera::Raycast(*point, hit)) {
+            return engine::Failure(
+                fmt::format("cannot tap {}: no input camera takes a touch at ({:.0f}, {:.0f})",
+                            target.Describe(), point->x, point->y));
+        }
+        return *point;
+    }
     if (target.kind == JourneyTarget::Kind::Path) {
         auto object = FindPath(target.value);
         if (!object) {

@@ -49,6 +49,9 @@ public:
     static std::string PathOf(const engine::Ref<engine::Object>& object);
     // Where the player would touch an object: its widget's centre, or its position.
     static std::optional<glm::vec2> ScreenPointOf(const engine::Ref<engine::Object>& object);
+    // Where the player would touch an object of the 3D world: its collider's centre (its
+    // position without one) through the camera that draws its layer.
+    static std::optional<glm::vec2> WorldPointOf(const engine::Ref<engine::Object>& object);
 
     // Whether a touch at `point` reaches `target` through the input cameras' hit test:
     // the nearest touch collider on or above the target must be the one hit. Says what

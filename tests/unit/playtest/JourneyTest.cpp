@@ -41,6 +41,11 @@ TEST(JourneyTest, EveryCommandReadsItsArguments)
     EXPECT_EQ(path.target.kind, JourneyTarget::Kind::Path);
     EXPECT_EQ(path.target.value, "Root/Menu/Start");
 
+    auto world = One("tap world #World/Champion");
+    EXPECT_EQ(world.target.kind, JourneyTarget::Kind::World);
+    EXPECT_EQ(world.target.value, "World/Champion");
+    EXPECT_EQ(world.target.Describe(), "world #World/Champion");
+
     auto drag = One("drag #Root/List -20 300.5 1.5");
     EXPECT_EQ(drag.kind, StepKind::Drag);
     EXPECT_FLOAT_EQ(drag.delta.x, -20.0f);
@@ -320,6 +325,7 @@ TEST(JourneyTest, MistakesNameTheirLine)
         {"widgets now", "line 1: unexpected \"now\""},
         {"\"tap\" x", "line 1: a line starts with a command"},
         {"tap \"Start\" #Root/List", "line 1: tap #node/path \"Label text\""},
+        {"tap world \"Champion\"", "line 1: tap world takes a #node/path"},
         {"server script jq_load_shop", "line 1: server script CALL FILE"},
         {"server script jq_load_shop a.json times=x", "line 1: a script takes"},
         {"server reboot", "line 1: unknown server control reboot"},
