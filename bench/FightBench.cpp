@@ -93,6 +93,8 @@ public:
     }
 
     const std::string& Error() const { return m_error; }
+    // Whether the road into the stage was drawn, and so the draw calls were counted.
+    bool Drawn() const { return m_drawn; }
     int TownDrawCalls() const { return m_townDrawCalls; }
     int FightDrawCalls() const { return m_fightDrawCalls; }
     int Joined() const { return static_cast<int>(m_joined.size()); }
@@ -178,6 +180,10 @@ private:
         }
         m_runner = std::make_unique<JourneyRunner>("bench-fight", m_folder / "shots");
         m_runner->SetPlace({&m_server, m_folder, kJourneys});
+        // Under valgrind the software driver's drawing would take the road hours; the
+        // timed frames are not drawn either way.
+        m_drawn = !UnderValgrind();
+        m_runner->SetDrawnAlongTheWay(m_drawn);
         if (auto started = ClientHost::Start(); !started) {
             return started.Error();
         }
@@ -236,6 +242,7 @@ private:
     solvane::playtest::ServerProcess m_server;
     std::unique_ptr<JourneyRunner> m_runner;
     bool m_started = false;
+    bool m_drawn = true;
     std::string m_error;
     int m_townDrawCalls = 0;
     int m_fightDrawCalls = 0;
@@ -266,8 +273,10 @@ void Fight(benchmark::State& state)
     }
     StopCounting("Fight/" + std::to_string(state.range(0)), state.iterations());
     state.counters["standing"] = client.Standing();
-    state.counters["town_draw_calls"] = client.TownDrawCalls();
-    state.counters["fight_draw_calls"] = client.FightDrawCalls();
+    if (client.Drawn()) {
+        state.counters["town_draw_calls"] = client.TownDrawCalls();
+        state.counters["fight_draw_calls"] = client.FightDrawCalls();
+    }
 }
 
 } // namespace

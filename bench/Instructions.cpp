@@ -24,3 +24,12 @@ void StopCounting(const std::string& name, std::int64_t iterations)
     (void)iterations;
 #endif
 }
+
+bool UnderValgrind()
+{
+#ifdef SOLVANE_HAS_CALLGRIND
+    return RUNNING_ON_VALGRIND != 0;
+#else
+    return false;
+#endif
+}

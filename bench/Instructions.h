@@ -10,3 +10,6 @@
 // iterations. Outside callgrind both do nothing.
 void StartCounting();
 void StopCounting(const std::string& name, std::int64_t iterations);
+// Whether the program runs under valgrind, where every instruction costs many: the
+// fight benchmarks then play their road into the stage without drawing it.
+bool UnderValgrind();

@@ -25,20 +25,25 @@ trap 'rm -rf "$work"' EXIT
 count() {
     local filter=$1
     local name=$2
+    local seconds=$3
     SOLVANE_PACKAGE="${SOLVANE_PACKAGE:-$root/build/$preset/package}" \
         "$root/tests/support/isolated.sh" \
         valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no \
         --toggle-collect='*CountedUiIdleFrame*' --toggle-collect='*CountedUiRebuild*' \
         --toggle-collect='*CountedFightFrame*' \
         --callgrind-out-file="$work/$name.out" \
-        "$bench" --benchmark_filter="$filter" --benchmark_min_time=0.2 >"$work/$name.log" 2>&1 || {
+        "$bench" --benchmark_filter="$filter" --benchmark_min_time="$seconds" >"$work/$name.log" 2>&1 || {
         cat "$work/$name.log" >&2
         exit 1
     }
+    # A benchmark that could not run says why in its line (and has no count below).
+    grep 'ERROR OCCURRED' "$work/$name.log" >&2 || true
 }
 
-count '^Ui(Idle|Rebuild)$' ui
-count '^Fight/(100|400)$' fight
+count '^Ui(Idle|Rebuild)$' ui 0.2
+# Fight frames differ from one to the next (paths found, blows struck): the count is
+# the mean of as many as fill 20 s under valgrind, some tens of frames.
+count '^Fight/(100|400)$' fight 20
 
 # Each dump file says which benchmark run it holds ("Client Request: UiIdle 37") and
 # what it collected ("totals: N"); later runs of a benchmark replace earlier ones.

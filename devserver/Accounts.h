@@ -57,7 +57,9 @@ struct Account {
     // The mailbox, soonest expiry first: mail rows as the mail load sends them, each with
     // "expire" ticks beside its "Expire Time".
     engine::Json mail = engine::Json::Array();
-    // GUIDs (as text) of the mails collected, so that a repeated collection pays nothing.
+    // GUIDs (as text) of the mails collected, so that a repeated collection pays nothing,
+    // and the gifts returned ({"returned" GUID, "kind", "to", "count"}), so that a
+    // repeated return sends nothing.
     engine::Json collectedMail = engine::Json::Array();
     // Counts of one server day: {"day", "goldSent", "goldReceived", "friendsDeleted"}.
     engine::Json daily = engine::Json::Object();

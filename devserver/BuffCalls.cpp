@@ -103,8 +103,13 @@ Reply Rules::SaveSculptureBuff(const CallContext& context)
     if (now < LongOf(bought, "enable")) {
         return std::move(Reply().ResultRow(Code(SculptureBuffRefusal::Unknown)));
     }
-    if (!Spend(*account, kOdin, LongOf(*row, "PriceValue"), NowText())) {
-        return std::move(Reply().ResultRow(Code(SculptureBuffRefusal::OdinShort)));
+    // Paid in the row's own currency; a row sold for cash or for nothing is not sold here.
+    const int currency = PriceResource(IntOf(*row, "PriceType", -1));
+    if (currency == 0) {
+        return std::move(Reply().ResultRow(Code(SculptureBuffRefusal::Unknown)));
+    }
+    if (!Spend(*account, currency, LongOf(*row, "PriceValue"), NowText())) {
+        return std::move(Reply().ResultRow(Code(SculptureBuffRefusal::PriceShort)));
     }
     // Whole seconds, so the statue's countdown shows round times.
     const std::int64_t second = now - now % engine::TimeSpan::TicksPerSecond;

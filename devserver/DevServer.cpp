@@ -24,6 +24,19 @@ HttpResponse ControlError(const std::string& error)
     return JsonAnswer(400, tree);
 }
 
+// A control body of one description, or a list of them.
+std::vector<const engine::Json*> OneOrEach(const engine::Json& body)
+{
+    if (!body.IsArray()) {
+        return {&body};
+    }
+    std::vector<const engine::Json*> each;
+    for (const auto& item : body.Items()) {
+        each.push_back(&item);
+    }
+    return each;
+}
+
 HttpResponse ControlDone()
 {
     auto tree = engine::Json::Object();
@@ -108,6 +121,18 @@ engine::Status DevServer::Start()
     socket.deleteWhisperRoom = [this](std::int64_t account, std::int64_t partner) {
         m_rules.DeleteWhisperRoom(account, partner);
     };
+    socket.routeGuildNotice = [this](std::int64_t sender, int action, std::int64_t target, int value) {
+        return m_rules.RouteGuildNotice(sender, action, target, value);
+    };
+    socket.war.phase = [this] { return m_rules.CurrentWarPhase(); };
+    socket.war.isGuildMember = [this](std::int64_t account, int guild) {
+        return m_rules.IsGuildMember(account, guild);
+    };
+    socket.war.seatPlunder = [this](std::int64_t account, int mapId, int guildNo) {
+        return m_rules.SeatPlunder(account, mapId, guildNo);
+    };
+    socket.war.creditPlunder = [this](const PlunderReport& report) { return m_rules.CreditPlunder(report); };
+    socket.war.describeSide = [this](int side) { return m_rules.DescribePlunderSide(side); };
     m_socket.Start(std::move(socket));
     m_http.Start();
     return {};
@@ -126,6 +151,16 @@ void DevServer::Stop()
 }
 
 HttpResponse DevServer::Handle(const HttpRequest& request)
+{
+    HttpResponse response = Route(request);
+    // A control or the clock may have moved the guild war on: the chat channel hears it.
+    if (const auto phase = m_rules.TakeWarPhaseChange()) {
+        m_socket.TellWarPhase(*phase);
+    }
+    return response;
+}
+
+HttpResponse DevServer::Route(const HttpRequest& request)
 {
     const std::string& path = request.path;
     if (path.starts_with("/control/")) {
@@ -370,6 +405,19 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         m_rules.SetClock(parsed->Ticks());
         return ControlDone();
     }
+    if (verb == "war") {
+        const auto* state = request.Param("state");
+        if (state != nullptr && *state == "clock") {
+            m_rules.ForceWarPhase(std::nullopt);
+            return ControlDone();
+        }
+        const auto phase = state != nullptr ? ParseWarPhase(*state) : std::nullopt;
+        if (!phase) {
+            return ControlError("war needs state=nothing|territory|plunder|clock");
+        }
+        m_rules.ForceWarPhase(phase);
+        return ControlDone();
+    }
     if (verb == "seed") {
         const auto* text = request.Param("value") != nullptr ? request.Param("value") : request.Param("n");
         const auto seed = text ? engine::TryParseInt(*text) : std::nullopt;
@@ -399,13 +447,39 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         if (!parsed.Ok()) {
             return ControlError("the account is not JSON: " + parsed.error);
         }
-        auto serial = m_rules.PrepareAccount(parsed.tree);
-        if (!serial) {
-            return ControlError(serial.Error());
+        // A list prepares each account in turn; the answer names the last one made.
+        std::int64_t last = 0;
+        for (const engine::Json* each : OneOrEach(parsed.tree)) {
+            auto serial = m_rules.PrepareAccount(*each);
+            if (!serial) {
+                return ControlError(serial.Error());
+            }
+            last = serial.Value();
         }
         auto tree = engine::Json::Object();
-        tree.Set("serial", engine::ToText(serial.Value()));
+        tree.Set("serial", engine::ToText(last));
         return JsonAnswer(200, tree);
+    }
+    if (verb == "guild") {
+        auto parsed = engine::Json::Parse(request.body);
+        if (!parsed.Ok()) {
+            return ControlError("the guild is not JSON: " + parsed.error);
+        }
+        // A list prepares each guild in turn; the answer names the last one made.
+        int last = 0;
+        for (const engine::Json* each : OneOrEach(parsed.tree)) {
+            auto number = m_rules.PrepareGuild(*each);
+            if (!number) {
+                return ControlError(number.Error());
+            }
+            last = number.Value();
+        }
+        auto tree = engine::Json::Object();
+        tree.Set("guild", engine::ToText(last));
+        return JsonAnswer(200, tree);
+    }
+    if (verb == "guilds") {
+        return JsonAnswer(200, m_rules.GuildsFile());
     }
     if (verb == "script") {
         const auto* call = request.Param("call");

@@ -48,10 +48,15 @@ struct ServerOptions {
 //                              with a broken list would send (the file R need not exist)
 //   clear                      every fault, added patch row and script off
 //   clock?now=yyyy-MM-dd HH:mm:ss
+//   war?state=nothing|territory|plunder|clock  the guild war's phase held there, or
+//                              back to the clock's (territory Monday to Friday, plunder
+//                              20:00 to 22:00 at the weekend, else none); the chat channel
+//                              hears each change with the next request
 //   seed?value=N (or n=N)      every draw of the rules follows N (else the clock); the
 //                              generator's place is kept in the accounts file
 //   worlds?count=N             the server list holds worlds 1 to N
-//   account (body)             adds or replaces an account: {"world", "id", "type",
+//   account (body)             adds or replaces an account (a list: each in turn):
+//                              {"world", "id", "type",
 //                              "nickname", "device", "slot", "tables": {"2": [rows], ...},
 //                              "costumes": [costume rows {"Slot Index", "Item ID", ...},
 //                              each a new costume's row with the fields given: a new
@@ -83,6 +88,22 @@ struct ServerOptions {
 //                              (default 7 days)]}
 //                              with plain values; a listed character is made as a
 //                              creation makes it when its slot is empty; answers {"serial"}
+//   guild (body)               adds a guild, or replaces the one of the same name (a
+//                              list: each in turn):
+//                              {"world", "name", "type", "symbol", "region", "recruitType",
+//                              "recruitLevel", "description", "honor", "points" (skill points,
+//                              default the chart's start), "team" (default the first Bronze
+//                              team with fewer than 4 guilds), "targets": [a, b], "skills":
+//                              [levels in kind order], "war": {the guild's war standing, the
+//                              form of Rules.h}, "members": [an account (serial or nickname
+//                              of the world) or {"account", "position", "honor", "war": {the
+//                              member's war standing, "plunderPoints" last week's}, "signIn"
+//                              (date of the last sign-in) or "days" (signed in that many
+//                              days ago, default 0)}], "requests": [accounts asking to
+//                              join], "invites": [accounts invited]}; the first owner listed
+//                              (255), else the first member, owns it; a member of another
+//                              guild moves without the re-join wait; answers {"guild"}
+//   guilds                     the guilds file
 //   calls                      [{"world", "call"}] of every call so far
 //   script?call=C[&times=N] (body)  answers the next N calls of C (default 1, 0 until
 //                              cleared) with the body, a plain reply {"result", "table0": [rows] ...}
@@ -113,6 +134,7 @@ public:
 
 private:
     HttpResponse Handle(const HttpRequest& request);
+    HttpResponse Route(const HttpRequest& request);
     HttpResponse Call(const HttpRequest& request, const std::string& folder, const std::string& call);
     HttpResponse Control(const HttpRequest& request, const std::string& verb);
     HttpResponse SocketControl(const HttpRequest& request, const std::string& verb);

@@ -1,6 +1,7 @@
 #include "devserver/Ledger.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/NumberText.h"
 
@@ -131,6 +132,16 @@ engine::Json* FindItem(Account& account, std::int64_t guid)
         }
     }
     return nullptr;
+}
+
+int PriceResource(int priceType)
+{
+    static const std::map<int, int> kResources = {
+        {0, 1},   {1, 2},   {3, 3},   {4, 4},    {5, 303},  {6, 304},
+        {7, 305}, {8, 306}, {9, 307}, {10, 501}, {11, 308},
+    };
+    const auto found = kResources.find(priceType);
+    return found == kResources.end() ? 0 : found->second;
 }
 
 } // namespace devserver

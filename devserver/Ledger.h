@@ -29,6 +29,8 @@ void SetResource(Account& account, int type, std::int64_t count, const std::stri
 bool Spend(Account& account, int type, std::int64_t amount, const std::string& now);
 // The resource rows of the given types, or every row when types is empty.
 std::vector<engine::Json> ResourceRows(const Account& account, const std::vector<int>& types = {});
+// The resource a shop row's price type is paid in; 0 for cash and no price.
+int PriceResource(int priceType);
 
 // The character row of a slot, or of a serial number; none when there is none.
 engine::Json* CharacterInSlot(Account& account, int slot);

@@ -1,19 +1,10 @@
-// The loads that end the login after the account data: guild and costumes (the shop's
-// load is in ShopCalls.cpp, mail in MailCalls.cpp, chat groups in SocialCalls.cpp). The
-// stand-in keeps no guilds, so that load comes back empty in the shape the client reads.
+// The loads that end the login after the account data: costumes (the guild's load is
+// in GuildCalls.cpp, the shop's in ShopCalls.cpp, mail in MailCalls.cpp, chat groups in
+// SocialCalls.cpp).
 
 #include "devserver/Rules.h"
 
 namespace devserver {
-
-Reply Rules::LoadGuild(const CallContext& context)
-{
-    if (AccountOf(context) == nullptr) {
-        return Reply(-1);
-    }
-    // No personal row: the client then counts the player as guildless.
-    return std::move(Reply().Table({}));
-}
 
 Reply Rules::LoadCostumes(const CallContext& context)
 {

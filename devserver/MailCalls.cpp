@@ -244,10 +244,21 @@ Reply Rules::SendGold(const CallContext& context)
                    LongOf(mail, "Mail Type") == returned && LongOf(mail, "Count") == count &&
                    LongOf(mail, "Send AccountNo") == receiver->serial && LongOf(mail, "expire") > now;
         });
+        // The gift's GUID names the return, so a return sent again after its answer
+        // went astray is told by it and answered as done, with nothing sent twice.
+        auto returnOf = Row({{"returned", Text(context.Long("lMailNo").value_or(0))},
+                             {"kind", Text(kind)},
+                             {"to", Text(receiver->serial)},
+                             {"count", Text(count)}});
         if (gift == box.end()) {
+            const auto& taken = sender->collectedMail.Items();
+            if (std::find(taken.begin(), taken.end(), returnOf) != taken.end()) {
+                return answer(kDone);
+            }
             return std::move(Reply().ResultRow(Code(SendGoldRefusal::Unknown)));
         }
         box.erase(gift);
+        sender->collectedMail.Add(std::move(returnOf));
         AddMail(*receiver, mailFields(kind), expire);
         return answer(kDone);
     }

@@ -1,8 +1,7 @@
 // The play modes of the hub: the day dungeon's and the tower's shop rows and the day
 // dungeon's entry costs (part of the shop load), the day dungeon's entry, paid with a
 // day key for today's element at rate 1 and in odin otherwise, with the stones its clear
-// pays drawn at the entry, what a tower floor pays, and the territory overview that the
-// subjugation window waits for.
+// pays drawn at the entry, and what a tower floor pays.
 
 #include <algorithm>
 #include <array>
@@ -239,20 +238,6 @@ Reply Rules::PlayModeStageStart(const CallContext& context)
     SaveAccounts();
 
     return PlayModeStartReply(*account, *character, rewards);
-}
-
-Reply Rules::LoadTerritoryInfo(const CallContext& context)
-{
-    if (AccountOf(context, "lAccountNo") == nullptr) {
-        return std::move(Reply().ResultRow(-1));
-    }
-    // No guild holds a territory yet; both are open to this week's war.
-    Reply reply;
-    reply.ResultRow(0);
-    reply.Table({});
-    reply.Table({Row({{"iSecond", "86400"}})});
-    reply.Table({Row({{"Territory", "1"}, {"Enable", "1"}}), Row({{"Territory", "2"}, {"Enable", "1"}})});
-    return reply;
 }
 
 } // namespace devserver

@@ -258,9 +258,13 @@ Reply Rules::LoadHallOfHonor(const CallContext& context)
         held.longest = std::max(held.longest, seconds);
     }
     const bool summed = category == kAccumulate;
+    // A champion whose character is gone (its account made again) holds no place.
     std::vector<Reign> ranked;
     for (const auto& [character, reign] : reigns) {
-        ranked.push_back(reign);
+        const Account* holder = m_accounts.FindSerial(reign.account);
+        if (holder != nullptr && HasCharacter(*holder, character)) {
+            ranked.push_back(reign);
+        }
     }
     engine::StableSort(ranked, [&](const Reign& one, const Reign& other) {
         const std::int64_t a = summed ? one.summed : one.longest;
@@ -281,12 +285,11 @@ Reply Rules::LoadHallOfHonor(const CallContext& context)
             mine = Row({{summed ? "My RankS" : "My RankC", Text(static_cast<std::int64_t>(i + 1))},
                         {summed ? "SumSec" : "ConSec", clampSeconds(seconds)}});
         }
-        Account* holder = m_accounts.FindSerial(reign.account);
-        const engine::Json* character =
-            holder != nullptr ? CharacterBySerial(*holder, reign.character) : nullptr;
-        if (rows.size() == kHallSize || character == nullptr) {
+        if (rows.size() == kHallSize) {
             continue;
         }
+        Account* holder = m_accounts.FindSerial(reign.account);
+        const engine::Json* character = CharacterBySerial(*holder, reign.character);
         rows.push_back(Row({{rankKey, Text(static_cast<std::int64_t>(i + 1))},
                             {"AccNo", Text(holder->serial)},
                             {"CharNo", Text(reign.character)},
@@ -297,19 +300,6 @@ Reply Rules::LoadHallOfHonor(const CallContext& context)
                             {secondKey, clampSeconds(seconds)}}));
     }
     return std::move(Reply().Table({mine}).Table(rows));
-}
-
-Reply Rules::LoadGuildRank(const CallContext& context)
-{
-    // No guilds are kept: no rows, and the player's standing at zero.
-    if (AccountOf(context) == nullptr || context.Long("iPage").value_or(-1) < 0) {
-        return Reply(-1);
-    }
-    return std::move(Reply().Table({}).Table({Row({{"Guild Rank", "0"},
-                                                   {"Guild Honor", "0"},
-                                                   {"My Honor", "0"},
-                                                   {"iSecond", Text(SecondsToNextHour())},
-                                                   {"Member Count", "0"}})}));
 }
 
 Reply Rules::LoadArenaChampion(const CallContext& context)

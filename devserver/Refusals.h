@@ -188,7 +188,8 @@ enum class SendGoldRefusal : int {
 enum class SculptureBuffRefusal : int {
     // Another row, or bought again before its time has run out.
     Unknown = -1,
-    OdinShort = -2,
+    // Less held than the row's price.
+    PriceShort = -2,
 };
 
 // The code of a refusal, as a reply's "Result" carries it.

@@ -77,6 +77,19 @@ Rules::Handler Rules::Find(const std::string& call)
         {"jq_stage_start", &Rules::StageStart},
         {"jq_pve_stage_start", &Rules::PlayModeStageStart},
         {"jq_guild_load_territoryinfo", &Rules::LoadTerritoryInfo},
+        {"jq_guild_load_territoryrank", &Rules::LoadTerritoryRank},
+        {"jq_guild_load_terrimemberrank", &Rules::LoadTerritoryMemberRank},
+        {"jq_guild_save_recommandterritory", &Rules::SaveTargetTerritories},
+        {"jq_guild_territory_join", &Rules::JoinTerritory},
+        {"jq_guild_territory_result", &Rules::TerritoryResult},
+        {"jq_guild_plunder_start", &Rules::PlunderStart},
+        {"jq_guild_plunder_result", &Rules::PlunderResult},
+        {"jq_plunderpoint_exchange", &Rules::ExchangePlunderPoints},
+        {"jq_daily_plunder_rank", &Rules::LoadDailyPlunderRank},
+        {"jq_plunder_daily_rank", &Rules::LoadPlunderStandings},
+        {"jq_plunder_daily_team_info", &Rules::LoadPlunderTeam},
+        {"jq_plunder_battle_info", &Rules::LoadPlunderBattles},
+        {"jq_guild_load_plunderresult", &Rules::LoadTerritoryPlunderResults},
         {"jq_stage_result", &Rules::StageResult},
         {"jq_pve_stage_result", &Rules::PveStageResult},
         {"jq_stage_result_item", &Rules::StageResultItems},
@@ -137,6 +150,22 @@ Rules::Handler Rules::Find(const std::string& call)
         {"jq_iteminfo", &Rules::ItemInfo},
         {"jq_load_hall_of_honor", &Rules::LoadHallOfHonor},
         {"jq_guild_load_rank", &Rules::LoadGuildRank},
+        {"jq_guild_recommend", &Rules::RecommendGuilds},
+        {"jq_guild_search", &Rules::SearchGuilds},
+        {"jq_guild_load_invite", &Rules::LoadGuildRequestsOfPlayer},
+        {"jq_guild_save_invite", &Rules::SaveGuildInvite},
+        {"jq_guild_create", &Rules::CreateGuild},
+        {"jq_guild_save_information", &Rules::SaveGuildInformation},
+        {"jq_guild_load_member", &Rules::LoadGuildMembers},
+        {"jq_guild_load_charinfo", &Rules::LoadGuildCharacters},
+        {"jq_guild_load_skill", &Rules::LoadGuildSkills},
+        {"jq_guild_save_member", &Rules::SaveGuildMember},
+        {"jq_guild_load_ask", &Rules::LoadGuildRequests},
+        {"jq_guild_load_invite_friend", &Rules::LoadGuildFriends},
+        {"jq_guild_load_invite_friendinfo", &Rules::LoadGuildFriendCharacters},
+        {"jq_guild_load_userinfo", &Rules::LoadGuildUserInfo},
+        {"jq_save_guild_notice_1", &Rules::SaveGuildNotice},
+        {"jq_load_guild_notice_1", &Rules::LoadGuildNotices},
     };
     const auto found = table.find(call);
     return found == table.end() ? nullptr : found->second;
@@ -156,6 +185,12 @@ engine::Status Rules::Load(Setup setup)
     if (auto loaded = m_accounts.Load(); !loaded) {
         return loaded;
     }
+    m_guilds = GuildStore(m_setup.state / "guilds.json");
+    if (auto loaded = m_guilds.Load(); !loaded) {
+        return loaded;
+    }
+    // A login hears the phase; later changes are told as they come.
+    m_toldWarPhase = WarPhaseNow();
     // The draws go on where the last run left them.
     if (const auto seed = m_accounts.DrawSeed()) {
         m_draws = engine::Random(*seed);
@@ -181,8 +216,16 @@ Reply Rules::Run(Handler handler, const CallContext& context)
     }
     if (!IsWorldless(context.call)) {
         RefreshRankings();
+        TurnWarWeek();
         // The caller was last seen now ("Login Date" of friend rows); kept with the
-        // next change written.
+        // next change written. A guild call may name another account (a member to
+        // kick, a request to accept): its caller is the account of its device.
+        if (context.call.starts_with("jq_guild") || context.call.ends_with("guild_notice_1")) {
+            if (Account* caller = GuildCaller(context)) {
+                caller->lastCall = NowTicks();
+            }
+            return (this->*handler)(context);
+        }
         for (const char* name : {"lAccNo", "lAccountNo", "lSendAccNo"}) {
             const auto serial = context.Long(name);
             if (Account* caller = serial ? m_accounts.FindSerial(*serial) : nullptr;

@@ -8,13 +8,16 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/Accounts.h"
 #include "devserver/Charts.h"
+#include "devserver/Guilds.h"
 #include "devserver/HttpServer.h"
 #include "devserver/Patch.h"
 #include "devserver/Reply.h"
+#include "devserver/War.h"
 #include "engine/core/Random.h"
 #include "engine/core/Result.h"
 
@@ -72,8 +75,32 @@ public:
     void ViewWhisperRoom(std::int64_t account, std::int64_t partner);
     void DeleteWhisperRoom(std::int64_t account, std::int64_t partner);
 
+    // The guild a guild notice from sender is for when the guilds file agrees with it
+    // (GuildNotices.cpp); 0 drops it. A join or a removal also names the account whose
+    // chat channel hears it or who leaves the guild's room.
+    GuildNoticeRoute RouteGuildNotice(std::int64_t sender, int action, std::int64_t target, int value);
+    // Whether the account is a member of the guild (the guild chat's logins).
+    bool IsGuildMember(std::int64_t account, int guild);
+
+    // The guild war's side of the socket rooms (WarPlunder.cpp).
+    // The phase now: forced by the war control, else by the server clock.
+    WarPhase CurrentWarPhase();
+    // The phase when it differs from the one last taken: the chat channel hears it.
+    std::optional<WarPhase> TakeWarPhaseChange();
+    // Seats a plunder request, credits a plunder's end, names a plunder side (War.h).
+    PlunderSeat SeatPlunder(std::int64_t account, int mapId, int guildNo);
+    std::pair<int, int> CreditPlunder(const PlunderReport& report);
+    PlunderSide DescribePlunderSide(int side);
+    // Forces the phase (none: it follows the clock again).
+    void ForceWarPhase(std::optional<WarPhase> phase);
+
     // Test controls.
     engine::Result<std::int64_t> PrepareAccount(const engine::Json& description);
+    // Adds a guild, or replaces the one of the same name (the guild control of DevServer.h);
+    // its number.
+    engine::Result<int> PrepareGuild(const engine::Json& description);
+    // The guilds file as it stands.
+    engine::Json GuildsFile();
     void SetClock(std::int64_t ticks);
     // Every draw of the rules comes from one sequence made from seed, so that a test can
     // repeat them on any build; without a seed they follow the clock.
@@ -360,6 +387,62 @@ private:
     // Keeps the generator's place in the accounts file: the next seed is drawn from it.
     void KeepDrawState();
 
+    // Guilds (GuildCalls.cpp: the guild load, lists, joining, creation, ranking and
+    // information; GuildMembers.cpp: members, their characters and actions, skills,
+    // requests and friend invitations; GuildNotices.cpp: the notice board). The
+    // caller of an action that names another account is the account of the call's
+    // device; every change is written at once, and a refused call changes nothing.
+    Reply RecommendGuilds(const CallContext& context);
+    Reply SearchGuilds(const CallContext& context);
+    Reply LoadGuildRequestsOfPlayer(const CallContext& context);
+    Reply SaveGuildInvite(const CallContext& context);
+    Reply CreateGuild(const CallContext& context);
+    Reply SaveGuildInformation(const CallContext& context);
+    Reply LoadGuildMembers(const CallContext& context);
+    Reply LoadGuildCharacters(const CallContext& context);
+    Reply LoadGuildSkills(const CallContext& context);
+    Reply SaveGuildMember(const CallContext& context);
+    Reply LoadGuildRequests(const CallContext& context);
+    Reply LoadGuildFriends(const CallContext& context);
+    Reply LoadGuildFriendCharacters(const CallContext& context);
+    Reply LoadGuildUserInfo(const CallContext& context);
+    Reply SaveGuildNotice(const CallContext& context);
+    Reply LoadGuildNotices(const CallContext& context);
+    // The account named by serialName in the call's world, its database the number
+    // "TOKEN" carries ("1" and "01" alike).
+    Account* GuildAccount(const CallContext& context, const std::string& serialName);
+    // The account named by serialName in the call's world, on any database: another
+    // member or player, while "TOKEN" is the caller's.
+    Account* GuildPeer(const CallContext& context, const std::string& serialName);
+    // The account of the call's world on the device that sent it; none without one.
+    Account* GuildCaller(const CallContext& context);
+    // A value of the guild basic chart.
+    int GuildBasic(int type) const;
+    // Whether a position may act by a column of the position chart ("btCanMemberBan").
+    bool GuildMayAct(int position, const char* authority) const;
+    // The guild grade of an honor: the last grade row reached.
+    int GuildGrade(int honor) const;
+    // The character level the guild's recruit level asks for, and the way it recruits
+    // (0 freely, 1 by request, 2 by invitation): the rows at the guild's list positions.
+    int GuildRequiredLevel(const Guild& guild) const;
+    int GuildRecruitKind(const Guild& guild) const;
+    // Whether the selected character of the account has cleared the stage.
+    bool HasCleared(Account& account, int stageId);
+    // "My DeletedSecond": seconds since the account left a guild, during the wait only.
+    int GuildDeletedSeconds(std::int64_t account);
+    // "Login Date" of a member: 0 while on the chat channel, else seconds since its last sign-in.
+    int GuildLoginSeconds(std::int64_t account);
+    // A row of the guild lists (recommend, search, requests).
+    engine::Json GuildListRow(const Guild& guild) const;
+    // Makes the account a member, its requests and invitations elsewhere dropped.
+    void JoinGuild(Guild& guild, std::int64_t account);
+    // Takes the account out; the guild goes with its last member.
+    void LeaveGuild(Guild& guild, std::int64_t account);
+    // Adds honor to a guild and a member (none: the guild alone); a new grade brings a
+    // skill point.
+    void AddGuildHonor(Guild& guild, std::int64_t member, int amount);
+    void SaveGuilds();
+
     // Play modes of the hub (ModeCalls.cpp): the day dungeon's and the tower's shop rows
     // and the day dungeon's entry costs for the shop load, the stage start of the day
     // dungeon (others go on to PveStageStart) and the territory overview.
@@ -372,7 +455,58 @@ private:
     static std::vector<engine::Json> ModeShopDraws();
     static std::vector<engine::Json> DailyEntryCosts();
     Reply PlayModeStageStart(const CallContext& context);
+
+    // The guild war (WarCalls.cpp: the territory war, its standings and the week's
+    // turn; WarPlunder.cpp: the plunder and its exchange). Standings live in the war
+    // part of the guilds file: a guild's "territories" {id: points}, "holds" (last
+    // week's first places), "plunderPoints", "plunderRank", "attacks", "failedDefences"
+    // "battles" (the week's won attacks: {"attacker", "defender"}, kept by both guilds) and
+    // "week"; a player's "territories", "weekTerritory", "weekPlunder", "plunderPoints"
+    // (last week's, to exchange), "weeklyRank", "battlePoints", "territoryCount" and
+    // "plunderCount".
     Reply LoadTerritoryInfo(const CallContext& context);
+    Reply LoadTerritoryRank(const CallContext& context);
+    Reply LoadTerritoryMemberRank(const CallContext& context);
+    Reply SaveTargetTerritories(const CallContext& context);
+    Reply JoinTerritory(const CallContext& context);
+    Reply TerritoryResult(const CallContext& context);
+    Reply PlunderStart(const CallContext& context);
+    Reply PlunderResult(const CallContext& context);
+    Reply ExchangePlunderPoints(const CallContext& context);
+    Reply LoadDailyPlunderRank(const CallContext& context);
+    Reply LoadPlunderStandings(const CallContext& context);
+    Reply LoadPlunderTeam(const CallContext& context);
+    Reply LoadPlunderBattles(const CallContext& context);
+    Reply LoadTerritoryPlunderResults(const CallContext& context);
+    // Phase without the lock (callers hold it).
+    WarPhase WarPhaseNow() const;
+    // Turns the war week, before each call, when the clock has passed into another:
+    // standings restart, each territory's first place holds it, members keep their rank
+    // and plunder points.
+    void TurnWarWeek();
+    // The territory row whose territory or plunder stage is stageId; none without one.
+    const engine::Json* TerritoryOfStage(int stageId, bool plunder) const;
+    // Today's plunder territory: the rows take the weekend's days in turn.
+    const engine::Json* TodaysPlunderTerritory() const;
+    // The guild holding a territory now: this week's first place, else last week's.
+    Guild* TerritoryHolder(int world, int territory);
+    // The guilds of a world on a territory by points, the most first.
+    std::vector<Guild*> TerritoryStanding(int world, int territory);
+    // The guild's rank in the plunder points of its world (1 the first).
+    int PlunderRank(const Guild& guild);
+    // The guilds a plunder side of a world stands for: a Bronze team's, when the side is
+    // its team number, else the guild of that number; none for an unknown side.
+    std::vector<Guild*> PlunderSideGuilds(int world, int side);
+    // The territory shop's entry priced by price type (9 keys, 1 odin); none without one.
+    std::optional<engine::Json> TerritoryEntry(int priceType) const;
+    // The Bronze team a new guild plays the plunder in: the first of its world with
+    // fewer than four guilds.
+    int NewBronzeTeam(const Guild& guild);
+    // A value of the territory basic chart.
+    double TerritoryBasic(int id, double fallback = 0) const;
+    // The honor one act of a guild method brings (the guild exp method chart: 1 a
+    // plunder, 3 a territory battle).
+    int GuildMethodHonor(int method, int fallback) const;
 
     std::int64_t NowTicks() const;
     // The server clock as the date-time text of replies.
@@ -444,7 +578,19 @@ private:
     engine::Random m_draws;
     // Accounts on the chat channel, and the whisper room each has open.
     std::set<std::int64_t> m_onChatChannel;
+    GuildStore m_guilds;
     std::map<std::int64_t, std::int64_t> m_viewedRooms;
+    // The phase the war control forced (none: the clock's), and the one last told.
+    std::optional<WarPhase> m_forcedWarPhase;
+    std::optional<WarPhase> m_toldWarPhase;
+    // By account: the territory and stage of the joined territory battle, and the gold
+    // its clear pays.
+    struct TerritoryJoin {
+        int territory = 0;
+        int stageId = 0;
+        std::int64_t gold = 0;
+    };
+    std::map<std::int64_t, TerritoryJoin> m_territoryJoins;
 };
 
 // The two-digit game database number of a world, as "TOKEN" carries it.

@@ -72,17 +72,6 @@ int GoodsResource(int goods)
     return found == kResources.end() ? 0 : found->second;
 }
 
-// The resource a price type is paid in; 0 for cash and no price.
-int PriceResource(int priceType)
-{
-    static const std::map<int, int> kResources = {
-        {0, 1},   {1, 2},   {3, 3},   {4, 4},    {5, 303},  {6, 304},
-        {7, 305}, {8, 306}, {9, 307}, {10, 501}, {11, 308},
-    };
-    const auto found = kResources.find(priceType);
-    return found == kResources.end() ? 0 : found->second;
-}
-
 int ClassCode(int classId)
 {
     return classId >= 2 ? 1 << (classId - 1) : 1;

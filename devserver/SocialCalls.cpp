@@ -194,6 +194,11 @@ std::vector<std::vector<engine::Json>> Rules::CharacterTables(Account& account, 
                                            {"CLASS ID", character["Class ID"].Text()},
                                            {"Guild Symbol", "-1"},
                                            {"Gear Set", character["Gear SET"].Text()}})};
+    // A player without a guild sends no name and the symbol -1.
+    if (const Guild* guild = m_guilds.GuildOf(account.serial)) {
+        head[0].Set("Guild Name", guild->name);
+        head[0].Set("Guild Symbol", Text(guild->symbol));
+    }
     std::vector<engine::Json> gear;
     for (const auto* item : RowsOfSlot(account, kItemTable, slot)) {
         if (IntOf(*item, gearSet) != 1) {

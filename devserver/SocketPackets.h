@@ -36,6 +36,8 @@ enum Id : std::int16_t {
     kSaveStageResourceAck = 4123,
     kSaveStageItemReq = 4124,
     kSaveStageItemAck = 4125,
+    kGuildReq = 4130,
+    kGuildAck = 4131,
     kRtDuelInviteReq = 4133,
     kRtDuelInviteAck = 4134,
     kRtDuelAnswerReq = 4135,
@@ -52,6 +54,16 @@ enum Id : std::int16_t {
     kShowOff = 4155,
     kMonSpawnAck = 4162,
     kRaidHostAck = 4167,
+    kTerritoryAck = 4132,
+    kTerritoryEndReq = 4141,
+    kTerritoryEndAck = 4142,
+    kGuildBattleInfoReq = 4151,
+    kGuildBattleInfoAck = 4152,
+    kPlunderReq = 4163,
+    kPlunderAck = 4164,
+    kPlunderPointReq = 4172,
+    kPlunderPointAck = 4173,
+    kBattleScheduleAck = 4177,
 };
 
 // The session groups, which are also the three kinds of connection.
@@ -235,6 +247,38 @@ struct FriendReq {
     {
         io.Field(btType);
         io.Field(lTargetID);
+    }
+};
+
+struct GuildReq {
+    std::uint8_t btAction = 0;
+    std::int64_t lTarget = 0;
+    std::int32_t iValue = 0;
+    std::string strName;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(btAction);
+        io.Field(lTarget);
+        io.Field(iValue);
+        io.Field(strName);
+    }
+};
+
+struct GuildAck {
+    std::uint8_t btAction = 0;
+    std::int64_t lTarget = 0;
+    std::int32_t iValue = 0;
+    std::string strName;
+    std::int32_t iSecond = 0;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(btAction);
+        io.Field(lTarget);
+        io.Field(iValue);
+        io.Field(strName);
+        io.Field(iSecond);
     }
 };
 
@@ -494,6 +538,155 @@ struct RaidHostAck {
     std::uint8_t btSlot = 0;
 
     template <class IO> void Fields(IO& io) { io.Field(btSlot); }
+};
+
+// The guild war's phase; the spans are milliseconds.
+struct TerritoryAck {
+    std::uint8_t btBattle = 0;
+    double tStart = 0;
+    double tEnd = 0;
+    // The last day of the weekend (0 Sunday).
+    std::uint8_t btTheEnd = 0;
+    std::int32_t iGenSecond = 0;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(btBattle);
+        io.Field(tStart);
+        io.Field(tEnd);
+        io.Field(btTheEnd);
+        io.Field(iGenSecond);
+    }
+};
+
+// The battlefield's and the plunder's daily windows: start second of the day, length.
+struct BattleScheduleAck {
+    std::vector<std::int32_t> iStart;
+    std::vector<std::int32_t> iDuration;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(iStart);
+        io.Field(iDuration);
+    }
+};
+
+struct PlunderReq {
+    std::int32_t iMapID = 0;
+    std::int32_t iGuildNo = 0;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(iMapID);
+        io.Field(iGuildNo);
+    }
+};
+
+struct PlunderAck {
+    std::uint8_t btResult = 0;
+    std::int32_t nGroup = 0;
+    std::int32_t nMapID = 0;
+    std::string strIP;
+    std::int32_t nPort = 0;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(btResult);
+        io.Field(nGroup);
+        io.Field(nMapID);
+        io.Field(strIP);
+        io.Field(nPort);
+    }
+};
+
+struct TerritoryEndReq {
+    std::int32_t nGroupID = 0;
+    std::int32_t nTerriGuildID = 0;
+    std::int64_t lAttacker = 0;
+    std::int64_t lDefender = 0;
+    std::uint8_t btTerritoryID = 0;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(nGroupID);
+        io.Field(nTerriGuildID);
+        io.Field(lAttacker);
+        io.Field(lDefender);
+        io.Field(btTerritoryID);
+    }
+};
+
+struct TerritoryEndAck {
+    std::int32_t nGroupID = 0;
+    std::int32_t nTerriGuildID = 0;
+    std::int64_t lAttacker = 0;
+    std::int64_t lDefender = 0;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(nGroupID);
+        io.Field(nTerriGuildID);
+        io.Field(lAttacker);
+        io.Field(lDefender);
+    }
+};
+
+struct PlunderPointReq {
+    std::int64_t lAccountNo = 0;
+    std::int32_t iGuildNo = 0;
+    std::int32_t iPoint = 0;
+    std::int32_t iPlunderPoint = 0;
+    std::int32_t iBattlePoint = 0;
+    std::int32_t iDefGuildNo = 0;
+    std::uint8_t btWin = 0;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(lAccountNo);
+        io.Field(iGuildNo);
+        io.Field(iPoint);
+        io.Field(iPlunderPoint);
+        io.Field(iBattlePoint);
+        io.Field(iDefGuildNo);
+        io.Field(btWin);
+    }
+};
+
+struct PlunderPointAck {
+    std::int64_t lAccountNo = 0;
+    std::int32_t iGuildPoint = 0;
+    std::int32_t iGuildRank = 0;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(lAccountNo);
+        io.Field(iGuildPoint);
+        io.Field(iGuildRank);
+    }
+};
+
+// Live plunder counters, one index per defended side.
+struct GuildBattleInfoAck {
+    std::vector<std::int32_t> lstGuildNo;
+    std::vector<std::string> lstGuildName;
+    std::vector<std::int32_t> lstSymbol;
+    std::vector<std::int32_t> lstTerritory;
+    std::vector<std::uint8_t> lstAtkCount;
+    std::vector<std::uint8_t> lstDefCount;
+    std::vector<std::int32_t> lstSecond;
+    std::int32_t nPassSecond = 0;
+
+    template <class IO> void Fields(IO& io)
+    {
+        io.Field(lstGuildNo);
+        io.Field(lstGuildName);
+        io.Field(lstSymbol);
+        io.Field(lstTerritory);
+        io.Field(lstAtkCount);
+        io.Field(lstDefCount);
+        io.Field(lstSecond);
+        io.Field(nPassSecond);
+    }
 };
 
 // A frame of one packet with nothing before its body.

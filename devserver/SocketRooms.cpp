@@ -70,6 +70,9 @@ void SocketRooms::Login(ConnectionId from, const engine::ByteVector& frame, std:
         answer.nResult = refusal;
     } else if (request.eType < kGameRoom || request.eType > kChatGuild) {
         answer.nResult = 1;
+    } else if (request.eType == kChatGuild && !MayEnterGuildChat(request.lUserID, request.nGroupID)) {
+        // A guild's room is for its members; the login names the account it is for.
+        answer.nResult = 1;
     }
     if (answer.nResult != 0) {
         engine::Log::Trace("devserver", "socket login of " + engine::ToText(request.lUserID) +
@@ -93,6 +96,7 @@ void SocketRooms::Login(ConnectionId from, const engine::ByteVector& frame, std:
     if (request.eType == kChatChannel && m_links.chatPresence) {
         m_links.chatPresence(request.lUserID, true);
     }
+    SendWarState(from, request.eType);
     if (IsRaidRoom(request.eType, request.nMapID)) {
         AnnounceRaidHost(key);
     }
@@ -137,6 +141,9 @@ void SocketRooms::Handle(ConnectionId from, const engine::ByteVector& frame)
     case kWhisperDelReq:
         DeleteWhisperRoom(from, frame);
         break;
+    case kGuildReq:
+        RelayGuildNotice(from, frame);
+        break;
     case kFriendReq:
         TellFriend(from, frame);
         break;
@@ -163,6 +170,18 @@ void SocketRooms::Handle(ConnectionId from, const engine::ByteVector& frame)
         break;
     case kSaveStageItemReq:
         SaveStageItem(from, frame);
+        break;
+    case kPlunderReq:
+        SeatPlunder(from, frame);
+        break;
+    case kTerritoryEndReq:
+        EndTerritory(from, frame);
+        break;
+    case kPlunderPointReq:
+        ReportPlunderPoints(from, frame);
+        break;
+    case kGuildBattleInfoReq:
+        SendBattleInfo(from);
         break;
     default:
         // The real servers drop what they do not serve; so does the stand-in.
@@ -322,7 +341,7 @@ SocketRooms::RoomKey SocketRooms::Join(ConnectionId connection, std::int64_t use
     }
     const RoomKey key{type, map, group};
     Room& room = m_rooms[key];
-    room.members.push_back({connection, user, name, TeamFor(key, room)});
+    room.members.push_back({connection, user, name, PlunderTeam(user, key).value_or(TeamFor(key, room))});
     m_seats[connection] = {user, type, key};
     m_logins[{user, type}] = connection;
     return key;

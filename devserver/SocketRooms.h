@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "devserver/Guilds.h"
+#include "devserver/War.h"
 #include "engine/core/Json.h"
 #include "engine/io/ByteVector.h"
 
@@ -37,6 +39,11 @@ public:
         // The whisper room an account looks at (0: none), and one it deleted.
         std::function<void(std::int64_t account, std::int64_t partner)> viewWhisperRoom;
         std::function<void(std::int64_t account, std::int64_t partner)> deleteWhisperRoom;
+        // Where a guild notice from sender goes, by the guilds file.
+        std::function<GuildNoticeRoute(std::int64_t sender, int action, std::int64_t target, int value)>
+            routeGuildNotice;
+        // The guild war's rules: its phase, guild-chat members, plunder seats and points.
+        WarLinks war;
     };
 
     explicit SocketRooms(Links links);
@@ -54,6 +61,8 @@ public:
     bool SpawnMonsters(int mapId, int group, int spawnId);
     // A server announcement to everybody on the chat channel.
     void Announce(const std::string& text);
+    // The guild war's phase told to everybody on the chat channel (SocketRooms_War.cpp).
+    void TellWarPhase(WarPhase phase);
     // While held, the echoes of HP changes wait here instead of reaching their room;
     // letting them go sends the waiting ones in the order they came.
     void HoldHits(bool hold);
@@ -86,6 +95,8 @@ private:
         std::vector<Member> members;
         std::map<ObjectKey, std::size_t> objectIndex;
         std::vector<KeptObject> objects;
+        // A plunder room's attackers whose core fell and whose points are not counted yet.
+        std::vector<std::int64_t> fallenCoreAttackers;
     };
 
     // A user's wish for an arena match.
@@ -120,6 +131,8 @@ private:
     // A friend action told to its target: the sender's nickname with the action.
     void TellFriend(ConnectionId from, const engine::ByteVector& frame);
     void ShowOff(ConnectionId from, const engine::ByteVector& frame);
+    // A guild change told to the guild's chat room (SocketRooms_Guild.cpp).
+    void RelayGuildNotice(ConnectionId from, const engine::ByteVector& frame);
     void ArenaMatch(ConnectionId from, const engine::ByteVector& frame);
     void InviteFriend(ConnectionId from, const engine::ByteVector& frame);
     void InviteToDuel(ConnectionId from, const engine::ByteVector& frame);
@@ -127,6 +140,16 @@ private:
     void ListRooms(ConnectionId from);
     void SaveStageResource(ConnectionId from, const engine::ByteVector& frame);
     void SaveStageItem(ConnectionId from, const engine::ByteVector& frame);
+    // The guild war (SocketRooms_War.cpp): the phase and schedules a login hears, the
+    // guild chat's members, plunder seats, a fallen core, its points and the counters.
+    void SendWarState(ConnectionId to, std::int32_t type);
+    bool MayEnterGuildChat(std::int64_t user, std::int32_t guild) const;
+    void SeatPlunder(ConnectionId from, const engine::ByteVector& frame);
+    void EndTerritory(ConnectionId from, const engine::ByteVector& frame);
+    void ReportPlunderPoints(ConnectionId from, const engine::ByteVector& frame);
+    void SendBattleInfo(ConnectionId from);
+    // The team a game-room login takes in a plunder room it was seated for; none for another room.
+    std::optional<std::uint8_t> PlunderTeam(std::int64_t user, const RoomKey& key) const;
     // Whether a request is to be lost; counts it off.
     bool TakeDrop(std::int16_t id);
 
@@ -166,6 +189,10 @@ private:
     // (character, request number) → the serial its item was saved under, so that a
     // repeated request saves nothing twice.
     std::map<std::pair<std::int64_t, std::int32_t>, std::int64_t> m_savedItems;
+    // User → the plunder room and team its last plunder request was given.
+    std::map<std::int64_t, std::pair<RoomKey, std::uint8_t>> m_plunderSeats;
+    // The rooms plunder requests made: the battle counters count their members.
+    std::vector<RoomKey> m_plunderRooms;
     // Packet id → how many more of its requests are lost.
     std::map<std::int16_t, int> m_drops;
 };

@@ -314,6 +314,8 @@ void SocketServer::Start(Setup setup)
     links.keepWhisper = state.setup.keepWhisper;
     links.viewWhisperRoom = state.setup.viewWhisperRoom;
     links.deleteWhisperRoom = state.setup.deleteWhisperRoom;
+    links.routeGuildNotice = state.setup.routeGuildNotice;
+    links.war = state.setup.war;
     state.rooms.emplace(std::move(links));
     state.running = true;
     AcceptNext(state);
@@ -362,6 +364,11 @@ bool SocketServer::SpawnMonsters(int mapId, int group, int spawnId)
 void SocketServer::Announce(const std::string& text)
 {
     OnServerThread(*m_state, [&state = *m_state, text] { state.rooms->Announce(text); });
+}
+
+void SocketServer::TellWarPhase(WarPhase phase)
+{
+    OnServerThread(*m_state, [&state = *m_state, phase] { state.rooms->TellWarPhase(phase); });
 }
 
 void SocketServer::HoldHits(bool hold)

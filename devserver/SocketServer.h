@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "devserver/Guilds.h"
+#include "devserver/War.h"
 #include "devserver/WireScrambler.h"
 #include "engine/core/Json.h"
 #include "engine/core/Result.h"
@@ -39,6 +41,10 @@ public:
         std::function<bool(std::int64_t, std::int64_t, const std::string&)> keepWhisper;
         std::function<void(std::int64_t, std::int64_t)> viewWhisperRoom;
         std::function<void(std::int64_t, std::int64_t)> deleteWhisperRoom;
+        // Where a guild notice goes, by the guilds file (SocketRooms::Links).
+        std::function<GuildNoticeRoute(std::int64_t, int, std::int64_t, int)> routeGuildNotice;
+        // The guild war's rules (SocketRooms::Links).
+        WarLinks war;
     };
 
     SocketServer();
@@ -57,6 +63,8 @@ public:
     engine::Status SetLine(SocketLine line);
     bool SpawnMonsters(int mapId, int group, int spawnId);
     void Announce(const std::string& text);
+    // The guild war's new phase to everybody on the chat channel.
+    void TellWarPhase(WarPhase phase);
     void HoldHits(bool hold);
     // False for a packet the rooms do not know.
     bool DropRequests(const std::string& packet, int times);

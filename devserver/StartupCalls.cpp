@@ -116,6 +116,9 @@ Reply Rules::Login(const CallContext& context)
         account = &m_accounts.Create(context.world, id, static_cast<int>(*type), now);
         SaveAccounts();
     }
+    // The guild rules count absence from the last sign-in.
+    m_guilds.Player(account->serial).signIn = now;
+    SaveGuilds();
     const std::int64_t passDays = std::max<std::int64_t>(0, (now - account->createdTicks) / kTicksPerDay);
     return std::move(Reply().ResultRow(0, Row({{"Game DB", TextOf(account->GameDb())},
                                                {"Serial No", TextOf(account->serial)},

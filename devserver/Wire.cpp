@@ -169,6 +169,27 @@ void Writer::Field(const std::vector<bool>& list)
     }
 }
 
+void Writer::Field(double value)
+{
+    Append(&value, sizeof value);
+}
+
+void Writer::Field(const std::vector<std::uint8_t>& list)
+{
+    List("Byte", static_cast<std::int32_t>(list.size()));
+    for (const std::uint8_t value : list) {
+        Field(value);
+    }
+}
+
+void Writer::Field(const std::vector<std::string>& list)
+{
+    List("String", static_cast<std::int32_t>(list.size()));
+    for (const std::string& value : list) {
+        Field(std::string_view(value));
+    }
+}
+
 void Writer::List(std::string_view elementName, std::int32_t count)
 {
     Field(elementName);
@@ -321,6 +342,44 @@ void Reader::Field(std::string& text)
     }
     text.assign(reinterpret_cast<const char*>(m_frame.data() + m_position), count);
     m_position += count;
+}
+
+void Reader::Field(double& value)
+{
+    double read = 0;
+    if (Take(&read, sizeof read)) {
+        value = read;
+    }
+}
+
+void Reader::Field(std::vector<std::uint8_t>& list)
+{
+    std::int32_t count = 0;
+    if (!List("Byte", count)) {
+        return;
+    }
+    for (std::int32_t index = 0; index < count; ++index) {
+        std::uint8_t value = 0;
+        if (!Take(&value, sizeof value)) {
+            return;
+        }
+        list.push_back(value);
+    }
+}
+
+void Reader::Field(std::vector<std::string>& list)
+{
+    std::int32_t count = 0;
+    if (!List("String", count)) {
+        return;
+    }
+    for (std::int32_t index = 0; index < count && m_ok; ++index) {
+        std::string value;
+        Field(value);
+        if (m_ok) {
+            list.push_back(std::move(value));
+        }
+    }
 }
 
 void Reader::Field(std::vector<std::int32_t>& list)

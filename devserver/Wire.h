@@ -47,6 +47,9 @@ public:
     void Field(std::string_view text);
     void Field(const std::vector<std::int32_t>& list);
     void Field(const std::vector<bool>& list);
+    void Field(double value);
+    void Field(const std::vector<std::uint8_t>& list);
+    void Field(const std::vector<std::string>& list);
     // A list header: element type name and count; the caller writes the elements.
     void List(std::string_view elementName, std::int32_t count);
     // A nested object: a 2-byte count of the bytes between Begin and End.
@@ -92,6 +95,9 @@ public:
     void Field(std::string& text);
     void Field(std::vector<std::int32_t>& list);
     void Field(std::vector<bool>& list);
+    void Field(double& value);
+    void Field(std::vector<std::uint8_t>& list);
+    void Field(std::vector<std::string>& list);
     // Reads a list header; false (and failed) when the element name differs.
     bool List(std::string_view elementName, std::int32_t& count);
     // Enters a nested object; false (and failed) when its count does not fit.

@@ -827,6 +827,10 @@ CHAPTERS = {
 MISSIONS_PER_CHAPTER = 12
 BOSS_SPAWN_ID = 7
 
+# the spawn ids of a territory stage's wave captains, the stage's bosses
+TERRITORY_WAVES = 3
+TERRITORY_CAPTAINS = {f"iBossID{wave}": BOSS_SPAWN_ID + wave - 1 for wave in range(1, TERRITORY_WAVES + 1)}
+
 # other stage kinds: id, type, difficulty, chapter of its monsters, name, options
 SPECIAL_STAGES = [
     # a subjugation field is the stages that share a name key, one per difficulty
@@ -839,8 +843,11 @@ SPECIAL_STAGES = [
     (70101, 2, 0, 2, ("전장: 붉은 협곡", "Battlefield: Red Canyon"), {"btUseNET": 1}),
     (100101, 5, 0, 3, ("레이드: 잿불 용", "Raid: Cinder Drake"), {"btUseNET": 1}),
     (110101, 6, 0, 1, ("결투장", "Arena"), {}),
-    (120101, 7, 0, 2, ("영지전: 해안 요새", "Territory: Coast Fort"), {"btUseNET": 1}),
+    # the territory stages: four waves, each led by a captain whose fall is a wave's points
+    (120101, 7, 0, 2, ("영지전: 해안 요새", "Territory: Coast Fort"), {"btUseNET": 1, **TERRITORY_CAPTAINS}),
+    (120102, 7, 0, 2, ("영지전: 해안 절벽", "Territory: Coast Cliffs"), {"btUseNET": 1, **TERRITORY_CAPTAINS}),
     (130101, 8, 0, 2, ("약탈전: 해안 요새", "Plunder: Coast Fort"), {"btUseNET": 1}),
+    (130102, 8, 0, 2, ("약탈전: 해안 절벽", "Plunder: Coast Cliffs"), {"btUseNET": 1}),
     (140101, 9, 0, 1, ("대결", "Duel"), {"btUseNET": 1}),
     (10030100, 10, 0, 1, ("실시간 대결", "Live Duel"), {"btUseNET": 1}),
     (150101, 11, 0, 2, ("난투장", "Melee Ring"), {"btUseNET": 1}),
@@ -1088,6 +1095,17 @@ BOSS_CUTSCENE_MODEL = "Prefabs/Cutscene/Cutscene_boss_call"
 DUMMY_UNIT_ID = 1006
 DUMMY_NAMES = ("허수아비", "Straw Dummy")
 DUMMY_MODEL = "Prefabs/Units/unit_dummy"
+# the guild core of a plunder stage: the defenders' stage boss, which never strikes; its
+# fall ends the attack
+GUILD_CORE_UNIT_ID = 1007
+GUILD_CORE_NAMES = ("길드 코어", "Guild Core")
+# the props of a plunder's start (each side sees its own) and of the attackers' end
+WAR_START_PROP_UNIT_ID = 1008
+WAR_START_PROP_MODEL = "Prefabs/Cutscene/Cutscene_guildwar_frenzy_call"
+WAR_END_PROP_UNIT_ID = 1009
+WAR_END_PROP_MODEL = "Prefabs/Cutscene/Cutscene_guildwar_fury_call"
+# the spawn groups the play scene places itself in a plunder stage
+PLUNDER_END_RED, PLUNDER_START_RED, PLUNDER_START_BLUE = 10, 12, 13
 
 # trigger kinds (JQ_TriggerType) and trap types (JQ_TrapType) of the stage scripts
 TRIG_NONE, TRIG_COLLISION, TRIG_TIMER, TRIG_ATTACK, TRIG_DETECT, TRIG_STATUS, TRIG_HP = range(7)
@@ -1108,10 +1126,13 @@ MONSTER_INST_BASE = 10000
 AI_RANGE = {2: 7.0, 4: 3.0}
 
 
-def stage_units(chapter, with_trap, with_dummy=False):
-    """The monsters of a chapter (and its trap or dummy) with their skills and AI rows."""
+def stage_units(chapter, with_trap, with_dummy=False, with_core=False):
+    """The monsters of a chapter (and its trap, dummy or guild core) with their skills and AI rows."""
     units, skills, ais = [], [], []
     monsters = list(MONSTERS[chapter])
+    if with_core:
+        # it takes long to bring down, and has no AI rows, so it never strikes
+        monsters.append((GUILD_CORE_UNIT_ID, *GUILD_CORE_NAMES, 60, 30, 0, 0, 0, True))
     if with_trap:
         # as frail as a hound, and it hits like one
         monsters.append((TRAP_UNIT_ID, *TRAP_NAMES, 4, 30, 5, 5, 1500, False))
@@ -1126,7 +1147,7 @@ def stage_units(chapter, with_trap, with_dummy=False):
         model = f"Prefabs/Units/unit_{chapter}_{unit_id}"
         if trap:
             model = "Prefabs/Units/trap_spikes"
-        elif unit_id == DUMMY_UNIT_ID:
+        elif unit_id in (DUMMY_UNIT_ID, GUILD_CORE_UNIT_ID):
             model = DUMMY_MODEL
         units.append({
             "iID": unit_id,
@@ -1140,7 +1161,7 @@ def stage_units(chapter, with_trap, with_dummy=False):
             "fReturn": 0.0 if trap else 25.0,
             # a trap is part of the ground: nobody aims at it or wears it down
             "btCanAttack": 0 if trap else 1,
-            "btCanPushed": 0 if boss or trap or unit_id == DUMMY_UNIT_ID else 1,
+            "btCanPushed": 0 if boss or trap or unit_id in (DUMMY_UNIT_ID, GUILD_CORE_UNIT_ID) else 1,
             "lDropGold": gold,
             "lDropEXP": exp,
             "iDropGroup": 300 + chapter,
@@ -1343,6 +1364,62 @@ def arena_script():
     return triggers, actions, spawns, groups
 
 
+def territory_script():
+    """The territory war: three waves, each of two soldiers and a captain.
+
+    Start: wave 1; a wave wiped: the next; the last wiped: the end. Each captain is one
+    of the stage's bosses, so its fall adds a wave's points.
+    """
+    placements = []
+    for wave in range(1, TERRITORY_WAVES + 1):
+        depth = 4 + 5 * wave
+        placements += [(BOSS_SPAWN_ID + wave - 1, wave, 1003, 0, depth + 2),
+                       (10 + 2 * wave, wave, 1001, -3, depth), (11 + 2 * wave, wave, 1002, 3, depth)]
+    bosses = set(TERRITORY_CAPTAINS.values())
+    spawns = [spawn_row(s, g, u, x, z, 100 if s in bosses else 255) for s, g, u, x, z in placements]
+    groups = [spawn_group(wave, 3) for wave in range(1, TERRITORY_WAVES + 1)]
+    triggers = [trigger_row(1, TRIG_NONE, TRAP_STAGE, 0)]
+    actions = [action_row(1, ACT_UNIT, 1, [UNIT_SPAWN, SPAWN_NORMAL, 1])]
+    for wave in range(1, TERRITORY_WAVES + 1):
+        triggers.append(trigger_row(wave + 1, TRIG_WIPED, TRAP_UNIT, wave))
+        if wave < TERRITORY_WAVES:
+            actions.append(action_row(wave + 1, ACT_UNIT, wave + 1, [UNIT_SPAWN, SPAWN_NORMAL, wave + 1]))
+        else:
+            actions.append(action_row(wave + 1, ACT_EXIT, wave + 1, [0]))
+    return triggers, actions, spawns, groups
+
+
+def plunder_script():
+    """The plunder: the defenders' guild core with its guards, and the war's props.
+
+    Start: the core and its guards; the guards come back on a clock once wiped. The
+    props of groups 10, 12 and 13 are placed by the play scene for each side, not by a
+    trigger; the core's fall is told to the room by the client.
+    """
+    placements = [(BOSS_SPAWN_ID, 1, GUILD_CORE_UNIT_ID, 0, 20), (1, 2, 1001, -4, 16), (2, 2, 1002, 4, 16),
+                  (3, 2, 1001, 0, 14)]
+    spawns = [spawn_row(s, g, u, x, z, 100 if s == BOSS_SPAWN_ID else 255) for s, g, u, x, z in placements]
+    props = [(20, PLUNDER_END_RED, WAR_END_PROP_UNIT_ID, 1), (21, PLUNDER_START_RED, WAR_START_PROP_UNIT_ID, 1),
+             (22, PLUNDER_START_BLUE, WAR_START_PROP_UNIT_ID, 0)]
+    for spawn_id, group, unit_id, relation in props:
+        row = spawn_row(spawn_id, group, unit_id, 0, 0, 255)
+        row["btRelationType"] = relation
+        spawns.append(row)
+    groups = [spawn_group(1, 1), spawn_group(2, 3), spawn_group(PLUNDER_END_RED, 1),
+              spawn_group(PLUNDER_START_RED, 1), spawn_group(PLUNDER_START_BLUE, 1)]
+    triggers = [
+        trigger_row(1, TRIG_NONE, TRAP_STAGE, 0),
+        trigger_row(2, TRIG_ACTION, TRAP_ACT, 3),
+    ]
+    actions = [
+        action_row(1, ACT_UNIT, 1, [UNIT_SPAWN, SPAWN_NORMAL, 1]),
+        action_row(2, ACT_UNIT, 1, [UNIT_SPAWN, SPAWN_NORMAL, 2]),
+        action_row(3, ACT_TIMER, 1, [], loop=30),
+        action_row(4, ACT_UNIT, 2, [UNIT_SPAWN, SPAWN_WIPED, 2], reset=1),
+    ]
+    return triggers, actions, spawns, groups
+
+
 # stage file: (monsters of chapter, script, with the trap)
 STAGE_FILES = {
     "field_ch1": (1, story_script, True),
@@ -1351,18 +1428,25 @@ STAGE_FILES = {
     "intro_plains": (1, intro_script, False),
     "field_subjugate": (2, field_script, False),
     "arena_ring": (1, arena_script, False),
+    "territory_fort": (2, territory_script, False),
+    "plunder_fort": (2, plunder_script, False),
 }
 INTRO_STAGE_ID = 10100
 # stage kinds with a stage file of their own
-KIND_FILES = {1: "field_subjugate", 6: "arena_ring", 9: "arena_ring", 10: "arena_ring"}
+KIND_FILES = {1: "field_subjugate", 6: "arena_ring", 7: "territory_fort", 8: "plunder_fort", 9: "arena_ring",
+              10: "arena_ring"}
 
 
 def stage_file(file_name):
     chapter, script, with_trap = STAGE_FILES[file_name]
-    units, skills, ais = stage_units(chapter, with_trap, with_dummy=script is intro_script)
+    units, skills, ais = stage_units(chapter, with_trap, with_dummy=script is intro_script,
+                                     with_core=script is plunder_script)
     triggers, actions, spawns, groups = script()
     if script is story_script:
         units.append({"iID": BOSS_CUTSCENE_UNIT_ID, "fScale": 1.0, "strModel": BOSS_CUTSCENE_MODEL})
+    if script is plunder_script:
+        units.append({"iID": WAR_START_PROP_UNIT_ID, "fScale": 1.0, "strModel": WAR_START_PROP_MODEL})
+        units.append({"iID": WAR_END_PROP_UNIT_ID, "fScale": 1.0, "strModel": WAR_END_PROP_MODEL})
     write_sheet(f"stage/{file_name}.JQ_TRIGGER_CHART.csv", triggers)
     write_sheet(f"stage/{file_name}.JQ_ACTION_CHART.csv", actions)
     write_sheet(f"stage/{file_name}.JQ_UNIT_CHART.csv", units)

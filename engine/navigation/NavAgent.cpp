@@ -1,7 +1,10 @@
 #include "engine/navigation/NavAgent.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -46,26 +49,131 @@ private:
     void Pass(float seconds)
     {
         std::erase_if(m_agents, [](const std::weak_ptr<Component>& weak) { return weak.expired(); });
-        std::vector<std::shared_ptr<NavAgent>> active;
-        for (const auto& weak : std::vector<std::weak_ptr<Component>>(m_agents)) {
+        // A step may switch agents on or off: it walks a copy of the list.
+        m_walked.assign(m_agents.begin(), m_agents.end());
+        m_active.clear();
+        for (const auto& weak : m_walked) {
             auto agent = std::static_pointer_cast<NavAgent>(weak.lock());
             if (agent && agent->IsActiveAndEnabled()) {
                 agent->Step(seconds);
                 if (agent->IsOnNavMesh()) {
-                    active.push_back(std::move(agent));
+                    m_active.push_back(std::move(agent));
                 }
             }
         }
-        Separate(active);
+        m_walked.clear();
+        Separate();
+        m_active.clear();
     }
 
-    static void Separate(const std::vector<std::shared_ptr<NavAgent>>& agents)
+    // Takes the pairs of active agents in order (first with second, first with third,
+    // and so on), each pair seeing where the earlier pairs moved them. Only agents closer
+    // than the widest reach can touch, so a grid of cells that wide hands each agent the
+    // later ones near it, in the same order; an agent that moves to another cell asks
+    // again for the rest.
+    void Separate()
     {
-        for (std::size_t i = 0; i < agents.size(); ++i) {
-            for (std::size_t j = i + 1; j < agents.size(); ++j) {
-                Separate(*agents[i], *agents[j]);
+        float widest = 0.0f;
+        for (const auto& agent : m_active) {
+            widest = std::max(widest, 2.0f * agent->m_radius);
+        }
+        if (m_active.size() < 2 || !(widest > 0.0f)) {
+            return;
+        }
+        // A little wider than any reach, so that rounding never hides a pair.
+        m_cellSize = widest * 1.01f;
+        for (auto& [key, members] : m_cells) {
+            members.clear();
+        }
+        if (m_cells.size() > 4 * m_active.size()) {
+            m_cells.clear();
+        }
+        m_anywhere.clear();
+        m_cellOf.resize(m_active.size());
+        for (std::size_t i = 0; i < m_active.size(); ++i) {
+            m_cellOf[i] = CellOf(m_active[i]->m_position);
+            Members(m_cellOf[i]).push_back(static_cast<std::uint32_t>(i));
+        }
+        for (std::size_t i = 0; i < m_active.size(); ++i) {
+            NavAgent& a = *m_active[i];
+            Near(i, i);
+            for (std::size_t k = 0; k < m_near.size(); ++k) {
+                const std::size_t j = m_near[k];
+                NavAgent& b = *m_active[j];
+                const glm::vec3 bWas = b.m_position;
+                Separate(a, b);
+                if (b.m_position != bWas) {
+                    Moved(j);
+                }
+                if (Moved(i)) {
+                    Near(i, j);
+                    k = static_cast<std::size_t>(-1);
+                }
             }
         }
+    }
+
+    // A cell's key, or kAnywhere for a place too far out (or not a number) to have one.
+    std::int64_t CellOf(glm::vec3 position) const
+    {
+        const float x = std::floor(position.x / m_cellSize);
+        const float z = std::floor(position.z / m_cellSize);
+        if (!(std::abs(x) < kCellLimit) || !(std::abs(z) < kCellLimit)) {
+            return kAnywhere;
+        }
+        return Key(static_cast<std::int64_t>(x), static_cast<std::int64_t>(z));
+    }
+
+    static std::int64_t Key(std::int64_t x, std::int64_t z) { return (x << 32) + (z & 0xffffffff); }
+
+    std::vector<std::uint32_t>& Members(std::int64_t cell)
+    {
+        return cell == kAnywhere ? m_anywhere : m_cells[cell];
+    }
+
+    // Files agent `index` under the cell it stands in now; whether that is another one.
+    bool Moved(std::size_t index)
+    {
+        const std::int64_t cell = CellOf(m_active[index]->m_position);
+        if (cell == m_cellOf[index]) {
+            return false;
+        }
+        auto& old = Members(m_cellOf[index]);
+        std::erase(old, static_cast<std::uint32_t>(index));
+        Members(cell).push_back(static_cast<std::uint32_t>(index));
+        m_cellOf[index] = cell;
+        return true;
+    }
+
+    // The agents after `after` that may touch agent `index`, in order.
+    void Near(std::size_t index, std::size_t after)
+    {
+        m_near.clear();
+        const std::int64_t cell = m_cellOf[index];
+        if (cell == kAnywhere) {
+            for (std::size_t j = after + 1; j < m_active.size(); ++j) {
+                m_near.push_back(static_cast<std::uint32_t>(j));
+            }
+            return;
+        }
+        const std::int64_t x = cell >> 32;
+        const std::int64_t z = static_cast<std::int32_t>(cell & 0xffffffff);
+        const auto take = [&](const std::vector<std::uint32_t>& members) {
+            for (const std::uint32_t j : members) {
+                if (j > after) {
+                    m_near.push_back(j);
+                }
+            }
+        };
+        for (std::int64_t dx = -1; dx <= 1; ++dx) {
+            for (std::int64_t dz = -1; dz <= 1; ++dz) {
+                if (const auto found = m_cells.find(Key(x + dx, z + dz)); found != m_cells.end()) {
+                    take(found->second);
+                }
+            }
+        }
+        take(m_anywhere);
+        std::sort(m_near.begin(), m_near.end());
     }
 
     static void Separate(NavAgent& a, NavAgent& b)
@@ -91,7 +199,19 @@ private:
         }
     }
 
+    static constexpr std::int64_t kAnywhere = INT64_MIN;
+    // Far enough out, a division by the cell size rounds by more than the cells' margin.
+    static constexpr float kCellLimit = 4096.0f;
+
     std::vector<std::weak_ptr<Component>> m_agents;
+    // Kept from frame to frame for their room.
+    std::vector<std::weak_ptr<Component>> m_walked;
+    std::vector<std::shared_ptr<NavAgent>> m_active;
+    float m_cellSize = 1.0f;
+    std::unordered_map<std::int64_t, std::vector<std::uint32_t>> m_cells;
+    std::vector<std::uint32_t> m_anywhere;
+    std::vector<std::int64_t> m_cellOf;
+    std::vector<std::uint32_t> m_near;
 };
 
 NavAgent::NavAgent() = default;

@@ -20,6 +20,15 @@ Queue& TheQueue()
     return queue;
 }
 
+// Lists older than the previous frame belong to no frame a draw could show: the frames
+// since submitted nothing, so they drew no widgets.
+void DropStale(Queue& queue)
+{
+    if (!queue.lists.empty() && queue.since < Time::FrameCount() - 1) {
+        queue.lists.clear();
+    }
+}
+
 } // namespace
 
 void DrawList::Clear()
@@ -55,7 +64,9 @@ void DrawQueue::Submit(std::shared_ptr<const DrawList> list)
     }
     auto& queue = TheQueue();
     const std::int64_t now = Time::FrameCount();
-    if (!queue.lists.empty() && queue.since < now - 1) {
+    // Each frame submits everything it draws: what an earlier frame left untaken (no
+    // draw ran since) would show panels that have gone since, and the rest twice.
+    if (!queue.lists.empty() && queue.since < now) {
         queue.lists.clear();
     }
     if (queue.lists.empty()) {
@@ -66,12 +77,14 @@ void DrawQueue::Submit(std::shared_ptr<const DrawList> list)
 
 std::vector<std::shared_ptr<const DrawList>> DrawQueue::Take()
 {
+    DropStale(TheQueue());
     return std::exchange(TheQueue().lists, {});
 }
 
 void DrawQueue::Take(std::vector<std::shared_ptr<const DrawList>>& into)
 {
     into.clear();
+    DropStale(TheQueue());
     std::swap(into, TheQueue().lists);
 }
 

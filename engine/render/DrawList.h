@@ -78,8 +78,10 @@ private:
 };
 
 // The lists to draw. Submitting is cheap: a list is held, not copied. The draw pass
-// takes what was submitted since the previous draw; without one (no window), lists
-// older than the previous frame are dropped at the next submission, so nothing piles up.
+// takes the lists of the latest frame that submitted, this one or the one before (a
+// list submitted between frames counts for the frame before). A frame's first
+// submission drops what earlier frames left untaken (frames nobody drew, or no window),
+// so a draw shows no list of a panel gone since, none twice, and nothing piles up.
 class DrawQueue {
 public:
     static void Submit(std::shared_ptr<const DrawList> list);

@@ -87,6 +87,10 @@ Object::Object(Key, std::string name, bool isTemplate)
 Object::~Object()
 {
     g_liveObjects.fetch_sub(1, std::memory_order_relaxed);
+    // A child held elsewhere outlives its parent and stands on its own placement.
+    for (const auto& child : m_children) {
+        child->ForgetWorldPlacement();
+    }
 }
 
 int Object::LiveCount()
@@ -259,6 +263,7 @@ void Object::SetLocalPosition(glm::vec3 position)
 {
     if (position != m_localPosition) {
         m_localPosition = position;
+        ForgetWorldPlacement();
         Notify(ObjectChange::Placement);
     }
 }
@@ -268,6 +273,7 @@ void Object::SetLocalRotation(glm::quat rotation)
     NormalizeRotation(rotation);
     if (rotation != m_localRotation) {
         m_localRotation = rotation;
+        ForgetWorldPlacement();
         Notify(ObjectChange::Placement);
     }
 }
@@ -282,6 +288,7 @@ void Object::SetLocalEulerAngles(glm::vec3 degrees)
     const glm::quat rotation = RotationFromEuler(degrees);
     if (rotation != m_localRotation) {
         m_localRotation = rotation;
+        ForgetWorldPlacement();
         Notify(ObjectChange::Placement);
     }
 }
@@ -290,6 +297,7 @@ void Object::SetLocalScale(glm::vec3 scale)
 {
     if (scale != m_localScale) {
         m_localScale = scale;
+        ForgetWorldPlacement();
         Notify(ObjectChange::Placement);
     }
 }
@@ -302,11 +310,28 @@ glm::mat4 Object::LocalMatrix() const
 
 glm::mat4 Object::LocalToWorld() const
 {
+    if (m_worldKnown) {
+        return m_localToWorld;
+    }
     const glm::mat4 local = LocalMatrix();
     if (auto parent = m_parent.TryLock()) {
-        return parent->LocalToWorld() * local;
+        m_localToWorld = parent->LocalToWorld() * local;
+    } else {
+        m_localToWorld = local;
     }
-    return local;
+    m_worldKnown = true;
+    return m_localToWorld;
+}
+
+void Object::ForgetWorldPlacement()
+{
+    if (!m_worldKnown) {
+        return;
+    }
+    m_worldKnown = false;
+    for (const auto& child : m_children) {
+        child->ForgetWorldPlacement();
+    }
 }
 
 glm::vec3 Object::Position() const
@@ -339,6 +364,7 @@ void Object::SetRotation(glm::quat rotation)
     }
     if (rotation != m_localRotation) {
         m_localRotation = rotation;
+        ForgetWorldPlacement();
         Notify(ObjectChange::Placement);
     }
 }
@@ -631,6 +657,7 @@ void Object::DetachFromParent()
     if (auto parent = m_parent.TryLock()) {
         std::erase(parent->m_children, self);
         m_parent = nullptr;
+        ForgetWorldPlacement();
         RefreshActiveInTree();
     } else if (!m_isTemplate) {
         World::Release(self);
@@ -640,6 +667,7 @@ void Object::DetachFromParent()
 void Object::AttachTo(const std::shared_ptr<Object>& parent)
 {
     m_parent = Ref<Object>(parent);
+    ForgetWorldPlacement();
     parent->m_children.push_back(shared_from_this());
     RefreshActiveInTree();
 }

@@ -206,6 +206,9 @@ private:
     // Works out the activity in the hierarchy again here and below, where it changed.
     void RefreshActiveInTree();
     void Notify(ObjectChange change);
+    // The world placement kept is stale here and below; it stops at an object whose
+    // own is stale already, as everything below one is.
+    void ForgetWorldPlacement();
     void ForEachInTree(const std::function<void(Object&)>& visit);
 
     std::string m_name;
@@ -220,6 +223,10 @@ private:
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 m_localScale{1.0f};
+    // LocalToWorld as last worked out, while m_worldKnown: objects read their world
+    // placement far more often than they move.
+    mutable glm::mat4 m_localToWorld{1.0f};
+    mutable bool m_worldKnown = false;
     Ref<Object> m_parent;
     std::vector<std::shared_ptr<Object>> m_children;
     std::vector<std::shared_ptr<Component>> m_components;

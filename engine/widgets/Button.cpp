@@ -126,18 +126,15 @@ void ButtonScale::OnCreate()
 
 void ButtonScale::OnPress(bool pressed)
 {
-    auto target = m_target.TryLock();
-    if (!target) {
-        return;
-    }
-    if (!m_hasBase) {
-        m_base = target->LocalScale();
-        m_hasBase = true;
-    }
-    m_goal = pressed ? m_base * m_pressed : m_base;
+    AimScale(pressed, m_pressed);
 }
 
 void ButtonScale::OnHover(bool over)
+{
+    AimScale(over, m_hover);
+}
+
+void ButtonScale::AimScale(bool on, const glm::vec3& factor)
 {
     auto target = m_target.TryLock();
     if (!target) {
@@ -147,7 +144,7 @@ void ButtonScale::OnHover(bool over)
         m_base = target->LocalScale();
         m_hasBase = true;
     }
-    m_goal = over ? m_base * m_hover : m_base;
+    m_goal = on ? m_base * factor : m_base;
 }
 
 void ButtonScale::OnFrame()

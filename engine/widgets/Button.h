@@ -70,6 +70,9 @@ protected:
     void OnFrame() override;
 
 private:
+    // Aims at the target's first scale times factor while on, at that scale while off.
+    void AimScale(bool on, const glm::vec3& factor);
+
     Ref<Object> m_target;
     glm::vec3 m_hover{1.05f, 1.05f, 1.05f};
     glm::vec3 m_pressed{0.92f, 0.92f, 0.92f};

@@ -3,6 +3,8 @@
 #include "engine/core/Json.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 
+ENGINE_DESCRIBE(JQ_GuildNotice)
+
 namespace {
 
 // The server writes a line break as a backslash followed by "n".

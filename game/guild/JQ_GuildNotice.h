@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/scene/Record.h"
 #include "game/guild/JQ_GuildNoticeType.h"
 
 namespace engine {
@@ -10,7 +11,8 @@ class Json;
 }
 
 // One notice of the guild's notice board.
-class JQ_GuildNotice {
+class JQ_GuildNotice : public engine::Record {
+    ENGINE_CLASS(JQ_GuildNotice, engine::Record)
 public:
     static constexpr const char* m_strWriterNameKEY = "NickName";
     static constexpr const char* m_strAccNoKEY = "AccountNo";

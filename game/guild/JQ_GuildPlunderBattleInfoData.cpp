@@ -2,6 +2,8 @@
 
 #include "game/foundation/JQ_JSONCtrl.h"
 
+ENGINE_DESCRIBE(JQ_GuildPlunderBattleInfoData)
+
 void JQ_GuildPlunderBattleInfoData::FromJSON(const engine::Json& vDATA)
 {
     if (vDATA.IsEmpty()) {

@@ -7,6 +7,7 @@
 
 // One guild of a plunder battle list, read from a reply row.
 class JQ_GuildPlunderBattleInfoData : public JQ_GuildPlunderGuildData {
+    ENGINE_CLASS(JQ_GuildPlunderBattleInfoData, JQ_GuildPlunderGuildData)
 public:
     static constexpr std::string_view m_strDefGuildNoKEY = "DefGuildNo";
 

@@ -3,6 +3,8 @@
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
 
+ENGINE_DESCRIBE(JQ_GuildPlunderDailyRankData)
+
 void JQ_GuildPlunderDailyRankData::FromJSON(const engine::Json& vDATA)
 {
     if (vDATA.IsEmpty()) {

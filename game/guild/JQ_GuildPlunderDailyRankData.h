@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "engine/core/Json.h"
+#include "engine/scene/Record.h"
 #include "game/guild/JQ_InWarType.h"
 
 // One guild in today's plunder ranking, read from a reply row.
-class JQ_GuildPlunderDailyRankData {
+class JQ_GuildPlunderDailyRankData : public engine::Record {
+    ENGINE_CLASS(JQ_GuildPlunderDailyRankData, engine::Record)
 public:
     static constexpr std::string_view m_strInWarKEY = "InWar";
     static constexpr std::string_view m_strLeagueRankKEY = "LeagueRank";

@@ -2,6 +2,8 @@
 
 #include "game/foundation/JQ_JSONCtrl.h"
 
+ENGINE_DESCRIBE(JQ_GuildPlunderDailyTeamInfoData)
+
 void JQ_GuildPlunderDailyTeamInfoData::FromJSON(const engine::Json& vDATA)
 {
     if (vDATA.IsEmpty()) {

@@ -7,6 +7,7 @@
 
 // One guild of a Bronze plunder team, read from a reply row.
 class JQ_GuildPlunderDailyTeamInfoData : public JQ_GuildPlunderGuildData {
+    ENGINE_CLASS(JQ_GuildPlunderDailyTeamInfoData, JQ_GuildPlunderGuildData)
 public:
     static constexpr std::string_view m_strTeamRankKEY = "TeamRank";
 

@@ -3,6 +3,8 @@
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
 
+ENGINE_DESCRIBE(JQ_GuildPlunderGuildData)
+
 void JQ_GuildPlunderGuildData::FromJSON(const engine::Json& vDATA)
 {
     if (vDATA.IsEmpty()) {

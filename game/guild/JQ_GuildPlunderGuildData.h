@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "engine/core/Json.h"
+#include "engine/scene/Record.h"
 
 // What every guild row of the plunder lists carries: who the guild is and its points.
-class JQ_GuildPlunderGuildData {
+class JQ_GuildPlunderGuildData : public engine::Record {
+    ENGINE_CLASS(JQ_GuildPlunderGuildData, engine::Record)
 public:
     static constexpr std::string_view m_strGuildNoKEY = "GuildNo";
     static constexpr std::string_view m_strGuildNameKEY = "GuildName";

@@ -3,6 +3,8 @@
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
 
+ENGINE_DESCRIBE(JQ_GuildPlunderRankData)
+
 void JQ_GuildPlunderRankData::FromJSON(const engine::Json& vDATA)
 {
     if (vDATA.IsEmpty()) {

@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "engine/core/Json.h"
+#include "engine/scene/Record.h"
 #include "game/guild/JQ_InWarType.h"
 
 // One guild of the daily plunder ranking of the war results, read from a reply row.
-class JQ_GuildPlunderRankData {
+class JQ_GuildPlunderRankData : public engine::Record {
+    ENGINE_CLASS(JQ_GuildPlunderRankData, engine::Record)
 public:
     static constexpr std::string_view m_strRankKEY = "Rank";
     static constexpr std::string_view m_strGuildNoKEY = "GuildNo";

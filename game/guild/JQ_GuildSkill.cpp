@@ -6,6 +6,8 @@
 #include "game/guild/JQ_GuildSkillData.h"
 #include "game/guild/JQ_GuildSkillType.h"
 
+ENGINE_DESCRIBE(JQ_GuildSkill)
+
 void JQ_GuildSkill::FromJSON(const engine::Json& vDATA)
 {
     if (vDATA.IsEmpty()) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/scene/Record.h"
 #include "game/guild/JQ_GuildSkillKind.h"
 
 namespace engine {
@@ -9,7 +10,8 @@ class Json;
 }
 
 // One skill of a guild.
-class JQ_GuildSkill {
+class JQ_GuildSkill : public engine::Record {
+    ENGINE_CLASS(JQ_GuildSkill, engine::Record)
 public:
     static constexpr const char* m_strSkillKindKEY = "SkillID";
     static constexpr const char* m_strLevelKEY = "Level";

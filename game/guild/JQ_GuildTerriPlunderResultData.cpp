@@ -2,6 +2,8 @@
 
 #include "game/foundation/JQ_JSONCtrl.h"
 
+ENGINE_DESCRIBE(JQ_GuildTerriPlunderResultData)
+
 void JQ_GuildTerriPlunderResultData::FromJSON(const engine::Json& vDATA)
 {
     m_iGuildNo = JQ_JSONCtrl::GetINT(vDATA, m_strGuildNoKEY, 0);

@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "engine/core/Json.h"
+#include "engine/scene/Record.h"
 
 // One guild in a territory plunder result.
-class JQ_GuildTerriPlunderResultData {
+class JQ_GuildTerriPlunderResultData : public engine::Record {
+    ENGINE_CLASS(JQ_GuildTerriPlunderResultData, engine::Record)
 public:
     static constexpr std::string_view m_strGuildNoKEY = "GuildNo";
     static constexpr std::string_view m_strGuildNameKEY = "GuildName";

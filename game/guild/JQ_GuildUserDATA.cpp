@@ -4,6 +4,8 @@
 #include "game/data/charts/JQ_ClassType.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 
+ENGINE_DESCRIBE(JQ_GuildUserDATA)
+
 void JQ_GuildUserDATA::FromJSON(const engine::Json& vDATA)
 {
     m_lUserNo = JQ_JSONCtrl::GetLONG(vDATA, m_strUserNoKEY, 0);

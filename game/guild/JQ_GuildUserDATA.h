@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Record.h"
 #include <cstdint>
 #include <string>
 
@@ -11,7 +12,8 @@ enum class JQ_ClassType : std::uint8_t;
 
 // A player in a guild's invitation or join-request list. Experience and class come
 // afterwards from the information loads, matched by user number.
-class JQ_GuildUserDATA {
+class JQ_GuildUserDATA : public engine::Record {
+    ENGINE_CLASS(JQ_GuildUserDATA, engine::Record)
 public:
     static constexpr const char* m_strUserNoKEY = "User ID";
     static constexpr const char* m_strUserNameKEY = "User Name";

@@ -17,7 +17,6 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Table.h"
 #include "game/api/core/JQ_AccountCtrl.h"
-#include "game/costume/JQ_CostumeItem.h"
 #include "game/costume/JQ_CostumeMaxStat.h"
 #include "game/data/charts/JQ_CoreLevelData.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
@@ -26,6 +25,7 @@
 #include "game/data/model/JQ_ItemGradeType.h"
 #include "game/foundation/JQ_Helpers.h"
 #include "game/inventory/JQ_ItemCtrl.h"
+#include "game/ui/JQ_StatListRows.h"
 
 ENGINE_DESCRIBE(JQ_CharacterChemiUpDownData)
 ENGINE_DESCRIBE(JQ_CharacterInfoCtrl, FIELD(m_vName), FIELD(m_vLevel), FIELD(m_vEXP), FIELD(m_vEXPText),
@@ -113,8 +113,7 @@ Ref<engine::Object> JQ_CharacterInfoCtrl::GetChemiIcon(int iIndex)
 
 glm::vec4 JQ_CharacterInfoCtrl::GetColor(JQ_UserUpDownColorType eType)
 {
-    const auto iIndex = static_cast<std::size_t>(eType);
-    return iIndex < m_vUpArrowColor.size() ? m_vUpArrowColor[iIndex] : glm::vec4(1.0f);
+    return JQ_StatListRows::ArrowColor(m_vUpArrowColor, eType);
 }
 
 void JQ_CharacterInfoCtrl::ResetCharacterInfo()
@@ -315,13 +314,7 @@ void JQ_CharacterInfoCtrl::ResetChemiInfo()
             iSlot += 2;
         }
     }
-    std::vector<std::pair<JQ_StatType, int>> vSetStats;
-    for (int t = 0; t < kStatTypeCount; ++t) {
-        const auto vFound = vDB->a_dicChemiSetSTATs().find(static_cast<JQ_StatType>(t));
-        if (vFound != vDB->a_dicChemiSetSTATs().end()) {
-            vSetStats.emplace_back(vFound->first, vFound->second);
-        }
-    }
+    const auto vSetStats = JQ_StatListRows::ListChemiSetStats(*vDB);
     for (int r = kChemiSetRow; r < static_cast<int>(m_vChemiNames.size()); ++r) {
         auto vName = GetChemiNames(r);
         auto vValue = GetChemiValues(r);
@@ -387,23 +380,7 @@ void JQ_CharacterInfoCtrl::ResetCostumeInfo()
         SetActive(At(m_vCostumeStatValues, iRow), false);
         SetActive(At(m_vCostumeStatMaxGaugeBasics, iRow), false);
     }
-    engine::OrderedMap<JQ_StatType, JQ_CostumeMaxStat> dicSums;
-    for (const auto& [lID, vCostume] : vDB->a_dicSelectCOSTUMEs()[iSet]) {
-        if (!vCostume) {
-            continue;
-        }
-        const int iUsed =
-            std::min<int>(vCostume->a_iUseSTATs(), static_cast<int>(vCostume->a_vUseSTATs().size()));
-        for (int s = 0; s < iUsed; ++s) {
-            const auto eStat = vCostume->a_vUseSTATs()[s];
-            auto vFound = dicSums.find(eStat);
-            if (vFound == dicSums.end()) {
-                vFound =
-                    dicSums.insert_or_assign(eStat, JQ_CostumeMaxStat(vCostume->GetMaxCoreStat(eStat))).first;
-            }
-            vFound->second.a_iTotalSTAT(vFound->second.a_iTotalSTAT() + vCostume->GetSTAT(eStat));
-        }
-    }
+    const auto dicSums = JQ_StatListRows::SumCostumeStats(vDB->a_dicSelectCOSTUMEs()[iSet]);
     int iHeight = 70;
     int j = 0;
     for (const auto& [eStat, vSum] : dicSums) {

@@ -319,6 +319,9 @@ private:
     // its record or unit cannot be made.
     Ref<JQ_CharacterCtrl> BuildDisplayChar(Ref<JQ_CharacterCtrl> vSelectCharCtrl,
                                            Shared<JQ_CharacterDB> vSourceDB);
+    // A unit of the display record in the display pose, off the navigation mesh; none
+    // when it cannot be made.
+    Ref<JQ_CharacterCtrl> SpawnDisplayUnit(const Shared<JQ_CharacterDB>& vCopy);
     void HideInfoIcons();
 
     Ref<JQ_JoystickCtrl> m_vJoyStickCtrl;

@@ -186,6 +186,20 @@ void JQ_SquareUI::HideInfoIcons()
     SetActive(GetSquareUIObject(JQ_SquareUIGroupType::item_chest), false);
 }
 
+Ref<JQ_CharacterCtrl> JQ_SquareUI::SpawnDisplayUnit(const Shared<JQ_CharacterDB>& vCopy)
+{
+    const int iSpawnAnimID = m_iSpawnAnimID;
+    m_iSpawnAnimID = kDisplaySpawnAnimID;
+    auto vUnit = CreateUnit(vCopy, nullptr, JQ_UnitType::Char, glm::vec3(0.0f), glm::vec3(0.0f),
+                            glm::vec3(0.0f), true, 0)
+                     .As<JQ_CharacterCtrl>();
+    m_iSpawnAnimID = iSpawnAnimID;
+    if (vUnit) {
+        vUnit->a_bUseNavMesh(false);
+    }
+    return vUnit;
+}
+
 Ref<JQ_CharacterCtrl> JQ_SquareUI::BuildDisplayChar(Ref<JQ_CharacterCtrl> vSelectCharCtrl,
                                                     Shared<JQ_CharacterDB> vSourceDB)
 {
@@ -230,16 +244,10 @@ Ref<JQ_CharacterCtrl> JQ_SquareUI::BuildDisplayChar(Ref<JQ_CharacterCtrl> vSelec
             }
         }
     }
-    const int iSpawnAnimID = m_iSpawnAnimID;
-    m_iSpawnAnimID = kDisplaySpawnAnimID;
-    auto vUnit = CreateUnit(vCopy, nullptr, JQ_UnitType::Char, glm::vec3(0.0f), glm::vec3(0.0f),
-                            glm::vec3(0.0f), true, 0)
-                     .As<JQ_CharacterCtrl>();
-    m_iSpawnAnimID = iSpawnAnimID;
+    auto vUnit = SpawnDisplayUnit(vCopy);
     if (!vUnit) {
         return nullptr;
     }
-    vUnit->a_bUseNavMesh(false);
     vCopy->a_lEXP(vSourceDB->a_lEXP());
     vUnit->a_strNickName(vSelectCharCtrl->a_strNickName());
     vUnit->a_strGuildName(vSelectCharCtrl->a_strGuildName());
@@ -342,17 +350,11 @@ void JQ_SquareUI::ShowUserInfo(std::vector<Shared<JQ_GearItem>> vGEARs,
             }
         }
     }
-    const int iSpawnAnimID = m_iSpawnAnimID;
-    m_iSpawnAnimID = kDisplaySpawnAnimID;
-    auto vUnit = CreateUnit(vCopy, nullptr, JQ_UnitType::Char, glm::vec3(0.0f), glm::vec3(0.0f),
-                            glm::vec3(0.0f), true, 0)
-                     .As<JQ_CharacterCtrl>();
-    m_iSpawnAnimID = iSpawnAnimID;
+    auto vUnit = SpawnDisplayUnit(vCopy);
     if (!vUnit) {
         AbortUserInfo(vDisableUI);
         return;
     }
-    vUnit->a_bUseNavMesh(false);
     vCopy->a_lEXP(lExp);
     vUnit->a_strNickName(strTargetName);
     vUnit->a_strGuildName(strGuildName);

@@ -96,8 +96,7 @@ private:
     // The common start of the three ways to change chapter.
     void BeginChapterChange(Ref<engine::PlayTween> vEnter, Ref<engine::PlayTween> vExit, int iChapterID);
     void ShowToggleSet(bool bShow);
-    // The handled cases of the back key; false when none applied.
-    bool BackOnPopups();
+    // The handled case of the back key on the prepare window; false when none applied.
     bool BackOnPrepareWindow();
 
     float m_fConsecutivelyTime = 0.0f;

@@ -19,11 +19,9 @@
 #include "game/missions/JQ_ArchivePopupCtrl.h"
 #include "game/missions/JQ_MissionInfoCtrl.h"
 #include "game/shop/JQ_ShopResultItemCtrl.h"
-#include "game/shop/JQ_UpgradeStoneSelectorCtrl.h"
 #include "game/social/JQ_LetterBoxCtrl.h"
 #include "game/stage/JQ_GameMGR.h"
 #include "game/stage/JQ_TutorialMGR.h"
-#include "game/ui/JQ_MessageBoxCtrl.h"
 
 // Consecutive exploring.
 
@@ -135,7 +133,7 @@ void JQ_StageUI::OnTouchBackButton()
         DestroyUI(vTally->GetObject());
         return;
     }
-    if (BackOnPopups()) {
+    if (CloseTopPopupOnBack()) {
         return;
     }
     if (auto vPanel = m_vConsecutively.TryLock(); vPanel && vPanel->IsActiveSelf()) {
@@ -145,39 +143,6 @@ void JQ_StageUI::OnTouchBackButton()
         return;
     }
     BackOnPrepareWindow();
-}
-
-bool JQ_StageUI::BackOnPopups()
-{
-    auto vPopups = m_vPopupUIs.TryLock();
-    if (!vPopups || vPopups->Children().empty()) {
-        return false;
-    }
-    if (auto vSelector = m_vUpgradeStoneSelectorCTRL.TryLock()) {
-        if (vSelector->a_bBackButtonFlag()) {
-            CloseUpgradeStoneSelector();
-        }
-        return true;
-    }
-    for (const auto& vChild : vPopups->Children()) {
-        if (vChild->GetComponent<JQ_MessageBoxCtrl>()) {
-            DestroyUI(vChild);
-            return true;
-        }
-    }
-    if (m_vMissionCTRL) {
-        OnCloseAttendPopup();
-        return true;
-    }
-    if (auto vLetterBox = m_vLetterBoxCTRL.TryLock()) {
-        vLetterBox->CloseLetterbox();
-        return true;
-    }
-    if (m_vArchiveCTRL) {
-        OnCloseArchive();
-        return true;
-    }
-    return false;
 }
 
 bool JQ_StageUI::BackOnPrepareWindow()

@@ -308,4 +308,7 @@ void JQ_ResultCtrl::ResetDuelResult(bool bWin, bool bPause)
     if (!m_vDuelPauseGroups.empty()) {
         ShowObject(m_vDuelPauseGroups.back(), false);
     }
+    // The duel view has no menu of its own: without the exit the player could not
+    // leave the finished fight.
+    ShowObject(GetPauseUI(ePauseGroups::btt_exit), true);
 }

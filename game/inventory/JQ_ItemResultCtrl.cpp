@@ -160,15 +160,19 @@ void JQ_ItemResultCtrl::ResetInfoTextSet()
                                               m_vAfterItem->a_vItemData()->a_vUseSTATs().size());
 }
 
+void JQ_ItemResultCtrl::ShowGrade(const Ref<engine::Object>& vRarity, const JQ_GearItem& vITEM)
+{
+    vRarity->SetActive(true);
+    ResetLocalizeKEY(ComponentIn<engine::Localize>(vRarity), JQ_ItemCtrl::GetGradeName(vITEM.a_eGrade()));
+    if (auto vLabel = ComponentIn<engine::Label>(vRarity)) {
+        vLabel->SetColor(JQ_ItemCtrl::GetGradeColor(vITEM.a_eGrade()));
+    }
+}
+
 void JQ_ItemResultCtrl::ResetInfoValueSet()
 {
     if (auto vRarity = GetInfoValue(Line::rarity)) {
-        vRarity->SetActive(true);
-        ResetLocalizeKEY(ComponentIn<engine::Localize>(vRarity),
-                         JQ_ItemCtrl::GetGradeName(m_vItem->a_eGrade()));
-        if (auto vLabel = ComponentIn<engine::Label>(vRarity)) {
-            vLabel->SetColor(JQ_ItemCtrl::GetGradeColor(m_vItem->a_eGrade()));
-        }
+        ShowGrade(vRarity, *m_vItem);
     }
     for (int iLine = kStatLineFirst; iLine <= kStatLineLast; ++iLine) {
         const JQ_StatType* pStat = UseStatOfLine(m_vItem, iLine);
@@ -207,12 +211,7 @@ void JQ_ItemResultCtrl::ResetInfoAfterValueSet()
         SetActive(GetInfoAfterValue(LineAt(iLine)), false);
     }
     if (auto vRarity = GetInfoAfterValue(Line::rarity)) {
-        vRarity->SetActive(true);
-        ResetLocalizeKEY(ComponentIn<engine::Localize>(vRarity),
-                         JQ_ItemCtrl::GetGradeName(m_vAfterItem->a_eGrade()));
-        if (auto vLabel = ComponentIn<engine::Label>(vRarity)) {
-            vLabel->SetColor(JQ_ItemCtrl::GetGradeColor(m_vAfterItem->a_eGrade()));
-        }
+        ShowGrade(vRarity, *m_vAfterItem);
     }
     for (int iLine = kStatLineFirst; iLine <= kStatLineLast; ++iLine) {
         const JQ_StatType* pStat = UseStatOfLine(m_vAfterItem, iLine);

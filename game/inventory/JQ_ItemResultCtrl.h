@@ -64,6 +64,8 @@ public:
     void ResetInfoAddValueSet();
     void ResetInfoImageSet();
     void HideMixResultInfo(bool bActive);
+    // Shows the rarity line with the item's grade name in the grade's colour.
+    void ShowGrade(const Ref<engine::Object>& vRarity, const JQ_GearItem& vITEM);
 
     virtual Ref<engine::Object> GetTransecendText(JQ_TransecendTextType eType);
     virtual Ref<engine::Object> GetInfoText(JQ_InfoTextType eType);

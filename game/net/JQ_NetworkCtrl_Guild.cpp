@@ -17,6 +17,7 @@
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/guild/JQ_Guild.h"
 #include "game/guild/JQ_GuildBaseView.h"
+#include "game/guild/JQ_GuildBattleInnerFrame.h"
 #include "game/guild/JQ_GuildInnerFrameKind.h"
 #include "game/guild/JQ_GuildLeague.h"
 #include "game/guild/JQ_GuildMember.h"

@@ -33,7 +33,6 @@
 #include "game/shop/JQ_UpgradeStoneSelectorCtrl.h"
 #include "game/social/JQ_LetterBoxCtrl.h"
 #include "game/ui/JQ_MBType.h"
-#include "game/ui/JQ_MessageBoxCtrl.h"
 #include "game/ui/JQ_TopMenuCtrl.h"
 
 namespace {
@@ -405,18 +404,9 @@ void JQ_ShopUI::OnTouchBackButton()
             return;
         }
         for (const auto& vChild : vPopups->Children()) {
-            auto vBox = vChild ? vChild->GetComponent<JQ_MessageBoxCtrl>() : nullptr;
-            if (!vBox) {
-                continue;
+            if (AnswerBoxOnBack(vChild)) {
+                return;
             }
-            // A failure box closed bare would leave its road's step unset: the key
-            // presses its last button, as its timer does, then the box goes.
-            vBox->OnExcute(vBox->GetLastButton());
-            if (!vChild->IsDestroyed()) {
-                vBox->ResetDestroyFlag();
-                DestroyUI(vChild);
-            }
-            return;
         }
         if (m_vMissionCTRL) {
             OnCloseAttendPopup();

@@ -33,7 +33,6 @@
 #include "game/ui/JQ_IndexCtrl.h"
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_MenuStyle.h"
-#include "game/ui/JQ_MessageBoxCtrl.h"
 #include "game/ui/JQ_TopMenuCtrl.h"
 #include "game/units/JQ_CharacterCtrl.h"
 
@@ -712,18 +711,9 @@ bool JQ_AncientForceUI::CloseTopPopup()
     }
     const auto vChildren = vPopups->Children();
     for (const auto& vChild : vChildren) {
-        auto vBox = vChild ? vChild->GetComponent<JQ_MessageBoxCtrl>() : nullptr;
-        if (!vBox) {
-            continue;
+        if (AnswerBoxOnBack(vChild)) {
+            return true;
         }
-        // A failure box closed bare would leave its road without the answer its
-        // buttons give (an instability box's OK marks the account out of step): run
-        // its last button, as its timer does.
-        vBox->OnExcute(vBox->GetLastButton());
-        if (!vChild->IsDestroyed()) {
-            DestroyUI(vChild);
-        }
-        return true;
     }
     for (const auto& vChild : vChildren) {
         if (vChild && vChild->GetComponent<JQ_AncientMaterialStorageCtrl>()) {

@@ -22,7 +22,6 @@
 #include "game/stage/JQ_MessageCtrl.h"
 #include "game/stage/JQ_TutorialMGR.h"
 #include "game/ui/JQ_CurrnetSceneMark.h"
-#include "game/ui/JQ_MessageBoxCtrl.h"
 #include "game/ui/JQ_TopMenuCtrl.h"
 
 ENGINE_DESCRIBE(JQ_SkillUI, FIELD(m_vInitalizeTab), FIELD(m_vTabCtrls), FIELD(m_vMsgBox), FIELD(m_vMSG),
@@ -256,20 +255,10 @@ void JQ_SkillUI::OnTouchBackButton()
             return;
         }
         for (const auto& vChild : vPopups->Children()) {
-            auto vBox = vChild ? vChild->GetComponent<JQ_MessageBoxCtrl>() : nullptr;
-            if (!vBox) {
-                continue;
+            if (AnswerBoxOnBack(vChild)) {
+                OnAPI_SKILL_UPDATE_FAILED();
+                return;
             }
-            // A failure box closed bare would leave its road's step and the account's
-            // sync state unset: the key presses its last button, as its timer does.
-            vBox->OnExcute(vBox->GetLastButton());
-            if (vChild && !vChild->IsDestroyed()) {
-                // Its button has answered it: going away must not dismiss it again.
-                vBox->ResetDestroyFlag();
-                DestroyUI(vChild);
-            }
-            OnAPI_SKILL_UPDATE_FAILED();
-            return;
         }
         if (m_vMissionCTRL) {
             OnCloseAttendPopup();

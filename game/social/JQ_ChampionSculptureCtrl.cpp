@@ -11,6 +11,7 @@
 #include "engine/widgets/Localization.h"
 #include "game/api/calls/JQ_CharacterRows.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResourceType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/charts/JQ_ItemData.h"
 #include "game/data/model/JQ_GearItem.h"
@@ -22,10 +23,33 @@
 #include "game/hud/JQ_DynamicGaugeCtrl.h"
 #include "game/shop/JQ_ShopData.h"
 #include "game/shop/JQ_ShopMGR.h"
+#include "game/shop/JQ_ShopPriceType.h"
+#include "game/ui/JQ_TopMenuCtrl.h"
 #include "game/units/JQ_CharacterCtrl.h"
 #include "game/units/JQ_MaterialCtrl.h"
 
 ENGINE_DESCRIBE(JQ_ChampionSculptureCtrl, FIELD(m_vSculptureCapsuleCollider), METHOD(TryCallAPI))
+
+namespace {
+
+// The purchase's reply carries the shop rows but no resources: the row's price is what
+// the server took, so the held amount shows it until the next load brings the count.
+void TakePrice(JQ_AccountCtrl& vAccount, const JQ_ShopData& vData)
+{
+    const std::int64_t lPrice = vData.a_iPriceValue();
+    switch (vData.a_ePriceType()) {
+    case JQ_ShopPriceType::ziro:
+        vAccount.AddResources(JQ_ResourceType::ziro, -lPrice);
+        break;
+    case JQ_ShopPriceType::gold:
+        vAccount.AddResources(JQ_ResourceType::gold, -lPrice);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
 
 void JQ_ChampionSculptureCtrl::OnFrame()
 {
@@ -190,6 +214,10 @@ engine::Routine JQ_ChampionSculptureCtrl::DoCallAPI()
     auto vShopMGR = JQ_ShopMGR::a_inst().TryLock();
     auto vShopData = vShopMGR ? vShopMGR->GetShopData(m_iSculptureBuffShopID) : nullptr;
     if (vShopData) {
+        TakePrice(*vAccount.Lock(), *vShopData);
+        if (m_vTopMenu) {
+            m_vTopMenu->ResetTopValue();
+        }
         co_await vAccount->DoAPI_SAVE_BUFF(JQ_BuffState::Entry, JQ_BuffType::DamageUp,
                                            vShopData->a_iResetTime() * 60, nullptr);
     }

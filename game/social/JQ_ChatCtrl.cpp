@@ -17,6 +17,7 @@
 #include "engine/widgets/Table.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/Tween.h"
+#include "engine/widgets/Widget.h"
 #include "engine/widgets/WrapList.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
@@ -559,17 +560,45 @@ void JQ_ChatCtrl::UpdateChattingList()
 void JQ_ChatCtrl::ChatItemMaxCountGridSetting()
 {
     const float fViewHeight = m_vPanel ? m_vPanel->ViewHeight() : 0.0f;
+    const bool bTall = m_fEnableScrollHeight >= fViewHeight;
     if (m_vScroll && m_vPanel) {
-        m_vScroll->SetEnabled(m_fEnableScrollHeight >= fViewHeight);
+        m_vScroll->SetEnabled(bTall);
     }
     if (!m_vTable) {
         return;
     }
     // Rows run down from the top of the list; once they overflow it, the table is
-    // lifted by the overflow so that the newest line stands at the bottom.
-    const float fLift = std::max(0.0f, m_fEnableScrollHeight - fViewHeight);
-    m_vTable->GetObject()->SetLocalPosition(m_vTableHeight + glm::vec3(0.0f, fLift, 0.0f));
+    // lifted by the overflow so that the newest line stands at the bottom. The overflow
+    // is measured on the rows as laid out: the table pads them beyond their heights.
+    m_vTable->GetObject()->SetLocalPosition(m_vTableHeight);
     m_vTable->Reposition();
+    if (!m_vPanel) {
+        return;
+    }
+    const auto vPanelOBJ = m_vPanel->GetObject();
+    const glm::vec4 vClip = m_vPanel->FinalClipRegion();
+    const float fClipBottom = vClip.y - vClip.w * 0.5f;
+    float fLowest = fClipBottom;
+    for (const auto& vRow : m_lChatItem) {
+        if (!vRow) {
+            continue;
+        }
+        for (const auto& vWidget : vRow->GetComponentsInChildren<engine::Widget>()) {
+            for (const glm::vec3 vCorner : vWidget->WorldCorners()) {
+                fLowest = std::min(fLowest, vPanelOBJ->InverseTransformPoint(vCorner).y);
+            }
+        }
+    }
+    const float fLift = fClipBottom - fLowest;
+    if (fLift <= 0.0f) {
+        return;
+    }
+    m_vTable->GetObject()->SetLocalPosition(m_vTableHeight + glm::vec3(0.0f, fLift, 0.0f));
+    // Rows a little taller than their heights say still overflow: the first lines
+    // must stay within reach.
+    if (m_vScroll && !bTall) {
+        m_vScroll->SetEnabled(true);
+    }
 }
 
 void JQ_ChatCtrl::Receive_Output_CHAT(Shared<JQ_ChatInfo> vChat)

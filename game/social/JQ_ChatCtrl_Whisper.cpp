@@ -41,12 +41,20 @@ std::string AgeText(engine::DateTime dtWrite)
     auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const engine::DateTime dtNow = vAccount ? vAccount->GetServerDateNow() : engine::DateTime();
     const engine::TimeSpan vAge = dtNow - dtWrite;
+    // The parts are joined as they stand, but a unit text without a blank of its own
+    // gets one, so that the days never run into the hours.
     std::string strAge;
+    const auto Part = [&strAge](const char* strKEY, int iValue) {
+        strAge += engine::Format(engine::Localization::Get(strKEY), iValue);
+        if (!strAge.ends_with(' ')) {
+            strAge += ' ';
+        }
+    };
     if (vAge.Days() > 0) {
-        strAge += engine::Format(engine::Localization::Get("text_key_days"), vAge.Days());
+        Part("text_key_days", vAge.Days());
     }
     if (vAge.Hours() > 0) {
-        strAge += engine::Format(engine::Localization::Get("text_key_hours"), vAge.Hours());
+        Part("text_key_hours", vAge.Hours());
     }
     if (vAge.Minutes() >= 0) {
         strAge += std::to_string(vAge.Minutes());

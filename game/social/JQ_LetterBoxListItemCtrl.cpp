@@ -7,6 +7,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/ClickTrigger.h"
 #include "engine/widgets/Label.h"
@@ -145,12 +146,20 @@ void JQ_LetterBoxListItemCtrl::ResetLetterTimeLimit()
         m_vTimeLimit->SetText(engine::Localization::Get("text_key_minute_under"));
         return;
     }
-    const auto Unit = [](const char* strKEY, std::int64_t lValue) {
-        return lValue >= 1 ? FormatKey(strKEY, {lValue}) : std::string();
+    // Some unit texts end in a blank of their own and a part under 1 is left out, so
+    // the parts are trimmed and joined by single blanks: "6 days 22h 37m", "2 days 5m".
+    std::string strText;
+    const auto Unit = [&strText](const char* strKEY, std::int64_t lValue) {
+        if (lValue < 1) {
+            return;
+        }
+        const std::string strPart = FormatKey(strKEY, {lValue});
+        strText += (strText.empty() ? "" : " ") + std::string(engine::Trim(strPart));
     };
-    const std::int64_t lDays = vLeft.Ticks() / engine::TimeSpan::TicksPerDay;
-    m_vTimeLimit->SetText(Unit("text_key_days", lDays) + " " + Unit("text_key_hours", vLeft.Hours()) + " " +
-                          Unit("text_key_minutes", vLeft.Minutes()));
+    Unit("text_key_days", vLeft.Ticks() / engine::TimeSpan::TicksPerDay);
+    Unit("text_key_hours", vLeft.Hours());
+    Unit("text_key_minutes", vLeft.Minutes());
+    m_vTimeLimit->SetText(strText);
 }
 
 void JQ_LetterBoxListItemCtrl::ResetLetterIcon()

@@ -21,6 +21,8 @@
 #include "game/guild/JQ_GuildCSAction.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
 #include "game/guild/JQ_GuildGradeData.h"
+#include "game/guild/JQ_GuildInfoPopupCtrl.h"
+#include "game/guild/JQ_GuildListDATA.h"
 #include "game/guild/JQ_GuildRankingDATA.h"
 #include "game/guild/JQ_GuildRecruitCondition.h"
 #include "game/guild/JQ_GuildRecruitLevelData.h"
@@ -39,6 +41,7 @@ ENGINE_DESCRIBE(JQ_TotalRankingItemCtrl,
     FIELD(m_vItemName), FIELD(m_vItemStatNames), FIELD(m_vItemStatValues), FIELD(m_vRankShowType),
     FIELD(m_vGuildHideObj), FIELD(m_vGuildRankObj),
     METHOD(OnClickCharacterInfo), METHOD(OnClickSearchGuildInfo), METHOD(OnClickSendEnterGuild),
+    METHOD(OnGuildDetailInfoResponse),
     METHOD(OnSignupRequestResponse), METHOD(OnResetGuildInfo))
 // clang-format on
 
@@ -49,6 +52,7 @@ constexpr const char* kLevelFormat = "text_key_ui_format_level";
 constexpr const char* kRankFormat = "text_key_format_ranking";
 constexpr const char* kRateFormat = "text_key_ui_format_val_rate";
 constexpr int kGuildStageID = 30100;
+constexpr const char* kGuildInfoPopup = "Prefabs/UI/Common/popup_guild_info";
 constexpr int kItemStatLines = 3;
 
 template <class T> Ref<T> At(const std::vector<Ref<T>>& vList, std::size_t i)
@@ -358,8 +362,36 @@ void JQ_TotalRankingItemCtrl::OnClickCharacterInfo()
 
 void JQ_TotalRankingItemCtrl::OnClickSearchGuildInfo()
 {
-    // The guild search and the guild's information popup come with the guild screens.
-    NotBuilt();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
+    if (!m_vGuildRankingDATA || !vAccount) {
+        return;
+    }
+    StartRoutine(vAccount->DoAPI_GUILD_SEARCH(m_vGuildRankingDATA->a_strGuildName(),
+                                              ENGINE_CALLBACK(SelfAs<JQ_TotalRankingItemCtrl>(),
+                                                              JQ_TotalRankingItemCtrl,
+                                                              OnGuildDetailInfoResponse, engine::Value())));
+}
+
+void JQ_TotalRankingItemCtrl::OnGuildDetailInfoResponse(Shared<JQ_GuildListDATA> vGUILDSEARCH)
+{
+    auto vUI = JQ_UIBase::a_vCurrentUI();
+    if (!vUI) {
+        return;
+    }
+    if (auto vOpen = vUI->a_vGuildInfoCTRL()) {
+        vUI->DestroyUI(vOpen->GetObject());
+    }
+    vUI->a_vGuildInfoCTRL(nullptr);
+    auto vPopup = vUI->AddDynamicUI(kGuildInfoPopup, vUI->a_vPopupUIs());
+    auto vCtrl = vPopup ? vPopup->GetComponent<JQ_GuildInfoPopupCtrl>() : nullptr;
+    if (!vCtrl) {
+        if (vPopup) {
+            vUI->DestroyUI(vPopup);
+        }
+        return;
+    }
+    vUI->a_vGuildInfoCTRL(vCtrl);
+    vCtrl->ResetCTRL(std::move(vGUILDSEARCH));
 }
 
 void JQ_TotalRankingItemCtrl::OnClickSendEnterGuild()

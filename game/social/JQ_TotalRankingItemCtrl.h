@@ -14,6 +14,7 @@ class Sprite;
 } // namespace engine
 
 class JQ_GearItem;
+class JQ_GuildListDATA;
 class JQ_GuildRankingDATA;
 class JQ_ItemCtrl;
 
@@ -57,6 +58,7 @@ public:
     void OnClickSearchGuildInfo();
     void OnClickSendEnterGuild();
     // Named-method callbacks of the guild calls.
+    void OnGuildDetailInfoResponse(Shared<JQ_GuildListDATA> vGUILDSEARCH);
     void OnSignupRequestResponse(int iStatus);
     void OnResetGuildInfo();
 

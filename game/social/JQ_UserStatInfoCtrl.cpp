@@ -8,7 +8,6 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/NumberText.h"
-#include "engine/core/OrderedMap.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
@@ -18,7 +17,6 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Table.h"
 #include "game/api/core/JQ_AccountCtrl.h"
-#include "game/costume/JQ_CostumeItem.h"
 #include "game/costume/JQ_CostumeMaxStat.h"
 #include "game/data/charts/JQ_CoreLevelData.h"
 #include "game/data/charts/JQ_ElementType.h"
@@ -29,6 +27,7 @@
 #include "game/foundation/JQ_GameObjCtrl.h"
 #include "game/foundation/JQ_Helpers.h"
 #include "game/inventory/JQ_ItemCtrl.h"
+#include "game/ui/JQ_StatListRows.h"
 
 ENGINE_DESCRIBE(JQ_UserStatInfoCtrl, FIELD(m_vGameObjCtrl), FIELD(m_vPanel), FIELD(m_vScrollView),
                 FIELD(m_vTable), FIELD(m_vStatNames), FIELD(m_vStatValues), FIELD(m_vChemistryNames),
@@ -50,7 +49,7 @@ constexpr int kElementCount = 5;
 // Stat types 40 and above are not listed.
 constexpr int kListedStatCount = 40;
 
-using CostumeTotals = engine::OrderedMap<JQ_StatType, JQ_CostumeMaxStat>;
+using CostumeTotals = JQ_StatListRows::CostumeTotals;
 
 Shared<JQ_CharacterDB> OwnCharacter()
 {
@@ -93,28 +92,6 @@ const JQ_CharacterDB::SelectMap* SelectedCostumes(const Shared<JQ_CharacterDB>& 
     return iSet < vDB->a_dicSelectCOSTUMEs().size() ? &vDB->a_dicSelectCOSTUMEs()[iSet] : nullptr;
 }
 
-CostumeTotals SumCostumeStats(const JQ_CharacterDB::SelectMap& dicSelect)
-{
-    CostumeTotals dicSums;
-    for (const auto& [lID, vCostume] : dicSelect) {
-        if (!vCostume) {
-            continue;
-        }
-        const int iUsed =
-            std::min<int>(vCostume->a_iUseSTATs(), static_cast<int>(vCostume->a_vUseSTATs().size()));
-        for (int s = 0; s < iUsed; ++s) {
-            const auto eStat = vCostume->a_vUseSTATs()[s];
-            auto vFound = dicSums.find(eStat);
-            if (vFound == dicSums.end()) {
-                vFound =
-                    dicSums.insert_or_assign(eStat, JQ_CostumeMaxStat(vCostume->GetMaxCoreStat(eStat))).first;
-            }
-            vFound->second.a_iTotalSTAT(vFound->second.a_iTotalSTAT() + vCostume->GetSTAT(eStat));
-        }
-    }
-    return dicSums;
-}
-
 int ChemiSetValue(const Shared<JQ_CharacterDB>& vDB, JQ_StatType eStat)
 {
     if (!vDB) {
@@ -153,8 +130,7 @@ Ref<engine::Object> JQ_UserStatInfoCtrl::GetChemiIcon(int iIndex)
 
 glm::vec4 JQ_UserStatInfoCtrl::GetColor(JQ_UserUpDownColorType eType)
 {
-    const auto iIndex = static_cast<std::size_t>(eType);
-    return iIndex < m_vUpArrowColor.size() ? m_vUpArrowColor[iIndex] : glm::vec4(1.0f);
+    return JQ_StatListRows::ArrowColor(m_vUpArrowColor, eType);
 }
 
 void JQ_UserStatInfoCtrl::ResetStatInfoCtrl(Shared<JQ_CharacterDB> vDB)
@@ -219,8 +195,8 @@ void JQ_UserStatInfoCtrl::ResetCostumeInfo()
         SetActive(At(m_vCostumeStatMaxGaugeBasics, i), false);
         SetActive(At(m_vCostumeStatCompareArrows, i), false);
     }
-    const CostumeTotals dicOwnSums = dicOwn ? SumCostumeStats(*dicOwn) : CostumeTotals();
-    const CostumeTotals dicSums = SumCostumeStats(*dicShown);
+    const CostumeTotals dicOwnSums = dicOwn ? JQ_StatListRows::SumCostumeStats(*dicOwn) : CostumeTotals();
+    const CostumeTotals dicSums = JQ_StatListRows::SumCostumeStats(*dicShown);
     int iHeight = 70;
     int j = 0;
     for (const auto& [eStat, vSum] : dicSums) {
@@ -319,13 +295,7 @@ void JQ_UserStatInfoCtrl::ResetChemiInfo()
             n += 2;
         }
     }
-    std::vector<std::pair<JQ_StatType, int>> vSetStats;
-    for (int t = 0; t < kListedStatCount; ++t) {
-        const auto vFound = m_vUserDB->a_dicChemiSetSTATs().find(static_cast<JQ_StatType>(t));
-        if (vFound != m_vUserDB->a_dicChemiSetSTATs().end()) {
-            vSetStats.emplace_back(vFound->first, vFound->second);
-        }
-    }
+    const auto vSetStats = JQ_StatListRows::ListChemiSetStats(*m_vUserDB);
     int s = 0;
     for (int r = kChemiSetRow; r < static_cast<int>(m_vChemistryNames.size()); ++r) {
         auto vName = GetChemiNames(r);

@@ -35,8 +35,8 @@ ENGINE_DESCRIBE(JQ_TopMenuCtrl, FIELD(m_vShortCutPositions), FIELD(m_vSuppressio
                 FIELD(m_vCurrentSceneMark), FIELD(m_vShortCutCollider), FIELD(m_vUserLevelLabel),
                 FIELD(m_vUserNameLabel), FIELD(m_vUserAction), METHOD(OnOpenShopLife), METHOD(OnOpenShopZiro),
                 METHOD(OnOpenShopUpgradeStone), METHOD(OnOpenMissionPopup), METHOD(OnOpenMail),
-                METHOD(OnChangeChannel), METHOD(CloseUserInfo), METHOD(SendCS_RTDuel_Invite),
-                METHOD(CancelRTDuelMessage))
+                METHOD(OnChangeChannel), METHOD(CloseUserInfo), METHOD(OnTryDuelRequest_PVE),
+                METHOD(SendCS_RTDuel_Invite), METHOD(CancelRTDuelMessage))
 
 namespace {
 
@@ -234,6 +234,12 @@ void JQ_TopMenuCtrl::ResetMenuStyle()
     }
     for (const auto eObject : vParts.vShown) {
         SetActive(GetActiveOBJ(eObject), true);
+    }
+    // The user actions belong to another player's information and leave with its close
+    // button; the information view shows the ones it offers after its style is set.
+    auto vUserInfoClose = GetActiveOBJ(JQ_MenuObjects::UserInformationClose);
+    if (!vUserInfoClose || !vUserInfoClose->IsActiveSelf()) {
+        SetUserAction(false);
     }
     // The shortcuts always sit in slots 0 to 3 in the same order.
     for (int i = 0; vParts.bShortcuts && i < static_cast<int>(vShortcuts.size()); ++i) {

@@ -172,6 +172,10 @@ public:
     // Hangs a live object under vParent keeping its local placement, and registers it.
     virtual void AddDynamicUI(UIObject vUI, UIObject vParent, std::string strIndex);
     void CloseUI(UIObject vUI) { DestroyUI(vUI); }
+    // The back key on a message box: a box closed bare would leave the road that
+    // opened it without the answer its buttons give, so its last button runs, as the
+    // box's timer does, then the box goes. False when vPopup is no message box.
+    bool AnswerBoxOnBack(const UIObject& vPopup);
     // Hides the edit box; it is kept for the next use.
     virtual void CloseEditBox(UIObject vUI);
 

@@ -60,6 +60,7 @@
 #include "game/ui/JQ_DirectValueData.h"
 #include "game/ui/JQ_IndexCtrl.h"
 #include "game/ui/JQ_MBType.h"
+#include "game/ui/JQ_MessageBoxCtrl.h"
 #include "game/ui/JQ_PauseCtrl.h"
 #include "game/ui/JQ_TopMenuCtrl.h"
 #include "game/ui/JQ_UIBase.h"
@@ -185,6 +186,21 @@ void JQ_UIBase::DestroyUI(UIObject vUI)
     }
     UnregUI(vUI);
     engine::Object::Destroy(vUI);
+}
+
+bool JQ_UIBase::AnswerBoxOnBack(const UIObject& vPopup)
+{
+    auto vBox = vPopup ? vPopup->GetComponent<JQ_MessageBoxCtrl>() : nullptr;
+    if (!vBox) {
+        return false;
+    }
+    vBox->OnExcute(vBox->GetLastButton());
+    if (!vPopup->IsDestroyed()) {
+        // Its button has answered it: going away must not dismiss it again.
+        vBox->ResetDestroyFlag();
+        DestroyUI(vPopup);
+    }
+    return true;
 }
 
 void JQ_UIBase::CloseEditBox(UIObject vUI)

@@ -495,7 +495,8 @@ engine::Status StepReader::Server()
     m_step.kind = StepKind::Server;
     if (m_args.empty() || m_args[0].kind != Token::Kind::Word) {
         return engine::Failure(
-            "server fault|clock|seed|worlds|account|script|patch-entry|clear|socket|hits|announce ...");
+            "server fault|clock|seed|worlds|account|guild|war|script|patch-entry|clear|socket|hits|announce "
+            "...");
     }
     const std::string verb = m_args[0].text;
     m_step.text = verb;
@@ -537,7 +538,7 @@ engine::Status StepReader::Server()
         }
         return {};
     }
-    if (verb == "clock" || verb == "seed" || verb == "worlds" || verb == "account") {
+    if (verb == "clock" || verb == "seed" || verb == "worlds" || verb == "account" || verb == "guild") {
         if (auto counted = Count(2, 2); !counted) {
             return counted;
         }
@@ -556,6 +557,14 @@ engine::Status StepReader::Server()
         } else {
             m_step.file = given.Value();
         }
+        return {};
+    }
+    if (verb == "war") {
+        const std::string phase = m_args.size() == 2 ? m_args[1].text : std::string();
+        if (phase != "nothing" && phase != "territory" && phase != "plunder" && phase != "clock") {
+            return engine::Failure("server war nothing|territory|plunder|clock");
+        }
+        m_step.fields = {{"state", phase}};
         return {};
     }
     if (verb == "script") {

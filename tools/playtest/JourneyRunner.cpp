@@ -254,9 +254,9 @@ engine::Status JourneyRunner::Frame()
 engine::Status JourneyRunner::OwnFrame(bool& due)
 {
     due = due || engine::NetworkActivity::InFlight() > 0;
-    // Nobody looks at most frames: a few are drawn, so that the draw pass still runs in
-    // every scene, and the one a picture is taken of.
-    engine::Graphics::SetDrawEachFrame(m_frame % kDrawnFrameEvery == 0);
+    // Nobody looks at most frames: a few are drawn (unless told otherwise), so that the
+    // draw pass still runs in every scene, and the one a picture is taken of.
+    engine::Graphics::SetDrawEachFrame(m_drawnAlongTheWay && m_frame % kDrawnFrameEvery == 0);
     ClientHost::Frame(kFrameSeconds);
     due = due || engine::NetworkActivity::InFlight() > 0;
     if (auto errors = TakeErrors(); !errors.empty()) {

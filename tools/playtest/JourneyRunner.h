@@ -57,6 +57,10 @@ public:
     void SetSecondClient(SecondClient* second) { m_second = second; }
     // The second client's: a frame of the first client with each of its own.
     void SetPartner(PeerFrame partner) { m_partner = std::move(partner); }
+    // Whether a few frames along the way are drawn (the default), so that the draw
+    // pass runs in every scene, or only those a picture is taken of: under a slow
+    // software driver drawing costs far more than the rest of the frame.
+    void SetDrawnAlongTheWay(bool drawn) { m_drawnAlongTheWay = drawn; }
 
     // Runs steps from `first` until one fails, the client must restart, or the end.
     Outcome Run(const std::vector<JourneyStep>& steps, std::size_t first);
@@ -150,6 +154,7 @@ private:
     ClientKiller m_killer;
     std::size_t m_killStep = 0;
     int m_frame = 0;
+    bool m_drawnAlongTheWay = true;
 };
 
 } // namespace solvane::playtest

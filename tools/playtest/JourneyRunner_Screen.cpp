@@ -44,9 +44,9 @@ std::vector<VisibleWidget> LabelsUnder(const JourneyStep& step)
 {
     auto labels = WidgetFinder::LabelsWith(step.text, true);
     if (!step.target.within.empty()) {
-        const auto prefix = step.target.within + "/";
-        std::erase_if(labels,
-                      [&prefix](const VisibleWidget& label) { return !label.path.starts_with(prefix); });
+        std::erase_if(labels, [&step](const VisibleWidget& label) {
+            return !WidgetFinder::IsUnder(label, step.target.within);
+        });
     }
     return labels;
 }

@@ -229,6 +229,25 @@ engine::Ref<engine::Object> WidgetFinder::FindPath(std::string_view path)
     return nullptr;
 }
 
+bool WidgetFinder::IsUnder(const VisibleWidget& seen, std::string_view within)
+{
+    if (within.find('[') == std::string_view::npos) {
+        return seen.path == within || (seen.path.starts_with(within) && seen.path.size() > within.size() &&
+                                       seen.path[within.size()] == '/');
+    }
+    const auto node = FindPath(within);
+    auto live = seen.widget.TryLock();
+    if (!node || !live) {
+        return false;
+    }
+    for (Ref<engine::Object> at = live->GetObject(); at; at = at->Parent()) {
+        if (at == node) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string WidgetFinder::PathOf(const engine::Ref<engine::Object>& object)
 {
     std::string path;
@@ -322,9 +341,8 @@ engine::Result<glm::vec2> WidgetFinder::Aim(const JourneyTarget& target)
     }
     auto labels = LabelsWith(target.value, false);
     if (!target.within.empty()) {
-        const auto prefix = target.within + "/";
         std::erase_if(labels,
-                      [&prefix](const VisibleWidget& label) { return !label.path.starts_with(prefix); });
+                      [&target](const VisibleWidget& label) { return !IsUnder(label, target.within); });
     }
     if (labels.empty()) {
         return engine::Failure("no visible label reads " + target.Describe());

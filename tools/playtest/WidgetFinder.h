@@ -47,6 +47,9 @@ public:
     // An active object by its path from a root.
     static engine::Ref<engine::Object> FindPath(std::string_view path);
     static std::string PathOf(const engine::Ref<engine::Object>& object);
+    // Whether a widget stands at a node path or below it. A path naming one copy of
+    // several ("Item[2]") counts only that copy's widgets; a plain one, every copy's.
+    static bool IsUnder(const VisibleWidget& seen, std::string_view within);
     // Where the player would touch an object: its widget's centre, or its position.
     static std::optional<glm::vec2> ScreenPointOf(const engine::Ref<engine::Object>& object);
     // Where the player would touch an object of the 3D world: its collider's centre (its

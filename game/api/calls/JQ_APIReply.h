@@ -51,8 +51,24 @@ template <class F> bool ReadRows(const char* strCall, F&& fRead)
     }
 }
 
-// The opening of every update handler: the checks of eCheck, in the order listed. A
-// failure holds the road in the connection retry box and answers false.
+// The checks of eCheck, in the order listed; a failure shows nothing.
+bool PassesChecks(const engine::Shared<engine::Json>& vRESULT, bool bERROR, JQ_ReplyCheck eCheck);
+
+// The opening of a handler that offers a retry of its own, such as a box whose retry
+// sends that call alone again: the checks of eCheck; a failure runs fRetry and answers
+// false.
+template <class F>
+bool PassesReply(const engine::Shared<engine::Json>& vRESULT, bool bERROR, JQ_ReplyCheck eCheck, F&& fRetry)
+{
+    if (PassesChecks(vRESULT, bERROR, eCheck)) {
+        return true;
+    }
+    fRetry();
+    return false;
+}
+
+// The opening of every other update handler: the checks of eCheck. A failure holds the
+// road in the connection retry box and answers false.
 bool PassesUpdateReply(JQ_AccountCtrl& vAccount, const engine::Shared<engine::Json>& vRESULT, bool bERROR,
                        const std::string& strERROR, JQ_ReplyCheck eCheck);
 

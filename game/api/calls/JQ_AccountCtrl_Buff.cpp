@@ -39,11 +39,6 @@ int SafeINT(const engine::Json& vRow, std::string_view strKey, int iDefault)
     }
 }
 
-bool PassesTransport(const engine::Shared<engine::Json>& vRESULT, bool bERROR)
-{
-    return vRESULT && !bERROR && SafeINT(*vRESULT, "result", -1) == 0;
-}
-
 // The result window among the play scene's popups; none when it is not open.
 Ref<JQ_ResultCtrl> FindResultWindow(JQ_PlayUI& vPlayUI)
 {
@@ -82,8 +77,9 @@ engine::Routine JQ_AccountCtrl::DoAPI_LOAD_BUFF(engine::Shared<engine::Callback>
 void JQ_AccountCtrl::OnAPI_LOAD_BUFF(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
 {
     // A damaged value would show a buff the server never named.
-    if (!PassesTransport(vRESULT, bERROR) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
-        RetryLOAD(engine::Localization::Get(kConnectErrorKEY), STEP::API_LOAD_BUFF);
+    if (!JQ_APIReply::PassesReply(vRESULT, bERROR, JQ_ReplyCheck::TransportAndRows, [&] {
+            RetryLOAD(engine::Localization::Get(kConnectErrorKEY), STEP::API_LOAD_BUFF);
+        })) {
         return;
     }
     std::vector<JQ_BuffType> vTypes;
@@ -123,8 +119,9 @@ engine::Routine JQ_AccountCtrl::DoAPI_SAVE_BUFF(JQ_BuffState eAction, JQ_BuffTyp
 void JQ_AccountCtrl::OnAPI_SAVE_BUFF(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
 {
     // A damaged "Result" must not read as the missing one, which passes.
-    if (!PassesTransport(vRESULT, bERROR) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
-        RetryLOAD(engine::Localization::Get(kConnectErrorKEY), STEP::API_SAVE_BUFF);
+    if (!JQ_APIReply::PassesReply(vRESULT, bERROR, JQ_ReplyCheck::TransportAndRows, [&] {
+            RetryLOAD(engine::Localization::Get(kConnectErrorKEY), STEP::API_SAVE_BUFF);
+        })) {
         return;
     }
     const auto& vTable = (*vRESULT)["table0"];
@@ -186,7 +183,7 @@ void JQ_AccountCtrl::OnAPI_CHARACTER_REVIVAL(engine::Shared<engine::Json> vRESUL
                                              std::string strERROR)
 {
     const bool bGood =
-        PassesTransport(vRESULT, bERROR) && vRESULT->Count() > 0 && vRESULT->Contains("table0");
+        JQ_APIReply::PassesTransport(vRESULT, bERROR) && vRESULT->Count() > 0 && vRESULT->Contains("table0");
     const int iResult = bGood ? SafeINT((*vRESULT)["table0"][0], "Result", -1) : -1;
     if (bGood && iResult >= 0) {
         const auto& vRow = (*vRESULT)["table1"][0];

@@ -10,6 +10,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_ResultCode.h"
 #include "game/costume/JQ_CostumeItem.h"
@@ -100,10 +101,9 @@ engine::Routine JQ_AccountCtrl::DoAPI_LOAD_COSTUME(engine::Shared<engine::Callba
 void JQ_AccountCtrl::OnAPI_LOAD_COSTUME(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                         std::string strERROR)
 {
-    const bool bGood = vRESULT && !bERROR && JQ_JSONCtrl::IsAllData(*vRESULT) &&
-                       JQ_JSONCtrl::GetINT(*vRESULT, "result", -1) == 0;
-    if (!bGood) {
-        RetryLOAD_UI(engine::Localization::Get("text_key_error_connect"), STEP::API_LOAD_COSTUME);
+    if (!JQ_APIReply::PassesReply(vRESULT, bERROR, JQ_ReplyCheck::TransportAndRows, [&] {
+            RetryLOAD_UI(engine::Localization::Get("text_key_error_connect"), STEP::API_LOAD_COSTUME);
+        })) {
         return;
     }
     const auto& vRows = (*vRESULT)["table0"];

@@ -1,5 +1,6 @@
 // The costume calls: wear, switch, grow, mix, advance, sell, buy and lock costumes.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Format.h"
@@ -44,6 +45,16 @@ bool IsOn(const engine::Json& vRow, const std::string& strKEY)
 const engine::Json& Table(const engine::Json& vRESULT, const char* strTable)
 {
     return vRESULT[strTable];
+}
+
+// The "Result" of the first row of a reply's "table0"; none when that table has no rows.
+std::optional<int> FirstResult(const engine::Json& vRESULT)
+{
+    const auto& vResult = Table(vRESULT, "table0");
+    if (!JQ_JSONCtrl::HasRows(vResult)) {
+        return std::nullopt;
+    }
+    return JQ_JSONCtrl::GetINT(vResult[0], strResultKEY, -1);
 }
 
 } // namespace
@@ -165,11 +176,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_COSTUME_LOCK(std::int64_t lGUID, std::uint
 void JQ_AccountCtrl::OnAPI_COSTUME_EQUIP(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                          std::string strERROR)
 {
-    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Result)) {
-        return;
-    }
-    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
-        RetryCostumeRows();
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::ResultAndRows)) {
         return;
     }
     const std::int64_t lRelease = JQ_JSONCtrl::GetLONG(Table(*vRESULT, "table1")[0], m_strReleaseGUIDKEY, 0);
@@ -200,12 +207,8 @@ void JQ_AccountCtrl::OnAPI_COSTUME_EQUIP(engine::Shared<engine::Json> vRESULT, b
 void JQ_AccountCtrl::OnAPI_COSTUME_SELECT(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                           std::string strERROR)
 {
-    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
-        return;
-    }
     // Read nothing of a damaged reply, its result neither.
-    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
-        RetryCostumeRows();
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows)) {
         return;
     }
     if (!CheckCostumeSelectResult(Table(*vRESULT, "table0"))) {
@@ -267,12 +270,8 @@ void JQ_AccountCtrl::OnAPI_COSTUME_SELECT(engine::Shared<engine::Json> vRESULT, 
 void JQ_AccountCtrl::OnAPI_COSTUME_GROW(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                         std::string strERROR, engine::Shared<engine::Callback> vResponse)
 {
-    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
-        return;
-    }
     // Read nothing of a damaged reply, its result neither.
-    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
-        RetryCostumeRows();
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows)) {
         return;
     }
     if (!CheckCostumeReinforce(Table(*vRESULT, "table0"))) {
@@ -295,15 +294,15 @@ void JQ_AccountCtrl::OnAPI_COSTUME_GROW(engine::Shared<engine::Json> vRESULT, bo
 void JQ_AccountCtrl::OnAPI_COSTUME_ADVANCE(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                            std::string strERROR)
 {
-    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows)) {
         return;
     }
-    const auto& vResult = Table(*vRESULT, "table0");
-    if (!JQ_JSONCtrl::HasRows(vResult) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
+    const auto vFirst = FirstResult(*vRESULT);
+    if (!vFirst) {
         RetryCostumeRows();
         return;
     }
-    const int iResult = JQ_JSONCtrl::GetINT(vResult[0], strResultKEY, -1);
+    const int iResult = *vFirst;
     if (iResult < 0) {
         m_bAPIResultFail = true;
         m_eSTEP = STEP::Completed;
@@ -369,15 +368,15 @@ void JQ_AccountCtrl::OnAPI_COSTUME_SELL(engine::Shared<engine::Json> vRESULT, bo
 void JQ_AccountCtrl::OnAPI_COSTUME_PURCHASE(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                             std::string strERROR, engine::Shared<engine::Callback> vResponse)
 {
-    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows)) {
         return;
     }
-    const auto& vResult = Table(*vRESULT, "table0");
-    if (!JQ_JSONCtrl::HasRows(vResult) || !JQ_JSONCtrl::IsAllData(*vRESULT)) {
+    const auto vFirst = FirstResult(*vRESULT);
+    if (!vFirst) {
         RetryCostumeRows();
         return;
     }
-    const int iResult = JQ_JSONCtrl::GetINT(vResult[0], strResultKEY, -1);
+    const int iResult = *vFirst;
     if (iResult < 0) {
         m_bAPIResultFail = true;
         m_eSTEP = STEP::Completed;

@@ -165,11 +165,7 @@ void JQ_AccountCtrl::OnAPI_ITEM_SELL(engine::Shared<engine::Json> vRESULT, bool 
 void JQ_AccountCtrl::OnAPI_ITEM_LOCK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
                                      std::int64_t lSerialNo)
 {
-    const bool bGood = vRESULT && !bERROR && JQ_JSONCtrl::IsAllData(*vRESULT) &&
-                       JQ_JSONCtrl::GetINT(*vRESULT, "result", -1) == 0 &&
-                       JQ_JSONCtrl::GetINT((*vRESULT)["table0"][0], strResultKEY, -1) == 0;
-    if (!bGood) {
-        RetryCostumeRows();
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::ResultAndRows)) {
         return;
     }
     const auto& vRow = (*vRESULT)["table1"][0];
@@ -184,11 +180,7 @@ void JQ_AccountCtrl::OnAPI_ITEM_LOCK(engine::Shared<engine::Json> vRESULT, bool 
 void JQ_AccountCtrl::OnAPI_INVEN_LEVELUP(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                          std::string strERROR)
 {
-    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Transport)) {
-        return;
-    }
-    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
-        RetryCostumeRows();
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows)) {
         return;
     }
     const auto& vResult = (*vRESULT)["table0"];

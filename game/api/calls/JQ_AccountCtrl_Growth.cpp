@@ -143,13 +143,11 @@ engine::Routine JQ_AccountCtrl::DoAPI_OPTION_TRANS(std::int64_t lBaseSerialNo, s
 void JQ_AccountCtrl::OnAPI_ITEM_GROW_NEW(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                          std::string strERROR)
 {
-    const auto& vResult = vRESULT ? (*vRESULT)["table0"] : engine::Json::None();
-    const bool bGood = vRESULT && !bERROR && JQ_JSONCtrl::IsAllData(*vRESULT) &&
-                       JQ_JSONCtrl::GetINT(*vRESULT, "result", -1) == 0 && vResult.Count() > 0 &&
-                       JQ_JSONCtrl::GetINT(vResult[0], strResultKEY, -1) == 0;
-    if (!bGood) {
-        // This call rides the load road: retry sends it again.
-        RetryUPDATE(engine::Localization::Get("text_key_error_connect"), STEP::API_ITEM_GROW_NEW, nullptr);
+    // This call rides the load road: retry sends it again.
+    if (!JQ_APIReply::PassesReply(vRESULT, bERROR, JQ_ReplyCheck::ResultAndRows, [&] {
+            RetryUPDATE(engine::Localization::Get("text_key_error_connect"), STEP::API_ITEM_GROW_NEW,
+                        nullptr);
+        })) {
         return;
     }
     OnAPI_RESOURCE_UPDATE((*vRESULT)["table1"], false, {}, false);
@@ -162,11 +160,7 @@ void JQ_AccountCtrl::OnAPI_ITEM_GROW_NEW(engine::Shared<engine::Json> vRESULT, b
 
 void JQ_AccountCtrl::OnAPI_REINFORCE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
 {
-    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::Result)) {
-        return;
-    }
-    if (!JQ_JSONCtrl::IsAllData(*vRESULT)) {
-        RetryCostumeRows();
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::ResultAndRows)) {
         return;
     }
     OnAPI_RESOURCE_UPDATE((*vRESULT)["table1"], false, {}, false);

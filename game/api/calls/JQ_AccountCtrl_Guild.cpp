@@ -64,15 +64,6 @@ engine::Routine JQ_AccountCtrl::DoAPI_GUILD_LOAD(engine::Shared<engine::Callback
     co_await APIUpdate(STEP::API_GUILD_LOAD, nullptr, {a_strGameDB(), a_lSerialNO(), vResultDelegate});
 }
 
-engine::Routine JQ_AccountCtrl::DoAPI_GUILD_LOAD_MEMBER(int iGuildNo, std::int64_t lAccountNo,
-                                                        int iGuildHonor,
-                                                        engine::Shared<engine::Callback> vResultDelegate,
-                                                        engine::Shared<engine::Callback> vGuildSkillDelegate)
-{
-    NotBuilt();
-    co_return;
-}
-
 void JQ_AccountCtrl::OnAPI_GUILD_LOAD(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
                                       engine::Shared<engine::Callback> vResultDelegate)
 {
@@ -136,35 +127,4 @@ void JQ_AccountCtrl::OnGuildErrorMessage(const std::string& strMsgKEY)
                             {{}}, true);
     }
     m_eSTEP = STEP::Completed;
-}
-
-// ---- Guild calls the guild screens bring ----
-
-engine::Routine JQ_AccountCtrl::DoAPI_GUILD_SEARCH(std::string strGuildName,
-                                                   engine::Shared<engine::Callback> vResultDelegate)
-{
-    NotBuilt();
-    co_return;
-}
-
-engine::Routine JQ_AccountCtrl::DoAPI_GUILD_SAVE_INVITE(std::uint8_t btAction, std::int64_t lAccNo,
-                                                        int iGuildNo,
-                                                        engine::Shared<engine::Callback> vResultDelegate)
-{
-    NotBuilt();
-    co_return;
-}
-
-engine::Routine JQ_AccountCtrl::DoAPI_GUILD_SAVE_INVITE(std::uint8_t btAction, int iGuildNo,
-                                                        engine::Shared<engine::Callback> vResultDelegate)
-{
-    NotBuilt();
-    co_return;
-}
-
-engine::Routine JQ_AccountCtrl::DoAPI_GUILD_LOAD_USERINFO(std::uint8_t btGameDB, std::int64_t lAccNo,
-                                                          engine::Shared<engine::Callback> vResultDelegate)
-{
-    NotBuilt();
-    co_return;
 }

@@ -329,21 +329,3 @@ void JQ_AccountCtrl::OnAPI_GUILD_SAVE_RECOMMANDTERRITORY(engine::Shared<engine::
     m_bAPIResultFail = true;
     m_eSTEP = STEP::Completed;
 }
-
-// ---- Calls whose own files are still to come ----
-
-engine::Routine JQ_AccountCtrl::DoAPI_GUILD_PLUNDER_RESULT(bool bSuccess, std::int64_t lTerritoryPoint,
-                                                           std::int64_t lPlunderPoint,
-                                                           std::int64_t lBattlePoint,
-                                                           engine::Shared<engine::Callback> onFinish)
-{
-    NotBuilt();
-    co_return;
-}
-
-engine::Routine JQ_AccountCtrl::DoAPI_GUILD_TERRITORY_RESULT(int iStageID, std::int64_t lTerritoryPoint,
-                                                             engine::Shared<engine::Callback> onFinish)
-{
-    NotBuilt();
-    co_return;
-}

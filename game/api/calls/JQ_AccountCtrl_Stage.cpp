@@ -78,6 +78,15 @@ std::int64_t SafeLONG(const engine::Json& vRow, std::string_view strKey, std::in
     }
 }
 
+// Keeps how far the record's EXP runs ahead of the server's, as the stage start row
+// names it; the stage end adds it to the EXP it reports. It wraps at 32 bits.
+void KeepRevEXP(JQ_CharacterDB& vCHAR, const engine::Json& vRow)
+{
+    const std::int64_t lServerEXP = SafeLONG(vRow, JQ_AccountCtrl::m_strExpKEY, vCHAR.a_lEXP());
+    vCHAR.a_iRevEXP(static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(vCHAR.a_lEXP()) -
+                                                                static_cast<std::uint64_t>(lServerEXP))));
+}
+
 // The list under key 0, or none: gaps in the keys are allowed.
 const JQ_CharacterDB::ItemList* FirstStageItems(const JQ_CharacterDB& vCHAR)
 {
@@ -231,18 +240,12 @@ void JQ_AccountCtrl::OnAPI_STAGE_START(engine::Shared<engine::Json> vRESULT, boo
             return;
         default:
             if (vCHAR) {
-                const std::int64_t lServerEXP = SafeLONG(vRow, m_strExpKEY, vCHAR->a_lEXP());
-                vCHAR->a_iRevEXP(static_cast<int>(static_cast<std::uint32_t>(
-                    static_cast<std::uint64_t>(vCHAR->a_lEXP()) - static_cast<std::uint64_t>(lServerEXP))));
+                KeepRevEXP(*vCHAR, vRow);
             }
             break;
         }
     }
-    if (!OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
-        return;
-    }
-    if (!JQ_JSONCtrl::IsAllData(vREPLY)) {
-        RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::ResultAndRows)) {
         return;
     }
     OnAPI_RESOURCE_UPDATE(vREPLY["table1"], false, {}, false);
@@ -323,9 +326,7 @@ void JQ_AccountCtrl::OnAPI_PVE_STAGE_START(engine::Shared<engine::Json> vRESULT,
         return;
     default:
         if (vCHAR) {
-            const std::int64_t lServerEXP = SafeLONG(vRow, m_strExpKEY, vCHAR->a_lEXP());
-            vCHAR->a_iRevEXP(static_cast<int>(static_cast<std::uint32_t>(
-                static_cast<std::uint64_t>(vCHAR->a_lEXP()) - static_cast<std::uint64_t>(lServerEXP))));
+            KeepRevEXP(*vCHAR, vRow);
         }
         break;
     }
@@ -333,11 +334,7 @@ void JQ_AccountCtrl::OnAPI_PVE_STAGE_START(engine::Shared<engine::Json> vRESULT,
         RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
         return;
     }
-    if (!OnAPI_UPATE_RESULT_CHECK(vRESULT, bERROR, strERROR)) {
-        return;
-    }
-    if (!JQ_JSONCtrl::IsAllData(vREPLY)) {
-        RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_BEGIN_UPDATE, nullptr);
+    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::ResultAndRows)) {
         return;
     }
     OnAPI_RESOURCE_UPDATE(vREPLY["table1"], false, {}, false);
@@ -468,12 +465,10 @@ void JQ_AccountCtrl::OnAPI_STAGE_RESULT_ITEM(engine::Shared<engine::Json> vRESUL
 void JQ_AccountCtrl::OnAPI_STAGE_RESULT_ITEM_COMMIT(engine::Shared<engine::Json> vRESULT, bool bERROR,
                                                     std::string strERROR)
 {
-    const bool bGood = vRESULT && !bERROR && SafeINT(*vRESULT, "result", -1) == 0 &&
-                       JQ_JSONCtrl::HasRows((*vRESULT)["table0"]) &&
-                       SafeINT((*vRESULT)["table0"][0], kResultKEY, -1) == 0 &&
-                       JQ_JSONCtrl::IsAllData(*vRESULT);
-    if (!bGood) {
-        RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_STAGE_RESULT_ITEM_COMMIT, nullptr);
+    if (!JQ_APIReply::PassesReply(vRESULT, bERROR, JQ_ReplyCheck::ResultAndRows, [&] {
+            RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), STEP::API_STAGE_RESULT_ITEM_COMMIT,
+                        nullptr);
+        })) {
         return;
     }
     auto vShiftMGR = JQ_ShiftItemMGR::a_inst();

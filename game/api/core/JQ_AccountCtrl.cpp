@@ -21,7 +21,8 @@ ENGINE_DESCRIBE(JQ_AccountCtrl, Self::DescribeRoad(info), Self::DescribeSaveAndD
                 Self::DescribeEquip(info), Self::DescribeGrowth(info), Self::DescribeShop(info),
                 Self::DescribeMissions(info), Self::DescribeSkills(info), Self::DescribeAncient(info),
                 Self::DescribeSocial(info), Self::DescribeCostumeModify(info), Self::DescribeStore(info),
-                Self::DescribeChat(info), Self::DescribeArena(info), Self::DescribeGuildWar(info))
+                Self::DescribeChat(info), Self::DescribeArena(info), Self::DescribeGuildWar(info),
+                Self::DescribeGuild(info))
 
 namespace {
 

@@ -44,6 +44,10 @@ class JQ_GearItem;
 enum class JQ_GearSetType : std::uint8_t;
 // Social calls.
 class JQ_LetterBoxCtrl;
+// Guild, territory and plunder calls.
+class JQ_GuildNotice;
+enum class JQ_GuildNoticeAction : std::uint8_t;
+enum class JQ_GuildType : std::uint8_t;
 enum class JQ_FriendListRequestType : std::uint8_t;
 enum class JQ_HallOfHonorCategoryType : std::uint8_t;
 enum class JQ_MailType : std::int32_t;
@@ -1060,11 +1064,6 @@ public:
     engine::Shared<JQ_GuildMember> a_vMyGuildMember() const { return GetGuildMember(m_lSerialNO); }
     // The guild load through the update road; vResultDelegate runs after a good reply.
     engine::Routine DoAPI_GUILD_LOAD(engine::Shared<engine::Callback> vResultDelegate);
-    // A guild's members (lAccountNo is the player's own number, or 0 for another guild),
-    // then its skills; each callback runs after its reply.
-    engine::Routine DoAPI_GUILD_LOAD_MEMBER(int iGuildNo, std::int64_t lAccountNo, int iGuildHonor,
-                                            engine::Shared<engine::Callback> vResultDelegate,
-                                            engine::Shared<engine::Callback> vGuildSkillDelegate);
     void OnAPI_GUILD_LOAD(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
                           engine::Shared<engine::Callback> vResultDelegate);
     // The one-button box of a refused guild call; it ends the call.
@@ -1132,16 +1131,8 @@ public:
     // One page of the guild ranking; vResultDelegate gets the rows, the own guild's
     // rank, its honor, the player's honor, the seconds to the refresh and the member
     // count (slots 0 to 5).
-    engine::Routine DoAPI_GUILD_LOAD_RANK(int iPage, engine::Shared<engine::Callback> vResultDelegate);
-    // Guild calls the guild screens bring; declared for the ranking rows that call them.
-    engine::Routine DoAPI_GUILD_SEARCH(std::string strGuildName,
-                                       engine::Shared<engine::Callback> vResultDelegate);
-    engine::Routine DoAPI_GUILD_SAVE_INVITE(std::uint8_t btAction, std::int64_t lAccNo, int iGuildNo,
-                                            engine::Shared<engine::Callback> vResultDelegate);
-    engine::Routine DoAPI_GUILD_SAVE_INVITE(std::uint8_t btAction, int iGuildNo,
-                                            engine::Shared<engine::Callback> vResultDelegate);
-    engine::Routine DoAPI_GUILD_LOAD_USERINFO(std::uint8_t btGameDB, std::int64_t lAccNo,
-                                              engine::Shared<engine::Callback> vResultDelegate);
+    virtual engine::Routine DoAPI_GUILD_LOAD_RANK(int iPage,
+                                                  engine::Shared<engine::Callback> vResultDelegate);
     void a_iLevelupMail(int iValue) { m_iLevelupMail = iValue; }
     // Web records of the shop's banners and package pictures, after the shop data.
     virtual engine::Routine DoAPI_LOAD_BANNER(engine::Shared<engine::Callback> onFinish);
@@ -1352,13 +1343,6 @@ public:
     virtual engine::Routine
     DoAPI_GUILD_LOAD_TERRIMEMBERRANK(std::uint8_t btTerritoryID,
                                      engine::Shared<engine::Callback> vResultDelegate);
-    // Reports a plunder's outcome with its points; onFinish runs when the reply did not fail.
-    virtual engine::Routine DoAPI_GUILD_PLUNDER_RESULT(bool bSuccess, std::int64_t lTerritoryPoint,
-                                                       std::int64_t lPlunderPoint, std::int64_t lBattlePoint,
-                                                       engine::Shared<engine::Callback> onFinish);
-    // Reports a territory stage's points; onFinish runs when the reply did not fail.
-    virtual engine::Routine DoAPI_GUILD_TERRITORY_RESULT(int iStageID, std::int64_t lTerritoryPoint,
-                                                         engine::Shared<engine::Callback> onFinish);
     // Saves the guild's two target territories (-1 and -1: the server chooses); the
     // chosen ones replace the guild's, then vResponse runs.
     virtual engine::Routine DoAPI_GUILD_SAVE_RECOMMANDTERRITORY(int iTerri1, int iTerri2,
@@ -1387,4 +1371,178 @@ public:
 private:
     static void DescribeGuildWar(engine::ClassInfo& info);
     // ---- end of guild-war territory calls ----
+
+    // ---- Guild, territory and plunder calls (calls/JQ_AccountCtrl_GuildJoin.cpp,
+    // _GuildMember.cpp, _GuildRequest.cpp, _GuildNotice.cpp, _Territory.cpp, _Plunder.cpp) ----
+public:
+    // Guilds to join; vResultDelegate gets them (slot 0: the player's invitations first)
+    // when there is one and the guild screen is open.
+    virtual engine::Routine DoAPI_GUILD_RECOMMEND(engine::Shared<engine::Callback> vResultDelegate);
+    // The guild whose name holds the text; vResultDelegate gets the first found (slot 0).
+    // None found: a box, and the open search frame gets the recommendations again.
+    virtual engine::Routine DoAPI_GUILD_SEARCH(std::string strGuildName,
+                                               engine::Shared<engine::Callback> vResultDelegate);
+    // The player's pending join requests; vResultDelegate gets them (slot 0, maybe empty).
+    virtual engine::Routine DoAPI_GUILD_LOAD_INVITE(engine::Shared<engine::Callback> vResultDelegate);
+    // A join request, invitation or answer for account lAccNo (btAction: 0 refuse or
+    // cancel, 1 ask or join, 2 invite, 3 accept); vResultDelegate gets "Status" in its
+    // last slot.
+    virtual engine::Routine DoAPI_GUILD_SAVE_INVITE(std::uint8_t btAction, std::int64_t lAccNo, int iGuildNo,
+                                                    engine::Shared<engine::Callback> vResultDelegate);
+    // The same for the player's own account.
+    virtual engine::Routine DoAPI_GUILD_SAVE_INVITE(std::uint8_t btAction, int iGuildNo,
+                                                    engine::Shared<engine::Callback> vResultDelegate);
+    // Founds a guild for iGold; on success the guild is loaded and the guild screen
+    // opens its management frame.
+    virtual engine::Routine DoAPI_CREATE_GUILD(int iGold, std::string strGuildName, JQ_GuildType eGuildType,
+                                               int iSymbol, int iCountry, std::uint8_t btRecruitType,
+                                               std::uint8_t btRecruitLevel);
+    // A guild's members (lAccountNo is the player's own number, or 0 for another guild),
+    // then its skills; each callback runs after its reply.
+    virtual engine::Routine DoAPI_GUILD_LOAD_MEMBER(int iGuildNo, std::int64_t lAccountNo, int iGuildHonor,
+                                                    engine::Shared<engine::Callback> vResultDelegate,
+                                                    engine::Shared<engine::Callback> vGuildSkillDelegate);
+    // A member action (btAction: 1 position, 2 raise skill iSkillID, 3 remove or leave,
+    // 4 reset skills, 5 takeover); vResultDelegate runs on success.
+    virtual engine::Routine DoAPI_GUILD_SAVE_MEMBER(std::uint8_t btAction, int iGuildNo, std::int64_t lAccNo,
+                                                    std::uint8_t btGrade, int iSkillID,
+                                                    engine::Shared<engine::Callback> vResultDelegate);
+    // The players asking to join iGuildNo; vResultDelegate gets them (slot 0) with level
+    // and class, and never runs for none.
+    virtual engine::Routine DoAPI_GUILD_LOAD_ASK(int iGuildNo,
+                                                 engine::Shared<engine::Callback> vResultDelegate);
+    // Completes the players in slot 0 of vResultDelegate with experience and class, one
+    // request per game database, then runs it; btType is not sent.
+    virtual engine::Routine
+    DoAPI_GUILD_LOAD_REQUESTUSERINFO(std::uint8_t btType, engine::Shared<engine::Callback> vResultDelegate);
+    // The player's friends who can be invited; vResultDelegate gets them (slot 0, null
+    // for none) with level and class.
+    virtual engine::Routine DoAPI_GUILD_LOAD_INVITE_FRIEND(engine::Shared<engine::Callback> vResultDelegate);
+    // The friend list's counterpart of DoAPI_GUILD_LOAD_REQUESTUSERINFO.
+    virtual engine::Routine
+    DoAPI_GUILD_LOAD_INVITE_FIRENDINFO(engine::Shared<engine::Callback> vResultDelegate);
+    // Another player's character in full from its game database; vResultDelegate gets
+    // EXP, class, gear, skills, costumes (or null), ancient forces (or null) and gear set
+    // (slots 0 to 6).
+    virtual engine::Routine DoAPI_GUILD_LOAD_USERINFO(std::uint8_t btGameDB, std::int64_t lAccNo,
+                                                      engine::Shared<engine::Callback> vResultDelegate);
+    // Saves the guild's recruiting and description; the guild record follows on success.
+    virtual engine::Routine DoAPI_GUILD_SAVE_INFORMATION(int iRecruitRegion, std::uint8_t btRecruitType,
+                                                         std::uint8_t btRecruitLevel,
+                                                         std::string strDescription);
+    // Writes or removes a notice; vResult gets the board after the change (slot 0).
+    virtual engine::Routine DoAPI_SAVE_GUILD_NOTICE(engine::Shared<JQ_GuildNotice> vNotice,
+                                                    JQ_GuildNoticeAction eAction,
+                                                    engine::Shared<engine::Callback> vResult);
+    // One page of notices below iRequestNo; vResult gets them in slot 1 (slot 0 is the
+    // caller's).
+    virtual engine::Routine DoAPI_LOAD_GUILD_NOTICE(int iRequestNo, engine::Shared<engine::Callback> vResult);
+    // Enters territory stage iStageID with up to five companions (0: none), paying a key,
+    // or odin with bZiro; onFinish runs when the call did not fail.
+    virtual engine::Routine DoAPI_GUILD_TERRITORY_JOIN(int iStageID, bool bZiro, std::int64_t lMemberID1,
+                                                       std::int64_t lMemberID2, std::int64_t lMemberID3,
+                                                       std::int64_t lMemberID4, std::int64_t lMemberID5,
+                                                       engine::Shared<engine::Callback> onFinish);
+    // Reports a territory stage's points; onFinish runs when the reply did not fail.
+    virtual engine::Routine DoAPI_GUILD_TERRITORY_RESULT(int iStageID, std::int64_t lTerritoryPoint,
+                                                         engine::Shared<engine::Callback> onFinish);
+    // Enters the day's plunder stage to attack or defend; onFinish runs when the call
+    // did not fail, else the hub scene is loaded.
+    virtual engine::Routine DoAPI_GUILD_PLUNDER_START(int iStageID, bool bZiro, bool bAttack,
+                                                      engine::Shared<engine::Callback> onFinish);
+    // Reports a plunder's outcome with its points, only in the plunder phase; onFinish
+    // runs when the reply did not fail.
+    virtual engine::Routine DoAPI_GUILD_PLUNDER_RESULT(bool bSuccess, std::int64_t lTerritoryPoint,
+                                                       std::int64_t lPlunderPoint, std::int64_t lBattlePoint,
+                                                       engine::Shared<engine::Callback> onFinish);
+    // The plunder results around a territory; vResultDelegate gets the rows (slot 0,
+    // null for none).
+    virtual engine::Routine DoAPI_GUILD_LOAD_PLUNDERRESULT(std::uint8_t btTerritoryID,
+                                                           engine::Shared<engine::Callback> vResultDelegate);
+    // The daily plunder ranking of guilds; vResponse gets the rows (slot 0, null for none).
+    virtual engine::Routine DoAPI_DAILY_PLUNDER_RANK(engine::Shared<engine::Callback> vResponse);
+    // The league's plunder ranking of the day; vResultDelegate gets the rows (slot 0,
+    // null for none) and the map id (slot 1).
+    virtual engine::Routine DoAPI_PLUNDER_DAILY_RANK(std::int64_t lSerialNO, std::uint8_t btType,
+                                                     engine::Shared<engine::Callback> vResultDelegate);
+    // The guilds of league team iTeam; vResultDelegate gets them (slot 0, null for none).
+    virtual engine::Routine DoAPI_PLUNDER_DAILY_TEAM_INFO(int iTeam,
+                                                          engine::Shared<engine::Callback> vResultDelegate);
+    // The plunder battles of guild iGuildNo; vResultDelegate gets them (slot 0, null for
+    // none).
+    virtual engine::Routine DoAPI_PLUNDER_BATTLE_INFO(int iGuildNo,
+                                                      engine::Shared<engine::Callback> vResultDelegate);
+    // Exchanges the player's plunder points; vResponse (may be none) runs on success.
+    virtual engine::Routine DoAPI_PLUNDERPOINT_EXCHANGE(engine::Shared<engine::Callback> vResponse);
+    // The rest of the day's wait after leaving a guild, in a one-button box; the step is
+    // left alone.
+    void OnGuildWaitTimeMessage();
+
+    void OnAPI_GUILD_RECOMMEND(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                               engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_SEARCH(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                            std::string strGuildName, engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_LOAD_INVITE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                 engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_SAVE_INVITE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                 engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_CREATE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_GUILD_LOAD_MEMBER(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                 int iGuildNo, engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_LOAD_SKILL(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                int iGuildNo, int iHonor, engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_SAVE_MEMBER(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                 engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_LOAD_ASK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                              engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_LOAD_REQUESTUSERINFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                          std::string strERROR,
+                                          engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_LOAD_INVITE_FRIEND(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                        std::string strERROR,
+                                        engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_LOAD_INVITE_FRIENDINFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                            std::string strERROR,
+                                            engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_LOAD_USERINFO(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                   engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_GUILD_SAVE_INFORMATION(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                      std::string strERROR);
+    void OnAPI_SAVE_GUILD_NOTICE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                 engine::Shared<engine::Callback> vResult);
+    void OnAPI_LOAD_GUILD_NOTICE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                 engine::Shared<engine::Callback> vResult);
+    void OnAPI_GUILD_TERRITORY_JOIN(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_GUILD_TERRITORY_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                      std::string strERROR);
+    void OnAPI_GUILD_PLUNDER_START(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_GUILD_PLUNDER_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_GUILD_LOAD_PLUNDERRESULT(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                        std::string strERROR,
+                                        engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_DAILY_PLUNDER_RANK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                  engine::Shared<engine::Callback> vResponse);
+    void OnAPI_PLUNDER_DAILY_RANK(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                  engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_PLUNDER_DAILY_TEAM_INFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                       std::string strERROR,
+                                       engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_PLUNDER_BATTLE_INFO(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                   engine::Shared<engine::Callback> vResultDelegate);
+    void OnAPI_PLUNDERPOINT_EXCHANGE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR,
+                                     engine::Shared<engine::Callback> vResponse);
+
+private:
+    static void DescribeGuild(engine::ClassInfo& info);
+    // The player-list stage of the join requests and friend invitations: one update
+    // road per game database of the players in slot 0, then the callback when the last
+    // one did not fail.
+    engine::Routine LoadGuildUserInfo(STEP eSTEP, engine::Shared<engine::Callback> vResultDelegate);
+    // The player-list stage's replies: experience and class onto the players in slot 0.
+    void ApplyGuildUserInfo(const engine::Json& vRESULT, const char* strIdKEY,
+                            const engine::Shared<engine::Callback>& vResultDelegate);
+    // The need-key (-102) or need-odin (-101) box of the war calls; the call fails and
+    // the box's button ends the road.
+    void OnGuildWarPaymentMessage(int iResult);
+    // ---- end of guild, territory and plunder calls ----
 };

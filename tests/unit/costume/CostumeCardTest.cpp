@@ -45,6 +45,7 @@
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
 #include "game/units/JQ_CharacterCtrl.h"
+#include "tests/support/ChartRows.h"
 #include "tests/support/UiTest.h"
 
 namespace {
@@ -261,31 +262,16 @@ protected:
         m_vUnit->ResetDB(m_vChar, nullptr, glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.0f), 0, 0);
     }
 
-    static void LoadTexts()
-    {
-        const char* strSource = std::getenv("SOLVANE_SOURCE_DIR");
-        ASSERT_TRUE(strSource);
-        std::ifstream vFile(std::string(strSource) + "/content/text/JQ_LOCALIZATION.csv");
-        std::stringstream vText;
-        vText << vFile.rdbuf();
-        ASSERT_TRUE(engine::Localization::Load(vText.str()).Ok());
-        engine::Localization::SetLanguage("English");
-    }
+    static void LoadTexts() { solvane::testing::LoadGameTexts(); }
 
     template <class T> static Shared<T> Row(const Fields& vFields)
     {
-        auto vNode = engine::Json::Object();
-        for (const auto& [strKey, strValue] : vFields) {
-            JQ_JSONCtrl::SetData(vNode, strKey, strValue);
-        }
-        auto vData = Shared<T>::Make();
-        vData->Load(vNode);
-        return vData;
+        return solvane::testing::ReadChartRow<T>(vFields);
     }
 
     static void Push(JQ_ChartType eType, const Shared<JQ_ChartData>& vRow)
     {
-        JQ_GlobalChartMGR::a_inst()->GetChartDB(eType)->PushData(vRow);
+        solvane::testing::PushChartRow(eType, vRow);
     }
 
     // An owned costume of the character from a server row; extra keys as the row has them.

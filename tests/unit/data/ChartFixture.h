@@ -13,6 +13,7 @@
 #include "engine/core/Json.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Routine.h"
+#include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_ChartMGR.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_JSONCtrl.h"
@@ -81,5 +82,18 @@ protected:
 
     Ref<JQ_GlobalChartMGR> m_vChartMGR;
 };
+
+// Loads one character of class 1 (serial 11) into slot 0 and selects it; false without
+// an account or when it refuses either step.
+inline bool LoadOneCharacter(const engine::Ref<JQ_AccountCtrl>& vAccount)
+{
+    auto vCharacters = engine::Json::Array();
+    auto vRow = engine::Json::Object();
+    JQ_JSONCtrl::SetData(vRow, "Slot Index", "0");
+    JQ_JSONCtrl::SetData(vRow, "Class ID", "1");
+    JQ_JSONCtrl::SetData(vRow, "Serial No", "11");
+    vCharacters.Add(std::move(vRow));
+    return vAccount && vAccount->LoadCHARs(vCharacters) && vAccount->ResetSlotIndex(0);
+}
 
 } // namespace solvane::testing

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChartSheets.h"
 #include "ServerProcess.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
@@ -25,19 +26,6 @@ namespace fs = std::filesystem;
 using Query = std::vector<std::pair<std::string, std::string>>;
 using Fields = std::map<std::string, std::string>;
 using Sheet = std::vector<Fields>;
-
-engine::Json Packed(const Sheet& sheet)
-{
-    auto rows = engine::Json::Array();
-    for (const auto& fields : sheet) {
-        auto row = engine::Json::Object();
-        for (const auto& [key, value] : fields) {
-            row.Set(key, engine::Base64Encode(value));
-        }
-        rows.Add(std::move(row));
-    }
-    return rows;
-}
 
 std::string Result(const engine::Json& reply)
 {

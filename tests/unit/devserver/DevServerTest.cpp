@@ -229,8 +229,8 @@ TEST_F(DevServerTest, FinishesTheLoginWithEmptyGuildShopMailChatAndBuffs)
 
     auto guild = server->Call("world1", "jq_guild_load", account);
     EXPECT_EQ(result(guild), "0");
-    ASSERT_TRUE(guild["table0"].IsArray());
-    EXPECT_EQ(guild["table0"].Count(), 0u);
+    // A player without a guild: the personal row with no guild number, and no guild row.
+    EXPECT_EQ(Field(guild, 0, 0, "GuildNo"), "0");
     EXPECT_FALSE(guild.Contains("table1"));
 
     auto shop =
@@ -489,6 +489,24 @@ TEST_F(DevServerTest, ClockWorldsAndPreparedAccountsAreSetByTheTest)
     EXPECT_EQ(calls[calls.Count() - 1]["world"].Text(), "2");
     EXPECT_EQ(calls[calls.Count() - 1]["call"].Text(), "jq_login");
     EXPECT_EQ(server->Get("/control/clock?now=yesterday").status, 400);
+}
+
+TEST_F(DevServerTest, PreparesListsOfAccountsAndGuildsInTurn)
+{
+    auto server = Start({});
+    auto accounts = server->Get("/control/account", R"([{"id": "a1", "nickname": "Ash"},
+        {"id": "a2", "nickname": "Bay"}])");
+    ASSERT_EQ(accounts.status, 200);
+    auto guilds = server->Get("/control/guild", R"([{"name": "Elm Gate", "honor": 30, "members": ["Ash"]},
+        {"name": "Oak Hall", "honor": 20, "members": ["Bay"]}])");
+    ASSERT_EQ(guilds.status, 200);
+    auto file = engine::Json::Parse(server->Get("/control/guilds").body).tree;
+    ASSERT_EQ(file["guilds"].Count(), 2u);
+    EXPECT_EQ(file["guilds"][0]["name"].Text(), "Elm Gate");
+    EXPECT_EQ(file["guilds"][1]["name"].Text(), "Oak Hall");
+    EXPECT_EQ(engine::Json::Parse(guilds.body).tree["guild"].Text(), file["guilds"][1]["no"].Text());
+    // A list item the rules refuse is named like a single one.
+    EXPECT_EQ(server->Get("/control/guild", R"([{"name": "Pine Row", "members": ["Nobody"]}])").status, 400);
 }
 
 } // namespace

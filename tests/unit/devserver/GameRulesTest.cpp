@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChartSheets.h"
 #include "ServerProcess.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Json.h"
@@ -23,19 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using Query = std::vector<std::pair<std::string, std::string>>;
 using Sheet = std::vector<std::map<std::string, std::string>>;
-
-engine::Json Packed(const Sheet& sheet)
-{
-    auto rows = engine::Json::Array();
-    for (const auto& fields : sheet) {
-        auto row = engine::Json::Object();
-        for (const auto& [key, value] : fields) {
-            row.Set(key, engine::Base64Encode(value));
-        }
-        rows.Add(std::move(row));
-    }
-    return rows;
-}
 
 std::string ResultOf(const engine::Json& reply)
 {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChartSheets.h"
 #include "ServerProcess.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
@@ -21,19 +22,6 @@ namespace fs = std::filesystem;
 using Query = std::vector<std::pair<std::string, std::string>>;
 using Sheet = std::vector<std::map<std::string, std::string>>;
 using Fields = std::map<std::string, std::string>;
-
-engine::Json Packed(const Sheet& sheet)
-{
-    auto rows = engine::Json::Array();
-    for (const auto& fields : sheet) {
-        auto row = engine::Json::Object();
-        for (const auto& [key, value] : fields) {
-            row.Set(key, engine::Base64Encode(value));
-        }
-        rows.Add(std::move(row));
-    }
-    return rows;
-}
 
 // Weapons of class 1 (1100) and class 2 (1200), an armour for all (1101) and a ring
 // (1109) worth 333 × 1.5 gold.

@@ -150,6 +150,11 @@ TEST_F(MailRulesTest, GiftsFollowTheFormulaRowsAndTheDaysLimits)
     EXPECT_EQ(Result(Send(bo, 102, ann, 1000, gift)), "-1") << "another kind";
     EXPECT_EQ(Result(Send(bo, 103, ann, 1000, gift)), "0");
     EXPECT_TRUE(Mail(bo).empty());
+    // The same return again (its answer went astray) is done, and sends nothing more;
+    // another count for that gift is still refused.
+    Restart();
+    EXPECT_EQ(Result(Send(bo, 103, ann, 1000, gift)), "0");
+    EXPECT_EQ(Result(Send(bo, 103, ann, 2000, gift)), "-1");
     const auto returned = Mail(ann);
     ASSERT_EQ(returned.size(), 1u);
     EXPECT_EQ(returned[0].at("Mail Type"), "103");

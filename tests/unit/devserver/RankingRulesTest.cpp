@@ -142,6 +142,14 @@ TEST_F(RankingRulesTest, AChampionWhoseCharacterIsGoneReignsNoMore)
     EXPECT_EQ(Champion(), "");
     SetClock("2030-01-10 11:00:00");
     EXPECT_EQ(Champion(), second);
+    // The gone character's reign leaves the hall of honor too: the next one stands first.
+    SetClock("2030-01-10 11:30:00");
+    const auto hall = Hall(cy, second, 0);
+    const auto rows = Rows(hall, 1);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("CharNo"), second);
+    EXPECT_EQ(rows[0].at("RankS"), "1");
+    EXPECT_EQ(Field(hall, 0, 0, "My RankS"), "1");
 }
 
 TEST_F(RankingRulesTest, ChampionsReignFromTheirHourIntoTheHallOfHonor)

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChartSheets.h"
 #include "ServerProcess.h"
 #include "engine/core/Json.h"
 #include "engine/core/Text.h"
@@ -21,19 +22,6 @@ namespace fs = std::filesystem;
 using Query = std::vector<std::pair<std::string, std::string>>;
 using Fields = std::map<std::string, std::string>;
 using Sheet = std::vector<Fields>;
-
-engine::Json Packed(const Sheet& sheet)
-{
-    auto rows = engine::Json::Array();
-    for (const auto& fields : sheet) {
-        auto row = engine::Json::Object();
-        for (const auto& [key, value] : fields) {
-            row.Set(key, engine::Base64Encode(value));
-        }
-        rows.Add(std::move(row));
-    }
-    return rows;
-}
 
 // A skill row of class 1 (7: every class) with one stat unless the fields say.
 Fields Skill(const std::string& id, const std::string& group, const std::string& learned, Fields more = {})

@@ -253,6 +253,8 @@ protected:
         auto peer = std::make_unique<SocketPeer>(Server().SocketPort());
         peer->Send(Frame(kLoginReq, LoginRequest(1, std::stoll(account), name, 0, 0)));
         EXPECT_TRUE(peer->ReceiveId(kLoginAck).has_value());
+        // The guild war's phase and the daily windows come with the login.
+        EXPECT_TRUE(peer->ReceiveId(kBattleScheduleAck).has_value());
         return peer;
     }
 
@@ -272,6 +274,7 @@ protected:
 
     static constexpr std::int16_t kLoginReq = 4098;
     static constexpr std::int16_t kLoginAck = 4099;
+    static constexpr std::int16_t kBattleScheduleAck = 4177;
     static constexpr std::int16_t kWhisperReq = 4143;
     static constexpr std::int16_t kWhisperAck = 4144;
     static constexpr std::int16_t kWhisperDelReq = 4145;

@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 constexpr std::int16_t kLoginReq = 4098;
 constexpr std::int16_t kLoginAck = 4099;
+constexpr std::int16_t kBattleScheduleAck = 4177;
 constexpr std::int16_t kChangeGroupReq = 4100;
 constexpr std::int16_t kChangeGroupAck = 4101;
 constexpr std::int16_t kLeaveReq = 4104;
@@ -143,6 +144,12 @@ protected:
         ASSERT_TRUE(engine::SaveDataFile(m_root / "package/Charts/jq_stage_chart.vorp", "jq_stage_chart.vorp",
                                          engine::Settings::DataFileSalt(), chart)
                         .Ok());
+        // Guild 42 of users 11 and 12: only members enter a guild's chat room.
+        ASSERT_TRUE(
+            engine::WriteFileAtomic(m_root / "state/guilds.json",
+                                    std::string_view(R"({"nextGuild": 43, "guilds": [{"no": 42, "name": "Oak",
+                                                "members": [{"account": 11, "position": 255}, {"account": 12}]}]})"))
+                .Ok());
         m_server = std::make_unique<ServerProcess>(m_root / "state", m_root / "package");
         ASSERT_GT(m_server->SocketPort(), 0) << m_server->ErrorOutput();
     }
@@ -166,7 +173,12 @@ protected:
     {
         peer.Send(Frame(kLoginReq, LoginRequest(type, user, name, group, map)));
         const auto answer = peer.ReceiveId(kLoginAck);
-        return answer ? BodyOf(*answer) : Bytes();
+        // A player's chat login also hears the guild war's phase and the daily windows.
+        const Bytes body = answer ? BodyOf(*answer) : Bytes();
+        if (type == 1 && body.size() >= 4 && Bytes(body.begin(), body.begin() + 4) == Le32(0)) {
+            EXPECT_TRUE(peer.ReceiveId(kBattleScheduleAck));
+        }
+        return body;
     }
 
     // The team byte of a login answer.

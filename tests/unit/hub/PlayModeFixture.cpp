@@ -113,14 +113,7 @@ void PlayModeTest::LoadStages(const std::vector<ChartRow>& vStages, const std::v
          {"JQ_FORMULA_CHART", vFormulas}});
     WritePatched("jq_stage_chart", {{"JQ_CHAPTER_CHART", {{{"iID", "1"}}}}, {"JQ_STAGE_CHART", vStages}});
     ASSERT_TRUE(LoadAll());
-    auto vCHARs = engine::Json::Array();
-    auto vChar = engine::Json::Object();
-    JQ_JSONCtrl::SetData(vChar, "Slot Index", "0");
-    JQ_JSONCtrl::SetData(vChar, "Class ID", "1");
-    JQ_JSONCtrl::SetData(vChar, "Serial No", "11");
-    vCHARs.Add(std::move(vChar));
-    ASSERT_TRUE(m_vAccount->LoadCHARs(vCHARs));
-    ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
+    ASSERT_TRUE(LoadOneCharacter(m_vAccount));
     m_vCharDB = m_vAccount->GetCharacterDB();
     ASSERT_TRUE(m_vCharDB);
     m_vScreen = engine::Object::Create("Screen")->AddComponent<JQ_ModeTestScreen>();

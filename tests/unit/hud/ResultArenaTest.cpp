@@ -135,10 +135,12 @@ TEST_F(ResultArenaTest, ADuelShowsItsOutcomeOrItsResumeButton)
     EXPECT_TRUE(Shown("Duel1")) << "a paused duel leaves its last group as it was";
 
     OpenWindow(kArena);
+    Part("P0")->SetActive(false);
     m_vWindow->ResetDuelResult(false, false);
     EXPECT_TRUE(Shown(Arena(A::lose_text)));
     EXPECT_FALSE(Shown(Arena(A::win_text)));
     EXPECT_FALSE(Shown("Duel1"));
+    EXPECT_TRUE(Shown("P0")) << "the finished duel's only way out";
 }
 
 } // namespace

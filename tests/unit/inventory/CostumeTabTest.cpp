@@ -105,14 +105,7 @@ protected:
         WritePatched("jq_item_chart", {{"JQ_COSTUME_CHART", {{{"iID", "1"}}}}});
         ASSERT_TRUE(LoadAll());
 
-        auto vCharacters = engine::Json::Array();
-        auto vRow = engine::Json::Object();
-        JQ_JSONCtrl::SetData(vRow, "Slot Index", "0");
-        JQ_JSONCtrl::SetData(vRow, "Class ID", "1");
-        JQ_JSONCtrl::SetData(vRow, "Serial No", "11");
-        vCharacters.Add(std::move(vRow));
-        ASSERT_TRUE(m_vAccount->LoadCHARs(vCharacters));
-        ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
+        ASSERT_TRUE(solvane::testing::LoadOneCharacter(m_vAccount));
         m_vCHAR = m_vAccount->GetCharacterDB();
 
         m_vScreenObject = solvane::testing::SpawnTemplate("Prefabs/Test/inventory");

@@ -160,6 +160,7 @@ ENGINE_DESCRIBE(JQ_ReinforceTestPanel)
 namespace {
 
 using solvane::testing::ChartTest;
+using solvane::testing::LoadOneCharacter;
 using IT = JQ_InventoryUI::JQ_InventoryType;
 using Grade = JQ_ItemGradeType;
 
@@ -212,14 +213,7 @@ protected:
         WritePatched("jq_class_chart",
                      {{"JQ_CLASS_CHART", {{{"iID", "1"}}, {{"iID", "2"}}, {{"iID", "3"}}}}});
         ASSERT_TRUE(LoadAll());
-        auto vCHARs = engine::Json::Array();
-        auto vChar = engine::Json::Object();
-        JQ_JSONCtrl::SetData(vChar, "Slot Index", "0");
-        JQ_JSONCtrl::SetData(vChar, "Class ID", "1");
-        JQ_JSONCtrl::SetData(vChar, "Serial No", "11");
-        vCHARs.Add(std::move(vChar));
-        ASSERT_TRUE(m_vAccount->LoadCHARs(vCHARs));
-        ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
+        ASSERT_TRUE(LoadOneCharacter(m_vAccount));
         m_vCharDB = m_vAccount->GetCharacterDB();
         ASSERT_TRUE(m_vCharDB);
         m_vAccount->a_lGold(1000);

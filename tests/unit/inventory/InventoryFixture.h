@@ -52,10 +52,6 @@ template <class Account> engine::Ref<Account> AddGlobals()
     return vAccount;
 }
 
-// Loads one character of class 1 into slot 0 and selects it; false without an account
-// or when it refuses either step.
-bool LoadOneCharacter(const engine::Ref<JQ_AccountCtrl>& vAccount);
-
 // A chart world for a screen's test, with the test's noting account. SetUp calls
 // StartWorld first, then writes and loads its charts, then calls PlayOneCharacter;
 // each under ASSERT_NO_FATAL_FAILURE.

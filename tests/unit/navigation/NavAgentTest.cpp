@@ -163,4 +163,35 @@ TEST_F(NavAgentTest, TheLessImportantAgentMakesWay)
     EXPECT_NEAR(glm::distance(leader->Position(), follower->Position()), 2 * kRadius, 0.01f);
 }
 
+// Pairs are taken in order, first with second, then first with third, and so on, each
+// seeing where the earlier ones moved the agents: a push can make a new overlap that a
+// later pair then resolves, also with an agent that stood out of reach before.
+TEST_F(NavAgentTest, PairsMakeWayInOrderSeeingEarlierPushes)
+{
+    // Equal priorities share the way: the first pair pushes the second agent into the third.
+    auto a = Agent({-6, 0, -6});
+    auto b = Agent({-5.5f, 0, -6});
+    auto c = Agent({-4.35f, 0, -6});
+    Frames(1);
+    EXPECT_NEAR(a->Position().x, -6.25f, 1e-4f);
+    EXPECT_NEAR(b->Position().x, -5.3f, 1e-4f);
+    EXPECT_NEAR(c->Position().x, -4.3f, 1e-4f);
+}
+
+TEST_F(NavAgentTest, AnAgentPushedAwayMeetsOneThatWasFarBefore)
+{
+    // The first agent gives way to the second, which takes it within reach of the third,
+    // well over a reach away at first; it then gives way to the third as well.
+    auto pushed = Agent({-6, 0, -6});
+    auto pusher = Agent({-5.2f, 0, -6});
+    auto far = Agent({-7.15f, 0, -6});
+    pushed->SetAvoidancePriority(99);
+    pusher->SetAvoidancePriority(0);
+    far->SetAvoidancePriority(0);
+    Frames(1);
+    EXPECT_NEAR(pushed->Position().x, -6.15f, 1e-4f);
+    EXPECT_NEAR(pusher->Position().x, -5.2f, 1e-4f);
+    EXPECT_NEAR(far->Position().x, -7.15f, 1e-4f);
+}
+
 } // namespace

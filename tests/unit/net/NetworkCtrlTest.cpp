@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -763,12 +764,18 @@ TEST_F(NetworkCtrlTest, OnTheGuildScreenALoginNamesThePlunderGuildInThirtyTwoBit
     Frames(1);
     engine::Object::Create("Guild")->AddComponent<JQ_GuildUI>();
     JQ_GlobalChartMGR::a_inst()->a_vAccountCtrl()->a_lPlunderGuildID(0x100000007LL);
+    // The guild scene uses the sockets, so its chat logs in after the game room.
+    m_vNet->ReConnect(GROUP_TYPE::GAME_ROOM);
     m_vNet->ReConnect(GROUP_TYPE::CHAT_CHANNEL);
     ASSERT_TRUE(WaitUntil([this] { return m_vNet->CanUSE(GROUP_TYPE::CHAT_CHANNEL); }));
     const auto vLogins = Logins();
-    ASSERT_EQ(vLogins.size(), 1u);
-    EXPECT_EQ(vLogins[0].nTerriGuildID, 7);
-    EXPECT_FALSE(vLogins[0].bGameStarted);
+    ASSERT_EQ(LoginsOf(GROUP_TYPE::CHAT_CHANNEL), 1);
+    const auto itChat = std::find_if(vLogins.begin(), vLogins.end(), [](const CS_LOGIN_REQ& vLogin) {
+        return vLogin.eType == GROUP_TYPE::CHAT_CHANNEL;
+    });
+    ASSERT_NE(itChat, vLogins.end());
+    EXPECT_EQ(itChat->nTerriGuildID, 7);
+    EXPECT_FALSE(itChat->bGameStarted);
 }
 
 } // namespace

@@ -150,6 +150,9 @@ TEST(JourneyTest, ServerLinesCarryTheirControlsAndChecks)
     EXPECT_EQ(One("server clock \"2026-12-28 10:00:00\"").fields.at(0).second, "2026-12-28 10:00:00");
     EXPECT_EQ(One("server worlds 2").fields.at(0), (std::pair<std::string, std::string>("count", "2")));
     EXPECT_EQ(One("server account prepared.json").file, "prepared.json");
+    EXPECT_EQ(One("server guild oak.json").file, "oak.json");
+    EXPECT_EQ(One("server war plunder").fields.at(0),
+              (std::pair<std::string, std::string>("state", "plunder")));
     auto script = One("server script jq_load_shop shop.json times=0");
     EXPECT_EQ(script.file, "shop.json");
     EXPECT_EQ(script.fields.at(1), (std::pair<std::string, std::string>("times", "0")));

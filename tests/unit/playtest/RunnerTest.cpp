@@ -274,6 +274,27 @@ TEST_F(RunnerTest, ANumberedPathPartNamesOneOfSeveralActiveCopies)
     EXPECT_EQ(outcome.message, "no active node #Root/Twin[3]");
 }
 
+TEST_F(RunnerTest, ScopedTextChecksTakeTheNamedLabelAndOneNumberedCopy)
+{
+    // Two rows of one template, each with a name label; only the second reads "Bo".
+    for (int i = 0; i < 2; ++i) {
+        auto row = Child("Row", m_root, {300.0f, 200.0f - 100.0f * static_cast<float>(i), 0.0f});
+        auto name = Child("Name", row, {0.0f, 0.0f, 0.0f});
+        name->AddComponent<Label>()->SetText(i == 0 ? "Ann" : "Bo");
+    }
+    Frames(1);
+    auto outcome = Play("expect text #Root/OkButton/Label \"OK\"\n"
+                        "expect text #Root/Row \"Bo\"\n"
+                        "expect text #Root/Row[2]/Name \"Bo\"\n"
+                        "expect no text #Root/Row[1] \"Bo\"\n"
+                        "wait text #Root/Row[1]/Name \"Ann\" within 0.1\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+    outcome = Play("expect text #Root/Row[1]/Name \"Bo\"\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+    outcome = Play("expect text #Root/Row[3] \"Bo\"\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+}
+
 TEST_F(RunnerTest, ALoggedErrorFailsTheStepThatCausedIt)
 {
     const auto outcome = Play("tap \"OK\"\ntap \"Broken\"\ntap \"OK\"\n");

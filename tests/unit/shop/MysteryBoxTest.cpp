@@ -201,14 +201,7 @@ protected:
                                           {"iClass", "1"}}}}});
         ASSERT_TRUE(LoadAll());
 
-        auto vCharacters = engine::Json::Array();
-        auto vRow = engine::Json::Object();
-        JQ_JSONCtrl::SetData(vRow, "Slot Index", "0");
-        JQ_JSONCtrl::SetData(vRow, "Class ID", "1");
-        JQ_JSONCtrl::SetData(vRow, "Serial No", "11");
-        vCharacters.Add(std::move(vRow));
-        ASSERT_TRUE(m_vAccount->LoadCHARs(vCharacters));
-        ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
+        ASSERT_TRUE(LoadOneCharacter(m_vAccount));
         m_vCHAR = m_vAccount->GetCharacterDB();
         ASSERT_TRUE(m_vCHAR);
         m_vCHAR->a_iInvenCountMAX(60);

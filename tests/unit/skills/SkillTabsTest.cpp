@@ -39,6 +39,7 @@
 #include "game/skills/JQ_SkillTabItemPassiveCtrl.h"
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
+#include "tests/support/ChartRows.h"
 #include "tests/unit/data/ChartFixture.h"
 
 using solvane::testing::ChartRow;
@@ -296,16 +297,7 @@ protected:
         WorldTest::TearDown();
     }
 
-    static void LoadTexts()
-    {
-        const char* strSource = std::getenv("SOLVANE_SOURCE_DIR");
-        ASSERT_TRUE(strSource);
-        std::ifstream vFile(std::string(strSource) + "/content/text/JQ_LOCALIZATION.csv");
-        std::stringstream vText;
-        vText << vFile.rdbuf();
-        ASSERT_TRUE(engine::Localization::Load(vText.str()).Ok());
-        engine::Localization::SetLanguage("English");
-    }
+    static void LoadTexts() { solvane::testing::LoadGameTexts(); }
 
     // A live copy of a tab's template, set up and shown as its tab does it.
     template <class T> Ref<T> Tab(const std::string& strName)

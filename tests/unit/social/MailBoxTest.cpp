@@ -2,6 +2,7 @@
 // receive-all selection, rows that leave as they expire, and what a row shows.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -73,9 +74,9 @@ constexpr const char* kTexts = "KEY,English\n"
                                "text_key_ui_format_accpet_item,{0} x{1}\n"
                                "text_key_ui_recevie_fee,Fee {0}\n"
                                "text_key_format_damge_unit,{0}K\n"
-                               "text_key_days,{0}d\n"
-                               "text_key_hours,{0}h\n"
-                               "text_key_minutes,{0}m\n"
+                               "text_key_days,{0} days\n"
+                               "text_key_hours,{0}h \n"
+                               "text_key_minutes,{0}m \n"
                                "text_key_minute_under,soon\n"
                                "text_key_ui_defore_accept,Receive\n"
                                "text_key_ui_info_confirm,View\n"
@@ -261,11 +262,19 @@ TEST_F(MailBoxTest, ARowShowsItsCaptionAmountTimeAndButton)
             << vCase.strMessage;
     }
 
-    // Days and minutes with no hours between them; under a minute; never.
-    EXPECT_EQ(TextOf(RowOf({{"Resource ID", "1"}, {"Expire Time", ExpireIn(2 * 1440 + 5.5)}}), "Time"),
-              "2d  5m");
-    EXPECT_EQ(TextOf(RowOf({{"Resource ID", "1"}, {"Expire Time", ExpireIn(0.5)}}), "Time"), "soon");
-    EXPECT_NE(TextOf(RowOf({{"Resource ID", "1"}}), "Time").find("d "), std::string::npos);
+    // The unit texts end in a blank of their own (as the shipped ones do): every part
+    // is parted from the next by one blank, and an empty part leaves no gap.
+    const std::vector<std::pair<double, std::string>> vLeft = {
+        {6 * 1440 + 22 * 60 + 37.5, "6 days 22h 37m"},
+        {2 * 1440 + 5.5, "2 days 5m"},
+        {3 * 60 + 0.5, "3h"},
+        {0.5, "soon"},
+    };
+    for (const auto& [dMinutes, strText] : vLeft) {
+        EXPECT_EQ(TextOf(RowOf({{"Resource ID", "1"}, {"Expire Time", ExpireIn(dMinutes)}}), "Time"),
+                  strText);
+    }
+    EXPECT_NE(TextOf(RowOf({{"Resource ID", "1"}}), "Time").find(" days "), std::string::npos);
 }
 
 TEST_F(MailBoxTest, WithoutTheSendGoldRowAGiftShowsNoFee)

@@ -1,7 +1,7 @@
 // The ranking window and its rows, and the guild member rank row: the countdown's
 // hours, minutes and seconds, the page arrows' boxes, the guild rows' parts and join
-// control, the own row's tap, the join reply's box without the chat channel, and a
-// member row's rank, points and counts.
+// control and the found guild's popup, the own row's tap, the join reply's box without
+// the chat channel, and a member row's rank, points and counts.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "engine/widgets/TouchCollider.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/guild/JQ_GuildInfoPopupCtrl.h"
 #include "game/guild/JQ_GuildRankingDATA.h"
 #include "game/guild/JQ_GuildTerriRankMemberData.h"
 #include "game/social/JQ_PersonalRankItemCtrl.h"
@@ -119,10 +120,13 @@ protected:
     {
         UiTest::SetUp();
         ASSERT_TRUE(engine::Localization::Load(kTable).Ok());
-        UseTemplates({{"Prefabs/Test/screen", kScreen},
-                      {"Prefabs/UI/Common/ui_item_total_ranking", kRow},
-                      {"Prefabs/UI/Common/ui_item_personal_rank", kMemberRow},
-                      {"Prefabs/UI/Common/popup_total_ranking", kWindow}});
+        UseTemplates(
+            {{"Prefabs/Test/screen", kScreen},
+             {"Prefabs/UI/Common/ui_item_total_ranking", kRow},
+             {"Prefabs/UI/Common/ui_item_personal_rank", kMemberRow},
+             {"Prefabs/UI/Common/popup_total_ranking", kWindow},
+             {"Prefabs/UI/Common/popup_guild_info",
+              R"({"name": "popup_guild_info", "components": [{"class": "JQ_GuildInfoPopupCtrl"}]})"}});
         auto vGlobal = engine::Object::Create("Global");
         m_vAccount = vGlobal->AddComponent<JQ_RankingTestAccount>();
         vGlobal->AddComponent<JQ_GlobalChartMGR>();
@@ -283,6 +287,19 @@ TEST_F(RankingWindowTest, AJoinAcceptedWithoutTheChatChannelStillShowsItsBox)
     vRow->OnSignupRequestResponse(1);
     ASSERT_EQ(m_vScreen->m_vMessages.size(), 1u);
     EXPECT_EQ(m_vScreen->m_vMessages[0], "joined");
+}
+
+TEST_F(RankingWindowTest, AFoundGuildOpensOneInformationPopupInPlaceOfTheFormer)
+{
+    auto vRow = Row();
+    vRow->OnGuildDetailInfoResponse(nullptr);
+    auto vFirst = m_vScreen->a_vGuildInfoCTRL();
+    ASSERT_TRUE(vFirst);
+    vRow->OnGuildDetailInfoResponse(nullptr);
+    Frames(1);
+    EXPECT_FALSE(vFirst);
+    ASSERT_TRUE(m_vScreen->a_vGuildInfoCTRL());
+    EXPECT_EQ(m_vScreen->a_vGuildInfoCTRL()->GetObject()->Parent(), m_vScreen->GetObject()->Find("Popups"));
 }
 
 TEST_F(RankingWindowTest, RowsThatShowedNothingOrAGuildOpenNoCharacter)

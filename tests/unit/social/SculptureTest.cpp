@@ -99,7 +99,7 @@ protected:
     }
 
     // The statue's buff row (archive tab, stored one above its number): 30 minutes,
-    // 20 % damage; enabled again that many minutes from the server clock when given.
+    // 20 % damage for 30 odin; enabled again that many minutes from the server clock when given.
     void AddBuffRow(double dEnableInMinutes)
     {
         auto vRows = engine::Json::Array();
@@ -108,6 +108,8 @@ protected:
         JQ_JSONCtrl::SetData(vRow, JQ_ShopData::m_strTabIndexKEY, "201");
         JQ_JSONCtrl::SetData(vRow, JQ_ShopData::m_strResetTimeKEY, "30");
         JQ_JSONCtrl::SetData(vRow, JQ_ShopData::m_strBuffValueKEY, "20.7");
+        JQ_JSONCtrl::SetData(vRow, JQ_ShopData::m_strPriceTypeKEY, "1");
+        JQ_JSONCtrl::SetData(vRow, JQ_ShopData::m_strPriceValueKEY, "30");
         vRows.Add(std::move(vRow));
         ASSERT_TRUE(JQ_ShopMGR::a_inst()->LoadShopData(vRows));
         const auto dtEnable =
@@ -234,11 +236,13 @@ TEST_F(SculptureTest, TheBuffIsSavedOnlyAfterAPurchaseTheServerTook)
     EXPECT_TRUE(m_vAccount->m_vSaves.empty()) << "without the shop row only the purchase is made";
 
     AddBuffRow(0.0);
+    m_vAccount->a_lZiro(100);
     m_vAccount->m_bPurchaseFails = true;
     m_vStatue->TryCallAPI();
     Frames(1);
     EXPECT_EQ(m_vAccount->m_vPurchases.size(), 2u);
     EXPECT_TRUE(m_vAccount->m_vSaves.empty()) << "a refused purchase grants nothing";
+    EXPECT_EQ(m_vAccount->a_lZiro(), 100) << "and takes nothing";
 
     m_vAccount->m_bPurchaseFails = false;
     m_vStatue->TryCallAPI();
@@ -246,6 +250,7 @@ TEST_F(SculptureTest, TheBuffIsSavedOnlyAfterAPurchaseTheServerTook)
     ASSERT_EQ(m_vAccount->m_vSaves.size(), 1u);
     EXPECT_EQ(m_vAccount->m_vSaves[0].first, JQ_BuffType::DamageUp);
     EXPECT_EQ(m_vAccount->m_vSaves[0].second, 30 * 60);
+    EXPECT_EQ(m_vAccount->a_lZiro(), 70) << "the reply names no odin: the row's price is shown paid";
 }
 
 TEST_F(SculptureTest, ThePopupCountsDownThenOffersTheBuffAgain)

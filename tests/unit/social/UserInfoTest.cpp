@@ -18,11 +18,15 @@
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchHandler.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/costume/JQ_CostumeItem.h"
+#include "game/data/charts/JQ_CharSkillData.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/charts/JQ_StageBotData.h"
 #include "game/data/charts/JQ_StageData.h"
+#include "game/data/model/JQ_CharSkillBase.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_FormulaData.h"
+#include "game/data/model/JQ_SkillGroup.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StatType.h"
 #include "game/foundation/JQ_JSONCtrl.h"
@@ -66,6 +70,18 @@ public:
     Shared<JQ_CharacterDB> m_vOwn;
 };
 
+// A costume whose stats are set directly; without formula rows its ceilings are 0.
+class JQ_UserInfoTestCostume : public JQ_CostumeItem {
+    ENGINE_CLASS(JQ_UserInfoTestCostume, JQ_CostumeItem)
+public:
+    int GetSTAT(JQ_StatType eType) override
+    {
+        auto vFound = m_vStats.find(eType);
+        return vFound != m_vStats.end() ? vFound->second : 0;
+    }
+    std::map<JQ_StatType, int> m_vStats;
+};
+
 // Counts its loads instead of leaving the scene.
 class JQ_UserInfoTestStage : public JQ_StageCtrl {
     ENGINE_CLASS(JQ_UserInfoTestStage, JQ_StageCtrl)
@@ -83,6 +99,7 @@ public:
 };
 
 ENGINE_DESCRIBE(JQ_UserInfoTestAccount)
+ENGINE_DESCRIBE(JQ_UserInfoTestCostume)
 ENGINE_DESCRIBE(JQ_UserInfoTestStage)
 ENGINE_DESCRIBE(JQ_UserInfoTestOpener, METHOD(Closed))
 
@@ -115,6 +132,41 @@ std::string StatPanel()
            strRows + "]}";
 }
 
+// Four costume rows, each with its gauge, fill text and arrow, over a background.
+std::string CostumePanel()
+{
+    std::string strRows;
+    std::string strFields;
+    const std::vector<std::pair<std::string, std::string>> vParts = {
+        {"m_vCostumeStatNames", "Name:Localize"},      {"m_vCostumeStatValues", "Value:Label"},
+        {"m_vCostumeStatMaxGaugeBasics", "Gauge"},     {"m_vCostumeStatMaxGauges", "Gauge/Fill:Sprite"},
+        {"m_vCostumeStatMaximum", "Gauge/Text:Label"}, {"m_vCostumeStatCompareArrows", "Arrow:Sprite"}};
+    for (const auto& [strField, strPath] : vParts) {
+        strFields += "\"" + strField + "\": [";
+        for (int i = 0; i < 4; ++i) {
+            strFields +=
+                std::string(i ? ", " : "") + "\"#Costume/Row" + std::to_string(i) + "/" + strPath + "\"";
+        }
+        strFields += "], ";
+    }
+    for (int i = 0; i < 4; ++i) {
+        strRows += std::string(i ? ", " : "") + R"({"name": "Row)" + std::to_string(i) + R"(", "children": [
+            {"name": "Name", "components": [{"class": "Label"}, {"class": "Localize"}]},
+            {"name": "Value", "components": [{"class": "Label"}]},
+            {"name": "Gauge", "children": [{"name": "Fill", "components": [{"class": "Sprite"}]},
+                                           {"name": "Text", "components": [{"class": "Label"}]}]},
+            {"name": "Arrow", "components": [{"class": "Sprite"}]}]})";
+    }
+    return R"({"name": "Stats", "components": [{"class": "JQ_UserStatInfoCtrl", "fields": {)" + strFields +
+           R"("m_vCostumeStatObject": "#Costume", "m_vCostumeStatBG": "#Costume/BG:Sprite",
+        "m_vCostumeStatBGDeco": "#Costume/BG/Deco:Sprite",
+        "m_vUpArrowColor": [[0, 1, 0, 1], [1, 0, 0, 1], [1, 1, 1, 1]]}}],
+      "children": [{"name": "Costume", "children": [
+          {"name": "BG", "components": [{"class": "Sprite"}],
+           "children": [{"name": "Deco", "position": [7, 0, 3], "components": [{"class": "Sprite"}]}]}, )" +
+           strRows + "]}]}";
+}
+
 constexpr const char* kPopup = R"({"name": "UserInfo", "components": [{"class": "JQ_UserInformationCtrl",
     "fields": {"m_vSymbolMGR": "#Guild", "m_vSymbol": ["#Guild/Mark:Sprite", "#Guild/Frame:Sprite"],
                "m_vGuildName": "#Guild/Name:Label"}}],
@@ -128,7 +180,9 @@ protected:
     void SetUp() override
     {
         UiTest::SetUp();
-        UseTemplates({{"Prefabs/Test/stats", StatPanel()}, {"Prefabs/Test/popup", kPopup}});
+        UseTemplates({{"Prefabs/Test/stats", StatPanel()},
+                      {"Prefabs/Test/costumes", CostumePanel()},
+                      {"Prefabs/Test/popup", kPopup}});
         auto vGlobal = engine::Object::Create("Global");
         m_vAccount = vGlobal->AddComponent<JQ_UserInfoTestAccount>();
         vGlobal->AddComponent<JQ_GlobalChartMGR>();
@@ -136,7 +190,7 @@ protected:
         m_vAccount->m_vOwn = m_vOwn;
         m_vShown = Shared<JQ_UserInfoTestDB>::Make();
         ASSERT_TRUE(engine::Localization::Load("KEY,English\ntext_key_ui_format_wealth,\"{0:#,0}\"\n"
-                                               "text_key_ui_format_val,{0}\n")
+                                               "text_key_ui_format_val,{0}\ntext_key_ui_max,MAX\n")
                         .Ok());
         m_vPopup = Spawn("Prefabs/Test/popup")->GetComponent<JQ_UserInformationCtrl>();
         ASSERT_TRUE(m_vPopup);
@@ -159,6 +213,36 @@ protected:
     static Ref<engine::Object> Arrow(const Ref<JQ_UserStatInfoCtrl>& vPanel, int iRow)
     {
         return vPanel->GetStatValues(iRow)->GetObject()->Find("Arrow");
+    }
+
+    // A costume worn in gear set 0 of the record, granting those stats in that order.
+    static void Wear(const Shared<JQ_CharacterDB>& vDB, std::int64_t lGUID,
+                     const std::vector<std::pair<JQ_StatType, int>>& vStats)
+    {
+        auto vCostume = Shared<JQ_UserInfoTestCostume>::Make();
+        vCostume->a_lGUID(lGUID);
+        vCostume->a_iUseSTATs(static_cast<int>(vStats.size()));
+        for (std::size_t i = 0; i < vStats.size(); ++i) {
+            vCostume->SetUseSTAT(static_cast<int>(i), vStats[i].first);
+            vCostume->m_vStats[vStats[i].first] = vStats[i].second;
+        }
+        vDB->a_dicSelectCOSTUMEs()[0].insert(lGUID, vCostume);
+    }
+
+    // A skill row of that group, learned and equipped as said, given to the shown record.
+    Shared<JQ_CharSkillBase> GiveSkill(int iID, JQ_SkillGroup eGroup, bool bLearned, bool bEquipped)
+    {
+        auto vRow = Shared<JQ_CharSkillData>::Make();
+        auto vNode = engine::Json::Object();
+        JQ_JSONCtrl::SetData(vNode, "iID", std::to_string(iID));
+        JQ_JSONCtrl::SetData(vNode, "btGroupType", std::to_string(static_cast<int>(eGroup)));
+        vRow->Load(vNode);
+        auto vSkill = JQ_CharSkillBase::CreateSkill<JQ_CharSkillBase>(vRow);
+        EXPECT_TRUE(vSkill);
+        vSkill->a_IsLearning(bLearned);
+        vSkill->a_IsEquip(bEquipped);
+        EXPECT_TRUE(m_vShown->AddSKILL(vSkill, true));
+        return vSkill;
     }
 
     // A stage row with that many bot placements, the n-th at x = n.
@@ -221,6 +305,47 @@ TEST_F(UserInfoTest, ZeroStatsGiveTheirRowToTheNextAndAStatOfOneReadsZero)
     EXPECT_EQ(ValueText(vPanel, 0), "0");
     EXPECT_EQ(ValueText(vPanel, 1), "5");
     EXPECT_FALSE(vPanel->GetStatValues(2)->GetObject()->IsActiveSelf());
+}
+
+TEST_F(UserInfoTest, CostumeRowsCompareTotalsWithTheViewersOwnSelection)
+{
+    // Two costumes of the shown character: AP 30 + 15, DP 20, HP 7 (first met in that
+    // order); the viewer's own wears AP 50 and DP 20 and no HP.
+    Wear(m_vShown, 1, {{JQ_StatType::AP, 30}, {JQ_StatType::DP, 20}});
+    Wear(m_vShown, 2, {{JQ_StatType::HP, 7}, {JQ_StatType::AP, 15}});
+    Wear(m_vOwn, 3, {{JQ_StatType::AP, 50}, {JQ_StatType::DP, 20}});
+    auto vPanel = Spawn("Prefabs/Test/costumes")->GetComponent<JQ_UserStatInfoCtrl>();
+    vPanel->ResetStatInfoCtrl(m_vShown);
+
+    auto vCostume = vPanel->GetObject()->Find("Costume");
+    ASSERT_TRUE(vCostume->IsActiveSelf());
+    auto Row = [&](int i) { return vCostume->Find("Row" + std::to_string(i)); };
+    const std::vector<JQ_StatType> vOrder = {JQ_StatType::AP, JQ_StatType::DP, JQ_StatType::HP};
+    const std::vector<std::string> vTotals = {"45", "20", "7"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Row(i)->Find("Name")->GetComponent<engine::Localize>()->Key(),
+                  JQ_FormulaData::GetStatTypename(vOrder[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(Row(i)->Find("Value")->GetComponent<engine::Label>()->Text(),
+                  vTotals[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(Row(i)->Find("Gauge/Text")->GetComponent<engine::Label>()->Text(), "MAX")
+            << "no ceiling counts as full";
+    }
+    auto Arrow = [&](int i) { return Row(i)->Find("Arrow"); };
+    ASSERT_TRUE(Arrow(0)->IsActiveSelf()) << "45 against 50";
+    EXPECT_EQ(Arrow(0)->GetComponent<engine::Sprite>()->Color(), kDown);
+    EXPECT_EQ(Arrow(0)->GetComponent<engine::Sprite>()->GetFlip(), engine::Flip::Vertically);
+    EXPECT_FALSE(Arrow(1)->IsActiveSelf()) << "the same total";
+    ASSERT_TRUE(Arrow(2)->IsActiveSelf()) << "a stat the viewer's own lacks counts as up";
+    EXPECT_EQ(Arrow(2)->GetComponent<engine::Sprite>()->Color(), kUp);
+    EXPECT_EQ(Arrow(2)->GetComponent<engine::Sprite>()->GetFlip(), engine::Flip::Nothing);
+    EXPECT_FALSE(Row(3)->Find("Name")->IsActiveSelf());
+
+    EXPECT_EQ(vCostume->Find("BG")->GetComponent<engine::Sprite>()->Height(), 70 + 3 * 36);
+    EXPECT_EQ(vCostume->Find("BG/Deco")->LocalPosition(), glm::vec3(7.0f, -188.0f, 3.0f));
+
+    m_vShown->a_dicSelectCOSTUMEs()[0].clear();
+    vPanel->ResetStatInfoCtrl(m_vShown);
+    EXPECT_FALSE(vCostume->IsActiveSelf()) << "no costume worn: no costume group";
 }
 
 TEST_F(UserInfoTest, WithoutAUnitOnlyTheOpenersCloseRuns)
@@ -287,6 +412,27 @@ TEST_F(UserInfoTest, TheBotStandsAtTheSecondPlacementAndFewerLoadNothing)
     m_vPopup->BattleRequest(vStage);
     EXPECT_TRUE(vResMGR->a_vBOTs().empty()) << "no stage record of the viewer's own: nothing";
     EXPECT_EQ(vStage->m_iLoads, 1);
+}
+
+TEST_F(UserInfoTest, TheBotTakesTheBasicAttackEquippedActivesAndLearnedPassives)
+{
+    auto vOpener = engine::Object::Create("Opener")->AddComponent<JQ_UserInfoTestOpener>();
+    m_vPopup->Begin({}, JQ_ClassType::saber, m_vShown, nullptr, 0,
+                    ENGINE_CALLBACK(vOpener, JQ_UserInfoTestOpener, Closed));
+    const auto vBasic = GiveSkill(1, JQ_SkillGroup::Basic, false, false);
+    GiveSkill(2, JQ_SkillGroup::Stun, true, false);
+    const auto vEquipped = GiveSkill(3, JQ_SkillGroup::Linked_TakeDown, false, true);
+    GiveSkill(4, JQ_SkillGroup::Passive_Attack, false, true);
+    const auto vLearned = GiveSkill(5, JQ_SkillGroup::Passive_Assistant, true, false);
+    GiveSkill(6, JQ_SkillGroup::Passive_Ancient_1, true, true);
+    GiveStage(2);
+    m_vPopup->BattleRequest(MakeStage());
+
+    auto vResMGR = JQ_ResMGR::a_inst();
+    ASSERT_EQ(vResMGR->a_vBOTs().size(), 1u);
+    EXPECT_EQ(vResMGR->a_vBOTs().front()->a_vBOTSKILLs(),
+              (std::vector<Shared<JQ_CharSkillBase>>{vBasic, vEquipped, vLearned}));
+    vResMGR->ClearBOTs();
 }
 
 TEST_F(UserInfoTest, ADragTurnsTheModelAgainstItsDirection)

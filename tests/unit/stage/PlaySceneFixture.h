@@ -157,14 +157,7 @@ protected:
         m_vAccount = m_vChartMGR->a_vAccountCtrl();
         ASSERT_TRUE(m_vAccount);
         m_vAccount->a_lSerialNO(kMe);
-        auto vCHARs = engine::Json::Array();
-        auto vChar = engine::Json::Object();
-        JQ_JSONCtrl::SetData(vChar, "Slot Index", "0");
-        JQ_JSONCtrl::SetData(vChar, "Class ID", "1");
-        JQ_JSONCtrl::SetData(vChar, "Serial No", "11");
-        vCHARs.Add(std::move(vChar));
-        ASSERT_TRUE(m_vAccount->LoadCHARs(vCHARs));
-        ASSERT_TRUE(m_vAccount->ResetSlotIndex(0));
+        ASSERT_TRUE(LoadOneCharacter(m_vAccount));
         m_vCharDB = m_vAccount->GetCharacterDB();
         ASSERT_TRUE(m_vCharDB);
     }

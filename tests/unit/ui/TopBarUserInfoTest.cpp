@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Object.h"
+#include "game/ui/JQ_MenuStyle.h"
 #include "game/ui/JQ_TopMenuCtrl.h"
 #include "tests/unit/ui/UiTestSupport.h"
 
@@ -92,6 +93,21 @@ TEST_F(TopBarUserInfoTest, TheRealTimeDuelButtonGoesItsOwnWay)
     m_vBar->UserInfoActionButtonEnable(false, JQ_DetailInfoUserActionType::DuelPvp);
     EXPECT_FALSE(Shown("Pvp"));
     EXPECT_FALSE(m_vBar->GetRTDuelMessage()) << "no invitation is waiting";
+}
+
+TEST_F(TopBarUserInfoTest, TheUserActionsLeaveWithTheInformationView)
+{
+    m_vBar->a_eMenuType(JQ_MenuStyle::UserInfo);
+    m_vBar->ResetMenuStyle();
+    m_vBar->SetUserAction(true);
+    m_vBar->ResetMenuStyle();
+    EXPECT_TRUE(Shown("Pve")) << "a redraw of the view keeps them";
+    EXPECT_TRUE(Shown("Friend"));
+
+    m_vBar->a_eMenuType(JQ_MenuStyle::Lobby);
+    m_vBar->ResetMenuStyle();
+    EXPECT_FALSE(Shown("Pve"));
+    EXPECT_FALSE(Shown("Friend"));
 }
 
 } // namespace

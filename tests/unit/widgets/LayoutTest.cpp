@@ -1,4 +1,5 @@
 // Grids, sliders, toggles, inputs and the panel's cached draw list.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -367,6 +368,33 @@ TEST_F(WidgetTest, PanelsHearWhatChangesBelowThemAndNothingElse)
     Frames(1);
     ASSERT_TRUE(loose->GetComponent<Panel>());
     EXPECT_EQ(quads(loose->GetComponent<Panel>()), 1u);
+}
+
+TEST_F(WidgetTest, FramesNobodyDrewLeaveNoListOfAPanelGoneSince)
+{
+    auto atlas = Shared<Atlas>::Make("test", Texture::Solid(8, 8, glm::vec4(1.0f)));
+    atlas->Add({.name = "white", .width = 8, .height = 8});
+    auto window = MakeObject("window")->AddComponent<Panel>();
+    auto viewObject = MakeObject("view");
+    auto view = viewObject->AddComponent<Panel>();
+    for (const auto& panel : {window.Lock(), view.Lock()}) {
+        auto sprite = MakeObject("back", panel->GetObject())->AddComponent<Sprite>();
+        sprite->SetAtlas(atlas);
+        sprite->SetSpriteName("white");
+    }
+    Frames(1);
+    // A draw took that frame's lists; the next frames are drawn by nobody, as most of a
+    // journey's are, until a picture is taken.
+    DrawQueue::Take();
+    Frames(1);
+    viewObject->SetActive(false);
+    Frames(1);
+    const auto lists = DrawQueue::Take();
+    const auto count = [&lists](const Ref<Panel>& panel) {
+        return std::count(lists.begin(), lists.end(), panel->Refresh());
+    };
+    EXPECT_EQ(count(view), 0) << "the closed view is not drawn";
+    EXPECT_EQ(count(window), 1) << "the window is drawn once";
 }
 
 } // namespace widgets_test

@@ -1,0 +1,48 @@
+#include "game/guild/JQ_GuildInviteMgrCtrl.h"
+
+#include "engine/widgets/Grid.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollView.h"
+#include "game/api/core/JQ_AccountCtrl.h"
+#include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/guild/JQ_GuildListLayout.h"
+#include "game/guild/JQ_GuildPersonalInfomation.h"
+#include "game/guild/JQ_GuildPlayerListItemCtrl.h"
+#include "game/guild/JQ_GuildPlayerListItemType.h"
+#include "game/guild/JQ_GuildUserDATA.h"
+
+ENGINE_DESCRIBE(JQ_GuildInviteMgrCtrl, FIELD(m_vPanel), FIELD(m_vScrollView), FIELD(m_vGrid),
+                METHOD(OnUserResponse), METHOD(OnFriendInviteResult))
+
+void JQ_GuildInviteMgrCtrl::ResetCTRL()
+{
+    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
+        StartRoutine(vAccount->DoAPI_GUILD_LOAD_INVITE_FRIEND(
+            ENGINE_CALLBACK(SelfAs<JQ_GuildInviteMgrCtrl>(), JQ_GuildInviteMgrCtrl, OnUserResponse)));
+    }
+}
+
+void JQ_GuildInviteMgrCtrl::OnUserResponse(std::vector<Shared<JQ_GuildUserDATA>> vUSERs)
+{
+    ClearGuildGrid(m_vGrid);
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
+    auto vInfo = vAccount ? vAccount->a_vGuildPersonalInfo() : nullptr;
+    const int iGuildNo = vInfo ? vInfo->a_iGuildNo() : 0;
+    for (std::size_t i = 0; i < vUSERs.size(); ++i) {
+        if (!vUSERs[i]) {
+            continue;
+        }
+        auto vRow = AddGuildRowCtrl<JQ_GuildPlayerListItemCtrl>(m_strInviteFirendITEM, m_vGrid, i);
+        if (vRow) {
+            vRow->ResetITEM(JQ_GuildPlayerListItemType::Invite, iGuildNo, vUSERs[i], false,
+                            ENGINE_CALLBACK(SelfAs<JQ_GuildInviteMgrCtrl>(), JQ_GuildInviteMgrCtrl,
+                                            OnFriendInviteResult));
+        }
+    }
+    ResetGuildListPosition(m_vPanel, m_vScrollView, m_vGrid);
+}
+
+void JQ_GuildInviteMgrCtrl::OnFriendInviteResult()
+{
+    ResetGuildListPosition(m_vPanel, m_vScrollView, m_vGrid);
+}
