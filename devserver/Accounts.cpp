@@ -128,6 +128,9 @@ engine::Status AccountStore::Load()
     m_nextMailGuid = LongOf(parsed.tree["nextMailGuid"], m_nextMailGuid);
     m_whispers = ArrayOf(parsed.tree["whispers"]);
     m_rankings = parsed.tree["rankings"].IsObject() ? parsed.tree["rankings"] : engine::Json::Object();
+    m_arena = parsed.tree["arena"].IsObject() ? parsed.tree["arena"] : engine::Json::Object();
+    m_battlefield =
+        parsed.tree["battlefield"].IsObject() ? parsed.tree["battlefield"] : engine::Json::Object();
     if (const auto seed = engine::TryParseInt(parsed.tree["drawSeed"].Text())) {
         m_drawSeed = *seed;
     }
@@ -149,6 +152,8 @@ engine::Status AccountStore::Save() const
     root.Set("nextMailGuid", engine::ToText(m_nextMailGuid));
     root.Set("whispers", m_whispers);
     root.Set("rankings", m_rankings);
+    root.Set("arena", m_arena);
+    root.Set("battlefield", m_battlefield);
     if (m_drawSeed) {
         root.Set("drawSeed", engine::ToText(*m_drawSeed));
     }

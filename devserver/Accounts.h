@@ -107,6 +107,11 @@ public:
     // The rankings as of the last full hour: {"hour" ticks, "characters": [...],
     // "items": [...], "reigns": [{"char", "account", "start", "end" (0: goes on)}]}.
     engine::Json& Rankings() { return m_rankings; }
+    // The arena (Arena.h): records by character, the queue, the ranking as last worked
+    // out and the week last paid.
+    engine::Json& Arena() { return m_arena; }
+    // The battlefield's opening and the bosses left in it: {"opening", "bosses": [3]}.
+    engine::Json& Battlefield() { return m_battlefield; }
 
     // The seed the rules' draws go on from after a restart; none until one is kept.
     std::optional<std::int32_t> DrawSeed() const { return m_drawSeed; }
@@ -120,6 +125,8 @@ private:
     std::int64_t m_nextMailGuid = 70000001;
     engine::Json m_whispers = engine::Json::Array();
     engine::Json m_rankings = engine::Json::Object();
+    engine::Json m_arena = engine::Json::Object();
+    engine::Json m_battlefield = engine::Json::Object();
     std::optional<std::int32_t> m_drawSeed;
     std::vector<std::unique_ptr<Account>> m_accounts;
 };

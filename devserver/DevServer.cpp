@@ -133,6 +133,16 @@ engine::Status DevServer::Start()
     };
     socket.war.creditPlunder = [this](const PlunderReport& report) { return m_rules.CreditPlunder(report); };
     socket.war.describeSide = [this](int side) { return m_rules.DescribePlunderSide(side); };
+    socket.battlefield.report = [this] { return m_rules.BattlefieldNow(); };
+    socket.battlefield.bossDown = [this](int stageId) { m_rules.BattlefieldBossDown(stageId); };
+    socket.battlefield.now = [this] { return m_rules.ClockTicks(); };
+    socket.arena.gameRoomPresence = [this](std::int64_t account, bool online) {
+        m_rules.SetInGameRoom(account, online);
+    };
+    socket.arena.matchStands = [this](std::int64_t account, std::int64_t opponent, std::int32_t serial) {
+        return m_rules.ArenaMatchStands(account, opponent, serial);
+    };
+    socket.arena.nowTicks = [this] { return m_rules.ClockTicks(); };
     m_socket.Start(std::move(socket));
     m_http.Start();
     return {};
@@ -418,6 +428,19 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         m_rules.ForceWarPhase(phase);
         return ControlDone();
     }
+    if (verb == "battlefield") {
+        return BattlefieldControl(request);
+    }
+    if (verb == "kickvote") {
+        const auto* name = request.Param("name");
+        if (name == nullptr || name->empty()) {
+            return ControlError("kickvote needs name=NICKNAME");
+        }
+        if (!m_socket.StartKickVote(*name)) {
+            return ControlError("no battlefield room holds " + *name + " without a vote running");
+        }
+        return ControlDone();
+    }
     if (verb == "seed") {
         const auto* text = request.Param("value") != nullptr ? request.Param("value") : request.Param("n");
         const auto seed = text ? engine::TryParseInt(*text) : std::nullopt;
@@ -550,6 +573,27 @@ HttpResponse DevServer::SocketControl(const HttpRequest& request, const std::str
         return ControlError("an announcement needs text");
     }
     m_socket.Announce(*text);
+    return ControlDone();
+}
+
+HttpResponse DevServer::BattlefieldControl(const HttpRequest& request)
+{
+    const auto* state = request.Param("state");
+    const auto* bosses = request.Param("bosses");
+    const auto status = state != nullptr ? ParseBattleStatus(*state) : std::nullopt;
+    const auto count = bosses != nullptr ? engine::TryParseInt(*bosses) : std::nullopt;
+    const bool clock = state != nullptr && *state == "clock";
+    if ((state == nullptr && bosses == nullptr) || (state != nullptr && !status && !clock) ||
+        (bosses != nullptr && (!count || *count < 0))) {
+        return ControlError("battlefield needs state=normal|ready|start|clock and/or bosses=N");
+    }
+    if (state != nullptr) {
+        m_rules.ForceBattlefield(status);
+    }
+    if (count) {
+        m_rules.SetBattlefieldBosses(*count);
+    }
+    // The rooms tell the change on their next round.
     return ControlDone();
 }
 

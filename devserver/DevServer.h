@@ -52,6 +52,11 @@ struct ServerOptions {
 //                              back to the clock's (territory Monday to Friday, plunder
 //                              20:00 to 22:00 at the weekend, else none); the chat channel
 //                              hears each change with the next request
+//   battlefield?state=normal|ready|start|clock[&bosses=N]  the battlefield's status held
+//                              there (a held start is a fresh opening), or back to the
+//                              clock's (ready 10 minutes before each odd hour, open for
+//                              its first 30 minutes); bosses sets every difficulty's bosses
+//                              left; game rooms hear the change
 //   seed?value=N (or n=N)      every draw of the rules follows N (else the clock); the
 //                              generator's place is kept in the accounts file
 //   worlds?count=N             the server list holds worlds 1 to N
@@ -75,7 +80,9 @@ struct ServerOptions {
 //                              fields given, each on the slot's record of its group],
 //                              "passive": the open ancient passives' flags, "items": [item
 //                              rows, each a new item's row with the fields given, in place
-//                              of every item of the slot]}],
+//                              of every item of the slot], "arena": {"points", "win", "loss",
+//                              "streak", "best", "broken" (a last loss that broke this
+//                              streak, so that it may be kept)}}],
 //                              "gameDb": the game database that holds it (default its world),
 //                              "friends": [a serial, a nickname of the world, or {"account",
 //                              "since", "heart" (dates: the friendship's start, default now,
@@ -139,6 +146,7 @@ private:
     HttpResponse Control(const HttpRequest& request, const std::string& verb);
     HttpResponse SocketControl(const HttpRequest& request, const std::string& verb);
     HttpResponse HoldHits(const HttpRequest& request);
+    HttpResponse BattlefieldControl(const HttpRequest& request);
     HttpResponse DropSocketRequests(const HttpRequest& request);
     HttpResponse ServePatchFile(const std::string& rest);
     HttpResponse ServeWebFile(const std::string& name);

@@ -29,6 +29,30 @@ const std::vector<GuidePage> kPages = {
       "Monsters there pay gold and experience, saved as you play. A field boss appears now and then: "
       "the channel hears of it.",
       "Staying too long lowers the gold a field pays for a while."}},
+    {"raid",
+     "text_key_url_raid_explanation_global",
+     "Raids",
+     {"A raid is fought by a party of three: your character and two companions, chosen among your other "
+      "characters, your friends' characters and the helpers.",
+      "Each start takes one raid key. Choose the reward first: weapon, armour, cape or accessory.",
+      "A won raid gives one piece of gear of that kind for your class; a harder difficulty gives a "
+      "higher grade."}},
+    {"battlefield",
+     "text_key_url_battlefield_explanation_global",
+     "Battlefield",
+     {"The battlefield opens at every odd hour for 30 minutes; the town says so ten minutes before.",
+      "Two teams of four fight each other and the bosses. Each difficulty has three bosses an opening; "
+      "once they are down, that difficulty is closed until the next one.",
+      "Every kill raises your team's gold bonus and every death lowers it. A team-mate who stands idle "
+      "may be voted out by the others."}},
+    {"arena",
+     "text_key_url_arena_explanation_global",
+     "Arena",
+     {"An arena fight takes one arena key, or odin for a premium battle, which pays more.",
+      "The arena looks for another player first; after a short wait you fight a saved copy of a player "
+      "near your points instead.",
+      "A win gives twice the points of a loss, and every win in a streak adds a bonus. The rankings are "
+      "worked out every ten minutes; the weekly reward of your grade is paid on Monday."}},
     {"chemistry",
      "text_key_url_chemistry_explanation_global",
      "Chemistry",

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/NumberText.h"
 
 namespace devserver {
@@ -11,6 +13,20 @@ namespace {
 constexpr int kResourceTable = 2;
 constexpr int kCharacterTable = 3;
 constexpr int kItemTable = 4;
+
+std::map<int, Charging>& ChargingTypes()
+{
+    static std::map<int, Charging> charging;
+    return charging;
+}
+
+// The client fills these keys to their limit at one charge, the rest by one.
+bool RefillsWhole(int type)
+{
+    constexpr int kDailyKey = 303;
+    constexpr int kTerritoryKey = 307;
+    return type == kDailyKey || type == kTerritoryKey;
+}
 
 engine::Json* FindResource(Account& account, int type)
 {
@@ -57,6 +73,36 @@ void SetResource(Account& account, int type, std::int64_t count, const std::stri
     account.Rows(kResourceTable).Add(std::move(row));
 }
 
+void SetCharging(std::map<int, Charging> charging)
+{
+    ChargingTypes() = std::move(charging);
+}
+
+void Recharge(Account& account, std::int64_t nowTicks)
+{
+    for (auto& row : account.Rows(kResourceTable).Items()) {
+        const auto found = ChargingTypes().find(IntOf(row, "Type"));
+        if (found == ChargingTypes().end() || found->second.minutes < 1) {
+            continue;
+        }
+        const auto [limit, minutes] = found->second;
+        const std::int64_t held = LongOf(row, "Count");
+        if (held >= limit) {
+            continue;
+        }
+        const auto chargedAt = engine::DateTime::TryParse(row["MaxTime"].Text());
+        const std::int64_t since = chargedAt ? chargedAt->Ticks() : 0;
+        const std::int64_t period = minutes * engine::TimeSpan::TicksPerMinute;
+        const std::int64_t periods = nowTicks > since ? (nowTicks - since) / period : 0;
+        if (periods < 1) {
+            continue;
+        }
+        const std::int64_t counted = RefillsWhole(found->first) ? periods : std::min(periods, limit - held);
+        row.Set("Count", engine::ToText(RefillsWhole(found->first) ? limit : held + counted));
+        row.Set("MaxTime", engine::DateTime::FromTicks(since + counted * period).ToString());
+    }
+}
+
 bool Spend(Account& account, int type, std::int64_t amount, const std::string& now)
 {
     if (amount <= 0) {
@@ -67,6 +113,13 @@ bool Spend(Account& account, int type, std::int64_t amount, const std::string& n
         return false;
     }
     SetResource(account, type, held - amount, now);
+    // The client charges once the charge time lies a charge period back; below the limit
+    // the clock already runs, so only leaving the limit restarts it.
+    const auto charging = ChargingTypes().find(type);
+    if (charging != ChargingTypes().end() && held >= charging->second.limit &&
+        held - amount < charging->second.limit) {
+        FindResource(account, type)->Set("MaxTime", now);
+    }
     return true;
 }
 

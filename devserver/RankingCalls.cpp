@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 
+#include "devserver/Arena.h"
 #include "devserver/Ledger.h"
 #include "devserver/Rules.h"
 #include "engine/core/DateTime.h"
@@ -123,16 +124,22 @@ void Rules::RefreshRankings()
             open = &reign;
         }
     }
-    const std::int64_t champion = characters.Count() > 0 ? LongOf(characters[0], "char") : 0;
+    // The arena's first of all is the champion; before the arena ranks anybody, the
+    // first by experience.
+    const auto arenaChampion = ArenaChampion();
+    const std::int64_t champion = arenaChampion            ? arenaChampion->first
+                                  : characters.Count() > 0 ? LongOf(characters[0], "char")
+                                                           : 0;
+    const std::string championAccount = arenaChampion            ? Text(arenaChampion->second)
+                                        : characters.Count() > 0 ? characters[0]["account"].Text()
+                                                                 : "0";
     if (open != nullptr && LongOf(*open, "char") != champion) {
         open->Set("end", Text(std::max(hour, LongOf(*open, "start"))));
         open = nullptr;
     }
     if (open == nullptr && champion != 0) {
-        reigns.Add(Row({{"char", Text(champion)},
-                        {"account", characters[0]["account"].Text()},
-                        {"start", Text(hour)},
-                        {"end", "0"}}));
+        reigns.Add(Row(
+            {{"char", Text(champion)}, {"account", championAccount}, {"start", Text(hour)}, {"end", "0"}}));
     }
     rankings = engine::Json::Object();
     rankings.Set("hour", Text(hour));
@@ -306,6 +313,19 @@ Reply Rules::LoadArenaChampion(const CallContext& context)
 {
     if (!TokenDatabase(context)) {
         return Reply(-1);
+    }
+    // The arena's first of all as of its last ranking, which comes every ten minutes.
+    if (const auto arenaChampion = ArenaChampion()) {
+        const Account* holder = m_accounts.FindSerial(arenaChampion->second);
+        const std::int64_t now = NowTicks();
+        if (holder != nullptr && HasCharacter(*holder, arenaChampion->first)) {
+            const auto next =
+                (arena::RankingStart(now) + arena::kRankingTicks - now) / engine::TimeSpan::TicksPerSecond;
+            return std::move(Reply().Table({Row({{"Char No", Text(arenaChampion->first)},
+                                                 {"NickName", holder->nickname},
+                                                 {"GameDB", Text(holder->GameDb())},
+                                                 {"Rank Second", Text(next)}})}));
+        }
     }
     for (const auto& reign : m_accounts.Rankings()["reigns"].Items()) {
         Account* holder = m_accounts.FindSerial(LongOf(reign, "account"));

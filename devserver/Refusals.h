@@ -34,11 +34,16 @@ enum class StageStartRefusal : int {
     AdventurePointShort = -30,
     GoldShort = -40,
     SweepTicketShort = -60,
+    // A battlefield stage while the battlefield is shut or its difficulty has no boss
+    // left; the client has no code of its own for it and checks both before it asks.
+    BattlefieldShut = -1,
 };
 
 // A play-mode stage start.
 enum class PveStageStartRefusal : int {
     KeyShort = -30,
+    // A raid start whose draw group is no raid reward row of the stage's difficulty.
+    DrawGroup = -40,
     ZiroShort = -50,
 };
 

@@ -137,7 +137,17 @@ Rules::Handler Rules::Find(const std::string& call)
         {"jq_friendcharlist", &Rules::ListCharacters},
         {"jq_load_sendgold_target_info", &Rules::ListCharacters},
         {"jq_frienddetailinfo", &Rules::FriendDetail},
-        {"jq_arena_load_charpowerinfo", &Rules::CharacterDetail},
+        {"jq_arena_load_charpowerinfo", &Rules::ArenaPowerInfo},
+        {"jq_arena_load_charbase", &Rules::ArenaCharacterBase},
+        {"jq_1vs1arena_info", &Rules::ArenaInfo},
+        {"jq_1vs1arena_check_fee", &Rules::ArenaCheckFee},
+        {"jq_1vs1arena_waiting", &Rules::ArenaWaiting},
+        {"jq_1vs1arena_cancel", &Rules::ArenaCancel},
+        {"jq_1vs1arena_bot", &Rules::ArenaBot},
+        {"jq_1vs1arena_start_payment", &Rules::ArenaPayment},
+        {"jq_1vs1arena_result", &Rules::ArenaResult},
+        {"jq_1vs1arena_win_maintain", &Rules::ArenaWinMaintain},
+        {"jq_bot_rivival", &Rules::BotRevival},
         {"jq_hall_of_honor_detailinfo", &Rules::CharacterDetail},
         {"jq_load_arena_champion_info", &Rules::CharacterDetail},
         {"jq_load_arena_champion", &Rules::LoadArenaChampion},
@@ -198,6 +208,19 @@ engine::Status Rules::Load(Setup setup)
     if (auto loaded = m_charts.Load(m_setup.package / "Charts", m_setup.salt); !loaded) {
         return loaded;
     }
+    // The client charges the resources 301 to 307 by their chart rows, and no other:
+    // the stand-in charges the same ones, so both sides hold the same counts.
+    constexpr int kFirstCharging = 301;
+    constexpr int kLastCharging = 307;
+    std::map<int, Charging> charging;
+    for (const auto& row : m_charts.Sheet("JQ_RESOURCE_ITEM_CHART").Items()) {
+        const int type = Charts::Int(row, "iID");
+        if (type >= kFirstCharging && type <= kLastCharging && Charts::Int(row, "iChargeTime") > 0 &&
+            Charts::Int(row, "iCountMAX") > 0) {
+            charging[type] = {Charts::Int(row, "iCountMAX"), Charts::Int(row, "iChargeTime")};
+        }
+    }
+    SetCharging(std::move(charging));
     if (auto prepared = PrepareWebBanners(); !prepared) {
         return prepared;
     }
@@ -215,8 +238,14 @@ Reply Rules::Run(Handler handler, const CallContext& context)
         return Reply(-1);
     }
     if (!IsWorldless(context.call)) {
+        TurnArena();
         RefreshRankings();
         TurnWarWeek();
+        // Keys the clock has charged count for every call, the caller's and any other
+        // account's it reads; kept with the next change written.
+        for (Account* account : m_accounts.All()) {
+            Recharge(*account, NowTicks());
+        }
         // The caller was last seen now ("Login Date" of friend rows); kept with the
         // next change written. A guild call may name another account (a member to
         // kick, a request to accept): its caller is the account of its device.
@@ -389,6 +418,10 @@ void Rules::PrepareCharacter(Account& account, const engine::Json& description)
                                  {"NotBad", "0"},
                                  {"Failed", "0"},
                                  {"Last Clear", NowText()}}));
+    }
+    if (const engine::Json* character = CharacterInSlot(account, slot);
+        character != nullptr && description.Contains("arena")) {
+        PrepareArenaRecord(account, *character, description["arena"]);
     }
 }
 

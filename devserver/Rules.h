@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "devserver/Accounts.h"
+#include "devserver/Battlefield.h"
 #include "devserver/Charts.h"
 #include "devserver/Guilds.h"
 #include "devserver/HttpServer.h"
@@ -93,6 +94,22 @@ public:
     PlunderSide DescribePlunderSide(int side);
     // Forces the phase (none: it follows the clock again).
     void ForceWarPhase(std::optional<WarPhase> phase);
+
+    // The battlefield's side of the socket rooms (BattlefieldRules.cpp): the status and
+    // bosses left now, and a boss's fall in a room of a battlefield stage.
+    BattlefieldReport BattlefieldNow();
+    void BattlefieldBossDown(int stageId);
+    // The test controls: the status held there (none: the clock's again), and every
+    // difficulty's bosses left in the opening that runs or comes next.
+    void ForceBattlefield(std::optional<BattleStatus> status);
+    void SetBattlefieldBosses(int count);
+
+    // The arena's side of the socket rooms (ArenaCalls.cpp): who has a game room up,
+    // whether the account's character still has that match with the opponent's account,
+    // and the server clock.
+    void SetInGameRoom(std::int64_t account, bool online);
+    bool ArenaMatchStands(std::int64_t account, std::int64_t opponent, std::int32_t serial);
+    std::int64_t ClockTicks();
 
     // Test controls.
     engine::Result<std::int64_t> PrepareAccount(const engine::Json& description);
@@ -212,6 +229,12 @@ private:
         std::optional<Reply> refusal;
     };
     StagePlay StagePlayOf(const CallContext& context);
+    // The refusal of a battlefield stage's start unless it is open with a boss of the
+    // stage's difficulty left; none for other stages (BattlefieldRules.cpp).
+    std::optional<Reply> BattlefieldStartRefusal(const engine::Json& stage);
+    // Runs step(battlefield, now) on the counts the accounts file keeps, and keeps what it
+    // changed; callers hold the lock.
+    template <class Step> auto WithBattlefield(Step step);
     // The answer to a started play mode: the character's experience, the account's
     // resources and two empty tables.
     // The start of a play-mode run, with what the run pays when cleared.
@@ -299,6 +322,49 @@ private:
     void RefreshRankings();
     // Seconds from the server clock to the next full hour.
     int SecondsToNextHour() const;
+
+    // The 1vs1 arena (ArenaCalls.cpp, rules of its own in Arena.h). Its state is the
+    // accounts file's arena part: "records" by character serial ({"account", "points",
+    // "win", "loss", "streak", "best", "broken" (the streak the last loss broke),
+    // "lastLoss" (its serial), "first" (ticks of the first paid fight; 0: none yet),
+    // "matches": {serial: {"opponent", "opponentAccount", "bot", "targeted" (the other
+    // side asked for this one), "fee", "paid", "reported", "outcome" ("" / "win" /
+    // "loss"), "reply" (its result row once fixed), "maintained"}}}), "queue" [{"account",
+    // "char", "since"}], "nextSerial", "ranking" (as last worked out) and "paidWeek".
+    Reply ArenaInfo(const CallContext& context);
+    Reply ArenaCharacterBase(const CallContext& context);
+    Reply ArenaPowerInfo(const CallContext& context);
+    Reply ArenaCheckFee(const CallContext& context);
+    Reply ArenaWaiting(const CallContext& context);
+    Reply ArenaCancel(const CallContext& context);
+    Reply ArenaBot(const CallContext& context);
+    Reply ArenaPayment(const CallContext& context);
+    Reply ArenaResult(const CallContext& context);
+    Reply ArenaWinMaintain(const CallContext& context);
+    Reply BotRevival(const CallContext& context);
+    // Works the ranking out when the clock has passed into another ten minutes, and pays
+    // the week's rewards once when it has passed into another week.
+    void TurnArena();
+    // The arena record of a character, made empty when it has none.
+    engine::Json& ArenaRecord(std::int64_t character, std::int64_t account);
+    // Pairs the character with one waiting or queues it: the match's target account and serial.
+    std::pair<std::int64_t, std::int32_t> ArenaMatch(Account& account, const engine::Json& character);
+    // Takes the character out of the queue and drops its unpaid pairings, on both sides.
+    void LeaveArenaQueue(std::int64_t character);
+    // Fixes a match's outcome on one record: its points, streak and rewards; the result row.
+    engine::Json SettleArenaMatch(engine::Json& record, const std::string& serial, bool win);
+    // The count of a goods kind in the tab-101 row of a price type; 0 without one.
+    int ArenaEntryCount(int priceType, int goods) const;
+    // The odin price of an entry: formula ArenaData's parameter 0.
+    std::int64_t ArenaOdinPrice() const;
+    // The tab-101 rows of the shop load: arena points, fame and potions per entry kind.
+    std::vector<engine::Json> ArenaShopRows() const;
+    // The character and account ranked first of all; none while nobody is ranked.
+    std::optional<std::pair<std::int64_t, std::int64_t>> ArenaChampion();
+    // A test's record for a prepared character: {"points", "win", "loss", "streak",
+    // "best", "broken"}.
+    void PrepareArenaRecord(const Account& account, const engine::Json& character,
+                            const engine::Json& description);
 
     // Items (ItemCalls.cpp): wearing one in a gear set, and sales for gold.
     Reply EquipItem(const CallContext& context);
@@ -456,6 +522,16 @@ private:
     static std::vector<engine::Json> DailyEntryCosts();
     Reply PlayModeStageStart(const CallContext& context);
 
+    // Raids (RaidCalls.cpp): the raid tab's reward rows, the draw group a raid start
+    // must name (a row of the stage's difficulty), kept for its result, and the reward
+    // a won raid draws from it, granted and returned.
+    static std::vector<engine::Json> RaidShopRows();
+    static std::optional<Reply> RaidStartRefusal(const engine::Json& stage, const CallContext& context);
+    void KeepRaidDraw(const Account& account, const engine::Json& stage, int stageId,
+                      const CallContext& context);
+    std::optional<engine::Json> DrawRaidReward(Account& account, const engine::Json& character, int stageId,
+                                               bool won);
+
     // The guild war (WarCalls.cpp: the territory war, its standings and the week's
     // turn; WarPlunder.cpp: the plunder and its exchange). Standings live in the war
     // part of the guilds file: a guild's "territories" {id: points}, "holds" (last
@@ -572,6 +648,8 @@ private:
     // By account serial: the stage of the running play-mode run and what its start
     // promised, paid by its clear.
     std::map<std::int64_t, std::pair<int, std::vector<PveReward>>> m_pendingPveRewards;
+    // By account serial: the stage of the running raid and the draw group its start named.
+    std::map<std::int64_t, std::pair<int, int>> m_pendingRaidDraws;
     std::map<std::int64_t, engine::Json> m_missionEcho;
     std::map<std::string, Script> m_scripts;
     // Every draw of the rules, in a fixed order per call; the seed control remakes it.
@@ -583,14 +661,26 @@ private:
     // The phase the war control forced (none: the clock's), and the one last told.
     std::optional<WarPhase> m_forcedWarPhase;
     std::optional<WarPhase> m_toldWarPhase;
-    // By account: the territory and stage of the joined territory battle, and the gold
-    // its clear pays.
+    // By account: the territory and stage of the joined territory battle, the upgrade
+    // stone its clear pays for each wave (a resource type), and how it was entered.
     struct TerritoryJoin {
         int territory = 0;
         int stageId = 0;
-        std::int64_t gold = 0;
+        int stone = 0;
+        std::vector<std::int64_t> companions;
+        bool odin = false;
     };
     std::map<std::int64_t, TerritoryJoin> m_territoryJoins;
+    // By account: the battle whose result was last counted, so that a repeat of that
+    // report (its answer lost) is answered again without counting twice.
+    std::map<std::int64_t, TerritoryJoin> m_territoryReported;
+    // By account: the plunder stage and side of the started plunder until its result,
+    // so that a repeat of the start (its answer lost) is not paid twice.
+    std::map<std::int64_t, std::pair<int, bool>> m_plunderStarts;
+    // The battlefield's status and the bosses left of its opening.
+    Battlefield m_battlefield;
+    // Accounts whose game-room session is up: only they are paired by the arena.
+    std::set<std::int64_t> m_inGameRoom;
 };
 
 // The two-digit game database number of a world, as "TOKEN" carries it.

@@ -261,6 +261,10 @@ std::vector<engine::Json> Rules::ShopRowsFor(const Account* account) const
     auto rows = ModeShopRows();
     const auto packages = PackageShopRows();
     rows.insert(rows.end(), packages.begin(), packages.end());
+    const auto arenaRows = ArenaShopRows();
+    rows.insert(rows.end(), arenaRows.begin(), arenaRows.end());
+    const auto raidRows = RaidShopRows();
+    rows.insert(rows.end(), raidRows.begin(), raidRows.end());
     for (const auto& chartRow : m_charts.Sheet(kShopSheet).Items()) {
         auto row = *CatalogueRow(Charts::Int(chartRow, "ID"));
         if (account != nullptr && IntOf(row, "OnlyOnece") != 0 &&

@@ -64,6 +64,12 @@ enum Id : std::int16_t {
     kPlunderPointReq = 4172,
     kPlunderPointAck = 4173,
     kBattleScheduleAck = 4177,
+    kKickVoteStartReq = 4137,
+    kKickVoteStartAck = 4138,
+    kKickVoteReq = 4139,
+    kKickVoteAck = 4140,
+    kBattlefieldStatusAck = 4159,
+    kMonItemDropReq = 4160,
 };
 
 // The session groups, which are also the three kinds of connection.

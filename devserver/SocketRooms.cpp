@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "devserver/SocketPackets.h"
+#include "devserver/SocketPackets_Raid.h"
 #include "devserver/Wire.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -97,6 +98,7 @@ void SocketRooms::Login(ConnectionId from, const engine::ByteVector& frame, std:
         m_links.chatPresence(request.lUserID, true);
     }
     SendWarState(from, request.eType);
+    SendBattlefieldState(from, request.eType);
     if (IsRaidRoom(request.eType, request.nMapID)) {
         AnnounceRaidHost(key);
     }
@@ -183,6 +185,21 @@ void SocketRooms::Handle(ConnectionId from, const engine::ByteVector& frame)
     case kGuildBattleInfoReq:
         SendBattleInfo(from);
         break;
+    case kRaidStartReq:
+        StartRaid(from);
+        break;
+    case kFriendInSquareReq:
+        ListUninvitable(from, frame);
+        break;
+    case kMonItemDropReq:
+        BossFell(from, frame);
+        break;
+    case kKickVoteStartReq:
+        ProposeKick(from, frame);
+        break;
+    case kKickVoteReq:
+        CastKickVote(from, frame);
+        break;
     default:
         // The real servers drop what they do not serve; so does the stand-in.
         break;
@@ -194,6 +211,12 @@ void SocketRooms::Dropped(ConnectionId connection)
     Leave(connection);
 }
 
+void SocketRooms::Tick()
+{
+    TickArena();
+    TickBattlefield();
+}
+
 void SocketRooms::Leave(ConnectionId connection)
 {
     const auto seat = m_seats.find(connection);
@@ -202,11 +225,15 @@ void SocketRooms::Leave(ConnectionId connection)
     }
     const Seat left = seat->second;
     m_seats.erase(seat);
+    ForgetKickVoter(left.room, left.user);
     if (const auto login = m_logins.find({left.user, left.type});
         login != m_logins.end() && login->second == connection) {
         m_logins.erase(login);
         if (left.type == kChatChannel && m_links.chatPresence) {
             m_links.chatPresence(left.user, false);
+        }
+        if (left.type == kGameRoom && m_links.arena.gameRoomPresence) {
+            m_links.arena.gameRoomPresence(left.user, false);
         }
     }
     std::erase_if(m_pvpWishes, [&](const auto& wish) { return wish.second.connection == connection; });
@@ -231,6 +258,7 @@ void SocketRooms::Leave(ConnectionId connection)
     });
     // The objects of a room live as long as somebody is in it.
     if (room.members.empty()) {
+        m_startedRaids.erase(left.room);
         m_rooms.erase(found);
         return;
     }
@@ -253,7 +281,7 @@ void SocketRooms::ChangeGroup(ConnectionId from, const engine::ByteVector& frame
     if (request.lTargetID > 0) {
         // Joining a user: into that user's room of the same session group.
         const ConnectionId target = ConnectionOf(request.lTargetID, seat.type);
-        if (target == 0) {
+        if (target == 0 || !MayJoinUser(target) || IsFullBattlefield(m_seats.at(target).room)) {
             answer.btResult = 1;
             answer.nMapID = std::get<1>(seat.room);
             answer.nGroup = std::get<2>(seat.room);
@@ -335,15 +363,19 @@ bool SocketRooms::TakeDrop(std::int16_t id)
 SocketRooms::RoomKey SocketRooms::Join(ConnectionId connection, std::int64_t user, std::int32_t type,
                                        const std::string& name, std::int32_t map, std::int32_t group)
 {
-    // Group 0 asks the server to pick one; any other is kept, full or not.
-    if (group == 0) {
-        group = FreeGroup(type, map);
+    // Group 0 asks the server to pick one; any other is kept, full or not, but for a
+    // full battlefield room: its two teams seat four each.
+    if (group == 0 || IsFullBattlefield({type, map, group})) {
+        group = PickGroup(type, map);
     }
     const RoomKey key{type, map, group};
     Room& room = m_rooms[key];
     room.members.push_back({connection, user, name, PlunderTeam(user, key).value_or(TeamFor(key, room))});
     m_seats[connection] = {user, type, key};
     m_logins[{user, type}] = connection;
+    if (type == kGameRoom && m_links.arena.gameRoomPresence) {
+        m_links.arena.gameRoomPresence(user, true);
+    }
     return key;
 }
 
@@ -380,6 +412,9 @@ std::size_t SocketRooms::Capacity(std::int32_t type, std::int32_t map) const
     }
     if (IsRaidRoom(type, map)) {
         return 3;
+    }
+    if (m_links.stageType(map) == kBattlefieldStageType) {
+        return 2 * kBattlefieldTeamSeats;
     }
     return HasStageType(kDuelStages, m_links.stageType(map)) ? 2 : 6;
 }

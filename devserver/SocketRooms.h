@@ -1,14 +1,18 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "devserver/Arena.h"
+#include "devserver/Battlefield.h"
 #include "devserver/Guilds.h"
 #include "devserver/War.h"
 #include "engine/core/Json.h"
@@ -44,6 +48,10 @@ public:
             routeGuildNotice;
         // The guild war's rules: its phase, guild-chat members, plunder seats and points.
         WarLinks war;
+        // The battlefield's status, its bosses and the clock its kick votes run on.
+        BattlefieldLinks battlefield;
+        // The arena's game-room presence, its matches and the clock of its time-outs.
+        ArenaLinks arena;
     };
 
     explicit SocketRooms(Links links);
@@ -55,12 +63,21 @@ public:
     void Handle(ConnectionId from, const engine::ByteVector& frame);
     // The connection has gone: its member leaves its room.
     void Dropped(ConnectionId connection);
+    // Tells every game room a change of the battlefield and decides the kick votes
+    // that are due (SocketRooms_Battlefield.cpp); called over and over.
+    void TickBattlefield();
+    // Every time-out of the rooms; the socket side calls it a few times a second.
+    void Tick();
 
     // Test controls.
     // Tells one member of a game room to spawn a spawn group; false without the room.
     bool SpawnMonsters(int mapId, int group, int spawnId);
     // A server announcement to everybody on the chat channel.
     void Announce(const std::string& text);
+    // Opens a kick vote on the named member of a battlefield room, as an accepted
+    // proposal by another member would; false without such a member or while a vote
+    // runs there (SocketRooms_Battlefield.cpp).
+    bool StartKickVote(const std::string& name);
     // The guild war's phase told to everybody on the chat channel (SocketRooms_War.cpp).
     void TellWarPhase(WarPhase phase);
     // While held, the echoes of HP changes wait here instead of reaching their room;
@@ -105,6 +122,16 @@ private:
         std::int64_t target = 0;
         std::int32_t map = 0;
         std::int32_t serial = 0;
+        // Server-clock ticks of the request; unanswered wishes run out.
+        std::int64_t since = 0;
+    };
+
+    // Two players the arena matched, until both are in their room.
+    struct ArenaPairing {
+        RoomKey room;
+        std::array<std::int64_t, 2> users{};
+        std::array<std::string, 2> names;
+        std::int64_t since = 0;
     };
 
     struct Seat {
@@ -133,8 +160,19 @@ private:
     void ShowOff(ConnectionId from, const engine::ByteVector& frame);
     // A guild change told to the guild's chat room (SocketRooms_Guild.cpp).
     void RelayGuildNotice(ConnectionId from, const engine::ByteVector& frame);
+    // The arena (SocketRooms_Arena.cpp): matching two wishes, and the wishes and
+    // pairings whose time is up.
     void ArenaMatch(ConnectionId from, const engine::ByteVector& frame);
+    void TickArena();
+    std::int64_t ArenaNow() const;
     void InviteFriend(ConnectionId from, const engine::ByteVector& frame);
+    // The real-time raid rooms (SocketRooms_Raid.cpp): the group a login without one
+    // gets, whether a raid room takes one more, the start, and who cannot be invited.
+    std::int32_t PickGroup(std::int32_t type, std::int32_t map) const;
+    bool RaidRoomTakes(const RoomKey& key) const;
+    bool MayJoinUser(ConnectionId target) const;
+    void StartRaid(ConnectionId from);
+    void ListUninvitable(ConnectionId from, const engine::ByteVector& frame);
     void InviteToDuel(ConnectionId from, const engine::ByteVector& frame);
     void AnswerDuel(ConnectionId from, const engine::ByteVector& frame);
     void ListRooms(ConnectionId from);
@@ -150,6 +188,17 @@ private:
     void SendBattleInfo(ConnectionId from);
     // The team a game-room login takes in a plunder room it was seated for; none for another room.
     std::optional<std::uint8_t> PlunderTeam(std::int64_t user, const RoomKey& key) const;
+    // The battlefield (SocketRooms_Battlefield.cpp): what a game-room login hears, a
+    // boss's fall and the kick votes.
+    void SendBattlefieldState(ConnectionId to, std::int32_t type);
+    bool IsBattlefieldRoom(const RoomKey& key) const;
+    // A battlefield room with both teams full, which nobody joins by following a member.
+    bool IsFullBattlefield(const RoomKey& key) const;
+    void BossFell(ConnectionId from, const engine::ByteVector& frame);
+    void ProposeKick(ConnectionId from, const engine::ByteVector& frame);
+    void CastKickVote(ConnectionId from, const engine::ByteVector& frame);
+    void FinishKickVote(const RoomKey& key, std::int64_t target, bool agreed);
+    void ForgetKickVoter(const RoomKey& key, std::int64_t user);
     // Whether a request is to be lost; counts it off.
     bool TakeDrop(std::int16_t id);
 
@@ -177,6 +226,7 @@ private:
     std::map<ConnectionId, Seat> m_seats;
     std::map<std::pair<std::int64_t, std::int32_t>, ConnectionId> m_logins;
     std::map<std::int64_t, PvpWish> m_pvpWishes;
+    std::vector<ArenaPairing> m_arenaPairings;
     // Invited user → the user whose duel invitation waits for an answer.
     std::map<std::int64_t, std::int64_t> m_duelInvitations;
     std::int64_t m_sequence = 0;
@@ -193,8 +243,13 @@ private:
     std::map<std::int64_t, std::pair<RoomKey, std::uint8_t>> m_plunderSeats;
     // The rooms plunder requests made: the battle counters count their members.
     std::vector<RoomKey> m_plunderRooms;
+    // Raid rooms whose start went out; they take nobody more.
+    std::set<RoomKey> m_startedRaids;
     // Packet id → how many more of its requests are lost.
     std::map<std::int16_t, int> m_drops;
+    // The running kick vote of a battlefield room, and the battlefield as last told.
+    std::map<RoomKey, KickBallot> m_kickBallots;
+    std::optional<BattlefieldReport> m_toldBattlefield;
 };
 
 } // namespace devserver

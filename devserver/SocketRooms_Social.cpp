@@ -1,5 +1,5 @@
 // What passes between players beyond a room: chat, whispers (kept by the rules for
-// their conversations), show-off lines, arena and duel matching, friend invitations
+// their conversations), show-off lines, duel matching, friend invitations
 // and notices, and announcements.
 
 #include <algorithm>
@@ -108,34 +108,6 @@ void SocketRooms::ShowOff(ConnectionId from, const engine::ByteVector& frame)
             reach(RoomOf(guild));
         }
     }
-}
-
-void SocketRooms::ArenaMatch(ConnectionId from, const engine::ByteVector& frame)
-{
-    const std::int64_t user = MemberOf(from)->user;
-    const auto request = Decode<PvpReq>(frame);
-    const PvpWish wish{from, request.lTargetID, request.nMapID, request.iArenaSerialNo};
-    const auto other = std::find_if(m_pvpWishes.begin(), m_pvpWishes.end(), [&](const auto& entry) {
-        const auto& [otherUser, otherWish] = entry;
-        return otherUser != user && otherWish.map == wish.map &&
-               (otherWish.target == 0 || otherWish.target == user) &&
-               (wish.target == 0 || wish.target == otherUser);
-    });
-    if (other == m_pvpWishes.end()) {
-        m_pvpWishes[user] = wish;
-        return;
-    }
-    const PvpWish opponent = other->second;
-    m_pvpWishes.erase(other);
-    m_pvpWishes.erase(user);
-    // Both go to a room of their own on this server; an empty address keeps it.
-    PvpAck match;
-    match.nGroup = m_nextMatchGroup++;
-    match.nMapID = wish.map;
-    match.iArenaSerialNo = wish.serial;
-    Send(from, Encode(kPvpAck, match));
-    match.iArenaSerialNo = opponent.serial;
-    Send(opponent.connection, Encode(kPvpAck, match));
 }
 
 void SocketRooms::InviteToDuel(ConnectionId from, const engine::ByteVector& frame)

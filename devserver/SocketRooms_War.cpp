@@ -42,10 +42,11 @@ void SocketRooms::SendWarState(ConnectionId to, std::int32_t type)
         return;
     }
     Send(to, Encode(kTerritoryAck, WarStateOf(m_links.war.phase())));
-    // The battlefield keeps no daily window here; the plunder's is the weekend's.
+    // The battlefield's hours as a game-room login hears them; the plunder's window is the weekend's.
+    const BattlefieldSchedule battlefield;
     BattleScheduleAck schedule;
-    schedule.iStart = {0, kPlunderStartSecond};
-    schedule.iDuration = {0, kPlunderSeconds};
+    schedule.iStart = {battlefield.parity, kPlunderStartSecond};
+    schedule.iDuration = {battlefield.openSeconds, kPlunderSeconds};
     Send(to, Encode(kBattleScheduleAck, schedule));
 }
 

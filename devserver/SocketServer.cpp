@@ -259,6 +259,20 @@ void AcceptNext(SocketServerState& state)
     });
 }
 
+// The rooms' time-outs are looked at four times a second, on the rooms' thread.
+void TickSoon(SocketServerState& state)
+{
+    auto timer = std::make_shared<asio::steady_timer>(state.context);
+    timer->expires_after(std::chrono::milliseconds(250));
+    timer->async_wait([&state, timer](const ErrorCode& error) {
+        if (error) {
+            return;
+        }
+        state.rooms->Tick();
+        TickSoon(state);
+    });
+}
+
 void CloseAll(SocketServerState& state)
 {
     ErrorCode ignored;
@@ -316,9 +330,12 @@ void SocketServer::Start(Setup setup)
     links.deleteWhisperRoom = state.setup.deleteWhisperRoom;
     links.routeGuildNotice = state.setup.routeGuildNotice;
     links.war = state.setup.war;
+    links.battlefield = state.setup.battlefield;
+    links.arena = state.setup.arena;
     state.rooms.emplace(std::move(links));
     state.running = true;
     AcceptNext(state);
+    TickSoon(state);
     state.thread = std::thread([&state] { state.context.run(); });
 }
 
@@ -359,6 +376,11 @@ bool SocketServer::SpawnMonsters(int mapId, int group, int spawnId)
     return OnServerThread(*m_state, [&state = *m_state, mapId, group, spawnId] {
         return state.rooms->SpawnMonsters(mapId, group, spawnId);
     });
+}
+
+bool SocketServer::StartKickVote(const std::string& name)
+{
+    return OnServerThread(*m_state, [&state = *m_state, name] { return state.rooms->StartKickVote(name); });
 }
 
 void SocketServer::Announce(const std::string& text)

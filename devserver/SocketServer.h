@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "devserver/Arena.h"
+#include "devserver/Battlefield.h"
 #include "devserver/Guilds.h"
 #include "devserver/War.h"
 #include "devserver/WireScrambler.h"
@@ -45,6 +47,10 @@ public:
         std::function<GuildNoticeRoute(std::int64_t, int, std::int64_t, int)> routeGuildNotice;
         // The guild war's rules (SocketRooms::Links).
         WarLinks war;
+        // The battlefield's rules (SocketRooms::Links).
+        BattlefieldLinks battlefield;
+        // The arena's rules (SocketRooms::Links).
+        ArenaLinks arena;
     };
 
     SocketServer();
@@ -62,6 +68,8 @@ public:
     // Test controls, run on the server's thread; Start must have been called.
     engine::Status SetLine(SocketLine line);
     bool SpawnMonsters(int mapId, int group, int spawnId);
+    // Opens a kick vote on the named member of a battlefield room (SocketRooms).
+    bool StartKickVote(const std::string& name);
     void Announce(const std::string& text);
     // The guild war's new phase to everybody on the chat channel.
     void TellWarPhase(WarPhase phase);

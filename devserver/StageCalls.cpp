@@ -89,6 +89,9 @@ Reply Rules::StageStart(const CallContext& context)
     if (refusal) {
         return std::move(*refusal);
     }
+    if (auto shut = BattlefieldStartRefusal(*stage)) {
+        return std::move(*shut);
+    }
     const std::string now = NowText();
     const bool tutorial = context.Long("btTutorial").value_or(0) == 1;
     const std::int64_t entry = tutorial ? 0 : Charts::Int(*stage, "lUseAdventurePoint");
@@ -151,10 +154,14 @@ Reply Rules::PveStageStart(const CallContext& context)
     if (refusal) {
         return std::move(*refusal);
     }
+    if (auto raidRefusal = RaidStartRefusal(*stage, context)) {
+        return std::move(*raidRefusal);
+    }
     const int key = KeyOfStageKind(Charts::Int(*stage, "btType"));
     if (key != 0 && context.Long("btTutorial").value_or(0) != 1 && !Spend(*account, key, 1, NowText())) {
         return std::move(Reply().ResultRow(Code(PveStageStartRefusal::KeyShort)));
     }
+    KeepRaidDraw(*account, *stage, stageId, context);
     std::vector<PveReward> rewards;
     if (Charts::Int(*stage, "btType") == kTowerKind) {
         const engine::Json& record =
@@ -246,7 +253,8 @@ Reply Rules::PveStageResult(const CallContext& context)
         rewards = TowerFloorRewards(Charts::Int(*stage, "iMission"), IntOf(record, "Perfect") == 0);
     }
     m_pendingPveRewards.erase(account->serial);
-    if (context.Long("btSuccess").value_or(0) == 1) {
+    const bool won = context.Long("btSuccess").value_or(0) == 1;
+    if (won) {
         PayPveRewards(*account, rewards, now);
         Count(record, "Perfect", 1);
         record.Set("Last Clear", now);
@@ -254,13 +262,17 @@ Reply Rules::PveStageResult(const CallContext& context)
         Count(record, "Failed", 1);
     }
     const engine::Json stageRow = record;
+    std::vector<engine::Json> granted;
+    if (auto raidReward = DrawRaidReward(*account, *character, stageId, won)) {
+        granted.push_back(std::move(*raidReward));
+    }
     SaveAccounts();
 
     Reply reply;
     reply.ResultRow(0);
     reply.Table(ResourceRows(*account));
     reply.Table({stageRow});
-    reply.Table({});
+    reply.Table(std::move(granted));
     return reply;
 }
 

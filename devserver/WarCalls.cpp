@@ -29,8 +29,12 @@ constexpr int kTerritoryTabIndex = 105;
 constexpr int kKeyPrice = 9;
 constexpr int kOdinPrice = 1;
 constexpr int kTerritoryKey = 307;
-// Goods kinds of the reward rows.
-constexpr int kGoldGoods = 6;
+// A territory battle pays upgrade stones of one element, so many for each wave
+// cleared: the goods kinds of the five stones, fire first, and their resources.
+constexpr int kFirstStoneGoods = 7;
+constexpr int kFirstStone = 101;
+constexpr int kStoneElements = 5;
+constexpr int kStonesPerWave = 2;
 // The companions a territory battle may bring.
 constexpr int kCompanionSlots = 5;
 constexpr int kRankPage = 20;
@@ -312,15 +316,16 @@ Reply Rules::LoadTerritoryRank(const CallContext& context)
     }
     const int territory = static_cast<int>(context.Long("btTerritory").value_or(0));
     const auto standing = TerritoryStanding(context.world, territory);
-    // -1 asks for the page the player's guild stands on.
-    int page = static_cast<int>(context.Long("iPage").value_or(1));
-    if (page < 1) {
+    // Pages count from 0, as the war tab asks for them; -1 asks for the page the
+    // player's guild stands on.
+    int page = static_cast<int>(context.Long("iPage").value_or(0));
+    if (page < 0) {
         const Guild* own = m_guilds.GuildOf(account->serial);
         const auto place = std::find(standing.begin(), standing.end(), own);
-        page = place == standing.end() ? 1 : static_cast<int>((place - standing.begin()) / kRankPage) + 1;
+        page = place == standing.end() ? 0 : static_cast<int>((place - standing.begin()) / kRankPage);
     }
     std::vector<engine::Json> rows;
-    for (std::size_t i = static_cast<std::size_t>(page - 1) * kRankPage;
+    for (std::size_t i = static_cast<std::size_t>(page) * kRankPage;
          i < standing.size() && rows.size() < kRankPage; ++i) {
         const Guild& guild = *standing[i];
         rows.push_back(Row({{"Guild No", ToText(guild.no)},
@@ -441,19 +446,26 @@ Reply Rules::JoinTerritory(const CallContext& context)
     if (!entry) {
         return std::move(Reply().ResultRow(-1));
     }
-    const std::string now = NowText();
-    if (!Spend(*account, odin ? kOdin : kTerritoryKey, LongOf(*entry, "PriceValue"), now)) {
-        return std::move(Reply().ResultRow(odin ? -101 : -102));
+    // The same entry again while its battle is open is the repeat of a join whose
+    // answer was lost: answered again, paid once.
+    const auto open = m_territoryJoins.find(account->serial);
+    const bool repeat = open != m_territoryJoins.end() && open->second.stageId == stageId &&
+                        open->second.companions == companions && open->second.odin == odin;
+    if (!repeat) {
+        if (!Spend(*account, odin ? kOdin : kTerritoryKey, LongOf(*entry, "PriceValue"), NowText())) {
+            return std::move(Reply().ResultRow(odin ? -101 : -102));
+        }
+        const int stone = kFirstStone + m_draws.Next(kStoneElements);
+        m_territoryJoins[account->serial] = {Charts::Int(*territory, "iID"), stageId, stone, companions,
+                                             odin};
+        SaveAccounts();
     }
-    const int lowest = Charts::Int(*territory, "iGoldMin");
-    const int highest = std::max(lowest, Charts::Int(*territory, "iGoldMax"));
-    const std::int64_t gold = m_draws.Next(lowest, highest + 1);
-    m_territoryJoins[account->serial] = {Charts::Int(*territory, "iID"), stageId, gold};
-    SaveAccounts();
+    const int element = m_territoryJoins[account->serial].stone - kFirstStone;
     Reply reply;
     reply.ResultRow(0);
     reply.Table(ResourceRows(*account, {kOdin, kTerritoryKey}));
-    reply.Table({Row({{"GoodsType", ToText(kGoldGoods)}, {"Count", Text(gold)}})});
+    // The stones of one wave; the result window scales them by the waves cleared.
+    reply.Table({Row({{"GoodsType", ToText(kFirstStoneGoods + element)}, {"Count", Text(kStonesPerWave)}})});
     reply.Table({});
     return reply;
 }
@@ -464,12 +476,25 @@ Reply Rules::TerritoryResult(const CallContext& context)
     Guild* guild = account != nullptr ? m_guilds.GuildOf(account->serial) : nullptr;
     const auto join = account != nullptr ? m_territoryJoins.find(account->serial) : m_territoryJoins.end();
     const int stageId = static_cast<int>(context.Long("iStageID").value_or(0));
-    // A result counts once, for the battle joined, by a member.
-    if (guild == nullptr || join == m_territoryJoins.end() || join->second.stageId != stageId) {
+    // A result counts once, for the battle joined, by a member; the repeat of the last
+    // one counted gets its answer again.
+    if (guild == nullptr) {
         return std::move(Reply().ResultRow(-1));
+    }
+    if (join == m_territoryJoins.end() || join->second.stageId != stageId) {
+        const auto reported = m_territoryReported.find(account->serial);
+        if (reported == m_territoryReported.end() || reported->second.stageId != stageId) {
+            return std::move(Reply().ResultRow(-1));
+        }
+        Reply reply;
+        reply.ResultRow(0);
+        reply.Table(ResourceRows(*account, {reported->second.stone}));
+        reply.Table({});
+        return reply;
     }
     const TerritoryJoin joined = join->second;
     m_territoryJoins.erase(join);
+    m_territoryReported[account->serial] = joined;
     const auto most =
         static_cast<std::int64_t>(TerritoryBasic(kWaveStep) * TerritoryBasic(kOneWaveClearPoint));
     const std::int64_t points = std::clamp<std::int64_t>(context.Long("iPoint").value_or(0), 0, most);
@@ -480,12 +505,15 @@ Reply Rules::TerritoryResult(const CallContext& context)
     AddWarValue(player.war, "territoryCount", 1);
     AddGuildHonor(*guild, account->serial, GuildMethodHonor(kTerritoryMethod, kTerritoryHonor));
     const std::string now = NowText();
-    SetResource(*account, kGold, ResourceCount(*account, kGold) + joined.gold, now);
+    // The stones for the waves the points stand for, as the result window counts them.
+    const auto wavePoint = static_cast<std::int64_t>(TerritoryBasic(kOneWaveClearPoint));
+    const std::int64_t stones = wavePoint >= 1 ? points / wavePoint * kStonesPerWave : 0;
+    SetResource(*account, joined.stone, ResourceCount(*account, joined.stone) + stones, now);
     SaveGuilds();
     SaveAccounts();
     Reply reply;
     reply.ResultRow(0);
-    reply.Table(ResourceRows(*account, {kGold}));
+    reply.Table(ResourceRows(*account, {joined.stone}));
     reply.Table({});
     return reply;
 }

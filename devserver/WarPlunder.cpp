@@ -189,12 +189,18 @@ Reply Rules::PlunderStart(const CallContext& context)
         return refuse(-1);
     }
     const bool attack = context.Long("btAttack").value_or(0) == 1;
-    if (attack && !Spend(*account, kPlunderKey, 1, NowText())) {
-        return refuse(-102);
+    // The same start again before its result is the repeat of one whose answer was
+    // lost: answered again, paid and counted once.
+    const auto open = m_plunderStarts.find(account->serial);
+    if (open == m_plunderStarts.end() || open->second != std::pair{stageId, attack}) {
+        if (attack && !Spend(*account, kPlunderKey, 1, NowText())) {
+            return refuse(-102);
+        }
+        AddWarValue(m_guilds.Player(account->serial).war, "plunderCount", 1);
+        m_plunderStarts[account->serial] = {stageId, attack};
+        SaveGuilds();
+        SaveAccounts();
     }
-    AddWarValue(m_guilds.Player(account->serial).war, "plunderCount", 1);
-    SaveGuilds();
-    SaveAccounts();
     Reply reply = refuse(0);
     reply.Table(ResourceRows(*account, {kPlunderKey}));
     reply.Table({});
@@ -210,6 +216,7 @@ Reply Rules::PlunderResult(const CallContext& context)
     }
     // The points of the battle came through its room as the core fell; the result
     // only closes the stage.
+    m_plunderStarts.erase(account->serial);
     Reply reply;
     reply.ResultRow(0);
     reply.Table(ResourceRows(*account, {kPlunderKey}));
@@ -229,14 +236,18 @@ Reply Rules::ExchangePlunderPoints(const CallContext& context)
         static_cast<std::int64_t>(TerritoryBasic(kPlunderPointExchangeResultValue, 1));
     const std::int64_t points = LongOf(player.war, "plunderPoints");
     const std::int64_t exchanges = points / price;
-    if (WarPhaseNow() != WarPhase::Territory || exchanges < 1 || keysPerExchange < 1) {
+    if (WarPhaseNow() != WarPhase::Territory || keysPerExchange < 1) {
         return std::move(Reply().ResultRow(-1));
     }
-    player.war.Set("plunderPoints", Text(points - exchanges * price));
-    SetResource(*account, kMysteryKey, ResourceCount(*account, kMysteryKey) + exchanges * keysPerExchange,
-                NowText());
-    SaveGuilds();
-    SaveAccounts();
+    // Too few points exchange nothing and answer the standing as it is: a client whose
+    // answer to the exchange was lost learns what it got when it asks again.
+    if (exchanges >= 1) {
+        player.war.Set("plunderPoints", Text(points - exchanges * price));
+        SetResource(*account, kMysteryKey, ResourceCount(*account, kMysteryKey) + exchanges * keysPerExchange,
+                    NowText());
+        SaveGuilds();
+        SaveAccounts();
+    }
     Reply reply;
     reply.ResultRow(0);
     reply.Table({Row({{"PlunderPoint", Text(points - exchanges * price)}})});

@@ -829,6 +829,8 @@ BOSS_SPAWN_ID = 7
 
 # the spawn ids of a territory stage's wave captains, the stage's bosses
 TERRITORY_WAVES = 3
+# where a territory wave stands: 8 before the start, inside a character's reach of 10
+TERRITORY_DEPTH = 0
 TERRITORY_CAPTAINS = {f"iBossID{wave}": BOSS_SPAWN_ID + wave - 1 for wave in range(1, TERRITORY_WAVES + 1)}
 
 # other stage kinds: id, type, difficulty, chapter of its monsters, name, options
@@ -841,12 +843,16 @@ SPECIAL_STAGES = [
     (60203, 1, 2, 3, ("토벌: 바람 언덕", "Subjugation: Windy Hills"),
      {"btUseNET": 1, "key": "subjugate_602", "iRequiredID": 60201}),
     (70101, 2, 0, 2, ("전장: 붉은 협곡", "Battlefield: Red Canyon"), {"btUseNET": 1}),
-    (100101, 5, 0, 3, ("레이드: 잿불 용", "Raid: Cinder Drake"), {"btUseNET": 1}),
-    (110101, 6, 0, 1, ("결투장", "Arena"), {}),
+    # the battlefield's harder difficulties share its name; hard opens once normal is cleared
+    (70102, 2, 1, 2, ("전장: 붉은 협곡", "Battlefield: Red Canyon"), {"btUseNET": 1, "key": 70101}),
+    (70103, 2, 2, 3, ("전장: 붉은 협곡", "Battlefield: Red Canyon"),
+     {"btUseNET": 1, "key": 70101, "iRequiredID": 70102}),
+    # the arena: a matched fight is played over the network by both players
+    (110101, 6, 0, 1, ("결투장", "Arena"), {"btUseNET": 1}),
     # the territory stages: four waves, each led by a captain whose fall is a wave's points
-    (120101, 7, 0, 2, ("영지전: 해안 요새", "Territory: Coast Fort"), {"btUseNET": 1, **TERRITORY_CAPTAINS}),
+    (120101, 7, 0, 2, ("영지전: 해안 동굴", "Territory: Coast Caves"), {"btUseNET": 1, **TERRITORY_CAPTAINS}),
     (120102, 7, 0, 2, ("영지전: 해안 절벽", "Territory: Coast Cliffs"), {"btUseNET": 1, **TERRITORY_CAPTAINS}),
-    (130101, 8, 0, 2, ("약탈전: 해안 요새", "Plunder: Coast Fort"), {"btUseNET": 1}),
+    (130101, 8, 0, 2, ("약탈전: 해안 동굴", "Plunder: Coast Caves"), {"btUseNET": 1}),
     (130102, 8, 0, 2, ("약탈전: 해안 절벽", "Plunder: Coast Cliffs"), {"btUseNET": 1}),
     (140101, 9, 0, 1, ("대결", "Duel"), {"btUseNET": 1}),
     (10030100, 10, 0, 1, ("실시간 대결", "Live Duel"), {"btUseNET": 1}),
@@ -863,6 +869,14 @@ for _element, (_ko, _en) in enumerate(DAILY_ELEMENTS):
         SPECIAL_STAGES.append((3010100 + 100 * _element + _level, 3, _level, _level + 1,
                                (f"요일 던전: {_ko} ({_lko})", f"Daily Dungeon: {_en} ({_len})"),
                                {"iMission": _element + 1, "iAddRewardID": 7 + _element}))
+# the raid: one stage per difficulty (its mission field), 100101 + difficulty, each with
+# two companion places in the bot chart; a harder raid asks for a stronger party
+RAID_LEVELS = [("매우 쉬움", "Very Easy"), ("쉬움", "Easy"), ("보통", "Normal"), ("어려움", "Hard"),
+               ("매우 어려움", "Very Hard")]
+for _level, (_lko, _len) in enumerate(RAID_LEVELS):
+    SPECIAL_STAGES.append((100101 + _level, 5, 0, 3, (f"레이드: 잿불 용 ({_lko})", f"Raid: Cinder Drake ({_len})"),
+                           {"btUseNET": 1, "key": f"raid_{_level}", "iMission": _level,
+                            "iCoreLevel": 17 + 2 * _level, "iLevelREV": 0}))
 # the tower's floors, lowest first; the rows stand in floor order
 KAYA_FLOORS = 5
 for _floor in range(1, KAYA_FLOORS + 1):
@@ -1368,13 +1382,15 @@ def territory_script():
     """The territory war: three waves, each of two soldiers and a captain.
 
     Start: wave 1; a wave wiped: the next; the last wiped: the end. Each captain is one
-    of the stage's bosses, so its fall adds a wave's points.
+    of the stage's bosses, so its fall adds a wave's points. Every wave comes where the
+    last one fell, in reach of the player at the start and of the companions, who keep
+    near where they came in: auto play finds each one without a step by hand.
     """
     placements = []
     for wave in range(1, TERRITORY_WAVES + 1):
-        depth = 4 + 5 * wave
-        placements += [(BOSS_SPAWN_ID + wave - 1, wave, 1003, 0, depth + 2),
-                       (10 + 2 * wave, wave, 1001, -3, depth), (11 + 2 * wave, wave, 1002, 3, depth)]
+        placements += [(BOSS_SPAWN_ID + wave - 1, wave, 1003, 0, TERRITORY_DEPTH + 2),
+                       (10 + 2 * wave, wave, 1001, -3, TERRITORY_DEPTH),
+                       (11 + 2 * wave, wave, 1002, 3, TERRITORY_DEPTH)]
     bosses = set(TERRITORY_CAPTAINS.values())
     spawns = [spawn_row(s, g, u, x, z, 100 if s in bosses else 255) for s, g, u, x, z in placements]
     groups = [spawn_group(wave, 3) for wave in range(1, TERRITORY_WAVES + 1)]

@@ -1,6 +1,8 @@
 #include "engine/navigation/NavMesh.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 
 #include <DetourAlloc.h>
@@ -19,6 +21,8 @@ constexpr int kMaxCorners = 256;
 constexpr int kMaxVisited = 16;
 // How far around a point the mesh is looked for when a query starts or ends there.
 constexpr float kLocateExtents[3] = {2.0f, 4.0f, 2.0f};
+// How far across (not up or down) a nearest polygon is looked for first.
+constexpr float kProbeReach = 0.5f;
 
 Shared<NavMesh>& CurrentMesh()
 {
@@ -41,11 +45,48 @@ public:
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
 
+    // The polygon nearest to `point` within `extents`, as the query finds it. A wide box
+    // holds many polygons, each measured, while the answer nearly always lies close by:
+    // a box as high but narrower is tried first, and its answer kept when nothing
+    // outside it could be nearer, which gives the wide search's answer for less.
     bool Find(glm::vec3 point, const float* extents, dtPolyRef& polygon, glm::vec3& nearest) const
     {
+        const float probe[3] = {std::min(kProbeReach, extents[0]), extents[1],
+                                std::min(kProbeReach, extents[2])};
+        const bool narrower = probe[0] < extents[0] || probe[2] < extents[2];
+        bool over = false;
+        if (narrower && Nearest(point, probe, polygon, nearest, over) &&
+            NothingNearerOutside(point, probe, polygon, nearest, over)) {
+            return true;
+        }
+        return Nearest(point, extents, polygon, nearest, over);
+    }
+
+    bool Nearest(glm::vec3 point, const float* extents, dtPolyRef& polygon, glm::vec3& nearest,
+                 bool& over) const
+    {
         polygon = 0;
-        const dtStatus status = query->findNearestPoly(&point.x, extents, &filter, &polygon, &nearest.x);
+        const dtStatus status =
+            query->findNearestPoly(&point.x, extents, &filter, &polygon, &nearest.x, &over);
         return dtStatusSucceed(status) && polygon != 0;
+    }
+
+    // True when every polygon that lies wholly outside the box `extents` around `point` is
+    // farther than the one found inside it, by the query's own measure: a polygon the
+    // point stands over counts by its height below the point less the climb, any other
+    // by the straight distance. A polygon outside the box is at least as far as the
+    // box's nearer side (less the climb, when it lies straight below or above).
+    bool NothingNearerOutside(glm::vec3 point, const float* extents, dtPolyRef polygon, glm::vec3 nearest,
+                              bool over) const
+    {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        mesh->getTileAndPolyByRefUnsafe(polygon, &tile, &poly);
+        const float climb = tile->header->walkableClimb;
+        const float bound = std::min({extents[0], extents[2], extents[1] - climb});
+        const float found =
+            over ? std::max(std::abs(point.y - nearest.y) - climb, 0.0f) : glm::distance(point, nearest);
+        return found < bound;
     }
 
     // The height of the surface under `point` on the polygon, or the polygon's nearest

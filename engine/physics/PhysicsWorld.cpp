@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -14,6 +15,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Overlap.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/ClassInfo.h"
@@ -128,9 +130,8 @@ struct PhysicsWorld::Impl {
     std::vector<int> freeSlots;
     std::vector<std::weak_ptr<Component>> bodies;
     std::map<std::uint64_t, Pair> pairs;
-    std::unordered_map<const ClassInfo*,
-                       std::unordered_map<std::string, std::vector<const ClassInfo::Method*>>>
-        methods;
+    // Per class, its methods of each report's name (in EventKind's order), found once.
+    std::unordered_map<const ClassInfo*, std::array<std::vector<const ClassInfo::Method*>, 3>> methods;
 
     void Free(int slot)
     {
@@ -175,68 +176,120 @@ struct PhysicsWorld::Impl {
         if (auto object = collider.GetObject().TryLock()) {
             entry.body = object->GetComponentInParent<RigidBody>().Weak();
         }
+        entry.object->setUserIndex2(collider.IsTrigger() ? 1 : 0);
+        entry.object->setUserPointer(entry.body.lock().get());
     }
 
-    const std::vector<const ClassInfo::Method*>& MethodsNamed(const ClassInfo& type, std::string_view name)
+    static std::string_view MethodName(EventKind kind)
     {
-        auto& byName = methods[&type];
-        auto found = byName.find(std::string(name));
-        if (found == byName.end()) {
-            found = byName.emplace(std::string(name), type.FindMethods(name)).first;
+        switch (kind) {
+        case EventKind::Exit:
+            return "OnTriggerExit";
+        case EventKind::Enter:
+            return "OnTriggerEnter";
+        case EventKind::Stay:
+            break;
         }
-        return found->second;
+        return "OnTriggerStay";
     }
 
-    // Calls the method of this name on every component of `side`'s object that has
-    // one taking a collider.
-    void Deliver(const Collider& side, const std::shared_ptr<Collider>& other, std::string_view method)
+    const std::vector<const ClassInfo::Method*>& MethodsFor(const ClassInfo& type, EventKind kind)
+    {
+        auto found = methods.find(&type);
+        if (found == methods.end()) {
+            std::array<std::vector<const ClassInfo::Method*>, 3> byKind;
+            for (const auto each : {EventKind::Exit, EventKind::Enter, EventKind::Stay}) {
+                byKind[static_cast<std::size_t>(each)] = type.FindMethods(MethodName(each));
+            }
+            found = methods.emplace(&type, std::move(byKind)).first;
+        }
+        return found->second[static_cast<std::size_t>(kind)];
+    }
+
+    // Calls the report's method on every component of `side`'s object that has one
+    // taking a collider.
+    void Deliver(const Collider& side, const std::shared_ptr<Collider>& other, EventKind kind)
     {
         auto object = side.GetObject().TryLock();
         if (!object || object->IsDestroyed()) {
             return;
         }
+        // The listeners as they are now: a handler may add or remove components.
+        std::vector<std::pair<std::shared_ptr<Component>, const std::vector<const ClassInfo::Method*>*>>
+            listeners;
+        for (const auto& component : object->ComponentsOwned()) {
+            const auto& found = MethodsFor(component->GetClass(), kind);
+            if (!found.empty()) {
+                listeners.emplace_back(component, &found);
+            }
+        }
+        if (listeners.empty()) {
+            return;
+        }
         const Value argument{Ref<Collider>(other)};
         const std::span<const Value> arguments(&argument, 1);
-        for (const auto& component : std::vector<std::shared_ptr<Component>>(object->ComponentsOwned())) {
+        for (const auto& [component, found] : listeners) {
             if (component->IsDestroyed()) {
                 continue;
             }
-            for (const auto* entry : MethodsNamed(component->GetClass(), method)) {
-                if (entry->parameters.size() != 1 || !entry->fits(arguments)) {
+            for (const auto* entry : *found) {
+                if (entry->parameters.size() != 1) {
                     continue;
                 }
+                // The call converts its argument once and declines when it does not fit,
+                // so the next method of the name is tried; one that ran, or threw, ends it.
+                bool ran = true;
                 std::string error;
-                RunGuarded(component->GetClass().Name(), method,
-                           [&] { entry->invoke(*component, arguments, error); });
-                break;
+                RunGuarded(component->GetClass().Name(), MethodName(kind),
+                           [&] { ran = entry->invoke(*component, arguments, error); });
+                if (ran) {
+                    break;
+                }
             }
         }
     }
 
-    void DeliverBoth(const Event& event, std::string_view method)
+    void DeliverBoth(const Event& event, EventKind kind)
     {
-        Deliver(*event.a, event.b, method);
+        Deliver(*event.a, event.b, kind);
         if (IsLive(*event.a) && IsLive(*event.b)) {
-            Deliver(*event.b, event.a, method);
+            Deliver(*event.b, event.a, kind);
         }
     }
 
+    // Only overlaps with a trigger are reported, and never between colliders of one
+    // body, so the other pairs the broad phase finds are left out before their volumes
+    // are compared. Each collision object carries its collider's trigger flag (user
+    // index 2) and its body (user pointer), set at every step's placement.
+    static bool MayReport(const btCollisionObject& a, const btCollisionObject& b)
+    {
+        if (a.getUserIndex2() == 0 && b.getUserIndex2() == 0) {
+            return false;
+        }
+        const void* body = a.getUserPointer();
+        return !body || body != b.getUserPointer();
+    }
+
+    // The pairs whose volumes overlap now. The broad phase pairs the volumes whose
+    // bounds meet; the exact test runs only on those that may report.
     std::map<std::uint64_t, Event> FindOverlaps()
     {
-        world.performDiscreteCollisionDetection();
+        world.updateAabbs();
+        world.computeOverlappingPairs();
         std::map<std::uint64_t, Event> found;
-        const int manifolds = dispatcher.getNumManifolds();
-        for (int i = 0; i < manifolds; ++i) {
-            const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-            bool touching = false;
-            for (int j = 0; j < manifold->getNumContacts() && !touching; ++j) {
-                touching = manifold->getContactPoint(j).getDistance() < 0.0f;
-            }
-            if (!touching) {
+        const auto& candidates = world.getPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < candidates.size(); ++i) {
+            const auto& candidate = candidates[i];
+            const auto* objectA = static_cast<const btCollisionObject*>(candidate.m_pProxy0->m_clientObject);
+            const auto* objectB = static_cast<const btCollisionObject*>(candidate.m_pProxy1->m_clientObject);
+            if (!MayReport(*objectA, *objectB)) {
                 continue;
             }
-            const auto& first = entries[static_cast<std::size_t>(manifold->getBody0()->getUserIndex())];
-            const auto& second = entries[static_cast<std::size_t>(manifold->getBody1()->getUserIndex())];
+            const auto& first = entries[static_cast<std::size_t>(objectA->getUserIndex())];
+            const auto& second = entries[static_cast<std::size_t>(objectB->getUserIndex())];
+            if (!ShapesOverlap(first.dimensions, second.dimensions)) {
+                continue;
+            }
             auto a = LockCollider(first.collider);
             auto b = LockCollider(second.collider);
             if (!a || !b || (!a->IsTrigger() && !b->IsTrigger())) {
@@ -293,7 +346,7 @@ struct PhysicsWorld::Impl {
         if (event.kind == EventKind::Exit) {
             pairs.erase(event.key);
             if (live) {
-                DeliverBoth(event, "OnTriggerExit");
+                DeliverBoth(event, EventKind::Exit);
             }
             return;
         }
@@ -305,14 +358,14 @@ struct PhysicsWorld::Impl {
         }
         if (event.kind == EventKind::Enter) {
             pairs[event.key] = Pair{event.a, event.b, event.a->EnableCount(), event.b->EnableCount()};
-            DeliverBoth(event, "OnTriggerEnter");
+            DeliverBoth(event, EventKind::Enter);
             return;
         }
         const auto& pair = pairs[event.key];
         if (pair.countA != event.a->EnableCount() || pair.countB != event.b->EnableCount()) {
             return;
         }
-        DeliverBoth(event, "OnTriggerStay");
+        DeliverBoth(event, EventKind::Stay);
     }
 
     void IntegrateBodies(float seconds)

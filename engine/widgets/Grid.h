@@ -48,6 +48,9 @@ public:
     void Reposition();
     // Lays them out at the next layout pass.
     void RepositionLater() { m_repositionNow = true; }
+    // Drops a layout asked for with RepositionLater that has not run yet.
+    void CancelReposition() { m_repositionNow = false; }
+    bool IsRepositionPending() const { return m_repositionNow; }
 
     std::vector<Shared<Callback>>& OnRepositionList() { return m_onReposition; }
 

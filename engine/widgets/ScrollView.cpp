@@ -116,6 +116,11 @@ void ScrollView::SetDragAmount(float x, float y)
     DisableSpring();
     glm::vec4 clip = panel->FinalClipRegion();
     glm::vec4 b = ContentBounds();
+    // Without content there is no edge to line up: a list emptied before it is filled
+    // again stays where it is.
+    if (b.x == b.z || b.y == b.w) {
+        return;
+    }
     float rangeX = std::max(0.0f, (b.z - b.x) - clip.z);
     float rangeY = std::max(0.0f, (b.w - b.y) - clip.w);
     // The content's left edge (and top edge) at the window's, then moved along the range.

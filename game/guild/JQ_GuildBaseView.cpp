@@ -92,6 +92,16 @@ void JQ_GuildBaseView::ResetView(Ref<JQ_GuildSignupRequestMgrCtrl> vGuildSignupR
 
 void JQ_GuildBaseView::OnJustMemeberListUpdateReponse(std::vector<Shared<JQ_GuildMember>> vMEMBERs) {}
 
+void JQ_GuildBaseView::ResetInnerFrame()
+{
+    auto vFrame = m_vCurrInnerFrame.TryLock();
+    if (!vFrame) {
+        return;
+    }
+    vFrame->GetObject()->SetActive(true);
+    vFrame->ResetInnerFrame(SelfAs<JQ_GuildBaseView>());
+}
+
 // The view without a guild.
 
 void JQ_GuildBaseViewJoinNo::ResetView(Ref<JQ_GuildSignupRequestMgrCtrl> vGuildSignupRequestCTRL,
@@ -131,16 +141,6 @@ void JQ_GuildBaseViewJoinNo::OnInnerFrameChange(Ref<JQ_GuildViewInnerFrameBase> 
         }
     }
     ResetInnerFrame();
-}
-
-void JQ_GuildBaseViewJoinNo::ResetInnerFrame()
-{
-    auto vFrame = m_vCurrInnerFrame.TryLock();
-    if (!vFrame) {
-        return;
-    }
-    vFrame->GetObject()->SetActive(true);
-    vFrame->ResetInnerFrame(SelfAs<JQ_GuildBaseView>());
 }
 
 // The member view.
@@ -196,16 +196,6 @@ void JQ_GuildBaseViewJoinOk::OnInnerFrameChange(Ref<JQ_GuildViewInnerFrameBase> 
     }
     ResetInnerFrame();
     ResetGuildExp();
-}
-
-void JQ_GuildBaseViewJoinOk::ResetInnerFrame()
-{
-    auto vFrame = m_vCurrInnerFrame.TryLock();
-    if (!vFrame) {
-        return;
-    }
-    vFrame->GetObject()->SetActive(true);
-    vFrame->ResetInnerFrame(SelfAs<JQ_GuildBaseView>());
 }
 
 float JQ_GuildBaseViewJoinOk::GuildExpFill(int iHonor)

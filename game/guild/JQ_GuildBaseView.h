@@ -69,6 +69,8 @@ public:
     {
         return m_vGuildTerritoryMemberPopupCtrl;
     }
+    // Shows the current inner frame and lets it fill itself for this view.
+    void ResetInnerFrame();
 
 protected:
     Ref<JQ_GuildViewInnerFrameBase> m_vCurrInnerFrame;
@@ -98,7 +100,6 @@ public:
                    Ref<JQ_GuildTerritoryMemberMgrCtrl> vGuildTerritoryMemberPopupCtrl) override;
     // Shows that frame (search or create); bound to the view's buttons.
     void OnInnerFrameChange(Ref<JQ_GuildViewInnerFrameBase> vInnerFrame);
-    void ResetInnerFrame();
 
     const std::vector<Ref<JQ_GuildViewInnerFrameBase>>& a_vInnerFrames() const { return m_vInnerFrames; }
 
@@ -122,7 +123,6 @@ public:
                    Ref<JQ_GuildTerritoryMemberMgrCtrl> vGuildTerritoryMemberPopupCtrl) override;
     // Shows that frame and its tab; bound to the tabs.
     void OnInnerFrameChange(Ref<JQ_GuildViewInnerFrameBase> vInnerFrame);
-    void ResetInnerFrame();
     void ResetGuildExp();
 
     // The gauge's fill for that honor: honor over the next grade's threshold, full

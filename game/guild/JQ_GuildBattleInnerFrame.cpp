@@ -216,7 +216,10 @@ void JQ_GuildBattleInnerFrame::DoOwnerOption()
     }
     auto vGuild = a_vGUILD();
     auto vPersonal = a_vGuildPersonalInfo();
-    if (!vGuild || !vPersonal || vPersonal->a_ePosition() != JQ_GuildMemberPositionType::owner) {
+    // Targets are picked on the area rows, which the plunder category does not show:
+    // there the choice would only cover the opponents' list.
+    if (!vGuild || !vPersonal || vPersonal->a_ePosition() != JQ_GuildMemberPositionType::owner ||
+        m_eCategoryIndex == JQ_Category::PlunderResult) {
         vPopup->GetObject()->SetActive(false);
         return;
     }
@@ -474,24 +477,10 @@ void JQ_GuildBattleInnerFrame::OnButtonReady()
 
 void JQ_GuildBattleInnerFrame::OnButtonState()
 {
-    auto vUI = JQ_UIBase::a_vCurrentUI();
-    if (!vUI) {
-        return;
-    }
-    if (const auto& vOld = vUI->a_vGuildWarStatePopupCtrl()) {
-        vUI->DestroyUI(vOld->GetObject());
-        vUI->a_vGuildWarStatePopupCtrl(nullptr);
-    }
-    auto vObj = vUI->AddDynamicUI(m_strWarStatePopup, vUI->a_vPopupUIs());
-    if (!vObj) {
-        return;
-    }
-    auto vPopup = vObj->GetComponent<JQ_GuildWarStatePopupCtrl>();
+    auto vPopup = JQ_GuildWarStatePopupCtrl::Open();
     if (!vPopup) {
-        vUI->DestroyUI(vObj);
         return;
     }
-    vUI->a_vGuildWarStatePopupCtrl(vPopup);
     switch (JQ_AccountCtrl::a_eWarState()) {
     case JQ_GuildWarState::Plunder:
         vPopup->ResetCTRL();

@@ -64,7 +64,6 @@ public:
     enum class JQ_Sprite : std::uint8_t { Count = 0 };
 
     static constexpr const char* m_strAreaItem = "Prefabs/UI/Guild/ui_guild_territory_area_item";
-    static constexpr const char* m_strWarStatePopup = "Prefabs/UI/Guild/popup_guild_war_state";
     static constexpr int m_iRankingPageSize = 20;
 
     void ResetInnerFrame(Ref<JQ_GuildBaseView> vParentView) override;

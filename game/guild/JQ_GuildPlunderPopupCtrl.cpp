@@ -282,24 +282,10 @@ void JQ_GuildPlunderPopupCtrl::SendGuildBattleInfo()
 
 void JQ_GuildPlunderPopupCtrl::OnButtonState()
 {
-    auto vUI = JQ_UIBase::a_vCurrentUI();
-    if (!vUI) {
-        return;
-    }
-    if (const auto& vOld = vUI->a_vGuildWarStatePopupCtrl()) {
-        vUI->DestroyUI(vOld->GetObject());
-        vUI->a_vGuildWarStatePopupCtrl(nullptr);
-    }
-    auto vObj = vUI->AddDynamicUI(m_strWarStatePopup, vUI->a_vPopupUIs());
-    if (!vObj) {
-        return;
-    }
-    auto vPopup = vObj->GetComponent<JQ_GuildWarStatePopupCtrl>();
+    auto vPopup = JQ_GuildWarStatePopupCtrl::Open();
     if (!vPopup) {
-        vUI->DestroyUI(vObj);
         return;
     }
-    vUI->a_vGuildWarStatePopupCtrl(vPopup);
     vPopup->ResetCTRL();
 }
 

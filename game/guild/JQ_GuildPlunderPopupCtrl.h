@@ -44,7 +44,6 @@ public:
     static constexpr const char* m_strPlunderItem = "Prefabs/UI/Guild/ui_guild_plunder_item";
     static constexpr const char* m_strWaitUI = "Prefabs/Base/UI/Common/popup_wait";
     static constexpr const char* m_strChannelWaitingUI = "Prefabs/UI/Common/popup_channel_waiting";
-    static constexpr const char* m_strWarStatePopup = "Prefabs/UI/Guild/popup_guild_war_state";
     static constexpr float m_fRefreshWaitSeconds = 0.5f;
 
     // Shows the popup and reloads today's standing.

@@ -224,34 +224,13 @@ void JQ_GuildUI::OnTouchBackButton()
         CloseWebViewUI();
         return;
     }
-    if (auto vPopups = m_vPopupUIs.TryLock(); vPopups && !vPopups->Children().empty()) {
-        if (auto vSelector = m_vUpgradeStoneSelectorCTRL.TryLock()) {
-            if (vSelector->a_bBackButtonFlag()) {
-                CloseUpgradeStoneSelector();
-            }
-            return;
-        }
-        for (const auto& vChild : vPopups->Children()) {
-            if (AnswerBoxOnBack(vChild)) {
-                return;
-            }
-        }
-        if (m_vMissionCTRL) {
-            OnCloseAttendPopup();
-            return;
-        }
-        if (auto vLetterBox = m_vLetterBoxCTRL.TryLock()) {
-            vLetterBox->CloseLetterbox();
-            return;
-        }
-        if (m_vArchiveCTRL) {
-            OnCloseArchive();
-            return;
-        }
-        if (m_vChattingCTRL) {
-            CloseChattingCTRL();
-            return;
-        }
+    if (CloseTopPopupOnBack(true)) {
+        return;
+    }
+    // An open chat takes the back key only while the popup layer holds something.
+    if (auto vPopups = m_vPopupUIs.TryLock(); vPopups && !vPopups->Children().empty() && m_vChattingCTRL) {
+        CloseChattingCTRL();
+        return;
     }
     if (ClosePopupManager()) {
         return;
@@ -264,8 +243,10 @@ void JQ_GuildUI::OnTouchBackButton()
     if (CloseInfoPopups()) {
         return;
     }
+    // The remembered back scene: the previous scene is the guild itself once a
+    // territory battle entered from here has brought the player back.
     if (auto vLoader = m_vBackLoader.TryLock()) {
-        vLoader->GoPREV();
+        vLoader->GoBACK();
     }
 }
 

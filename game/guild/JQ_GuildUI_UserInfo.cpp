@@ -2,7 +2,6 @@
 // caller read, the unit shown, and the way back to the guild layers.
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/costume/JQ_CostumeItem.h"
-#include "game/data/charts/JQ_ClassData.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/model/JQ_CharSkillBase.h"
 #include "game/data/model/JQ_CharacterDB.h"
@@ -38,47 +37,9 @@ void JQ_GuildUI::DoUserInfomationBEGIN(std::int64_t lTargetNo, std::int64_t lExp
     }
     // A class without a table row (a member whose class the server left out) has no
     // character to show.
-    auto vClassRow = JQ_ClassData::GetClassData(eClass);
-    auto vRecord = vClassRow ? JQ_UnitBaseDB::CreateUnitBaseDB<JQ_CharacterDB>(vClassRow) : nullptr;
+    auto vRecord = JQ_UserInformationCtrl::BuildShownRecord(eClass, eGearSet, vSKILLs, vCOSTUMEs, vANCIENTs);
     if (!vRecord) {
         return;
-    }
-    vRecord->a_eGearSetID(eGearSet);
-    for (const auto& vSkill : vSKILLs) {
-        if (!vSkill) {
-            continue;
-        }
-        vSkill->a_IsEquip(true);
-        vSkill->a_IsLearning(true);
-        vRecord->AddSKILL(vSkill, false);
-    }
-    if (!vCOSTUMEs.empty()) {
-        for (auto& dicSelect : vRecord->a_dicSelectCOSTUMEs()) {
-            dicSelect.clear();
-        }
-        const auto eSet = vRecord->a_eGearSetID();
-        const auto iSet = static_cast<std::size_t>(eSet);
-        for (const auto& vCostume : vCOSTUMEs) {
-            if (!vCostume) {
-                continue;
-            }
-            vRecord->AddCOSTUME(vCostume, false);
-            if (iSet < vCostume->a_bGearSet().size() && vCostume->a_bGearSet()[iSet]) {
-                vRecord->EquipCOSTUME(vCostume);
-            }
-            if (vCostume->GetElementEquipState(eSet)) {
-                vRecord->EquipElementCOSTUME(vCostume);
-            }
-        }
-    }
-    if (auto dicForces = vRecord->a_dicAncientForce()) {
-        for (const auto& vForce : vANCIENTs) {
-            if (!vForce) {
-                continue;
-            }
-            (*dicForces)[vForce->a_iSetGroupID()] = Shared<JQ_AncientForce>::Make(
-                vForce->a_iSetGroupID(), vForce->a_bApplying(), vForce->a_bLiberate());
-        }
     }
     const int iSpawnAnimID = m_iSpawnAnimID;
     m_iSpawnAnimID = kUserInfoSpawnAnimation;

@@ -1,5 +1,7 @@
 #include "game/guild/JQ_GuildWarResultCtrl.h"
 
+#include <cmath>
+
 #include "engine/scene/Reflect.h"
 #include "engine/scene/Routine.h"
 #include "engine/widgets/Grid.h"
@@ -268,7 +270,11 @@ JQ_GuildWarResultCtrl::PlunderWindow(engine::DateTime dtServerNow, engine::DateT
                                      int iStartSeconds, int iDuration)
 {
     const auto dtStart = dtServerNow.Date().AddSeconds(iStartSeconds);
-    const auto tsOffset = dtDeviceNow - dtServerNow;
+    // The server's clock reaches the client in whole seconds and late by the trip, so
+    // the clocks of one moment differ by a little: the offset is counted in the whole
+    // minutes the window shows.
+    const auto tsOffset =
+        engine::TimeSpan::FromMinutes(std::round((dtDeviceNow - dtServerNow).TotalMinutes()));
     auto dtShown = dtStart + tsOffset;
     // Once today's window is over, the next one is tomorrow's.
     if (dtServerNow > dtStart && dtServerNow >= dtStart.AddSeconds(iDuration)) {

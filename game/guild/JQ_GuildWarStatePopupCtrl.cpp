@@ -5,8 +5,32 @@
 #include "game/data/charts/JQ_GuildTerritoryMapData.h"
 #include "game/foundation/JQ_Helpers.h"
 #include "game/guild/JQ_GuildPopupTabView.h"
+#include "game/ui/JQ_UIBase.h"
 
 ENGINE_DESCRIBE(JQ_GuildWarStatePopupCtrl, FIELD(m_vPopupTabView), FIELD(m_vTabToggle), METHOD(OnTabChagne))
+
+Ref<JQ_GuildWarStatePopupCtrl> JQ_GuildWarStatePopupCtrl::Open()
+{
+    auto vUI = JQ_UIBase::a_vCurrentUI();
+    if (!vUI) {
+        return nullptr;
+    }
+    if (const auto& vOld = vUI->a_vGuildWarStatePopupCtrl()) {
+        vUI->DestroyUI(vOld->GetObject());
+        vUI->a_vGuildWarStatePopupCtrl(nullptr);
+    }
+    auto vObj = vUI->AddDynamicUI(m_strTemplate, vUI->a_vPopupUIs());
+    if (!vObj) {
+        return nullptr;
+    }
+    auto vPopup = vObj->GetComponent<JQ_GuildWarStatePopupCtrl>();
+    if (!vPopup) {
+        vUI->DestroyUI(vObj);
+        return nullptr;
+    }
+    vUI->a_vGuildWarStatePopupCtrl(vPopup);
+    return vPopup;
+}
 
 void JQ_GuildWarStatePopupCtrl::ShowTabs(JQ_StateView eShown)
 {

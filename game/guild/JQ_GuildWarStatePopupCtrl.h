@@ -19,6 +19,11 @@ class JQ_GuildWarStatePopupCtrl : public JQ_SimpleComp {
 public:
     enum class JQ_StateView : std::uint8_t { personal_rank = 0, plunder_result = 1 };
 
+    static constexpr const char* m_strTemplate = "Prefabs/UI/Guild/popup_guild_war_state";
+
+    // A new popup on the current screen's popup layer in place of the one open there;
+    // none when the screen or the template is missing.
+    static Ref<JQ_GuildWarStatePopupCtrl> Open();
     // The plunder results tab alone.
     void ResetCTRL();
     // The personal ranking tab of that territory.

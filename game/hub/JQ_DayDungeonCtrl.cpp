@@ -658,11 +658,7 @@ void JQ_DayDungeonCtrl::OnLoadScene()
 
 void JQ_DayDungeonCtrl::OnClickExit()
 {
-    if (m_vRequestMsgUI) {
-        if (auto vUI = JQ_UIBase::a_vCurrentUI()) {
-            vUI->DestroyUI(m_vRequestMsgUI);
-        }
-        m_vRequestMsgUI = nullptr;
+    if (JQ_UIBase::CloseOpenUI(m_vRequestMsgUI)) {
         return;
     }
     ExecDelegate(m_vCloseFunc);

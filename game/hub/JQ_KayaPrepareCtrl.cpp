@@ -461,11 +461,7 @@ void JQ_KayaPrepareCtrl::OnLoadScene()
 
 void JQ_KayaPrepareCtrl::OnClickExit()
 {
-    if (m_vRequestMsgUI) {
-        if (auto vUI = JQ_UIBase::a_vCurrentUI()) {
-            vUI->DestroyUI(m_vRequestMsgUI);
-        }
-        m_vRequestMsgUI = nullptr;
+    if (JQ_UIBase::CloseOpenUI(m_vRequestMsgUI)) {
         return;
     }
     auto vHub = JQ_UIBase::a_vCurrentUI().As<JQ_SquareUI>();

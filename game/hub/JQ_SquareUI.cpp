@@ -447,6 +447,11 @@ void JQ_SquareUI::ResetBattleFieldStatus(Shared<CS_BATTLEFIELDSTATUS_ACK> vMSG)
     if (vMSG) {
         ResetBattleIcon(static_cast<JQ_BattleStatusType>(vMSG->btStatus));
     }
+    // An open battlefield window follows the opening and the bosses left.
+    auto vBattlefield = GetPopupCtrl<JQ_BattlefieldPrepareCtrl>(JQ_NpcPrepareMenu::Battlefield);
+    if (vBattlefield && hud::IsShown(GetPopupMenu(JQ_NpcPrepareMenu::Battlefield))) {
+        vBattlefield->ResetStatus();
+    }
 }
 
 void JQ_SquareUI::CalcRightTopNotify()

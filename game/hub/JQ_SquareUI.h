@@ -171,6 +171,8 @@ public:
     void ShowRTDuelInviteMsg(Shared<CS_RTDUEL_INVITE_ACK> vMSG);
     // Answers a duel invitation through the game room.
     void AcceptRTDuelInvite(std::uint8_t btResult, std::int64_t lInvitorID, int iMapID);
+    // A press in the invitation box: the box closes and the answer goes.
+    void AnswerRTDuelBox(std::uint8_t btResult, std::int64_t lInvitorID, int iMapID);
     void CompleteRTDuel_ANSWER_MSG(std::uint8_t btResult);
     // Withdraws the duel invitation and tells the player it was refused.
     void ActiveRTDuelInviteMSG();

@@ -153,6 +153,15 @@ void JQ_SquareUI::AcceptRTDuelInvite(std::uint8_t btResult, std::int64_t lInvito
     }
 }
 
+void JQ_SquareUI::AnswerRTDuelBox(std::uint8_t btResult, std::int64_t lInvitorID, int iMapID)
+{
+    // Hidden first: an invitation that comes meanwhile finds no box open and shows.
+    if (auto vBox = GetSquareUIObject(JQ_SquareUIGroupType::RTDuel_msgbox)) {
+        vBox->SetActive(false);
+    }
+    AcceptRTDuelInvite(btResult, lInvitorID, iMapID);
+}
+
 void JQ_SquareUI::CompleteRTDuel_ANSWER_MSG(std::uint8_t btResult)
 {
     if (btResult == 0) {

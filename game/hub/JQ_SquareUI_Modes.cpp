@@ -242,8 +242,10 @@ void JQ_SquareUI::ArenaMatchingResult(Shared<CS_PVP_ACK> vMSG)
     if (vDB) {
         vDB->a_iArenaSerialNo(vMSG->iArenaSerialNo);
     }
-    if (auto vArena = GetPopupCtrl<JQ_ArenaPrepareCtrl>(JQ_NpcPrepareMenu::Arena)) {
-        vArena->StartRoutine(vArena->ArenaPayment());
+    // On the account controller: a routine does not start on the screen while it is hidden.
+    auto vArena = GetPopupCtrl<JQ_ArenaPrepareCtrl>(JQ_NpcPrepareMenu::Arena);
+    if (auto vAccount = hud::Account(); vArena && vAccount) {
+        vAccount->StartRoutine(vArena->ArenaPayment());
     }
 }
 

@@ -564,11 +564,7 @@ void JQ_SubjugatePrepareCtrl::OnAPIComplete()
 
 void JQ_SubjugatePrepareCtrl::CloseSuppressionPrepare()
 {
-    if (m_vRequestMsgUI) {
-        if (auto vUI = JQ_UIBase::a_vCurrentUI()) {
-            vUI->DestroyUI(m_vRequestMsgUI);
-        }
-        m_vRequestMsgUI = nullptr;
+    if (JQ_UIBase::CloseOpenUI(m_vRequestMsgUI)) {
         return;
     }
     if (m_vCloseDelegate) {

@@ -161,7 +161,9 @@ void JQ_ResultCtrl::ActiveArenaUI(bool bSuccess, JQ_ArenaLeagueType eLeagueType,
         return vGroup ? vGroup->GetComponent<engine::Label>() : nullptr;
     };
 
+    // Each value label shows beside its title; the template keeps them hidden until then.
     ShowObject(GetArenaUI(eArenaGroups::title_set), true);
+    ShowObject(GetArenaUI(eArenaGroups::title_label), true);
     ResetFormatKEY(ArenaLabel(eArenaGroups::title_label), "text_key_ui_format_val",
                    {engine::Localization::Get(m_vStageData->a_strNameKey())});
     m_iArenaSuccessiveWinCount = iWinCount;
@@ -172,6 +174,7 @@ void JQ_ResultCtrl::ActiveArenaUI(bool bSuccess, JQ_ArenaLeagueType eLeagueType,
         ReadArenaReward(bPremium ? JQ_ShopPriceType::ziro : JQ_ShopPriceType::arenakey, iRate);
 
     ShowObject(GetArenaUI(eArenaGroups::reward_honor_point_title), true);
+    ShowObject(GetArenaUI(eArenaGroups::reward_honor_value), true);
     const std::int64_t lFame =
         vAccount ? static_cast<std::int32_t>(vAccount->GetResources(JQ_ResourceType::fame)) : 0;
     const std::int64_t lHonour = lFame + vReward.iHonour;
@@ -191,14 +194,18 @@ void JQ_ResultCtrl::ActiveArenaUI(bool bSuccess, JQ_ArenaLeagueType eLeagueType,
 
     const int iStreakBonus = bSuccess ? std::abs(iWinCount - 1) * kStreakBonusStep : 0;
     ShowObject(GetArenaUI(eArenaGroups::successive_win_score_title), true);
+    ShowObject(GetArenaUI(eArenaGroups::successive_win_score_value), true);
     ShowObject(GetArenaUI(eArenaGroups::total_point_title), true);
+    ShowObject(GetArenaUI(eArenaGroups::total_point_value), true);
     ResetFormatKEY(ArenaLabel(eArenaGroups::total_point_value), "text_key_ui_format_val", {iStreakBonus});
     ShowObject(GetArenaUI(eArenaGroups::running_time_title), true);
+    ShowObject(GetArenaUI(eArenaGroups::runing_time_value), true);
     ResetFormatKEY(ArenaLabel(eArenaGroups::runing_time_value), "text_key_ui_playtime_value",
                    {lRunning / kSecondsPerMinute % kSecondsPerMinute, lRunning % kSecondsPerMinute});
     ShowObject(GetArenaUI(eArenaGroups::successive_win_point_title), true);
+    ShowObject(GetArenaUI(eArenaGroups::successive_win_point_label), true);
     ResetFormatKEY(ArenaLabel(eArenaGroups::successive_win_point_label), "text_key_ui_format_val",
-                   {vReward.iCount * iRate});
+                   {vReward.iCount});
     if (iWinCount >= 2) {
         ShowObject(GetArenaUI(eArenaGroups::successive_bundle), true);
         if (bSuccess) {

@@ -1,10 +1,16 @@
 #include "game/pvp/JQ_RTDuelAcceptCtrl.h"
 
-#include "engine/core/Log.h"
+#include "game/hub/JQ_SquareUI.h"
+#include "game/ui/JQ_UIBase.h"
 
-ENGINE_DESCRIBE(JQ_RTDuelAcceptCtrl, METHOD(SendAction))
+ENGINE_DESCRIBE(JQ_RTDuelAcceptCtrl, FIELD(m_btResult), FIELD(m_lTargetID), FIELD(m_iStageID),
+                METHOD(SendAction))
 
 void JQ_RTDuelAcceptCtrl::SendAction()
 {
-    NotBuilt();
+    auto vHub = JQ_UIBase::a_vCurrentUI().As<JQ_SquareUI>();
+    if (!vHub) {
+        return;
+    }
+    vHub->AnswerRTDuelBox(m_btResult, m_lTargetID, m_iStageID);
 }

@@ -396,30 +396,8 @@ void JQ_ShopUI::OnTouchBackButton()
         vShopResult->CheckShowPopup();
         return;
     }
-    if (auto vPopups = m_vPopupUIs.TryLock(); vPopups && !vPopups->Children().empty()) {
-        if (auto vSelector = m_vUpgradeStoneSelectorCTRL.TryLock()) {
-            if (vSelector->a_bBackButtonFlag()) {
-                CloseUpgradeStoneSelector();
-            }
-            return;
-        }
-        for (const auto& vChild : vPopups->Children()) {
-            if (AnswerBoxOnBack(vChild)) {
-                return;
-            }
-        }
-        if (m_vMissionCTRL) {
-            OnCloseAttendPopup();
-            return;
-        }
-        if (auto vLetterBox = m_vLetterBoxCTRL.TryLock()) {
-            vLetterBox->CloseLetterbox();
-            return;
-        }
-        if (m_vArchiveCTRL) {
-            OnCloseArchive();
-            return;
-        }
+    if (CloseTopPopupOnBack(true)) {
+        return;
     }
     if (auto vLoader = m_vBackLoader.TryLock()) {
         vLoader->GoPREV();

@@ -11,6 +11,7 @@
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/costume/JQ_CostumeItem.h"
 #include "game/data/charts/JQ_ChartType.h"
+#include "game/data/charts/JQ_ClassData.h"
 #include "game/data/charts/JQ_ElementType.h"
 #include "game/data/charts/JQ_EquipPart.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
@@ -20,6 +21,7 @@
 #include "game/data/model/JQ_CharSkillBase.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_GearItem.h"
+#include "game/data/model/JQ_GearSetType.h"
 #include "game/data/model/JQ_ItemGradeType.h"
 #include "game/data/model/JQ_SkillGroup.h"
 #include "game/data/model/JQ_StageDB.h"
@@ -60,29 +62,6 @@ bool IsAlive(const Ref<JQ_CharacterCtrl>& vUnit)
     return vUnit && vUnit->GetObject() && !vUnit->GetObject()->IsDestroyed();
 }
 
-// Whether a bot copy of the character uses that skill: the basic attack always, active
-// and linked skills when equipped, passives when learned, ancient skills never here.
-bool BotUsesSkill(const Shared<JQ_CharSkillBase>& vSkill)
-{
-    switch (vSkill->GetSkillGROUP()) {
-    case JQ_SkillGroup::Basic:
-        return true;
-    case JQ_SkillGroup::TakeDown:
-    case JQ_SkillGroup::AirBorne:
-    case JQ_SkillGroup::Stun:
-    case JQ_SkillGroup::Linked_TakeDown:
-    case JQ_SkillGroup::Linked_AirBorne:
-    case JQ_SkillGroup::Linked_Stun:
-        return vSkill->a_IsEquip();
-    case JQ_SkillGroup::Passive_Attack:
-    case JQ_SkillGroup::Passive_Defense:
-    case JQ_SkillGroup::Passive_Assistant:
-        return vSkill->a_IsLearning();
-    default:
-        return false;
-    }
-}
-
 Shared<JQ_CharacterDB> OwnCharacter()
 {
     auto vChartMGR = JQ_GlobalChartMGR::a_inst();
@@ -120,6 +99,78 @@ glm::vec4 JQ_UserInformationCtrl::GetRatingColor(JQ_ItemGradeType eType)
 glm::vec4 JQ_UserInformationCtrl::GetElementColor(JQ_ElementType eType)
 {
     return TableColor(m_vEColor, static_cast<std::size_t>(eType), kDefaultElementColor);
+}
+
+bool JQ_UserInformationCtrl::BotUsesSkill(const Shared<JQ_CharSkillBase>& vSkill)
+{
+    switch (vSkill->GetSkillGROUP()) {
+    case JQ_SkillGroup::Basic:
+        return true;
+    case JQ_SkillGroup::TakeDown:
+    case JQ_SkillGroup::AirBorne:
+    case JQ_SkillGroup::Stun:
+    case JQ_SkillGroup::Linked_TakeDown:
+    case JQ_SkillGroup::Linked_AirBorne:
+    case JQ_SkillGroup::Linked_Stun:
+        return vSkill->a_IsEquip();
+    case JQ_SkillGroup::Passive_Attack:
+    case JQ_SkillGroup::Passive_Defense:
+    case JQ_SkillGroup::Passive_Assistant:
+        return vSkill->a_IsLearning();
+    default:
+        return false;
+    }
+}
+
+Shared<JQ_CharacterDB>
+JQ_UserInformationCtrl::BuildShownRecord(JQ_ClassType eClass, JQ_GearSetType eGearSet,
+                                         const std::vector<Shared<JQ_CharSkillBase>>& vSKILLs,
+                                         const std::vector<Shared<JQ_CostumeItem>>& vCOSTUMEs,
+                                         const std::vector<Shared<JQ_AncientForce>>& vANCIENTs)
+{
+    auto vClassRow = JQ_ClassData::GetClassData(eClass);
+    auto vRecord = vClassRow ? JQ_UnitBaseDB::CreateUnitBaseDB<JQ_CharacterDB>(vClassRow) : nullptr;
+    if (!vRecord) {
+        return nullptr;
+    }
+    vRecord->a_eGearSetID(eGearSet);
+    for (const auto& vSkill : vSKILLs) {
+        if (!vSkill) {
+            continue;
+        }
+        vSkill->a_IsEquip(true);
+        vSkill->a_IsLearning(true);
+        vRecord->AddSKILL(vSkill, false);
+    }
+    if (!vCOSTUMEs.empty()) {
+        for (auto& dicSelect : vRecord->a_dicSelectCOSTUMEs()) {
+            dicSelect.clear();
+        }
+        const auto eSet = vRecord->a_eGearSetID();
+        const auto iSet = static_cast<std::size_t>(eSet);
+        for (const auto& vCostume : vCOSTUMEs) {
+            if (!vCostume) {
+                continue;
+            }
+            vRecord->AddCOSTUME(vCostume, false);
+            if (iSet < vCostume->a_bGearSet().size() && vCostume->a_bGearSet()[iSet]) {
+                vRecord->EquipCOSTUME(vCostume);
+            }
+            if (vCostume->GetElementEquipState(eSet)) {
+                vRecord->EquipElementCOSTUME(vCostume);
+            }
+        }
+    }
+    if (auto dicForces = vRecord->a_dicAncientForce()) {
+        for (const auto& vForce : vANCIENTs) {
+            if (!vForce) {
+                continue;
+            }
+            (*dicForces)[vForce->a_iSetGroupID()] = Shared<JQ_AncientForce>::Make(
+                vForce->a_iSetGroupID(), vForce->a_bApplying(), vForce->a_bLiberate());
+        }
+    }
+    return vRecord;
 }
 
 void JQ_UserInformationCtrl::Begin(std::vector<Shared<JQ_GearItem>> vGEARs, JQ_ClassType eClass,
@@ -238,8 +289,9 @@ void JQ_UserInformationCtrl::UpdateChemiIcon()
         SetActive(m_vChemiTitle, true);
         vIcon->SetLocalPosition(vAnchor->LocalPosition());
         if (auto vValue = At(m_vChemiValue, k)) {
+            // Kept a float: widened to a double, a rate such as 0.6 reads 60.0000023841858.
             vValue->SetText(engine::Format(engine::Localization::Get("text_key_ui_format_val_rate"),
-                                           static_cast<double>(vRow->a_fChemiRate()) * 100.0));
+                                           vRow->a_fChemiRate() * 100.0f));
         }
         ++j;
     }

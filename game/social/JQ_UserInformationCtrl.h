@@ -17,8 +17,11 @@ class Sprite;
 } // namespace engine
 
 class JQ_StageCtrl;
+class JQ_AncientForce;
+class JQ_CharSkillBase;
 class JQ_CharacterCtrl;
 class JQ_CharacterDB;
+class JQ_CostumeItem;
 class JQ_GearItem;
 class JQ_UserItemEquipStateCtrl;
 class JQ_UserItemInfoCtrl;
@@ -26,6 +29,7 @@ class JQ_UserShortInfoCtrl;
 class JQ_UserStatInfoCtrl;
 
 enum class JQ_ElementType : std::uint8_t;
+enum class JQ_GearSetType : std::uint8_t;
 enum class JQ_ItemGradeType : std::uint8_t;
 
 // Another player's information: a turnable display copy of the character, its stats
@@ -44,6 +48,16 @@ public:
 
     // Prepares a fight against a bot copy of the shown character and loads the stage.
     void BattleRequest(Ref<JQ_StageCtrl> vStageCtrl);
+    // Whether a bot copy of a character uses that skill: the basic attack always, active
+    // and linked skills when equipped, passives when learned, ancient skills never.
+    static bool BotUsesSkill(const Shared<JQ_CharSkillBase>& vSkill);
+    // The display record of another player's character from a detail reply's rows: its
+    // skills learned and worn, its costumes (worn where its gear set wears them), its
+    // ancient forces copied. None when the class has no table row.
+    static Shared<JQ_CharacterDB> BuildShownRecord(JQ_ClassType eClass, JQ_GearSetType eGearSet,
+                                                   const std::vector<Shared<JQ_CharSkillBase>>& vSKILLs,
+                                                   const std::vector<Shared<JQ_CostumeItem>>& vCOSTUMEs,
+                                                   const std::vector<Shared<JQ_AncientForce>>& vANCIENTs);
     // Shows a display copy of a character; the view owns the unit until End.
     void Begin(std::vector<Shared<JQ_GearItem>> vGEARs, JQ_ClassType eClass, Shared<JQ_CharacterDB> vDB,
                Ref<JQ_CharacterCtrl> vUnit, std::int64_t lBackUpID, Shared<Callback> vClose);

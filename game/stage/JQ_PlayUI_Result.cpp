@@ -253,17 +253,17 @@ void JQ_PlayUI::CountMissionRun(bool bSuccess)
 void JQ_PlayUI::ShowExitResultWindow(bool bKick)
 {
     ShowGameUIs(false);
-    if (!bKick) {
-        if (a_eStageType() == JQ_StageType::plunder) {
-            auto vSelf = SelfAs<JQ_PlayUI>();
-            MessageBox(JQ_MBType::OneButton, engine::Localization::Get("text_key_error_connect_instability"),
-                       {"text_key_ui_ok"},
-                       {{ENGINE_CALLBACK(vSelf, JQ_PlayUI, ReShowDisableResultWindow)},
-                        {ENGINE_CALLBACK(vSelf, JQ_PlayUI, ReShowDisableResultWindow)}},
-                       false);
-        } else {
-            ReShowDisableResultWindow();
-        }
+    if (!bKick && a_eStageType() == JQ_StageType::plunder) {
+        auto vSelf = SelfAs<JQ_PlayUI>();
+        MessageBox(JQ_MBType::OneButton, engine::Localization::Get("text_key_error_connect_instability"),
+                   {"text_key_ui_ok"},
+                   {{ENGINE_CALLBACK(vSelf, JQ_PlayUI, ReShowDisableResultWindow)},
+                    {ENGINE_CALLBACK(vSelf, JQ_PlayUI, ReShowDisableResultWindow)}},
+                   false);
+    } else {
+        // A kicked player has no room left to play in: the exit form of the window is
+        // the way out, or the next frame would bring the controls back.
+        ReShowDisableResultWindow();
     }
     StartRoutine(Unconnect());
 }

@@ -36,7 +36,7 @@ ENGINE_DESCRIBE(JQ_TopMenuCtrl, FIELD(m_vShortCutPositions), FIELD(m_vSuppressio
                 FIELD(m_vUserNameLabel), FIELD(m_vUserAction), METHOD(OnOpenShopLife), METHOD(OnOpenShopZiro),
                 METHOD(OnOpenShopUpgradeStone), METHOD(OnOpenMissionPopup), METHOD(OnOpenMail),
                 METHOD(OnChangeChannel), METHOD(CloseUserInfo), METHOD(OnTryDuelRequest_PVE),
-                METHOD(SendCS_RTDuel_Invite), METHOD(CancelRTDuelMessage))
+                METHOD(OnTryDuelRequest_PVP), METHOD(SendCS_RTDuel_Invite), METHOD(CancelRTDuelMessage))
 
 namespace {
 

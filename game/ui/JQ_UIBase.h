@@ -172,6 +172,9 @@ public:
     // Hangs a live object under vParent keeping its local placement, and registers it.
     virtual void AddDynamicUI(UIObject vUI, UIObject vParent, std::string strIndex);
     void CloseUI(UIObject vUI) { DestroyUI(vUI); }
+    // A window's own open message (or other object it put up): destroyed on the current
+    // screen and forgotten. False when none was open.
+    static bool CloseOpenUI(UIObject& vUI);
     // The back key on a message box: a box closed bare would leave the road that
     // opened it without the answer its buttons give, so its last button runs, as the
     // box's timer does, then the box goes. False when vPopup is no message box.
@@ -277,10 +280,11 @@ public:
     bool OpenUpgradeStoneSelector(int iShopID);
     void CloseUpgradeStoneSelector();
     // The back key's turn on the popup layer while it holds anything: it closes the
-    // first of the stone selector (when that lets go), a message box, the mission,
-    // mail and archive popups. True when the press was spent there, a selector that
-    // holds on included; false when the screen should go back instead.
-    bool CloseTopPopupOnBack();
+    // first of the stone selector (when that lets go), a message box (answered first
+    // with bAnswerBox, see AnswerBoxOnBack), the mission, mail and archive popups.
+    // True when the press was spent there, a selector that holds on included; false
+    // when the screen should go back instead.
+    bool CloseTopPopupOnBack(bool bAnswerBox = false);
     virtual void OpenSuppressionAutoSellSetPopupUI(JQ_CallLocaleType eCallLocaleType,
                                                    Shared<Callback> vResponse);
     virtual void CloseSuppressionAutoSellSetPopupUI();

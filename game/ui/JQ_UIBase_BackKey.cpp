@@ -6,7 +6,7 @@
 #include "game/ui/JQ_MessageBoxCtrl.h"
 #include "game/ui/JQ_UIBase.h"
 
-bool JQ_UIBase::CloseTopPopupOnBack()
+bool JQ_UIBase::CloseTopPopupOnBack(bool bAnswerBox)
 {
     auto vPopups = m_vPopupUIs.TryLock();
     if (!vPopups || vPopups->Children().empty()) {
@@ -19,7 +19,11 @@ bool JQ_UIBase::CloseTopPopupOnBack()
         return true;
     }
     for (const auto& vChild : vPopups->Children()) {
-        if (vChild && vChild->GetComponent<JQ_MessageBoxCtrl>()) {
+        if (bAnswerBox) {
+            if (AnswerBoxOnBack(vChild)) {
+                return true;
+            }
+        } else if (vChild && vChild->GetComponent<JQ_MessageBoxCtrl>()) {
             DestroyUI(vChild);
             return true;
         }

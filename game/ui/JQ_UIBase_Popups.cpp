@@ -203,6 +203,18 @@ bool JQ_UIBase::AnswerBoxOnBack(const UIObject& vPopup)
     return true;
 }
 
+bool JQ_UIBase::CloseOpenUI(UIObject& vUI)
+{
+    if (!vUI) {
+        return false;
+    }
+    if (auto vCurrent = a_vCurrentUI()) {
+        vCurrent->DestroyUI(vUI);
+    }
+    vUI = nullptr;
+    return true;
+}
+
 void JQ_UIBase::CloseEditBox(UIObject vUI)
 {
     if (vUI) {

@@ -127,6 +127,7 @@ void JQ_MoveableUnit::ResetPOS(glm::vec3 vPOS)
             auto vRoot = RootObject();
             m_vNavAgent->Warp(vHit->position);
             m_vNavPath = std::make_shared<engine::NavPath>();
+            m_vPathMesh.reset();
             m_vNavPOS = vHit->position;
             if (!(CanFall() && CheckFall())) {
                 if (vPOS.y > vRoot->Position().y) {
@@ -192,7 +193,15 @@ void JQ_MoveableUnit::OnLateUPDATE()
         if (!vMesh) {
             return;
         }
-        *m_vNavPath = vMesh->CalculatePath(m_vNavPOS, GetObject()->Position());
+        // A unit that stands still asks the same path every frame; the mesh answers it
+        // the same way, so it is only asked again once either end or the mesh changes.
+        const glm::vec3 vTo = GetObject()->Position();
+        if (m_vPathMesh.lock() != vMesh.Raw() || m_vPathFrom != m_vNavPOS || m_vPathTo != vTo) {
+            *m_vNavPath = vMesh->CalculatePath(m_vNavPOS, vTo);
+            m_vPathMesh = vMesh.Raw();
+            m_vPathFrom = m_vNavPOS;
+            m_vPathTo = vTo;
+        }
         if (m_vNavPath->status != engine::NavPathStatus::Invalid) {
             if (!m_vNavPath->corners.empty()) {
                 m_vNavPOS = m_vNavPath->corners.back();

@@ -11,6 +11,7 @@ namespace engine {
 class Collider;
 class NavAgent;
 class RigidBody;
+class NavMesh;
 struct NavPath;
 } // namespace engine
 
@@ -127,5 +128,9 @@ private:
     float m_fPushTime = 0.0f;
     Ref<engine::NavAgent> m_vNavAgent;
     std::shared_ptr<engine::NavPath> m_vNavPath;
+    // The ends and mesh m_vNavPath was last worked out for.
+    std::weak_ptr<engine::NavMesh> m_vPathMesh;
+    glm::vec3 m_vPathFrom{0.0f};
+    glm::vec3 m_vPathTo{0.0f};
     Ref<engine::RigidBody> m_vRigidbody;
 };

@@ -498,6 +498,10 @@ private:
     void HealByBlood(int iBlood, bool bNet);
     // An offline hit: the attacker's gains, then the HP change.
     void ApplyLocalHit(Ref<JQ_UnitBase> vAttacker, int iApplied, Ref<JQ_PlayUI> vPlayUI);
+    // This unit just fell: when it is a captain of a territory stage, the player's
+    // character earns one wave's points and the run moves on a step. Called on the
+    // fall alone, so a captain counts once whether a local hit or the server saw it.
+    void CreditTerritoryCaptain(const Shared<JQ_StageData>& vStage, Ref<JQ_PlayUI> vPlayUI);
     // Both HP gauges, the fill sprite and the floating gauge, at once or gliding.
     void ShowHP(bool bAtOnce);
     // Lets the next swing strike the units of the last one again.

@@ -326,6 +326,7 @@ void JQ_UnitBase::ApplyLocalHit(Ref<JQ_UnitBase> vAttacker, int iApplied, Ref<JQ
 {
     auto D = m_vUnitBaseDB;
     auto vUI = JQ_UIBase::a_vCurrentUI();
+    const bool bWasAlive = !IsDie();
     if (IsDie(m_iHP, iApplied)) {
         vAttacker->AddGold(D->GetDropGold());
         if (JQ_Util::Random(10000) < D->GetDropRate()) {
@@ -334,16 +335,8 @@ void JQ_UnitBase::ApplyLocalHit(Ref<JQ_UnitBase> vAttacker, int iApplied, Ref<JQ
         if (m_eUnitTYPE == JQ_UnitType::None && vUI) {
             vUI->AddMissionValue(vAttacker->m_vUnitBaseDB, JQ_MissionConditionType::mon_kill, 1);
         }
-        auto vStage = CurrentStageData();
-        if (vStage && vStage->a_eType() == JQ_StageType::territory && IsBoss(vStage, m_vSpawnData) &&
-            vPlayUI) {
-            const auto& dicBasic = JQ_GuildChartDataMgr::m_dicTerritoryBasicDATA;
-            const auto it = dicBasic.find(JQ_GuildTerritoryBasicType::OneWaveClearPoint);
-            const float fPoint = it != dicBasic.end() ? it->second : 0.0f;
-            if (auto vMain = vPlayUI->a_vMainChar()) {
-                vMain->AddPoint(engine::TruncToInt(fPoint));
-            }
-            vPlayUI->a_iTerritoryStage(vPlayUI->a_iTerritoryStage() + 1);
+        if (bWasAlive) {
+            CreditTerritoryCaptain(CurrentStageData(), vPlayUI);
         }
     }
     if (m_iMaxHP > 0) {
@@ -354,4 +347,19 @@ void JQ_UnitBase::ApplyLocalHit(Ref<JQ_UnitBase> vAttacker, int iApplied, Ref<JQ
     }
     m_iHP -= iApplied;
     UpdateGaugeHP();
+}
+
+void JQ_UnitBase::CreditTerritoryCaptain(const Shared<JQ_StageData>& vStage, Ref<JQ_PlayUI> vPlayUI)
+{
+    if (!vPlayUI || !vStage || vStage->a_eType() != JQ_StageType::territory ||
+        !IsBoss(vStage, m_vSpawnData)) {
+        return;
+    }
+    const auto& dicBasic = JQ_GuildChartDataMgr::m_dicTerritoryBasicDATA;
+    const auto it = dicBasic.find(JQ_GuildTerritoryBasicType::OneWaveClearPoint);
+    const float fPoint = it != dicBasic.end() ? it->second : 0.0f;
+    if (auto vMain = vPlayUI->a_vMainChar()) {
+        vMain->AddPoint(engine::TruncToInt(fPoint));
+    }
+    vPlayUI->a_iTerritoryStage(vPlayUI->a_iTerritoryStage() + 1);
 }

@@ -95,6 +95,7 @@ void JQ_UnitBase::OnCS_DEFEND_ACK(Shared<CS_DEFEND_ACK> vMSG, Ref<JQ_CharacterCt
     }
     Ref<JQ_UnitBase> vAttacker = vAttack;
     const int iDamage = vMSG->m_iDamage;
+    const bool bWasAlive = !IsDie();
     m_iHP = static_cast<int>(
         std::clamp<std::int64_t>(static_cast<std::int64_t>(m_iHP) - iDamage, 0, std::max(m_iMaxHP, 0)));
 
@@ -142,6 +143,10 @@ void JQ_UnitBase::OnCS_DEFEND_ACK(Shared<CS_DEFEND_ACK> vMSG, Ref<JQ_CharacterCt
         }
     }
     UpdateGaugeHP();
+    // Online a captain's fall is seen here, by every client of the room, whoever struck.
+    if (bWasAlive && IsDie()) {
+        CreditTerritoryCaptain(vStageData, vUI);
+    }
 
     if (bRecords) {
         Ref<JQ_UnitBase> vGain = vAttacker;

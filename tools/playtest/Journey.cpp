@@ -495,7 +495,8 @@ engine::Status StepReader::Server()
     m_step.kind = StepKind::Server;
     if (m_args.empty() || m_args[0].kind != Token::Kind::Word) {
         return engine::Failure(
-            "server fault|clock|seed|worlds|account|guild|war|script|patch-entry|clear|socket|hits|announce "
+            "server fault|clock|seed|worlds|account|guild|war|battlefield|script|patch-entry|clear|socket|"
+            "hits|announce|kickvote "
             "...");
     }
     const std::string verb = m_args[0].text;
@@ -567,6 +568,27 @@ engine::Status StepReader::Server()
         m_step.fields = {{"state", phase}};
         return {};
     }
+    if (verb == "battlefield") {
+        const char* usage = "server battlefield normal|ready|start|clock [bosses=N]";
+        if (m_args.size() < 2 || m_args.size() > 3) {
+            return engine::Failure(usage);
+        }
+        const std::string state = m_args[1].text;
+        if (state != "normal" && state != "ready" && state != "start" && state != "clock") {
+            return engine::Failure(usage);
+        }
+        m_step.fields = {{"state", state}};
+        if (m_args.size() == 3) {
+            const auto& word = m_args[2].text;
+            std::int64_t number = 0;
+            if (!word.starts_with("bosses=") ||
+                !ReadInteger(Token{Token::Kind::Word, word.substr(7)}, number) || number < 0) {
+                return engine::Failure(usage);
+            }
+            m_step.fields.emplace_back("bosses", word.substr(7));
+        }
+        return {};
+    }
     if (verb == "script") {
         if (m_args.size() < 3 || m_args.size() > 4) {
             return engine::Failure("server script CALL FILE [times=N]");
@@ -625,6 +647,13 @@ engine::Status StepReader::Server()
             return engine::Failure("server announce \"text\"");
         }
         m_step.fields = {{"text", m_args[1].text}};
+        return {};
+    }
+    if (verb == "kickvote") {
+        if (m_args.size() != 2 || m_args[1].kind != Token::Kind::Quoted || m_args[1].text.empty()) {
+            return engine::Failure("server kickvote \"NICKNAME\"");
+        }
+        m_step.fields = {{"name", m_args[1].text}};
         return {};
     }
     return engine::Failure("unknown server control " + verb);

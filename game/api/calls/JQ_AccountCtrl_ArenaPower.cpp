@@ -1,5 +1,5 @@
-// The arena dispatcher and the power information call: another player's character
-// loaded for the ranking window or the arena screen that asked.
+// The power information call: another player's character loaded for the ranking
+// window or the arena screen that asked.
 
 #include <cstdint>
 #include <optional>
@@ -26,9 +26,6 @@
 
 namespace {
 
-constexpr const char* kConnectErrorKEY = "text_key_error_connect";
-constexpr const char* kTownScene = "ui_castle_town01";
-
 // Power information gear rows carry their growth, and every listed skill is learned.
 constexpr JQ_CharacterRowForm kPowerInfoForm{.bGearGrowth = true, .bSkillLearned = true};
 
@@ -44,30 +41,6 @@ engine::Routine JQ_AccountCtrl::DoAPI_ARENA_LOAD_CHARPOWERINFO(std::string strGa
 {
     co_await LoadStepFromAPI(STEP::API_ARENA_LOAD_CHARPOWERINFO, nullptr, {std::move(strGameDB), lCharNo});
     ExecDelegate(onFinish);
-}
-
-void JQ_AccountCtrl::OnAPI_ARENA(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
-{
-    OnAPI_ARENA_RESULT(std::move(vRESULT), bERROR, std::move(strERROR));
-}
-
-void JQ_AccountCtrl::OnAPI_ARENA_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR,
-                                        std::string strERROR)
-{
-    if (!JQ_APIReply::PassesTransport(vRESULT, bERROR)) {
-        RetryUPDATE(engine::Localization::Get(kConnectErrorKEY), m_eSTEP,
-                    ENGINE_CALLBACK(SelfAs<JQ_AccountCtrl>(), JQ_AccountCtrl, LoadTownScene));
-        return;
-    }
-    switch (m_eSTEP) {
-    case STEP::API_ARENA_LOAD_CHARPOWERINFO:
-        OnAPI_ARENA_LOAD_CHARPOWERINFO(vRESULT, false, strERROR);
-        break;
-    default:
-        // The other arena steps come with the arena screens.
-        break;
-    }
-    m_eSTEP = STEP::Completed;
 }
 
 void JQ_AccountCtrl::OnAPI_ARENA_LOAD_CHARPOWERINFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
@@ -121,24 +94,4 @@ void JQ_AccountCtrl::OnAPI_ARENA_LOAD_CHARPOWERINFO(engine::Shared<engine::Json>
     vArena->ShowDetailInfo(vRows.vGEARs, vRows.vSKILLs, OrEmpty(vRows.vCOSTUMEs), OrEmpty(vRows.vANCIENTs),
                            vRows.lExp, vRows.eGearSet, vRows.eClass,
                            vRows.strGuildName.value_or(std::string()), vRows.iGuildSymbol);
-}
-
-void JQ_AccountCtrl::ShowArenaReplyError()
-{
-    // The dispatcher ends the road right after this: a button that set the step would
-    // reach a road that is gone, so both only close the box.
-    auto vScreen = JQ_UIBase::a_vCurrentUI();
-    if (!vScreen) {
-        return;
-    }
-    EnableScreenInput();
-    vScreen->MessageBox(JQ_MBType::TwoButton, engine::Localization::Get(kConnectErrorKEY),
-                        {"text_key_ui_popup_retry", "text_key_ui_ignore"}, {{}, {}}, false);
-}
-
-void JQ_AccountCtrl::LoadTownScene()
-{
-    if (auto vResMGR = JQ_ResMGR::a_inst()) {
-        vResMGR->LoadScene(kTownScene, std::string(), std::string(), glm::vec3(0.0f), glm::vec3(0.0f));
-    }
 }

@@ -62,6 +62,8 @@ class JQ_MissionCtrl;
 class JQ_CharSkillBase;
 enum class JQ_AncientPartFlag : std::int32_t;
 enum class JQ_AncientPassiveFlag : std::uint8_t;
+// Arena calls.
+class JQ_ArenaRankITEMINFO;
 
 // The player's account on the client: who the player is, the server clock, the
 // account-wide resources with their charge times and the three character slots. Every
@@ -1272,7 +1274,9 @@ private:
     bool m_bZiroRefused = false;
     // ---- end of chat calls ----
 
-    // ---- Arena champion calls (calls/JQ_AccountCtrl_Arena.cpp) ----
+    // ---- Arena calls (calls/JQ_AccountCtrl_Arena.cpp: champion and dispatcher;
+    // _ArenaInfo.cpp: record and rankings; _ArenaPower.cpp; _ArenaMatch.cpp: fee,
+    // matching, bot, cancel, payment; _ArenaResult.cpp: result, win maintain, revival) ----
 public:
     // The champion's header and its details for the hub's statue, on the load road;
     // vRepsonse runs afterwards when the call did not fail.
@@ -1283,40 +1287,28 @@ public:
     // screen that asked (the hub's top-menu style tells which).
     virtual engine::Routine DoAPI_ARENA_LOAD_CHARPOWERINFO(std::string strGameDB, std::int64_t lCharNo,
                                                            engine::Shared<engine::Callback> onFinish);
-    // The arena load steps' handler: checks the reply, runs the step's own handler, then
-    // ends the road.
-    virtual void OnAPI_ARENA(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
-    void OnAPI_ARENA_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
-    void OnAPI_LOAD_ARENA_CHAMPION(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
-    void OnAPI_LOAD_ARENA_CHAMPION_INFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
-                                        std::string strERROR);
-
-private:
-    static void DescribeArena(engine::ClassInfo& info);
-    void OnAPI_ARENA_LOAD_CHARPOWERINFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
-                                        std::string strERROR);
-    // A box shown under an arena road that its dispatcher ends: its buttons only close it.
-    void ShowArenaReplyError();
-    // Ignoring a failed arena reply goes back to the town.
-    void LoadTownScene();
-    // ---- end of arena champion calls ----
-
-    // ---- One-against-one arena matching calls (calls/JQ_AccountCtrl_Arena.cpp) ----
-public:
+    // The player's arena record and both ranking lists for the arena screen.
+    virtual engine::Routine DoAPI_1VS1ARENA_INFO(std::int64_t lAccNo, std::int64_t lCharNo,
+                                                 engine::Shared<engine::Callback> onFinish);
+    // Experience and class of a ranked character (strGameDB: its database as decimal
+    // text), written into the arena screen's ranking rows.
+    virtual engine::Routine DoAPI_ARENA_LOAD_CHARBASE(std::string strGameDB, std::int64_t lCharNo,
+                                                      engine::Shared<engine::Callback> onFinish);
+    // Checks that the entry can be paid (btPayType 1 key, 0 odin) and asks for an opponent.
     virtual engine::Routine DoAPI_1VS1ARENA_CHECK_FEE(std::int64_t lCharNo, std::uint8_t btPayType,
                                                       std::uint8_t btTutorial,
                                                       engine::Shared<engine::Callback> onFinish);
+    // Asks again for an opponent after a failed match; forgets the match first.
     virtual engine::Routine DoAPI_1VS1ARENA_WAITING(std::int64_t lCharNo,
                                                     engine::Shared<engine::Callback> onFinish);
-    // The player's arena record for the arena popup.
-    virtual engine::Routine DoAPI_1VS1ARENA_INFO(std::int64_t lAccNo, std::int64_t lCharNo,
-                                                 engine::Shared<engine::Callback> onFinish);
+    // Asks for a bot once the wait ran out; nothing while a match is fixed.
     virtual engine::Routine DoAPI_1VS1ARENA_BOT(std::int64_t lAccNo, std::int64_t lCharNo,
                                                 engine::Shared<engine::Callback> onFinish);
+    // Withdraws the request; nothing (and no onFinish) while a match is fixed.
+    virtual engine::Routine DoAPI_1VS1ARENA_CANCEL(engine::Shared<engine::Callback> onFinish);
+    // Pays the entry of the fixed match on the update road; its reply loads the stage.
     virtual engine::Routine DoAPI_1VS1ARENA_START_PAYMENT(std::int64_t lCharNo, std::uint8_t btPayType,
                                                           int iArenaSerialNo, std::uint8_t btTutorial);
-    // Revives a raid bot for that much odin; the reply revives it on the panel.
-    virtual engine::Routine DoAPI_BOT_RIVIVAL(std::int64_t lZiro);
     // Reports a fight (btWIN 1 won, 0 lost); the reply builds the result window's arena view.
     virtual engine::Routine DoAPI_1VS1ARENA_REULT(std::int64_t lAccNo, std::int64_t lCharNo,
                                                   int iArenaSerialNo, std::uint8_t btWIN,
@@ -1324,9 +1316,49 @@ public:
     // Pays lZiro to keep a broken win streak.
     virtual engine::Routine DoAPI_1VS1ARENA_WIN_MAINTAIN(std::int64_t lAccNo, int iArenaSerialNo,
                                                          std::int64_t lZiro);
-    // Cancels the arena matching; onFinish runs at the end.
-    virtual engine::Routine DoAPI_1VS1ARENA_CANCEL(engine::Shared<engine::Callback> onFinish);
-    // ---- end of one-against-one arena matching calls ----
+    // Revives the stage's fallen bot for that much odin; the reply revives it on the panel.
+    virtual engine::Routine DoAPI_BOT_RIVIVAL(std::int64_t lZiro);
+
+    // The arena load steps' handler: checks the reply, runs the step's own handler, then
+    // ends the road.
+    virtual void OnAPI_ARENA(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_ARENA_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_LOAD_ARENA_CHAMPION(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_LOAD_ARENA_CHAMPION_INFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                        std::string strERROR);
+    // The update road's arena handlers.
+    void OnAPI_1VS1ARENA_START_PAYMENT(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                       std::string strERROR);
+    void OnAPI_1VS1ARENA_WIN_MAINTAIN(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                      std::string strERROR);
+    void OnAPI_BOT_RIVIVAL(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    // Takes the matching display back to idle: the hub's arena screen, or the play
+    // screen's result window and its countdown.
+    void CancelArena();
+    // The rows of a ranking table in reply order; empty for a missing or empty table.
+    // A value that is not Base64 throws.
+    static std::vector<engine::Shared<JQ_ArenaRankITEMINFO>> ReadRankParser(const engine::Json& vTable);
+
+private:
+    static void DescribeArena(engine::ClassInfo& info);
+    // The per-call handlers the arena dispatcher runs.
+    void OnAPI_ARENA_LOAD_CHARBASE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_ARENA_LOAD_CHARPOWERINFO(engine::Shared<engine::Json> vRESULT, bool bERROR,
+                                        std::string strERROR);
+    void OnAPI_1VS1ARENA_INFO(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_1VS1ARENA_CHECK_FEE(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_1VS1ARENA_WAITING(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_1VS1ARENA_BOT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_1VS1ARENA_CANCEL(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    void OnAPI_1VS1ARENA_RESULT(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR);
+    // A box shown under an arena road that its dispatcher ends: its buttons only close it.
+    void ShowArenaReplyError();
+    // The one-button box of a refused arena call: it holds the road until OK, which only
+    // ends a road that still waits on it.
+    void ShowArenaRefusal(const char* strKEY);
+    // Ignoring a failed arena reply goes back to the town.
+    void LoadTownScene();
+    // ---- end of arena calls ----
 
     // ---- Guild-war territory calls (calls/JQ_AccountCtrl_GuildWar.cpp) ----
 public:

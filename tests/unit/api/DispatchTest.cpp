@@ -625,19 +625,14 @@ TEST_F(DispatchTest, CostumeMixAndStorePurchaseEndTheirStep)
     }
 }
 
-TEST_F(DispatchTest, AStepWhoseHandlerIsMissingSendsNothingAndFails)
+// The road finds each reply handler by its name: a handler renamed or left out of the
+// description would leave its call without an answer.
+TEST_F(DispatchTest, EveryStepOfTheTableHasItsHandler)
 {
     auto vAccount = engine::Object::Create("Plain")->AddComponent<JQ_AccountCtrl>();
-    const auto vMissing = std::find_if(kRows.begin(), kRows.end(), [&](const Row& vRow) {
-        return vAccount->GetClass().FindMethods(vRow.strHandler).empty();
-    });
-    if (vMissing == kRows.end()) {
-        GTEST_SKIP() << "every handler is built";
+    for (const auto& vRow : kRows) {
+        EXPECT_FALSE(vAccount->GetClass().FindMethods(vRow.strHandler).empty()) << vRow.strHandler;
     }
-    SCOPED_TRACE(vMissing->strHandler);
-    EXPECT_EQ(Run(vAccount, vMissing->eSTEP, {"07"}), 0);
-    EXPECT_EQ(m_vServer->Calls(), std::vector<std::string>{"jq_begin_update"});
-    EXPECT_FALSE(vAccount->a_bAPIProcess());
 }
 
 } // namespace

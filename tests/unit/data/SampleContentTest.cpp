@@ -278,7 +278,7 @@ TEST_F(SampleContentTest, EachSmallFileFeedsItsRegistry)
     ASSERT_TRUE(vShowoff);
     EXPECT_EQ(vShowoff->a_iValue(), 20);
     const auto vBronze = JQ_1vs1ArenaRewardData::GetDATA(JQ_ArenaLeagueType::Bronze);
-    ASSERT_EQ(vBronze.size(), 2u);
+    ASSERT_EQ(vBronze.size(), 10u);
     EXPECT_LE(vBronze[0]->a_btGrade(), vBronze[1]->a_btGrade());
     EXPECT_EQ(JQ_TutorialData::a_dicTutorial().size(), 28u);
     EXPECT_FLOAT_EQ(JQ_GuildChartDataMgr::GetBounsReinforceValue(1), 0.1f);

@@ -242,8 +242,9 @@ TEST_F(DevServerTest, FinishesTheLoginWithEmptyGuildShopMailChatAndBuffs)
     }
     // The shop rows are the day dungeon's and the tower's rewards, with their draws and
     // the day dungeon's entry costs, the price of lifting the gold penalty, the name of
-    // a mission's gear reward and the damage boost; no account state or tabs.
-    EXPECT_EQ(shop["table1"].Count(), 28u);
+    // a mission's gear reward and the damage boost, the arena's six entry rows and the
+    // raids' twenty; no account state or tabs.
+    EXPECT_EQ(shop["table1"].Count(), 54u);
     EXPECT_EQ(Field(shop, 1, 0, "TabIndex"), "101");
     EXPECT_EQ(Field(shop, 1, 15, "TabIndex"), "104");
     EXPECT_EQ(shop["table2"].Count(), 0u);

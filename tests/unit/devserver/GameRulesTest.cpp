@@ -570,6 +570,8 @@ TEST_F(GameRulesTest, TheGuideAddressesItHandsOutLeadToItsOwnPages)
         {"text_key_url_suppression_explanation_global", "/guide/subjugation",
          "<title>Hunting fields</title>"},
         {"text_key_url_chemistry_explanation_global", "/guide/chemistry", "<title>Chemistry</title>"},
+        {"text_key_url_battlefield_explanation_global", "/guide/battlefield", "<title>Battlefield</title>"},
+        {"text_key_url_arena_explanation_global", "/guide/arena", "<title>Arena</title>"},
     };
     const std::string base = "http://127.0.0.1:" + std::to_string(m_server->HttpPort());
     for (const auto& guide : guides) {

@@ -604,13 +604,8 @@ protected:
     fs::path DeploymentFile() override
     {
         const fs::path installed = engine::Settings::InstallFolder() / "deployment.json";
-        auto text = engine::ReadFile(installed);
-        EXPECT_TRUE(text.Ok());
-        const fs::path deployment = engine::Settings::DataFolder() / "devserver-guild-deployment.json";
-        const std::string withKeys =
-            DeploymentWithTestKeys(std::string(text.Value().begin(), text.Value().end()));
-        EXPECT_TRUE(engine::WriteFileAtomic(deployment, std::string_view(withKeys)).Ok());
-        ::setenv("SOLVANE_DEPLOYMENT", deployment.c_str(), 1);
+        EXPECT_TRUE(UseTestKeysDeployment(installed, engine::Settings::DataFolder() /
+                                                         "devserver-guild-deployment.json"));
         return installed;
     }
 

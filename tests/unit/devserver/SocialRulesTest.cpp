@@ -223,8 +223,11 @@ TEST_F(SocialRulesTest, CharacterRowsShowTheCurrentGearSet)
     for (const char* call :
          {"jq_arena_load_charpowerinfo", "jq_hall_of_honor_detailinfo", "jq_load_arena_champion_info"}) {
         EXPECT_EQ(gearOf(Call(call, {{"TOKEN", "1"}, {"lCharNo", character}})), gearOf(detail)) << call;
-        // Another database holds nobody of that number.
-        EXPECT_EQ(TopResult(Call(call, {{"TOKEN", "2"}, {"lCharNo", character}})), "-1") << call;
+        // Another database holds nobody of that number: the arena's view gets empty tables.
+        const auto nobody = Call(call, {{"TOKEN", "2"}, {"lCharNo", character}});
+        const bool arena = std::string(call) == "jq_arena_load_charpowerinfo";
+        EXPECT_EQ(TopResult(nobody), arena ? "0" : "-1") << call;
+        EXPECT_TRUE(Rows(nobody, 0).empty()) << call;
     }
     EXPECT_EQ(TopResult(Call("jq_frienddetailinfo", {{"TOKEN", "1"}, {"lFriendNo", "424242"}})), "-1");
 }
@@ -236,13 +239,8 @@ protected:
     fs::path DeploymentFile() override
     {
         const fs::path installed = engine::Settings::InstallFolder() / "deployment.json";
-        auto text = engine::ReadFile(installed);
-        EXPECT_TRUE(text.Ok());
-        const fs::path deployment = engine::Settings::DataFolder() / "devserver-whispers-deployment.json";
-        const std::string withKeys =
-            DeploymentWithTestKeys(std::string(text.Value().begin(), text.Value().end()));
-        EXPECT_TRUE(engine::WriteFileAtomic(deployment, std::string_view(withKeys)).Ok());
-        ::setenv("SOLVANE_DEPLOYMENT", deployment.c_str(), 1);
+        EXPECT_TRUE(UseTestKeysDeployment(installed, engine::Settings::DataFolder() /
+                                                         "devserver-whispers-deployment.json"));
         return installed;
     }
 

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/core/Json.h"
+#include "engine/io/Files.h"
 
 const TestKeys& SocketTestKeys()
 {
@@ -32,6 +34,21 @@ std::string DeploymentWithTestKeys(const std::string& installed)
     tree.Set("blockKeys", std::move(blocks));
     tree.Set("tailKeys", "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf");
     return tree.ToText(true);
+}
+
+bool UseTestKeysDeployment(const std::filesystem::path& installed, const std::filesystem::path& deployment)
+{
+    auto text = engine::ReadFile(installed);
+    if (!text.Ok()) {
+        return false;
+    }
+    const std::string withKeys =
+        DeploymentWithTestKeys(std::string(text.Value().begin(), text.Value().end()));
+    if (!engine::WriteFileAtomic(deployment, std::string_view(withKeys)).Ok()) {
+        return false;
+    }
+    ::setenv("SOLVANE_DEPLOYMENT", deployment.c_str(), 1);
+    return true;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct TestKeys {
 const TestKeys& SocketTestKeys();
 // The deployment settings text that holds them, given the file the build installs.
 std::string DeploymentWithTestKeys(const std::string& installed);
+// Writes that text, made from the installed file, to deployment and points
+// SOLVANE_DEPLOYMENT at it (the fixture unsets it); false when either file fails.
+bool UseTestKeysDeployment(const std::filesystem::path& installed, const std::filesystem::path& deployment);
 
 // The tests' own scrambling, written from the frame's rules and pinned by
 // hand-written bytes, to talk to the server as an independent peer.

@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 constexpr std::int16_t kLoginReq = 4098;
 constexpr std::int16_t kLoginAck = 4099;
 constexpr std::int16_t kBattleScheduleAck = 4177;
+constexpr std::int16_t kBattlefieldStatusAck = 4159;
 constexpr std::int16_t kChangeGroupReq = 4100;
 constexpr std::int16_t kChangeGroupAck = 4101;
 constexpr std::int16_t kLeaveReq = 4104;
@@ -124,13 +125,7 @@ protected:
         ASSERT_TRUE(engine::Settings::LoadFrom(installed).Ok());
         m_root = engine::Settings::DataFolder() / "socket";
         ASSERT_TRUE(engine::RemoveAll(m_root).Ok());
-        auto text = engine::ReadFile(installed);
-        ASSERT_TRUE(text.Ok());
-        const fs::path deployment = m_root / "deployment.json";
-        const std::string withKeys =
-            DeploymentWithTestKeys(std::string(text.Value().begin(), text.Value().end()));
-        ASSERT_TRUE(engine::WriteFileAtomic(deployment, std::string_view(withKeys)).Ok());
-        ::setenv("SOLVANE_DEPLOYMENT", deployment.c_str(), 1);
+        ASSERT_TRUE(UseTestKeysDeployment(installed, m_root / "deployment.json"));
 
         auto stages = engine::Json::Array();
         for (const auto& [id, type] : {std::pair{kArenaStage, 6}, std::pair{kMissionStage, 0}}) {
@@ -141,6 +136,12 @@ protected:
         }
         auto chart = engine::Json::Object();
         chart.Set("JQ_STAGE_CHART", std::move(stages));
+        // A class row, so that the arena's players can be given a character.
+        auto classRow = engine::Json::Object();
+        classRow.Set("iID", engine::Base64Encode("1"));
+        auto classes = engine::Json::Array();
+        classes.Add(std::move(classRow));
+        chart.Set("JQ_CLASS_CHART", std::move(classes));
         ASSERT_TRUE(engine::SaveDataFile(m_root / "package/Charts/jq_stage_chart.vorp", "jq_stage_chart.vorp",
                                          engine::Settings::DataFileSalt(), chart)
                         .Ok());
@@ -173,10 +174,15 @@ protected:
     {
         peer.Send(Frame(kLoginReq, LoginRequest(type, user, name, group, map)));
         const auto answer = peer.ReceiveId(kLoginAck);
-        // A player's chat login also hears the guild war's phase and the daily windows.
+        // A player's chat login also hears the guild war's phase and the daily windows,
+        // a game-room login the daily windows and the battlefield's status.
         const Bytes body = answer ? BodyOf(*answer) : Bytes();
-        if (type == 1 && body.size() >= 4 && Bytes(body.begin(), body.begin() + 4) == Le32(0)) {
+        const bool admitted = body.size() >= 4 && Bytes(body.begin(), body.begin() + 4) == Le32(0);
+        if (admitted && (type == 0 || type == 1)) {
             EXPECT_TRUE(peer.ReceiveId(kBattleScheduleAck));
+        }
+        if (admitted && type == 0) {
+            EXPECT_TRUE(peer.ReceiveId(kBattlefieldStatusAck));
         }
         return body;
     }
@@ -189,6 +195,34 @@ protected:
     }
 
     int Control(const std::string& target) const { return m_server->Get("/control/" + target).status; }
+
+    // An account on device "dev-<id>" with one character and an arena key: its serial
+    // and its character's.
+    std::pair<std::string, std::string> ArenaPlayer(const std::string& id) const
+    {
+        const auto added =
+            m_server->Get("/control/account",
+                          R"({"id": ")" + id + R"(", "nickname": ")" + id + R"(", "device": "dev-)" + id +
+                              R"(", "tables": {"2": [{"Type": "304", "Count": "1", "MaxTime": )"
+                              R"("2020-01-01 00:00:00"}]}, "characters": [{"slot": 0}]})");
+        EXPECT_EQ(added.status, 200) << added.body;
+        const std::string account = engine::Json::Parse(added.body).tree["serial"].Text();
+        const auto characters = LoadedTable(*m_server, account, 3);
+        return {account, characters.empty() ? "" : characters.front().at("Serial No")};
+    }
+
+    // The arena's fee check with a key, from the player's device.
+    engine::Json FeeCheck(const std::string& id, const std::pair<std::string, std::string>& player) const
+    {
+        return m_server->Call("world1", "jq_1vs1arena_check_fee",
+                              {{"TOKEN", "01"},
+                               {"strDeviceID", "dev-" + id},
+                               {"lAccNo", player.first},
+                               {"lCharNo", player.second},
+                               {"btFeeType", "1"},
+                               {"btTutorial", "0"}},
+                              {{"Device-Id", "dev-" + id}});
+    }
 
     fs::path m_root;
     std::unique_ptr<ServerProcess> m_server;
@@ -518,6 +552,9 @@ TEST_F(SocketServerTest, ReadsTheSameFramesWhereverTheStreamIsCut)
         ASSERT_TRUE(login) << cut;
         EXPECT_EQ(IdOf(*login), kLoginAck) << cut;
         EXPECT_EQ(Bytes(login->begin() + 16, login->begin() + 28), Join({Le32(0), Le64(500)})) << cut;
+        // A game-room login hears the daily windows and the battlefield's status.
+        EXPECT_EQ(IdOf(peer.Receive().value_or(Bytes())), kBattleScheduleAck) << cut;
+        EXPECT_EQ(IdOf(peer.Receive().value_or(Bytes())), kBattlefieldStatusAck) << cut;
         EXPECT_EQ(IdOf(peer.Receive().value_or(Bytes())), 7) << cut;
     };
     for (std::size_t cut = 1; cut < stream.size(); ++cut) {
@@ -713,17 +750,32 @@ TEST_F(SocketServerTest, SeatsTeamsRaidHostsArenaMatchesAndGroupChanges)
     EXPECT_EQ(TeamOf(LogIn(*friendA, 0, 30, "G", kMissionStage)), 0);
     EXPECT_EQ(TeamOf(LogIn(*friendB, 0, 31, "H", kMissionStage)), 0);
 
-    // Two players who asked for each other are matched into one new room.
-    friendA->Send(Frame(kPvpReq, Join({Le64(31), Le32(kArenaStage), Le32(7)})));
-    EXPECT_TRUE(friendA->Drain().empty());
-    friendB->Send(Frame(kPvpReq, Join({Le64(30), Le32(kArenaStage), Le32(8)})));
-    const auto matchA = friendA->ReceiveId(kPvpAck);
-    const auto matchB = friendB->ReceiveId(kPvpAck);
+    // Two players who asked for each other under the match the arena made them are
+    // matched into one new room; a wish for a match it never made is refused at once.
+    const auto pa = ArenaPlayer("pa");
+    const auto pb = ArenaPlayer("pb");
+    auto pairA = Connect();
+    auto pairB = Connect();
+    LogIn(*pairA, 0, std::stoll(pa.first), "PA");
+    LogIn(*pairB, 0, std::stoll(pb.first), "PB");
+    ASSERT_EQ(Field(FeeCheck("pb", pb), 1, 0, "Target No"), "0");
+    const auto paired = FeeCheck("pa", pa);
+    ASSERT_EQ(Field(paired, 1, 0, "Target No"), pb.first);
+    const auto serial = static_cast<std::uint32_t>(std::stoul(Field(paired, 1, 0, "Serial No")));
+    friendA->Send(Frame(kPvpReq, Join({Le64(31), Le32(kArenaStage), Le32(serial)})));
+    const auto refusedWish = friendA->ReceiveId(kPvpAck);
+    ASSERT_TRUE(refusedWish);
+    EXPECT_EQ(BodyOf(*refusedWish), Join({{1}, Le32(serial), Le32(0), Le32(kArenaStage), Str(""), Le32(0)}));
+    pairA->Send(Frame(kPvpReq, Join({Le64(std::stoull(pb.first)), Le32(kArenaStage), Le32(serial)})));
+    EXPECT_TRUE(pairA->Drain().empty());
+    pairB->Send(Frame(kPvpReq, Join({Le64(std::stoull(pa.first)), Le32(kArenaStage), Le32(serial)})));
+    const auto matchA = pairA->ReceiveId(kPvpAck);
+    const auto matchB = pairB->ReceiveId(kPvpAck);
     ASSERT_TRUE(matchA && matchB);
     const Bytes bodyA = BodyOf(*matchA);
     const Bytes group(bodyA.begin() + 5, bodyA.begin() + 9);
-    EXPECT_EQ(bodyA, Join({{0}, Le32(7), group, Le32(kArenaStage), Str(""), Le32(0)}));
-    EXPECT_EQ(BodyOf(*matchB), Join({{0}, Le32(8), group, Le32(kArenaStage), Str(""), Le32(0)}));
+    EXPECT_EQ(bodyA, Join({{0}, Le32(serial), group, Le32(kArenaStage), Str(""), Le32(0)}));
+    EXPECT_EQ(BodyOf(*matchB), bodyA);
 
     // A duel: the invited player's acceptance sends both to one new room; a refusal
     // tells both; an answer to an invitation that was not made does nothing.

@@ -80,6 +80,9 @@ protected:
                                                             {"iPlunderStageID", kPlunderStage},
                                                             {"iGoldMin", "200"},
                                                             {"iGoldMax", "200"}}}));
+        // Territory keys charge up to 3.
+        charts.Set("JQ_RESOURCE_ITEM_CHART",
+                   Packed({{{"iID", "307"}, {"iCountMAX", "3"}, {"iChargeTime", "60"}}}));
         // One wave pays 100, five waves; 1,000 points buy two mystery keys.
         charts.Set("JQ_GUILD_TERRITORY_BASIC_CHART", Packed({{{"iID", "1"}, {"fData", "100"}},
                                                              {{"iID", "2"}, {"fData", "5"}},
@@ -102,13 +105,8 @@ protected:
     fs::path DeploymentFile() override
     {
         const fs::path installed = engine::Settings::InstallFolder() / "deployment.json";
-        auto text = engine::ReadFile(installed);
-        EXPECT_TRUE(text.Ok());
-        const fs::path deployment = engine::Settings::DataFolder() / "devserver-war-deployment.json";
-        const std::string withKeys =
-            DeploymentWithTestKeys(std::string(text.Value().begin(), text.Value().end()));
-        EXPECT_TRUE(engine::WriteFileAtomic(deployment, std::string_view(withKeys)).Ok());
-        ::setenv("SOLVANE_DEPLOYMENT", deployment.c_str(), 1);
+        EXPECT_TRUE(UseTestKeysDeployment(installed,
+                                          engine::Settings::DataFolder() / "devserver-war-deployment.json"));
         return installed;
     }
 
@@ -118,13 +116,15 @@ protected:
     std::string Player(const std::string& id, const std::string& nickname, const std::string& keys = "0",
                        const std::string& odin = "0", const std::string& plunderKeys = "0")
     {
-        auto resource = [](const char* type, const std::string& count) {
-            return R"({"Type": ")" + std::string(type) + R"(", "Count": ")" + count +
-                   R"(", "MaxTime": "2020-01-01 00:00:00"})";
+        auto resource = [](const char* type, const std::string& count,
+                           const char* maxTime = "2020-01-01 00:00:00") {
+            return R"({"Type": ")" + std::string(type) + R"(", "Count": ")" + count + R"(", "MaxTime": ")" +
+                   maxTime + R"("})";
         };
+        // Territory keys charged just before the clock's start, so that none comes in a test.
         return Prepare(id, nickname,
                        R"("device": "dev-)" + id + R"(", "tables": {"2": [)" + resource("1", "0") + ", " +
-                           resource("2", odin) + ", " + resource("307", keys) + ", " +
+                           resource("2", odin) + ", " + resource("307", keys, "2030-01-10 09:00:00") + ", " +
                            resource("308", plunderKeys) + R"(]}, "characters": [{"slot": 0}])");
     }
 
@@ -227,15 +227,24 @@ TEST_F(WarRulesTest, TerritoryJoinPaysAKeyOrOdinAndRefusesWhatItsRulesForbid)
     EXPECT_EQ(Resource(ann, "307"), "1");
     EXPECT_EQ(Resource(ann, "2"), "40");
 
-    // The key entry, then odin once keys are out; the territory's gold is the reward.
+    // The key entry, then odin once keys are out; a wave's upgrade stones, of one
+    // element (goods 7 to 11), are the reward the result window shows.
     const auto joined = EnterTerritory("ann", ann, kTerritoryStage, false, {bo});
     ASSERT_EQ(Result(joined), "0");
-    EXPECT_EQ(Rows(joined, 2), (std::vector<Fields>{{{"GoodsType", "6"}, {"Count", "100"}}}));
+    ASSERT_EQ(Rows(joined, 2).size(), 1u);
+    const int goods = std::stoi(Field(joined, 2, 0, "GoodsType"));
+    EXPECT_TRUE(goods >= 7 && goods <= 11) << goods;
+    EXPECT_EQ(Field(joined, 2, 0, "Count"), "2");
     EXPECT_EQ(Resource(ann, "307"), "0");
     EXPECT_EQ(Result(EnterTerritory("ann", ann, kTerritoryStage, false)), "-102");
     EXPECT_EQ(Result(EnterTerritory("ann", ann, kOtherTerritoryStage, true)), "0");
     EXPECT_EQ(Resource(ann, "2"), "10");
-    EXPECT_EQ(Result(EnterTerritory("ann", ann, kOtherTerritoryStage, true)), "-101");
+    // The same entry again, its answer lost, is answered again and paid once; another
+    // party is a new entry.
+    const auto repeated = EnterTerritory("ann", ann, kOtherTerritoryStage, true);
+    EXPECT_EQ(Result(repeated), "0");
+    EXPECT_EQ(Resource(ann, "2"), "10");
+    EXPECT_EQ(Result(EnterTerritory("ann", ann, kOtherTerritoryStage, true, {bo})), "-101");
     EXPECT_EQ(Resource(ann, "2"), "10");
 
     // The targets: the owner's to set, an unknown territory refused, -1 the server's pick.
@@ -251,6 +260,35 @@ TEST_F(WarRulesTest, TerritoryJoinPaysAKeyOrOdinAndRefusesWhatItsRulesForbid)
     EXPECT_EQ(Field(From("ann", "jq_guild_load", {{"TOKEN", "01"}, {"lAccNo", ann}}), 1, 0, "Terri1"), "2");
 }
 
+// A key spent from full starts charging then; spent below full it goes on charging
+// from when it started. Odin does not charge.
+TEST_F(WarRulesTest, AKeySpentFromFullStartsItsChargeTime)
+{
+    const std::string ann = Player("ann", "Ann", "3", "100");
+    Guild(R"({"name": "Oak Hall", "members": [{"account": "Ann", "position": 255}]})");
+    auto chargeTime = [](const engine::Json& reply, const std::string& type) {
+        for (const auto& row : Rows(reply, 1)) {
+            if (row.at("Type") == type) {
+                return row.at("MaxTime");
+            }
+        }
+        return std::string("none");
+    };
+    const auto fromFull = EnterTerritory("ann", ann, kTerritoryStage, false);
+    ASSERT_EQ(Result(fromFull), "0");
+    const std::string started = chargeTime(fromFull, "307");
+    EXPECT_NE(started.find("2030-01-10"), std::string::npos) << started;
+    ASSERT_EQ(Result(Clear("ann", ann, kTerritoryStage, "100")), "0");
+    SetClock("2030-01-10 10:00:00");
+    const auto belowFull = EnterTerritory("ann", ann, kTerritoryStage, false);
+    ASSERT_EQ(Result(belowFull), "0");
+    EXPECT_EQ(chargeTime(belowFull, "307"), started);
+    EXPECT_EQ(Resource(ann, "307"), "1");
+    const auto odin = EnterTerritory("ann", ann, kTerritoryStage, true);
+    ASSERT_EQ(Result(odin), "0");
+    EXPECT_NE(chargeTime(odin, "2").find("2020-01-01"), std::string::npos);
+}
+
 TEST_F(WarRulesTest, TerritoryPointsAreClampedAndTheFirstPlaceHoldsThroughTheWeeksTurn)
 {
     const std::string ann = Player("ann", "Ann", "5");
@@ -261,11 +299,22 @@ TEST_F(WarRulesTest, TerritoryPointsAreClampedAndTheFirstPlaceHoldsThroughTheWee
     Guild(R"({"name": "Elm Gate", "members": [{"account": "Cy", "position": 255}]})");
 
     EXPECT_EQ(Result(Clear("ann", ann, kTerritoryStage, "100")), "-1") << "a result needs its join";
-    ASSERT_EQ(Result(EnterTerritory("ann", ann, kTerritoryStage, false)), "0");
+    const auto joined = EnterTerritory("ann", ann, kTerritoryStage, false);
+    ASSERT_EQ(Result(joined), "0");
     EXPECT_EQ(Result(Clear("ann", ann, kOtherTerritoryStage, "100")), "-1") << "another stage than joined";
-    ASSERT_EQ(Result(Clear("ann", ann, kTerritoryStage, "900")), "0");
-    EXPECT_EQ(Result(Clear("ann", ann, kTerritoryStage, "100")), "-1") << "one result a join";
-    EXPECT_EQ(Resource(ann, "1"), "100");
+    const auto cleared = Clear("ann", ann, kTerritoryStage, "900");
+    ASSERT_EQ(Result(cleared), "0");
+    // A repeat of the result, its answer lost, is answered again and counts nothing.
+    const auto repeated = Clear("ann", ann, kTerritoryStage, "100");
+    EXPECT_EQ(Result(repeated), "0");
+    // 900 points count as the 500 of five waves: two stones of the join's element each.
+    const std::string stone = std::to_string(101 + std::stoi(Field(joined, 2, 0, "GoodsType")) - 7);
+    ASSERT_EQ(Rows(cleared, 1).size(), 1u);
+    EXPECT_EQ(Field(cleared, 1, 0, "Type"), stone);
+    EXPECT_EQ(Field(cleared, 1, 0, "Count"), "10");
+    EXPECT_EQ(Field(repeated, 1, 0, "Count"), "10");
+    EXPECT_EQ(Resource(ann, stone), "10");
+    EXPECT_EQ(Resource(ann, "1"), "0");
     EXPECT_EQ(GuildValue("Oak Hall", "honor"), "50");
 
     // Elm Gate scores less: Oak Hall holds, 500 above it.
@@ -341,9 +390,13 @@ TEST_F(WarRulesTest, PlunderRoomsSeatEachSideAndAFallenCoreCountsOnceForTheAttac
     ASSERT_TRUE(plunder);
     EXPECT_EQ(BodyOf(*plunder).at(0), 2);
 
-    // An attack costs a plunder key; a defence nothing.
+    // An attack costs a plunder key; a defence nothing. The same start again before its
+    // result, its answer lost, is answered again and paid once.
     EXPECT_EQ(start("ann", ann, true), "0");
     EXPECT_EQ(Resource(ann, "308"), "0");
+    EXPECT_EQ(start("ann", ann, true), "0");
+    EXPECT_EQ(Resource(ann, "308"), "0");
+    EXPECT_EQ(Result(From("ann", "jq_guild_plunder_result", {{"TOKEN", "01"}, {"lAccountNo", ann}})), "0");
     EXPECT_EQ(start("ann", ann, true), "-102");
     EXPECT_EQ(start("cy", cy, false), "0");
 
@@ -524,7 +577,11 @@ TEST_F(WarRulesTest, ExchangeTurnsLastWeeksPointsIntoMysteryKeysInTheTerritoryWa
     ASSERT_EQ(Result(exchanged), "0");
     EXPECT_EQ(Field(exchanged, 1, 0, "PlunderPoint"), "500");
     EXPECT_EQ(Resource(ann, "501"), "4") << "two exchanges of two keys";
-    EXPECT_EQ(Result(exchange()), "-1") << "500 points buy no key";
+    // 500 points buy no key: the standing comes back as it is, so that a client whose
+    // answer was lost learns it.
+    const auto again = exchange();
+    EXPECT_EQ(Result(again), "0");
+    EXPECT_EQ(Field(again, 1, 0, "PlunderPoint"), "500");
     EXPECT_EQ(Resource(ann, "501"), "4");
 }
 
@@ -543,6 +600,42 @@ TEST_F(WarRulesTest, AGuildCallNamingAnotherMemberNotesOnlyItsCallerAsSeen)
     // An hour since Bo's account was made, less what the test itself took.
     EXPECT_GE(std::stoi(seen("Bo")), 3590);
     EXPECT_EQ(seen("Ann"), "0");
+}
+
+// The war tab counts ranking pages from 0 and asks with -1 for its own guild's page.
+TEST_F(WarRulesTest, TerritoryRankingPagesCountFromZeroAndMinusOneFindsTheOwnGuild)
+{
+    const std::string ann = Player("ann", "Ann");
+    // 22 guilds on territory 1, the player's last.
+    for (int place = 1; place <= 22; ++place) {
+        const std::string number = std::to_string(place);
+        const std::string owner = place == 22 ? "Ann" : "P" + number;
+        if (place < 22) {
+            Player("p" + number, owner);
+        }
+        Guild(R"({"name": "Guild )" + number + R"(", "members": [")" + owner +
+              R"("], "war": {"territories": {"1": ")" + std::to_string(3000 - place * 100) + R"("}}})");
+    }
+    auto page = [&](const char* asked) {
+        return From("ann", "jq_guild_load_territoryrank",
+                    {{"TOKEN", "01"}, {"lAccNo", ann}, {"btTerritory", "1"}, {"iPage", asked}});
+    };
+    struct Case {
+        const char* asked;
+        const char* page;
+        std::size_t rows;
+        const char* firstRank;
+    };
+    const Case cases[] = {{"0", "0", 20, "1"}, {"1", "1", 2, "21"}, {"-1", "1", 2, "21"}, {"2", "2", 0, ""}};
+    for (const auto& item : cases) {
+        const auto reply = page(item.asked);
+        EXPECT_EQ(Field(reply, 0, 0, "Page"), item.page) << item.asked;
+        const auto rows = Rows(reply, 1);
+        ASSERT_EQ(rows.size(), item.rows) << item.asked;
+        if (!rows.empty()) {
+            EXPECT_EQ(rows.front().at("Rank"), item.firstRank) << item.asked;
+        }
+    }
 }
 
 } // namespace

@@ -304,7 +304,8 @@ TEST_F(GuildTerritoryTest, FillByExpTakesTheOthersInExpOrder)
 }
 
 // The plunder window in device time: today's before and during it, tomorrow's after
-// it, moved by the device clock's lead.
+// it, moved by the device clock's lead in whole minutes; the moment's difference of a
+// server clock known to the second moves nothing.
 TEST(GuildWarResultTest, ThePlunderWindowIsTodaysUntilItEndsAndFollowsTheDeviceClock)
 {
     const auto dtDay = *engine::DateTime::FromParts(2026, 5, 9);
@@ -312,17 +313,20 @@ TEST(GuildWarResultTest, ThePlunderWindowIsTodaysUntilItEndsAndFollowsTheDeviceC
     const int iDuration = 2 * 3600;
     struct Case {
         int iServerSeconds;
-        int iDeviceLeadMinutes;
+        double dDeviceLeadSeconds;
         int iShownStartSeconds;
     };
     const Case vCases[] = {
-        {10 * 3600, 0, iStart},         {21 * 3600, 0, iStart},        {22 * 3600, 0, iStart + 86400},
-        {23 * 3600, 0, iStart + 86400}, {10 * 3600, 10, iStart + 600}, {20 * 3600, 0, iStart},
+        {10 * 3600, 0, iStart},         {21 * 3600, 0, iStart},
+        {22 * 3600, 0, iStart + 86400}, {23 * 3600, 0, iStart + 86400},
+        {10 * 3600, 600, iStart + 600}, {20 * 3600, 0, iStart},
+        {10 * 3600, -0.4, iStart},      {10 * 3600, 2.5, iStart},
+        {10 * 3600, -25, iStart},       {10 * 3600, -600.3, iStart - 600},
     };
     for (const auto& vCase : vCases) {
-        SCOPED_TRACE(vCase.iServerSeconds);
+        SCOPED_TRACE(::testing::Message() << vCase.iServerSeconds << " " << vCase.dDeviceLeadSeconds);
         const auto dtServer = dtDay.AddSeconds(vCase.iServerSeconds);
-        const auto dtDevice = dtServer.AddMinutes(vCase.iDeviceLeadMinutes);
+        const auto dtDevice = dtServer.AddSeconds(vCase.dDeviceLeadSeconds);
         const auto [dtShownStart, dtShownEnd] =
             JQ_GuildWarResultCtrl::PlunderWindow(dtServer, dtDevice, iStart, iDuration);
         EXPECT_EQ(dtShownStart, dtDay.AddSeconds(vCase.iShownStartSeconds));

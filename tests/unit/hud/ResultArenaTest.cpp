@@ -50,6 +50,9 @@ TEST_F(ResultArenaTest, AWinEarnsFivePointsForEachWinOfTheStreakAfterTheFirst)
         EXPECT_EQ(Text(Arena(A::total_point_value)), std::to_string(vCase.iBonus));
         EXPECT_EQ(m_vWindow->a_iSaveRewardPoint(), 20 + vCase.iBonus);
         EXPECT_EQ(Text(Arena(A::successive_win_score_value)), std::to_string(120 + vCase.iBonus));
+        EXPECT_TRUE(Shown(Arena(A::total_point_value)));
+        EXPECT_TRUE(Shown(Arena(A::successive_win_score_value)));
+        EXPECT_TRUE(Shown(Arena(A::reward_honor_value)));
         EXPECT_EQ(m_vCharDB->a_iArenaPoint(), 100) << "the points are not paid by the view";
     }
 }

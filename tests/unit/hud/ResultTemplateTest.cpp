@@ -1,5 +1,5 @@
-// The packaged result window and popups: every view array is bound in index order, and
-// the grade tweens play their own marks.
+// The packaged result window and popups: every view array is bound in index order, the
+// grade tweens play their own marks and the arena view's figures stand beside their titles.
 
 #include <string>
 #include <utility>
@@ -131,6 +131,60 @@ TEST_F(ResultTemplateTest, AnEmptyRewardColumnSaysSo)
     engine::Object::Create("row", vGrid);
     Frames(1);
     EXPECT_FALSE(vNote->IsActiveSelf());
+}
+
+// The arena view reads as rows of the left box, each figure on its title's line to its
+// right; every grey button still says what it is, and the next fight's price rides on its
+// button so that it never shows without it.
+TEST_F(ResultTemplateTest, TheArenaViewSetsEachFigureBesideItsTitle)
+{
+    auto vRoot = Make("result_window");
+    ASSERT_TRUE(vRoot);
+    auto vWindow = vRoot->GetComponent<JQ_ResultCtrl>();
+    ASSERT_TRUE(vWindow);
+    auto vBox = vRoot->Find("Deco/Back");
+    ASSERT_TRUE(vBox);
+    const float fBoxLeft = vBox->Position().x - vBox->GetComponent<engine::Sprite>()->Width() / 2.0f;
+    const float fBoxRight = vBox->Position().x + vBox->GetComponent<engine::Sprite>()->Width() / 2.0f;
+    const std::vector<std::pair<A, A>> vRows = {
+        {A::successive_win_score_title, A::successive_win_score_value},
+        {A::total_point_title, A::total_point_value},
+        {A::running_time_title, A::runing_time_value},
+        {A::successive_win_point_title, A::successive_win_point_label},
+        {A::reward_honor_point_title, A::reward_honor_value},
+    };
+    float fPreviousY = 1e9f;
+    for (const auto& [eTitle, eValue] : vRows) {
+        auto vTitle = vWindow->GetArenaUI(eTitle);
+        auto vValue = vWindow->GetArenaUI(eValue);
+        ASSERT_TRUE(vTitle && vValue) << static_cast<int>(eTitle);
+        EXPECT_EQ(vTitle->Position().y, vValue->Position().y) << NameOf(vTitle);
+        EXPECT_LT(vTitle->Position().y, fPreviousY) << NameOf(vTitle) << " lies below the row before";
+        fPreviousY = vTitle->Position().y;
+        EXPECT_EQ(vTitle->GetComponent<engine::Label>()->GetPivot(), engine::Pivot::Left);
+        EXPECT_EQ(vValue->GetComponent<engine::Label>()->GetPivot(), engine::Pivot::Right);
+        EXPECT_GE(vTitle->Position().x, fBoxLeft) << NameOf(vTitle);
+        EXPECT_LE(vValue->Position().x, fBoxRight) << NameOf(vValue);
+        EXPECT_GT(vValue->Position().x - vTitle->Position().x, 250.0f)
+            << NameOf(vValue) << " clears its title";
+    }
+    for (auto eButton : {A::btt_continue_successive_win_disable, A::btt_continue_successive_win_enable,
+                         A::btt_exit, A::btt_retry_arena_enable, A::btt_retry_arena_disable}) {
+        auto vButton = vWindow->GetArenaUI(eButton);
+        ASSERT_TRUE(vButton);
+        EXPECT_TRUE(vButton->Find("Caption")) << NameOf(vButton) << " has a caption";
+    }
+    auto vRetry = vWindow->GetArenaUI(A::btt_retry_arena_enable);
+    for (auto ePrice : {A::retry_price_icon_ziro, A::retry_price_icon_key, A::retry_price_value}) {
+        auto vPrice = vWindow->GetArenaUI(ePrice);
+        ASSERT_TRUE(vPrice);
+        EXPECT_TRUE(vPrice->IsChildOf(vRetry)) << NameOf(vPrice);
+    }
+    for (int i = static_cast<int>(A::tier_bronze); i <= static_cast<int>(A::tier_master); ++i) {
+        auto vTier = vWindow->GetArenaUI(static_cast<A>(i));
+        ASSERT_TRUE(vTier);
+        EXPECT_TRUE(vTier->Find("Emblem")) << NameOf(vTier) << " shows its league's emblem";
+    }
 }
 
 TEST_F(ResultTemplateTest, ThePopupsCarryTheirControls)

@@ -232,3 +232,21 @@ TEST_F(TriggerTest, CollidersOfOneBodyNeverTouchEachOther)
 }
 
 } // namespace
+
+// Pairs that report nothing are not compared; one that starts to report while its
+// volumes rest inside each other enters at once, and stops again when it may not.
+TEST_F(TriggerTest, ASolidPairThatBecomesATriggerEntersWhileResting)
+{
+    auto a = Volume<BoxCollider>("a", {0, 0, 0}, false);
+    Volume<BoxCollider>("b", {0.5f, 0, 0}, false);
+    Steps(2);
+    EXPECT_TRUE(Take().empty());
+
+    a->SetTrigger(true);
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"a:enter:b", "b:enter:a"}));
+
+    a->SetTrigger(false);
+    Steps(1);
+    EXPECT_EQ(Take(), (Events{"a:exit:b", "b:exit:a"}));
+}

@@ -20,12 +20,18 @@
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/costume/JQ_CostumeItem.h"
 #include "game/data/charts/JQ_CharSkillData.h"
+#include "game/data/charts/JQ_ChartType.h"
+#include "game/data/charts/JQ_ElementType.h"
+#include "game/data/charts/JQ_EquipPart.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/data/charts/JQ_ItemChemiData.h"
 #include "game/data/charts/JQ_StageBotData.h"
 #include "game/data/charts/JQ_StageData.h"
 #include "game/data/model/JQ_CharSkillBase.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_FormulaData.h"
+#include "game/data/model/JQ_GearItem.h"
+#include "game/data/model/JQ_GearSetType.h"
 #include "game/data/model/JQ_SkillGroup.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StatType.h"
@@ -54,10 +60,25 @@ public:
     {
         return iStageID == m_iStageID ? m_vStage : nullptr;
     }
+    Shared<JQ_GearItem> GetGearItem(JQ_EquipPart ePart, JQ_GearSetType) override
+    {
+        auto vFound = m_vGears.find(ePart);
+        return vFound != m_vGears.end() ? vFound->second : nullptr;
+    }
 
     std::map<JQ_StatType, int> m_vStats;
+    std::map<JQ_EquipPart, Shared<JQ_GearItem>> m_vGears;
     int m_iStageID = 0;
     Shared<JQ_StageDB> m_vStage;
+};
+
+// Gear of one element, whatever its item row.
+class JQ_UserInfoTestGear : public JQ_GearItem {
+public:
+    JQ_ElementType GetElementType(bool, const Shared<JQ_CharacterDB>&) override
+    {
+        return JQ_ElementType::Fire;
+    }
 };
 
 } // namespace
@@ -175,6 +196,23 @@ constexpr const char* kPopup = R"({"name": "UserInfo", "components": [{"class": 
       {"name": "Frame", "components": [{"class": "Sprite"}]},
       {"name": "Name", "components": [{"class": "Label"}]}]}]})";
 
+// Chemistry icons and their rate labels, five of each, and the title over them.
+constexpr const char* kChemiPopup = R"({"name": "UserInfo", "components": [{"class": "JQ_UserInformationCtrl",
+    "fields": {"m_vChemiTitle": "#Title",
+               "m_vChemiIcon": ["#Lines/Icon0", "#Lines/Icon1", "#Lines/Icon2", "#Lines/Icon3", "#Lines/Icon4"],
+               "m_vChemiValue": ["#Lines/Icon0/Rate:Label", "#Lines/Icon1/Rate:Label", "#Lines/Icon2/Rate:Label",
+                                 "#Lines/Icon3/Rate:Label", "#Lines/Icon4/Rate:Label"],
+               "m_vChemiTransform": ["#Spots/Spot0", "#Spots/Spot1", "#Spots/Spot2", "#Spots/Spot3", "#Spots/Spot4"]}}],
+  "children": [{"name": "Title", "active": false},
+      {"name": "Spots", "children": [{"name": "Spot0", "position": [10, 0, 0]}, {"name": "Spot1"}, {"name": "Spot2"},
+                                     {"name": "Spot3"}, {"name": "Spot4"}]},
+      {"name": "Lines", "children": [
+          {"name": "Icon0", "active": false, "children": [{"name": "Rate", "components": [{"class": "Label"}]}]},
+          {"name": "Icon1", "active": false, "children": [{"name": "Rate", "components": [{"class": "Label"}]}]},
+          {"name": "Icon2", "active": false, "children": [{"name": "Rate", "components": [{"class": "Label"}]}]},
+          {"name": "Icon3", "active": false, "children": [{"name": "Rate", "components": [{"class": "Label"}]}]},
+          {"name": "Icon4", "active": false, "children": [{"name": "Rate", "components": [{"class": "Label"}]}]}]}]})";
+
 class UserInfoTest : public UiTest {
 protected:
     void SetUp() override
@@ -182,7 +220,8 @@ protected:
         UiTest::SetUp();
         UseTemplates({{"Prefabs/Test/stats", StatPanel()},
                       {"Prefabs/Test/costumes", CostumePanel()},
-                      {"Prefabs/Test/popup", kPopup}});
+                      {"Prefabs/Test/popup", kPopup},
+                      {"Prefabs/Test/chemi_popup", kChemiPopup}});
         auto vGlobal = engine::Object::Create("Global");
         m_vAccount = vGlobal->AddComponent<JQ_UserInfoTestAccount>();
         vGlobal->AddComponent<JQ_GlobalChartMGR>();
@@ -275,6 +314,53 @@ protected:
     Shared<JQ_UserInfoTestDB> m_vShown;
     Ref<JQ_UserInformationCtrl> m_vPopup;
 };
+
+// The rate reads as the chart gives it, whatever float the chart's decimal became; a
+// character without a line shows no chemistry at all.
+TEST_F(UserInfoTest, AChemistryRateReadsAsTheChartGivesIt)
+{
+    ASSERT_TRUE(engine::Localization::Load("KEY,English\ntext_key_ui_format_val_rate,{0}%\n").Ok());
+    auto vObject = Spawn("Prefabs/Test/chemi_popup");
+    auto vPopup = vObject->GetComponent<JQ_UserInformationCtrl>();
+    ASSERT_TRUE(vPopup);
+    // With a close routine and no unit the popup keeps the record, as a request needs.
+    auto vOpener = engine::Object::Create("Opener")->AddComponent<JQ_UserInfoTestOpener>();
+    vPopup->Begin({}, JQ_ClassType::none, m_vShown, nullptr, 0,
+                  ENGINE_CALLBACK(vOpener, JQ_UserInfoTestOpener, Closed));
+    ASSERT_EQ(vPopup->a_vUserCharacterDB(), m_vShown);
+    auto vChart = JQ_GlobalChartMGR::a_inst()->GetChartDB(JQ_ChartType::ItemChemi);
+    ASSERT_TRUE(vChart);
+    auto Fire = [&vObject] { return vObject->Find("Lines/Icon0"); };
+
+    vPopup->UpdateChemiIcon();
+    EXPECT_FALSE(vObject->Find("Title")->IsActiveSelf()) << "no gear, no line";
+    EXPECT_FALSE(Fire()->IsActiveSelf());
+
+    // Weapon and armour of one element make one fire line: row 1 gives its rate.
+    m_vShown->m_vGears = {{JQ_EquipPart::weapon, Shared<JQ_UserInfoTestGear>::Make()},
+                          {JQ_EquipPart::armor, Shared<JQ_UserInfoTestGear>::Make()}};
+    const std::vector<std::pair<std::string, std::string>> vCases = {
+        {"0.6", "60%"}, {"0.05", "5%"}, {"0.35", "35%"}, {"0.15", "15%"}, {"0.125", "12.5%"}, {"1", "100%"}};
+    for (const auto& [strRate, strShown] : vCases) {
+        auto vRows = engine::Json::Array();
+        auto vRow = engine::Json::Object();
+        JQ_JSONCtrl::SetData(vRow, "iID", "1");
+        JQ_JSONCtrl::SetData(vRow, "iPartOne", "0");
+        JQ_JSONCtrl::SetData(vRow, "iPartTwo", "1");
+        JQ_JSONCtrl::SetData(vRow, "fChemiRate", strRate);
+        vRows.Add(std::move(vRow));
+        vChart->Load(vRows, JQ_ChartType::ItemChemi);
+        JQ_ItemChemiData::ArrangeData();
+        m_vShown->SetCharChemiLineCount(static_cast<JQ_GearSetType>(0));
+        ASSERT_EQ(m_vShown->a_vChemiLines()[0], 1) << strRate;
+
+        vPopup->UpdateChemiIcon();
+        EXPECT_TRUE(vObject->Find("Title")->IsActiveSelf()) << strRate;
+        ASSERT_TRUE(Fire()->IsActiveSelf()) << strRate;
+        EXPECT_EQ(Fire()->LocalPosition().x, 10.0f) << "the first place";
+        EXPECT_EQ(Fire()->Find("Rate")->GetComponent<engine::Label>()->Text(), strShown);
+    }
+}
 
 TEST_F(UserInfoTest, StatRowsCompareWithTheViewersOwnCharacter)
 {
