@@ -76,18 +76,18 @@ void JQ_GuildBaseView::ResetView(Ref<JQ_GuildSignupRequestMgrCtrl> vGuildSignupR
                              m_vGuildInviteCTRL && m_vGuildMemberCTRL && m_vGuildTerritoryRewardCTRL &&
                              m_vGuildTerritoryInviteCTRL && m_vGuildTerrirotyTargetSetCTRL &&
                              m_vGuildTerritoryMemberPopupCtrl;
-    if (!bAllPresent) {
-        return;
+    if (bAllPresent) {
+        // The territory reward window keeps its state: it may be showing a week's result.
+        Hide(m_vGuildSignupRequestCTRL);
+        Hide(m_vGuildSettingCTRL);
+        Hide(m_vGuildSkillCTRL);
+        Hide(m_vGuildInviteCTRL);
+        Hide(m_vGuildMemberCTRL);
+        Hide(m_vGuildTerritoryInviteCTRL);
+        Hide(m_vGuildTerrirotyTargetSetCTRL);
+        Hide(m_vGuildTerritoryMemberPopupCtrl);
     }
-    // The territory reward window keeps its state: it may be showing a week's result.
-    Hide(m_vGuildSignupRequestCTRL);
-    Hide(m_vGuildSettingCTRL);
-    Hide(m_vGuildSkillCTRL);
-    Hide(m_vGuildInviteCTRL);
-    Hide(m_vGuildMemberCTRL);
-    Hide(m_vGuildTerritoryInviteCTRL);
-    Hide(m_vGuildTerrirotyTargetSetCTRL);
-    Hide(m_vGuildTerritoryMemberPopupCtrl);
+    OpenFirstFrame();
 }
 
 void JQ_GuildBaseView::OnJustMemeberListUpdateReponse(std::vector<Shared<JQ_GuildMember>> vMEMBERs) {}
@@ -104,21 +104,8 @@ void JQ_GuildBaseView::ResetInnerFrame()
 
 // The view without a guild.
 
-void JQ_GuildBaseViewJoinNo::ResetView(Ref<JQ_GuildSignupRequestMgrCtrl> vGuildSignupRequestCTRL,
-                                       Ref<JQ_GuildSettingMgrCtrl> vGuildSettingCTRL,
-                                       Ref<JQ_GuildSkillMgrCtrl> vGuildSkillCTRL,
-                                       Ref<JQ_GuildInviteMgrCtrl> vGuildInviteCTRL,
-                                       Ref<JQ_GuildMemberMgrCtrl> vGuildMemberCTRL,
-                                       Ref<JQ_GuildTerritoryRewardMgrCtrl> vGuildTerritoryRewardCTRL,
-                                       Ref<JQ_GuildTerritoryInviteMgrCtrl> vGuildTerritoryInviteCTRL,
-                                       Ref<JQ_GuildTerritoryTargetSettingCtrl> vGuildTerrirotyTargetSetCTRL,
-                                       Ref<JQ_GuildTerritoryMemberMgrCtrl> vGuildTerritoryMemberPopupCtrl)
+void JQ_GuildBaseViewJoinNo::OpenFirstFrame()
 {
-    JQ_GuildBaseView::ResetView(std::move(vGuildSignupRequestCTRL), std::move(vGuildSettingCTRL),
-                                std::move(vGuildSkillCTRL), std::move(vGuildInviteCTRL),
-                                std::move(vGuildMemberCTRL), std::move(vGuildTerritoryRewardCTRL),
-                                std::move(vGuildTerritoryInviteCTRL), std::move(vGuildTerrirotyTargetSetCTRL),
-                                std::move(vGuildTerritoryMemberPopupCtrl));
     HideFrames(m_vInnerFrames);
     m_vCurrInnerFrame = nullptr;
     if (static_cast<int>(m_eInnerFrameKind) >= 1) {
@@ -145,21 +132,8 @@ void JQ_GuildBaseViewJoinNo::OnInnerFrameChange(Ref<JQ_GuildViewInnerFrameBase> 
 
 // The member view.
 
-void JQ_GuildBaseViewJoinOk::ResetView(Ref<JQ_GuildSignupRequestMgrCtrl> vGuildSignupRequestCTRL,
-                                       Ref<JQ_GuildSettingMgrCtrl> vGuildSettingCTRL,
-                                       Ref<JQ_GuildSkillMgrCtrl> vGuildSkillCTRL,
-                                       Ref<JQ_GuildInviteMgrCtrl> vGuildInviteCTRL,
-                                       Ref<JQ_GuildMemberMgrCtrl> vGuildMemberCTRL,
-                                       Ref<JQ_GuildTerritoryRewardMgrCtrl> vGuildTerritoryRewardCTRL,
-                                       Ref<JQ_GuildTerritoryInviteMgrCtrl> vGuildTerritoryInviteCTRL,
-                                       Ref<JQ_GuildTerritoryTargetSettingCtrl> vGuildTerrirotyTargetSetCTRL,
-                                       Ref<JQ_GuildTerritoryMemberMgrCtrl> vGuildTerritoryMemberPopupCtrl)
+void JQ_GuildBaseViewJoinOk::OpenFirstFrame()
 {
-    JQ_GuildBaseView::ResetView(std::move(vGuildSignupRequestCTRL), std::move(vGuildSettingCTRL),
-                                std::move(vGuildSkillCTRL), std::move(vGuildInviteCTRL),
-                                std::move(vGuildMemberCTRL), std::move(vGuildTerritoryRewardCTRL),
-                                std::move(vGuildTerritoryInviteCTRL), std::move(vGuildTerrirotyTargetSetCTRL),
-                                std::move(vGuildTerritoryMemberPopupCtrl));
     HideFrames(m_vInnerFrames);
     m_vCurrInnerFrame = nullptr;
     if (static_cast<int>(m_eInnerFrameKind) <= 0) {

@@ -33,15 +33,13 @@ public:
 
     // Called whenever the scene chooses this view. The managers belong to the scene;
     // with all nine present every one but the territory reward window is hidden.
-    virtual void ResetView(Ref<JQ_GuildSignupRequestMgrCtrl> vGuildSignupRequestCTRL,
-                           Ref<JQ_GuildSettingMgrCtrl> vGuildSettingCTRL,
-                           Ref<JQ_GuildSkillMgrCtrl> vGuildSkillCTRL,
-                           Ref<JQ_GuildInviteMgrCtrl> vGuildInviteCTRL,
-                           Ref<JQ_GuildMemberMgrCtrl> vGuildMemberCTRL,
-                           Ref<JQ_GuildTerritoryRewardMgrCtrl> vGuildTerritoryRewardCTRL,
-                           Ref<JQ_GuildTerritoryInviteMgrCtrl> vGuildTerritoryInviteCTRL,
-                           Ref<JQ_GuildTerritoryTargetSettingCtrl> vGuildTerrirotyTargetSetCTRL,
-                           Ref<JQ_GuildTerritoryMemberMgrCtrl> vGuildTerritoryMemberPopupCtrl);
+    void ResetView(Ref<JQ_GuildSignupRequestMgrCtrl> vGuildSignupRequestCTRL,
+                   Ref<JQ_GuildSettingMgrCtrl> vGuildSettingCTRL, Ref<JQ_GuildSkillMgrCtrl> vGuildSkillCTRL,
+                   Ref<JQ_GuildInviteMgrCtrl> vGuildInviteCTRL, Ref<JQ_GuildMemberMgrCtrl> vGuildMemberCTRL,
+                   Ref<JQ_GuildTerritoryRewardMgrCtrl> vGuildTerritoryRewardCTRL,
+                   Ref<JQ_GuildTerritoryInviteMgrCtrl> vGuildTerritoryInviteCTRL,
+                   Ref<JQ_GuildTerritoryTargetSettingCtrl> vGuildTerrirotyTargetSetCTRL,
+                   Ref<JQ_GuildTerritoryMemberMgrCtrl> vGuildTerritoryMemberPopupCtrl);
     // Target of a member reload that only refreshes the account's list.
     void OnJustMemeberListUpdateReponse(std::vector<Shared<JQ_GuildMember>> vMEMBERs);
 
@@ -73,6 +71,9 @@ public:
     void ResetInnerFrame();
 
 protected:
+    // Each view's choice of the frame it opens on, after ResetView has taken the managers.
+    virtual void OpenFirstFrame() {}
+
     Ref<JQ_GuildViewInnerFrameBase> m_vCurrInnerFrame;
     Ref<JQ_GuildSignupRequestMgrCtrl> m_vGuildSignupRequestCTRL;
     Ref<JQ_GuildSettingMgrCtrl> m_vGuildSettingCTRL;
@@ -91,13 +92,7 @@ class JQ_GuildBaseViewJoinNo : public JQ_GuildBaseView {
     ENGINE_CLASS(JQ_GuildBaseViewJoinNo, JQ_GuildBaseView)
 public:
     // Always opens on the search frame.
-    void ResetView(Ref<JQ_GuildSignupRequestMgrCtrl> vGuildSignupRequestCTRL,
-                   Ref<JQ_GuildSettingMgrCtrl> vGuildSettingCTRL, Ref<JQ_GuildSkillMgrCtrl> vGuildSkillCTRL,
-                   Ref<JQ_GuildInviteMgrCtrl> vGuildInviteCTRL, Ref<JQ_GuildMemberMgrCtrl> vGuildMemberCTRL,
-                   Ref<JQ_GuildTerritoryRewardMgrCtrl> vGuildTerritoryRewardCTRL,
-                   Ref<JQ_GuildTerritoryInviteMgrCtrl> vGuildTerritoryInviteCTRL,
-                   Ref<JQ_GuildTerritoryTargetSettingCtrl> vGuildTerrirotyTargetSetCTRL,
-                   Ref<JQ_GuildTerritoryMemberMgrCtrl> vGuildTerritoryMemberPopupCtrl) override;
+    void OpenFirstFrame() override;
     // Shows that frame (search or create); bound to the view's buttons.
     void OnInnerFrameChange(Ref<JQ_GuildViewInnerFrameBase> vInnerFrame);
 
@@ -114,13 +109,7 @@ class JQ_GuildBaseViewJoinOk : public JQ_GuildBaseView {
 public:
     static constexpr int kFramePositionBase = 100;
 
-    void ResetView(Ref<JQ_GuildSignupRequestMgrCtrl> vGuildSignupRequestCTRL,
-                   Ref<JQ_GuildSettingMgrCtrl> vGuildSettingCTRL, Ref<JQ_GuildSkillMgrCtrl> vGuildSkillCTRL,
-                   Ref<JQ_GuildInviteMgrCtrl> vGuildInviteCTRL, Ref<JQ_GuildMemberMgrCtrl> vGuildMemberCTRL,
-                   Ref<JQ_GuildTerritoryRewardMgrCtrl> vGuildTerritoryRewardCTRL,
-                   Ref<JQ_GuildTerritoryInviteMgrCtrl> vGuildTerritoryInviteCTRL,
-                   Ref<JQ_GuildTerritoryTargetSettingCtrl> vGuildTerrirotyTargetSetCTRL,
-                   Ref<JQ_GuildTerritoryMemberMgrCtrl> vGuildTerritoryMemberPopupCtrl) override;
+    void OpenFirstFrame() override;
     // Shows that frame and its tab; bound to the tabs.
     void OnInnerFrameChange(Ref<JQ_GuildViewInnerFrameBase> vInnerFrame);
     void ResetGuildExp();
