@@ -53,6 +53,16 @@ const std::vector<GuidePage> kPages = {
       "near your points instead.",
       "A win gives twice the points of a loss, and every win in a streak adds a bonus. The rankings are "
       "worked out every ten minutes; the weekly reward of your grade is paid on Monday."}},
+    {"guild",
+     "text_key_url_guild_explanation_global",
+     "Guilds",
+     {"A guild holds up to 30 members. Join one from the search list, or found your own for 100,000 gold "
+      "once a character has cleared the stage the founding asks for.",
+      "A member who leaves, or is removed, waits a day before joining or founding another guild.",
+      "From Monday to Friday the guilds fight the territory war: each entry takes a territory key, or odin "
+      "without one, and the guild with the most points holds the territory.",
+      "On Saturday and Sunday from 20:00 to 22:00 the guilds plunder each other: break another guild's core "
+      "for plunder points, or defend your own."}},
     {"chemistry",
      "text_key_url_chemistry_explanation_global",
      "Chemistry",

@@ -8,6 +8,7 @@
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/UiRoot.h"
+#include "game/foundation/JQ_Log.h"
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
 
@@ -98,11 +99,15 @@ void JQ_InAppWebViewCtrl::OnLoaded(std::string strURL)
 
 void JQ_InAppWebViewCtrl::OnError(std::string strMSG)
 {
+    // What went wrong (an address, a host that cannot be found) is for the log; the
+    // player only needs to know the page is not there.
+    JQ_Log::Warning(this, strMSG);
     // The caller's close callbacks are for a page that was seen; this one never was.
     auto vCurrent = JQ_UIBase::a_vCurrentUI();
     if (!vCurrent) {
         return;
     }
-    vCurrent->MessageBox(JQ_MBType::OneButton, strMSG, {"text_key_ui_ok"}, {}, false);
+    vCurrent->MessageBox(JQ_MBType::OneButton, engine::Localization::Get(m_strUnavailableKEY),
+                         {"text_key_ui_ok"}, {}, false);
     vCurrent->CloseUI(GetObject());
 }

@@ -28,6 +28,9 @@ public:
     void ResetButtons();
 
 private:
+    // The failure box's text.
+    static constexpr const char* m_strUnavailableKEY = "text_key_ui_webpage_unavailable";
+
     Ref<engine::WebView> m_vWebViewObject;
     Ref<engine::TextureWidget> m_vWebArea;
     // [0] back, [1] forward.

@@ -127,6 +127,8 @@ private:
     void CreateListMaster(const std::vector<Shared<JQ_GuildPlunderDailyRankData>>& vArray);
     void NotifyPlunderSelection();
     void RequestPlunder(std::int64_t lNumber, std::string strOpponent, bool bAttack);
+    // The plunder list holds a row of another guild or team than the player's own.
+    bool HasPlunderRival() const;
 
     int m_iTodayStage = 0;
     int m_iRankingPage = 0;

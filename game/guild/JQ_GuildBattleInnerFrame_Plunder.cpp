@@ -5,6 +5,7 @@
 
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_ResMGR.h"
@@ -19,6 +20,7 @@
 #include "game/guild/JQ_GuildPlunderStart.h"
 #include "game/guild/JQ_GuildWarState.h"
 #include "game/net/packets/CS_GUILDBATTLEINFO_ACK.h"
+#include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
 
 void JQ_GuildBattleInnerFrame::OnPlunderInfoResponse(std::vector<Shared<JQ_GuildPlunderDailyRankData>> vDATAs,
@@ -182,9 +184,41 @@ void JQ_GuildBattleInnerFrame::OnGuildBattleInfo(Shared<CS_GUILDBATTLEINFO_ACK> 
     }
 }
 
+namespace {
+
+// Neither side of a plunder can be played when no other guild or team stands in the
+// day's list: the player is told so rather than left with a silent button or an empty field.
+void NoRivalBox()
+{
+    if (auto vUI = JQ_UIBase::a_vCurrentUI()) {
+        vUI->MessageBox(JQ_MBType::OneButton, engine::Localization::Get("text_key_ui_guild_plunder_no_rival"),
+                        {"text_key_ui_ok"}, {}, true);
+    }
+}
+
+} // namespace
+
+bool JQ_GuildBattleInnerFrame::HasPlunderRival() const
+{
+    auto vGuild = a_vGUILD();
+    if (!m_vPlunderGrid || !vGuild) {
+        return false;
+    }
+    const int iMyNumber = vGuild->a_iMyGuildOrTeamNumber();
+    for (const auto& vChild : m_vPlunderGrid->GetObject()->Children()) {
+        auto vRow = vChild ? vChild->GetComponent<JQ_GuildListItemCtrl>() : nullptr;
+        if (vRow && vRow->a_iGuildNo() != iMyNumber) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void JQ_GuildBattleInnerFrame::OnButtonStart()
 {
+    // The first rival is chosen as the list is built: no choice means no rival.
     if (!m_vCurrSelectGuild) {
+        NoRivalBox();
         return;
     }
     const auto& vData = m_vCurrSelectGuild->a_vGuildPlunderDailyRankData();
@@ -197,6 +231,10 @@ void JQ_GuildBattleInnerFrame::OnButtonDefense()
 {
     auto vGuild = a_vGUILD();
     if (!vGuild) {
+        return;
+    }
+    if (!HasPlunderRival()) {
+        NoRivalBox();
         return;
     }
     RequestPlunder(vGuild->a_iMyGuildOrTeamNumber(), PlunderOpponentText(false, 0, {}), false);

@@ -65,6 +65,8 @@ public:
     void OnGuildManagement();
     void OnGuildSkillManagement();
     void OnGuildInviteManagement();
+    // The information card, from the account's guild record.
+    void ResetLabels();
 
     JQ_CategoryType a_eCurrentCategory() const { return m_eCurrentCategory; }
     // The guild may be dissolved when the own member list holds fewer than two
@@ -74,7 +76,6 @@ public:
     static JQ_CategoryType PrevCategory(JQ_CategoryType eCategory);
 
 private:
-    void ResetLabels();
     void ResetCategoryTitle();
     void ResetList();
     void ClearGuildMemberList();

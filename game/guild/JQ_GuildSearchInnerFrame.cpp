@@ -20,9 +20,9 @@
 #include "game/guild/JQ_GuildSignupRequestMgrCtrl.h"
 
 ENGINE_DESCRIBE(JQ_GuildSearchInnerFrame, FIELD(m_vPanel), FIELD(m_vScrollView), FIELD(m_vGrid),
-                FIELD(m_vJoinConditionLabel), METHOD(OnGuildSearch), METHOD(OnListRefresh),
-                METHOD(OnSignupRequest), METHOD(RefreshList), METHOD(OnRecommendResponse),
-                METHOD(OnSearchResponse))
+                FIELD(m_vJoinConditionLabel), FIELD(m_vEmptyLine), METHOD(OnGuildSearch),
+                METHOD(OnListRefresh), METHOD(OnSignupRequest), METHOD(RefreshList),
+                METHOD(OnRecommendResponse), METHOD(OnSearchResponse))
 
 void JQ_GuildSearchInnerFrame::ResetInnerFrame(Ref<JQ_GuildBaseView> vParentView)
 {
@@ -58,10 +58,24 @@ void JQ_GuildSearchInnerFrame::OnGuildSearch(Ref<engine::TextInput> vInput)
 
 void JQ_GuildSearchInnerFrame::OnListRefresh()
 {
-    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
-        StartRoutine(vAccount->DoAPI_GUILD_RECOMMEND(ENGINE_CALLBACK(
-            SelfAs<JQ_GuildSearchInnerFrame>(), JQ_GuildSearchInnerFrame, OnRecommendResponse)));
+    StartRoutine(LoadRecommendation());
+}
+
+engine::Routine JQ_GuildSearchInnerFrame::LoadRecommendation()
+{
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
+    if (!vAccount) {
+        co_return;
     }
+    // An empty recommendation runs no callback: the list is looked at once the call is over.
+    co_await vAccount->DoAPI_GUILD_RECOMMEND(
+        ENGINE_CALLBACK(SelfAs<JQ_GuildSearchInnerFrame>(), JQ_GuildSearchInnerFrame, OnRecommendResponse));
+    ResetEmptyLine();
+}
+
+void JQ_GuildSearchInnerFrame::ResetEmptyLine()
+{
+    SetActive(m_vEmptyLine, m_vGrid && m_vGrid->GetObject()->Children().empty());
 }
 
 void JQ_GuildSearchInnerFrame::OnSignupRequest()
@@ -122,5 +136,6 @@ void JQ_GuildSearchInnerFrame::FillList(const std::vector<Shared<JQ_GuildListDAT
         vRow->a_vGuildData(vDATA);
         vRow->ResetITEM(vDATA->a_eGuildListItemType(), vDATA->a_iGuildNo(), m_vParentView, nullptr);
     }
+    ResetEmptyLine();
     RefreshList();
 }

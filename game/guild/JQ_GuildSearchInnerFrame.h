@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Routine.h"
 #include "game/guild/JQ_GuildViewInnerFrameBase.h"
 
 namespace engine {
@@ -33,6 +34,9 @@ public:
     void OnSearchResponse(Shared<JQ_GuildListDATA> vDATA);
 
 private:
+    // The recommendation, then the line that says the list is empty when no row came.
+    engine::Routine LoadRecommendation();
+    void ResetEmptyLine();
     void ClearList();
     void FillList(const std::vector<Shared<JQ_GuildListDATA>>& vDATAs);
 
@@ -40,4 +44,6 @@ private:
     Ref<engine::ScrollView> m_vScrollView;
     Ref<engine::Grid> m_vGrid;
     Ref<engine::Label> m_vJoinConditionLabel;
+    // Stands in the list while it holds no row.
+    Ref<engine::Object> m_vEmptyLine;
 };

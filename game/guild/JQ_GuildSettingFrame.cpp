@@ -8,10 +8,12 @@
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_Helpers.h"
 #include "game/guild/JQ_Guild.h"
+#include "game/guild/JQ_GuildBaseView.h"
 #include "game/guild/JQ_GuildBasicType.h"
 #include "game/guild/JQ_GuildCSAction.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
 #include "game/guild/JQ_GuildListLayout.h"
+#include "game/guild/JQ_GuildManagementInnerFrame.h"
 #include "game/guild/JQ_GuildMemberPositionType.h"
 #include "game/guild/JQ_GuildPersonalInfomation.h"
 #include "game/guild/JQ_GuildRecruitCondition.h"
@@ -209,13 +211,29 @@ void JQ_GuildSettingFrame::DoSetteingChange(std::string strDescription)
     if (!vAccount) {
         return;
     }
-    StartRoutine(vAccount->DoAPI_GUILD_SAVE_INFORMATION(
+    StartRoutine(SaveInformation(
         m_iRecruitIndex[static_cast<std::size_t>(JQ_GuildRecruitCondition::Recruit_Region)],
         static_cast<std::uint8_t>(
             m_iRecruitIndex[static_cast<std::size_t>(JQ_GuildRecruitCondition::Recruit_Type)]),
         static_cast<std::uint8_t>(
             m_iRecruitIndex[static_cast<std::size_t>(JQ_GuildRecruitCondition::Recruit_Level)]),
         std::move(strDescription)));
+}
+
+engine::Routine JQ_GuildSettingFrame::SaveInformation(int iRegion, std::uint8_t btType, std::uint8_t btLevel,
+                                                      std::string strDescription)
+{
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
+    if (!vAccount) {
+        co_return;
+    }
+    co_await vAccount->DoAPI_GUILD_SAVE_INFORMATION(iRegion, btType, btLevel, std::move(strDescription));
+    // The card beside the popup shows the guild record: a refused save left it as it was.
+    auto vGuildUI = JQ_UIBase::a_vCurrentUI().As<JQ_GuildUI>();
+    auto vView = vGuildUI ? vGuildUI->a_vCurrView() : nullptr;
+    if (auto vManagement = vView ? vView->a_vCurrInnerFrame().As<JQ_GuildManagementInnerFrame>() : nullptr) {
+        vManagement->ResetLabels();
+    }
 }
 
 // ---- Leaving ----

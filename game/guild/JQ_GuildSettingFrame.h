@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Routine.h"
 #include "game/guild/JQ_GuildPopupTabView.h"
 
 namespace engine {
@@ -51,6 +52,9 @@ public:
     const std::array<int, 3>& a_iRecruitIndex() const { return m_iRecruitIndex; }
 
 private:
+    // Saves, then redraws the management frame's card from the guild record the save wrote.
+    engine::Routine SaveInformation(int iRegion, std::uint8_t btType, std::uint8_t btLevel,
+                                    std::string strDescription);
     Ref<JQ_GuildSettingMgrCtrl> Popup() const;
     void ResetRecruit(JQ_GuildRecruitCondition eCondition);
     void DoCalcIndex(JQ_GuildRecruitCondition eCondition, int iStep);

@@ -115,6 +115,7 @@ constexpr const char* kTexts = "KEY,English\n"
                                "text_key_guild_area_category_001,Occupation\n"
                                "text_key_guild_area_category_003,Plunder score\n"
                                "text_key_ui_terripoint_exchange_explain,{0} for {1}\n"
+                               "text_key_ui_guild_plunder_no_rival,no rival\n"
                                "text_key_stage_plunder,Ravine\n";
 
 std::string Text(const std::string& strValue)

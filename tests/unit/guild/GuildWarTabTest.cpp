@@ -298,7 +298,7 @@ TEST_F(GuildWarTabTest, DefenceGoesOutOnlyWithTheDaysStageRow)
     m_vFrame->ResetInnerFrame(m_vView);
     m_vFrame->OnButtonDefense();
     EXPECT_TRUE(m_vNet->m_vGuildChat->m_vPlunderReqs.empty()) << "no stage yet";
-    m_vFrame->OnPlunderInfoResponse({Row(kGuildNo, "Oak Hall", 5)}, kPlunderStage);
+    m_vFrame->OnPlunderInfoResponse({Row(kGuildNo, "Oak Hall", 5), Row(7, "Elm Gate", 2)}, kPlunderStage);
     m_vFrame->OnButtonDefense();
     EXPECT_TRUE(m_vNet->m_vGuildChat->m_vPlunderReqs.empty()) << "the stage table lacks the row";
     EXPECT_EQ(m_vAccount->a_lPlunderGuildID(), 0);
@@ -309,6 +309,21 @@ TEST_F(GuildWarTabTest, DefenceGoesOutOnlyWithTheDaysStageRow)
     EXPECT_EQ(m_vNet->m_vGuildChat->m_vPlunderReqs,
               (std::vector<std::pair<int, int>>{{kPlunderStage, iMine}}));
     EXPECT_EQ(m_vAccount->a_lPlunderGuildID(), iMine);
+}
+
+// With only the player's own guild or team in the day's list there is nobody to fight:
+// both buttons say so and nothing goes out.
+TEST_F(GuildWarTabTest, WithoutARivalNeitherSideOfThePlunderStarts)
+{
+    AddPlunderStage();
+    m_vFrame->ResetInnerFrame(m_vView);
+    m_vFrame->OnPlunderInfoResponse({Row(kGuildNo, "Oak Hall", 5), Row(8, "Ash Ford", 5)}, kPlunderStage);
+    ASSERT_EQ(PlunderNumbers(), (std::vector<int>{JQ_Guild::GetTeamNumber(5)}));
+    m_vFrame->OnButtonStart();
+    m_vFrame->OnButtonDefense();
+    EXPECT_TRUE(m_vNet->m_vGuildChat->m_vPlunderReqs.empty());
+    EXPECT_EQ(m_vScreen->m_vMessages, (std::vector<std::string>{"no rival", "no rival"}));
+    EXPECT_EQ(m_vAccount->a_lPlunderGuildID(), 0);
 }
 
 } // namespace
