@@ -410,9 +410,9 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         const auto* now = request.Param("now");
         const auto parsed = now ? engine::DateTime::TryParse(*now) : std::nullopt;
         if (!parsed) {
-            return ControlError("clock needs now=yyyy-MM-dd HH:mm:ss");
+            return ControlError("clock needs now=yyyy-MM-dd HH:mm:ss or frozen=1");
         }
-        m_rules.SetClock(parsed->Ticks());
+        m_rules.SetClock(parsed->Ticks(), stands);
         return ControlDone();
     }
     if (verb == "war") {
@@ -432,6 +432,12 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         return BattlefieldControl(request);
     }
     if (verb == "kickvote") {
+        const auto* frozen = request.Param("frozen");
+        const bool stands = frozen != nullptr && *frozen == "1";
+        if (now == nullptr && stands) {
+            m_rules.SetClock(m_rules.ClockTicks(), true);
+            return ControlDone();
+        }
         const auto* name = request.Param("name");
         if (name == nullptr || name->empty()) {
             return ControlError("kickvote needs name=NICKNAME");

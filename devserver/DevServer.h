@@ -47,7 +47,9 @@ struct ServerOptions {
 //   patch-entry?remote=R&local=L  one more row in every patch list, as a server
 //                              with a broken list would send (the file R need not exist)
 //   clear                      every fault, added patch row and script off
-//   clock?now=yyyy-MM-dd HH:mm:ss
+//   clock?now=yyyy-MM-dd HH:mm:ss[&frozen=1]  the server clock from that moment on, or
+//                              standing still there until the next clock control;
+//                              frozen=1 alone stops it where it stands
 //   war?state=nothing|territory|plunder|clock  the guild war's phase held there, or
 //                              back to the clock's (territory Monday to Friday, plunder
 //                              20:00 to 22:00 at the weekend, else none); the chat channel

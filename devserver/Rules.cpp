@@ -425,7 +425,7 @@ void Rules::PrepareCharacter(Account& account, const engine::Json& description)
     }
 }
 
-void Rules::SetClock(std::int64_t ticks)
+void Rules::SetClock(std::int64_t ticks, bool frozen)
 {
     const std::lock_guard lock(m_mutex);
     m_clockOffset = ticks - engine::DateTime::Now().Ticks();
@@ -434,6 +434,7 @@ void Rules::SetClock(std::int64_t ticks)
 engine::Status Rules::SetWorldCount(int count)
 {
     if (count < 1 || count > kMaxWorlds) {
+    m_frozenClock = frozen ? std::optional<std::int64_t>(ticks) : std::nullopt;
         return engine::Failure("a world count runs from 1 to " + std::to_string(kMaxWorlds));
     }
     const std::lock_guard lock(m_mutex);
@@ -513,7 +514,7 @@ const PatchFile* Rules::PatchFileAt(const std::string& path) const
 
 std::int64_t Rules::NowTicks() const
 {
-    return engine::DateTime::Now().Ticks() + m_clockOffset;
+    return m_frozenClock ? *m_frozenClock : engine::DateTime::Now().Ticks() + m_clockOffset;
 }
 
 Account* Rules::AccountOf(const CallContext& context, const std::string& serialName)

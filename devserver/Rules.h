@@ -118,7 +118,9 @@ public:
     engine::Result<int> PrepareGuild(const engine::Json& description);
     // The guilds file as it stands.
     engine::Json GuildsFile();
-    void SetClock(std::int64_t ticks);
+    // The clock runs on from `ticks`, or stands there when `frozen`, so that a test's
+    // times do not depend on how fast the machine plays it.
+    void SetClock(std::int64_t ticks, bool frozen = false);
     // Every draw of the rules comes from one sequence made from seed, so that a test can
     // repeat them on any build; without a seed they follow the clock.
     void SetSeed(std::int32_t seed);
@@ -652,6 +654,7 @@ private:
     std::map<std::int64_t, std::pair<int, int>> m_pendingRaidDraws;
     std::map<std::int64_t, engine::Json> m_missionEcho;
     std::map<std::string, Script> m_scripts;
+    std::optional<std::int64_t> m_frozenClock;
     // Every draw of the rules, in a fixed order per call; the seed control remakes it.
     engine::Random m_draws;
     // Accounts on the chat channel, and the whisper room each has open.

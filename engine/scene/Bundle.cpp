@@ -15,6 +15,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneLoad.h"
 #include "engine/scene/TemplateReader.h"
 #include "engine/scene/World.h"
 
@@ -264,7 +265,9 @@ std::shared_ptr<BundleLoad> Bundle::OpenAsync(std::filesystem::path path)
     auto load = std::make_shared<BundleLoad>();
     auto work = std::make_shared<BundleLoad::Work>();
     load->m_work = work;
-    std::thread([work, path = std::move(path)] {
+    // Counted from here, not from the thread's start, which may come frames later.
+    auto reading = std::make_shared<LoadActivity::Scope>();
+    std::thread([work, path = std::move(path), reading] {
         auto bytes = ReadWithProgress(path, work->progress);
         auto result = bytes ? FromBytes(std::move(bytes).Value(), path.string())
                             : Result<Shared<Bundle>>(Failure(path.string() + ": " + bytes.Error()));

@@ -25,6 +25,8 @@ struct SceneLoad::Work {
 
 namespace {
 
+std::atomic<int> g_readsInFlight{0};
+
 // The scene's mesh from its own bundle, else from the built-in resources.
 std::optional<ByteVector> ReadNavigation(Bundle& source, const std::string& sceneName)
 {
@@ -54,6 +56,21 @@ void UseNavigation(const std::string& sceneName, const std::optional<ByteVector>
 }
 
 } // namespace
+
+LoadActivity::Scope::Scope()
+{
+    g_readsInFlight.fetch_add(1);
+}
+
+LoadActivity::Scope::~Scope()
+{
+    g_readsInFlight.fetch_sub(1);
+}
+
+int LoadActivity::InFlight()
+{
+    return g_readsInFlight.load();
+}
 
 bool SceneLoad::IsDone() const
 {
@@ -88,7 +105,9 @@ std::shared_ptr<SceneLoad> SceneManager::LoadAsync(std::string name, Shared<Bund
     load->m_bundle = source;
     auto work = std::make_shared<SceneLoad::Work>();
     load->m_work = work;
-    std::thread([work, source, name] {
+    // Counted from here, not from the thread's start, which may come frames later.
+    auto reading = std::make_shared<LoadActivity::Scope>();
+    std::thread([work, source, name, reading] {
         auto data = source->ReadSceneData(name, &work->progress);
         auto navigation = data ? ReadNavigation(*source, name) : std::nullopt;
         std::lock_guard lock(work->mutex);

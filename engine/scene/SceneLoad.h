@@ -11,6 +11,25 @@ namespace engine {
 
 class Bundle;
 
+// How many scene and bundle reads run on worker threads now. A stepped clock (the
+// journey player) keeps frames at real time while any runs, as it does while a network
+// answer is due: frames that outran the thread would spend a wait's length before the
+// read had its turn of the machine. Thread-safe.
+class LoadActivity {
+public:
+    // Counts one read from its making, on the thread that starts the read, to its end,
+    // wherever it is destroyed.
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+    };
+
+    static int InFlight();
+};
+
 // A scene being loaded in the background: its data is read on a worker thread, then,
 // in the loading phase of a frame, its roots are built and made the current scene.
 // The operation reads done only after that, so a routine that waits for it resumes

@@ -539,8 +539,13 @@ engine::Status StepReader::Server()
         }
         return {};
     }
+    if (verb == "clock" && m_args.size() == 2 && m_args[1].kind == Token::Kind::Word &&
+        m_args[1].text == "frozen") {
+        m_step.fields = {{"frozen", "1"}};
+        return {};
+    }
     if (verb == "clock" || verb == "seed" || verb == "worlds" || verb == "account" || verb == "guild") {
-        if (auto counted = Count(2, 2); !counted) {
+        if (auto counted = Count(2, verb == "clock" ? 3 : 2); !counted) {
             return counted;
         }
         auto given = value(1, false);
@@ -555,6 +560,13 @@ engine::Status StepReader::Server()
             m_step.fields = {{verb == "seed" ? "n" : "count", given.Value()}};
         } else if (verb == "clock") {
             m_step.fields = {{"now", given.Value()}};
+            if (m_args.size() == 3) {
+                if (m_args[2].kind != Token::Kind::Word || m_args[2].text != "frozen") {
+                    return engine::Failure(
+                        "server clock \"yyyy-MM-dd HH:mm:ss\" [frozen] or server clock frozen");
+                }
+                m_step.fields.emplace_back("frozen", "1");
+            }
         } else {
             m_step.file = given.Value();
         }

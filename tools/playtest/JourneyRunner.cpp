@@ -18,6 +18,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneLoad.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -244,21 +245,26 @@ engine::Status JourneyRunner::Frame()
     } else if (done && m_partner) {
         done = m_partner(due);
     }
-    // Answers from the network come in real time: never outrun them.
+    // Answers from the network and reads on worker threads come in real time: never
+    // outrun them. A read's thread needs its turn even when the frame took longer than
+    // one (a slow machine, valgrind running one thread at a time).
     if (due) {
         std::this_thread::sleep_until(start + std::chrono::duration<float>(kFrameSeconds));
+        if (engine::LoadActivity::InFlight() > 0) {
+            std::this_thread::yield();
+        }
     }
     return done;
 }
 
 engine::Status JourneyRunner::OwnFrame(bool& due)
 {
-    due = due || engine::NetworkActivity::InFlight() > 0;
+    due = due || engine::NetworkActivity::InFlight() > 0 || engine::LoadActivity::InFlight() > 0;
     // Nobody looks at most frames: a few are drawn (unless told otherwise), so that the
     // draw pass still runs in every scene, and the one a picture is taken of.
     engine::Graphics::SetDrawEachFrame(m_drawnAlongTheWay && m_frame % kDrawnFrameEvery == 0);
     ClientHost::Frame(kFrameSeconds);
-    due = due || engine::NetworkActivity::InFlight() > 0;
+    due = due || engine::NetworkActivity::InFlight() > 0 || engine::LoadActivity::InFlight() > 0;
     if (auto errors = TakeErrors(); !errors.empty()) {
         return engine::Failure("logged error: " + errors.front());
     }

@@ -21,7 +21,8 @@ namespace solvane::playtest {
 
 // Plays journey steps against the running client with a stepped clock: every frame
 // is 1/60 s of game time, run as fast as the machine goes, except while an answer
-// from the network is due, when frames keep pace with real time.
+// from the network is due or a scene or bundle is read on a worker thread, when frames
+// keep pace with real time.
 class JourneyRunner {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60.0f;

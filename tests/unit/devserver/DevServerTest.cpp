@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <future>
 #include <regex>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -490,6 +491,32 @@ TEST_F(DevServerTest, ClockWorldsAndPreparedAccountsAreSetByTheTest)
     EXPECT_EQ(calls[calls.Count() - 1]["world"].Text(), "2");
     EXPECT_EQ(calls[calls.Count() - 1]["call"].Text(), "jq_login");
     EXPECT_EQ(server->Get("/control/clock?now=yesterday").status, 400);
+}
+
+TEST_F(DevServerTest, AFrozenClockStandsStillUntilTheNextClockControl)
+{
+    auto server = Start({});
+    auto now = [&server] {
+        auto login = server->Call("world1", "jq_login", {{"strAccID", "clocked"}, {"btAccType", "0"}});
+        return Field(login, 0, 0, "Now").substr(0, 19);
+    };
+    ASSERT_EQ(server->Get("/control/clock?now=2030-01-02%2003:04:05&frozen=1").status, 200);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(now(), "2030-01-02 03:04:05");
+
+    // A clock control without frozen runs on from its moment.
+    ASSERT_EQ(server->Get("/control/clock?now=2030-01-02%2003:04:05").status, 200);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    const std::string running = now();
+    EXPECT_GT(running, "2030-01-02 03:04:05");
+
+    // Frozen alone stops it where it stands.
+    ASSERT_EQ(server->Get("/control/clock?frozen=1").status, 200);
+    const std::string stopped = now();
+    EXPECT_GE(stopped, running);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_EQ(now(), stopped);
+    EXPECT_EQ(server->Get("/control/clock").status, 400);
 }
 
 TEST_F(DevServerTest, PreparesListsOfAccountsAndGuildsInTurn)

@@ -148,6 +148,12 @@ TEST(JourneyTest, ServerLinesCarryTheirControlsAndChecks)
         {"target", "jq_save_nick"}, {"kind", "refuse"}, {"result", "-3"}, {"times", "2"}};
     EXPECT_EQ(fault.fields, faultFields);
     EXPECT_EQ(One("server clock \"2026-12-28 10:00:00\"").fields.at(0).second, "2026-12-28 10:00:00");
+    const std::vector<std::pair<std::string, std::string>> frozenFields = {{"now", "2026-12-28 10:00:00"},
+                                                                           {"frozen", "1"}};
+    EXPECT_EQ(One("server clock \"2026-12-28 10:00:00\" frozen").fields, frozenFields);
+    EXPECT_EQ(One("server clock frozen").fields,
+              (std::vector<std::pair<std::string, std::string>>{{"frozen", "1"}}));
+    EXPECT_FALSE(ParseJourney("server clock \"2026-12-28 10:00:00\" stopped"));
     EXPECT_EQ(One("server worlds 2").fields.at(0), (std::pair<std::string, std::string>("count", "2")));
     EXPECT_EQ(One("server account prepared.json").file, "prepared.json");
     EXPECT_EQ(One("server guild oak.json").file, "oak.json");
