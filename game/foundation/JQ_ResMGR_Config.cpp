@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -298,8 +299,31 @@ std::optional<engine::Json> ReadSettingsFile(const std::string& strPath)
     return std::move(vRead).Value();
 }
 
+// The first free name beside the settings file for what stood in its place
+// ("Config.vorp.damaged", then "-2" and up).
+std::string FreeDamagedPath(const std::string& strPath)
+{
+    const std::string strBase = strPath + kDamagedSuffix;
+    std::string strKept = strBase;
+    for (int i = 2; engine::FileExists(strKept) || engine::DirectoryExists(strKept); ++i) {
+        strKept = strBase + "-" + engine::ToText(i);
+    }
+    return strKept;
+}
+
+// A damaged file is copied aside (the same bytes are kept once). A folder in the
+// file's place is moved aside, since no save could replace it.
 void KeepDamagedConfig(const std::string& strPath)
 {
+    if (engine::DirectoryExists(strPath)) {
+        std::error_code vError;
+        std::filesystem::rename(strPath, FreeDamagedPath(strPath), vError);
+        if (vError) {
+            JQ_Log::Warning(JQ_ResMGR::StaticClass(),
+                            "a folder stands in the place of the settings file: " + vError.message());
+        }
+        return;
+    }
     auto vBytes = engine::ReadFile(strPath);
     if (!vBytes) {
         return;
@@ -314,16 +338,16 @@ void KeepDamagedConfig(const std::string& strPath)
     }
 }
 
-// The settings tree; none when the file is missing, or when neither it nor its last
-// good copy can be read, which the load then takes for a first run.
+// The settings tree; none when neither the file nor its last good copy can be read,
+// which the load then takes for a first run. The copy stands in whenever the file is
+// missing, a folder, unreadable or damaged, so a save never writes defaults over it.
 std::optional<engine::Json> ReadConfig()
 {
     const std::string strPath = JQ_ResMGR::a_strConfigPath();
-    if (!engine::FileExists(strPath)) {
-        return std::nullopt;
-    }
-    if (auto vData = ReadSettingsFile(strPath)) {
-        return vData;
+    if (engine::FileExists(strPath)) {
+        if (auto vData = ReadSettingsFile(strPath)) {
+            return vData;
+        }
     }
     KeepDamagedConfig(strPath);
     const std::string strLastGood = strPath + kLastGoodSuffix;

@@ -268,6 +268,54 @@ TEST_F(ConfigTest, ADamagedFileIsReadFromTheLastGoodCopyAndTheNextSaveMendsIt)
     }
 }
 
+TEST_F(ConfigTest, AMissingFileOrAFolderInItsPlaceIsReadFromTheCopyAndSavesKeepIt)
+{
+    const std::vector<std::pair<const char*, void (*)(const std::string&)>> vCases = {
+        {"deleted", [](const std::string& strPath) { std::filesystem::remove(strPath); }},
+        {"a folder",
+         [](const std::string& strPath) {
+             std::filesystem::remove(strPath);
+             std::filesystem::create_directories(strPath + "/inside");
+         }},
+    };
+    for (const auto& [strCase, fDamage] : vCases) {
+        SCOPED_TRACE(strCase);
+        auto vResMGR = Restart();
+        vResMGR->a_iGameSoundVolume(97);
+        vResMGR->SaveLocalConfig(12);
+        fDamage(ConfigPath());
+
+        vResMGR = Restart();
+        EXPECT_EQ(vResMGR->a_iGameSoundVolume(), 97);
+        EXPECT_EQ(JQ_ResMGR::a_iBundleVersion(), 12);
+        vResMGR->SaveLocalConfig(12);
+        for (const auto& strPath : {ConfigPath(), LastGoodPath()}) {
+            auto vRead = JQ_JSONCtrl::LoadFromFile(strPath);
+            ASSERT_TRUE(vRead) << strPath << ": " << vRead.Error();
+            EXPECT_EQ(Stored(vRead.Value(), "GameSoundVolume"), "97") << strPath;
+        }
+    }
+    EXPECT_TRUE(engine::DirectoryExists(ConfigPath() + ".damaged/inside")) << "the folder is kept aside";
+}
+
+TEST_F(ConfigTest, TheGuestOfTheCopyKeepsTheDeviceIdWhenTheFileAndTheIdFilesAreGone)
+{
+    const std::string strGuest = "0123456789abcdef0123456789abcdef";
+    WriteConfig({{"Account Type", "0"}, {"Account ID", strGuest}});
+    ASSERT_TRUE(JQ_JSONCtrl::SaveToFile(LastGoodPath(), ReadBack()));
+    const auto vFolder = engine::Settings::DataFolder();
+    for (const char* strName : {"DeviceId", "DeviceId.bak", "Config.vorp"}) {
+        std::filesystem::remove(vFolder / strName);
+    }
+    engine::ResetDeviceServices();
+    auto vResMGR = Restart();
+    EXPECT_EQ(engine::DeviceId::Instance().Get(), strGuest);
+    vResMGR->SaveLocalConfig(JQ_ResMGR::a_iBundleVersion());
+    auto vCopy = JQ_JSONCtrl::LoadFromFile(LastGoodPath());
+    ASSERT_TRUE(vCopy) << vCopy.Error();
+    EXPECT_EQ(Stored(vCopy.Value(), "Account ID"), strGuest) << "the copy still names the guest";
+}
+
 TEST_F(ConfigTest, ALostDeviceIdComesBackFromTheGuestTheSettingsName)
 {
     const std::string strGuest = "0123456789abcdef0123456789abcdef";
