@@ -131,6 +131,7 @@ engine::Status AccountStore::Load()
     m_arena = parsed.tree["arena"].IsObject() ? parsed.tree["arena"] : engine::Json::Object();
     m_battlefield =
         parsed.tree["battlefield"].IsObject() ? parsed.tree["battlefield"] : engine::Json::Object();
+    m_resend = parsed.tree["resend"].IsObject() ? parsed.tree["resend"] : engine::Json::Object();
     if (const auto seed = engine::TryParseInt(parsed.tree["drawSeed"].Text())) {
         m_drawSeed = *seed;
     }
@@ -144,6 +145,11 @@ engine::Status AccountStore::Load()
 }
 
 engine::Status AccountStore::Save() const
+{
+    return engine::WriteFileAtomic(m_file, Text());
+}
+
+std::string AccountStore::Text() const
 {
     auto root = engine::Json::Object();
     root.Set("nextSerial", engine::ToText(m_nextSerial));
@@ -162,7 +168,10 @@ engine::Status AccountStore::Save() const
         list.Add(ToJson(*account));
     }
     root.Set("accounts", std::move(list));
-    return engine::WriteFileAtomic(m_file, root.ToText(true));
+    if (m_resend.Count() > 0) {
+        root.Set("resend", m_resend);
+    }
+    return root.ToText(true);
 }
 
 Account* AccountStore::Find(int world, const std::string& id, int type)

@@ -80,6 +80,9 @@ public:
     // A missing file is an empty store.
     engine::Status Load();
     engine::Status Save() const;
+    // The file's content, as Save writes it.
+    std::string Text() const;
+    const std::filesystem::path& File() const { return m_file; }
 
     Account* Find(int world, const std::string& id, int type);
     Account* FindSerial(std::int64_t serial);
@@ -116,6 +119,10 @@ public:
     // The seed the rules' draws go on from after a restart; none until one is kept.
     std::optional<std::int32_t> DrawSeed() const { return m_drawSeed; }
     void SetDrawSeed(std::int32_t seed) { m_drawSeed = seed; }
+    // The answers kept for resends of serial-checked requests (PacketSequence.h), so
+    // that a resend after a restart is not applied twice.
+    const engine::Json& Resend() const { return m_resend; }
+    void SetResend(engine::Json resend) { m_resend = std::move(resend); }
 
 private:
     std::filesystem::path m_file;
@@ -128,6 +135,7 @@ private:
     engine::Json m_arena = engine::Json::Object();
     engine::Json m_battlefield = engine::Json::Object();
     std::optional<std::int32_t> m_drawSeed;
+    engine::Json m_resend = engine::Json::Object();
     std::vector<std::unique_ptr<Account>> m_accounts;
 };
 

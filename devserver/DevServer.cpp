@@ -85,6 +85,7 @@ engine::Status DevServer::Start()
     if (auto loaded = m_rules.Load(std::move(setup)); !loaded) {
         return loaded;
     }
+    m_sequence.FromJson(m_rules.Resend());
     auto keys = wire::ReadScrambleKeys(engine::Settings::Document());
     if (!keys) {
         return engine::Failure(engine::Settings::DeploymentPath().string() + ": " + keys.Error());
@@ -235,12 +236,15 @@ HttpResponse DevServer::Call(const HttpRequest& request, const std::string& fold
 HttpResponse DevServer::AnswerInSequence(const HttpRequest& request, const std::string& call,
                                          const std::function<HttpResponse()>& answer)
 {
+    // One call at a time from its answer to its write: what is written with a call's
+    // resend memory holds that call's changes and none of a later one.
+    const std::lock_guard calls(m_callMutex);
     const auto& headers = request.headers;
     const auto save = headers.find("packet-save");
     const auto device = headers.find("device-id");
     const auto number = headers.find("packet-seq");
     if (save == headers.end() || save->second != "1" || device == headers.end() || number == headers.end()) {
-        return answer();
+        return AnswerAndCommit(answer, nullptr);
     }
     const std::int64_t sequence = engine::TryParseLong(number->second).value_or(0);
     const auto check = m_sequence.Begin(device->second, sequence, call);
@@ -251,14 +255,34 @@ HttpResponse DevServer::AnswerInSequence(const HttpRequest& request, const std::
     case PacketSequence::Verdict::OutOfOrder: {
         engine::Log::Warning("devserver", call + " out of sequence: " + number->second);
         HttpResponse refusal = JsonAnswer(200, Reply(-1).Tree());
-        m_sequence.Finish(device->second, sequence, refusal);
-        return refusal;
+        return AnswerAndCommit(
+            [&] { return refusal; },
+            [&](const HttpResponse& given) { m_sequence.Finish(device->second, sequence, given); });
     }
     case PacketSequence::Verdict::Fresh:
         break;
     }
-    HttpResponse response = answer();
-    m_sequence.Finish(device->second, sequence, response);
+    return AnswerAndCommit(
+        answer, [&](const HttpResponse& given) { m_sequence.Finish(device->second, sequence, given); });
+}
+
+HttpResponse DevServer::AnswerAndCommit(const std::function<HttpResponse()>& answer,
+                                        const std::function<void(const HttpResponse&)>& keep)
+{
+    m_rules.BeginCall();
+    HttpResponse response;
+    try {
+        response = answer();
+    } catch (...) {
+        m_rules.CommitCall(std::nullopt);
+        throw;
+    }
+    if (!keep) {
+        m_rules.CommitCall(std::nullopt);
+        return response;
+    }
+    keep(response);
+    m_rules.CommitCall(m_sequence.ToJson());
     return response;
 }
 
@@ -408,6 +432,12 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
     }
     if (verb == "clock") {
         const auto* now = request.Param("now");
+        const auto* frozen = request.Param("frozen");
+        const bool stands = frozen != nullptr && *frozen == "1";
+        if (now == nullptr && stands) {
+            m_rules.SetClock(m_rules.ClockTicks(), true);
+            return ControlDone();
+        }
         const auto parsed = now ? engine::DateTime::TryParse(*now) : std::nullopt;
         if (!parsed) {
             return ControlError("clock needs now=yyyy-MM-dd HH:mm:ss or frozen=1");
@@ -432,12 +462,6 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         return BattlefieldControl(request);
     }
     if (verb == "kickvote") {
-        const auto* frozen = request.Param("frozen");
-        const bool stands = frozen != nullptr && *frozen == "1";
-        if (now == nullptr && stands) {
-            m_rules.SetClock(m_rules.ClockTicks(), true);
-            return ControlDone();
-        }
         const auto* name = request.Param("name");
         if (name == nullptr || name->empty()) {
             return ControlError("kickvote needs name=NICKNAME");

@@ -164,6 +164,10 @@ private:
                                   const std::function<HttpResponse()>& answer);
     HttpResponse AnswerInSequence(const HttpRequest& request, const std::string& call,
                                   const HttpResponse& answer);
+    // Runs answer() as one call of the rules and writes what it changed in one step,
+    // with the resend memory after keep() when given.
+    HttpResponse AnswerAndCommit(const std::function<HttpResponse()>& answer,
+                                 const std::function<void(const HttpResponse&)>& keep);
     // Waits, waking early when the server stops.
     void Sleep(int milliseconds);
     // Waits until the faults are set or cleared again, or the server stops.
@@ -176,6 +180,7 @@ private:
     Rules m_rules;
     FaultSwitches m_faults;
     PacketSequence m_sequence;
+    std::mutex m_callMutex;
     HttpServer m_http;
     SocketServer m_socket;
     std::mutex m_mutex;

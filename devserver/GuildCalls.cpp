@@ -264,8 +264,9 @@ void Rules::AddGuildHonor(Guild& guild, std::int64_t member, int amount)
 
 void Rules::SaveGuilds()
 {
-    if (auto saved = m_guilds.Save(); !saved) {
-        engine::Log::Error("devserver", "guilds not saved: " + saved.Error());
+    m_guildsChanged = true;
+    if (!m_inCall) {
+        WriteChanges();
     }
 }
 

@@ -142,6 +142,7 @@ public:
     engine::Status Load();
     engine::Status Save() const;
     engine::Json ToJson() const;
+    const std::filesystem::path& File() const { return m_file; }
 
     // In the order they were made; a guild keeps its place while it lives.
     std::list<Guild>& All() { return m_guilds; }

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/core/NumberText.h"
+
 namespace devserver {
 namespace {
 
@@ -41,6 +43,45 @@ void PacketSequence::Finish(const std::string& device, std::int64_t number, cons
     const auto found = m_devices.find(device);
     if (found != m_devices.end() && found->second.number == number) {
         found->second.answer = answer;
+    }
+}
+
+engine::Json PacketSequence::ToJson()
+{
+    const std::lock_guard lock(m_mutex);
+    auto devices = engine::Json::Object();
+    for (const auto& [device, last] : m_devices) {
+        if (!last.answer) {
+            continue;
+        }
+        auto answer = engine::Json::Object();
+        answer.Set("status", engine::Json(engine::ToText(last.answer->status)));
+        answer.Set("type", engine::Json(last.answer->contentType));
+        answer.Set("body", engine::Json(last.answer->body));
+        auto entry = engine::Json::Object();
+        entry.Set("number", engine::Json(engine::ToText(last.number)));
+        entry.Set("call", engine::Json(last.call));
+        entry.Set("answer", std::move(answer));
+        devices.Set(device, std::move(entry));
+    }
+    return devices;
+}
+
+void PacketSequence::FromJson(const engine::Json& devices)
+{
+    const std::lock_guard lock(m_mutex);
+    m_devices.clear();
+    for (const auto& [device, entry] : devices.Members()) {
+        const auto number = engine::TryParseLong(entry["number"].Text());
+        const auto status = engine::TryParseInt(entry["answer"]["status"].Text());
+        if (!number || !status) {
+            continue;
+        }
+        HttpResponse answer;
+        answer.status = *status;
+        answer.contentType = entry["answer"]["type"].Text();
+        answer.body = entry["answer"]["body"].Text();
+        m_devices[device] = Last{*number, entry["call"].Text(), std::move(answer)};
     }
 }
 

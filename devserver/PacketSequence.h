@@ -7,6 +7,7 @@
 #include <string>
 
 #include "devserver/HttpServer.h"
+#include "engine/core/Json.h"
 
 namespace devserver {
 
@@ -28,6 +29,11 @@ public:
     Check Begin(const std::string& device, std::int64_t number, const std::string& call);
     // Keeps the answer of a request for its resends.
     void Finish(const std::string& device, std::int64_t number, const HttpResponse& answer);
+
+    // What is kept, by device, so that it outlives a restart: {"number", "call",
+    // "answer": {"status", "type", "body"}}; a request still unanswered is left out.
+    engine::Json ToJson();
+    void FromJson(const engine::Json& devices);
 
 private:
     struct Last {

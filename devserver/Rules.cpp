@@ -191,6 +191,11 @@ engine::Status Rules::Load(Setup setup)
 {
     const std::lock_guard lock(m_mutex);
     m_setup = std::move(setup);
+    m_journal = StateJournal(m_setup.state);
+    // A kill in the middle of a call's write left its journal: finish that write first.
+    if (auto recovered = m_journal.Recover(); !recovered) {
+        return recovered;
+    }
     m_accounts = AccountStore(m_setup.state / "accounts.json");
     if (auto loaded = m_accounts.Load(); !loaded) {
         return loaded;
@@ -429,12 +434,12 @@ void Rules::SetClock(std::int64_t ticks, bool frozen)
 {
     const std::lock_guard lock(m_mutex);
     m_clockOffset = ticks - engine::DateTime::Now().Ticks();
+    m_frozenClock = frozen ? std::optional<std::int64_t>(ticks) : std::nullopt;
 }
 
 engine::Status Rules::SetWorldCount(int count)
 {
     if (count < 1 || count > kMaxWorlds) {
-    m_frozenClock = frozen ? std::optional<std::int64_t>(ticks) : std::nullopt;
         return engine::Failure("a world count runs from 1 to " + std::to_string(kMaxWorlds));
     }
     const std::lock_guard lock(m_mutex);
@@ -634,8 +639,51 @@ std::optional<engine::Json> Rules::TakeScript(const std::string& call)
 
 void Rules::SaveAccounts()
 {
-    if (auto saved = m_accounts.Save(); !saved) {
-        engine::Log::Error("devserver", "accounts not saved: " + saved.Error());
+    m_accountsChanged = true;
+    if (!m_inCall) {
+        WriteChanges();
+    }
+}
+
+void Rules::BeginCall()
+{
+    const std::lock_guard lock(m_mutex);
+    m_inCall = true;
+}
+
+void Rules::CommitCall(const std::optional<engine::Json>& resend)
+{
+    const std::lock_guard lock(m_mutex);
+    m_inCall = false;
+    if (resend) {
+        m_accounts.SetResend(*resend);
+        m_accountsChanged = true;
+    }
+    WriteChanges();
+}
+
+engine::Json Rules::Resend()
+{
+    const std::lock_guard lock(m_mutex);
+    return m_accounts.Resend();
+}
+
+void Rules::WriteChanges()
+{
+    std::vector<StateJournal::File> files;
+    if (m_accountsChanged) {
+        files.emplace_back(m_accounts.File().filename().string(), m_accounts.Text());
+    }
+    if (m_guildsChanged) {
+        files.emplace_back(m_guilds.File().filename().string(), m_guilds.ToJson().ToText(true));
+    }
+    m_accountsChanged = false;
+    m_guildsChanged = false;
+    if (files.empty()) {
+        return;
+    }
+    if (auto written = m_journal.Write(files); !written) {
+        engine::Log::Error("devserver", "state not saved: " + written.Error());
     }
 }
 

@@ -18,6 +18,7 @@
 #include "devserver/HttpServer.h"
 #include "devserver/Patch.h"
 #include "devserver/Reply.h"
+#include "devserver/StateJournal.h"
 #include "devserver/War.h"
 #include "engine/core/Random.h"
 #include "engine/core/Result.h"
@@ -66,6 +67,12 @@ public:
     // The calls that belong to no world.
     static bool IsWorldless(const std::string& call);
     Reply Run(Handler handler, const CallContext& context);
+    // A call's saves wait for its end: CommitCall writes all that it changed in one
+    // step, with the resend memory when it changed too (a serial-checked request).
+    void BeginCall();
+    void CommitCall(const std::optional<engine::Json>& resend);
+    // The resend memory of the last run, as it was written.
+    engine::Json Resend();
 
     // The chat channel's side, for the socket rooms: who is on it, and the whispers.
     void SetOnChatChannel(std::int64_t account, bool online);
@@ -618,6 +625,8 @@ private:
     // made when it is empty.
     void PrepareCharacter(Account& account, const engine::Json& description);
     void SaveAccounts();
+    // Writes the stores that changed (StateJournal.h); nothing outside a call waits.
+    void WriteChanges();
 
     // A whole-account save between its begin and its commit: the tables it uploaded,
     // in the form of the data load.
@@ -634,6 +643,10 @@ private:
 
     std::mutex m_mutex;
     Setup m_setup;
+    StateJournal m_journal;
+    bool m_inCall = false;
+    bool m_accountsChanged = false;
+    bool m_guildsChanged = false;
     AccountStore m_accounts{std::filesystem::path()};
     Charts m_charts;
     PatchSet m_patch;
@@ -641,6 +654,7 @@ private:
     // Rows a test added to the patch list: remote and local path.
     std::vector<std::pair<std::string, std::string>> m_extraPatchRows;
     std::int64_t m_clockOffset = 0;
+    std::optional<std::int64_t> m_frozenClock;
     // The version of the guide addresses' localization patch: when this run wrote it.
     int m_guideTextVersion = 1;
     // By account serial: saves not yet committed, stage items not yet committed, and
@@ -654,7 +668,6 @@ private:
     std::map<std::int64_t, std::pair<int, int>> m_pendingRaidDraws;
     std::map<std::int64_t, engine::Json> m_missionEcho;
     std::map<std::string, Script> m_scripts;
-    std::optional<std::int64_t> m_frozenClock;
     // Every draw of the rules, in a fixed order per call; the seed control remakes it.
     engine::Random m_draws;
     // Accounts on the chat channel, and the whisper room each has open.

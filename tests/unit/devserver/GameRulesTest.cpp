@@ -1045,6 +1045,37 @@ TEST_F(GameRulesTest, ASerialCheckedResendIsAnsweredOnceAndOutOfOrderNumbersAreR
     EXPECT_EQ(Gold(), 600);
 }
 
+TEST_F(GameRulesTest, AResendAfterARestartOfTheServerGetsTheFirstAnswerAndIsNotAppliedAgain)
+{
+    const std::string character = Create(0, 4, 0);
+    auto report = [&](const std::string& number) {
+        return m_server->Call("world1", "jq_stage_result",
+                              {{"TOKEN", "01"},
+                               {"strDeviceID", kDevice},
+                               {"lAccNo", m_serial},
+                               {"lCharNo", character},
+                               {"iStageID", "10100"},
+                               {"btSuccess", "1"},
+                               {"iSecond", "50"},
+                               {"lGold", "100"},
+                               {"lEXP", "10"},
+                               {"iRepeatCount", "1"}},
+                              {{"Device-Id", kDevice}, {"Packet-Seq", number}, {"Packet-Save", "1"}});
+    };
+    const auto first = report("4");
+    ASSERT_EQ(Field(first, 0, 0, "Result"), "0");
+    for (int iRestart = 0; iRestart < 2; ++iRestart) {
+        SCOPED_TRACE(iRestart);
+        ASSERT_EQ(m_server->Stop(), 0);
+        m_server = std::make_unique<ServerProcess>(m_root / "state", m_root / "package");
+        ASSERT_GT(m_server->HttpPort(), 0) << m_server->ErrorOutput();
+        EXPECT_EQ(report("4").ToText(), first.ToText()) << "the answer the cut connection lost";
+        EXPECT_EQ(Gold(), 100);
+    }
+    EXPECT_EQ(Field(report("5"), 0, 0, "Result"), "0") << "the count goes on after the restart";
+    EXPECT_EQ(Gold(), 200);
+}
+
 TEST_F(GameRulesTest, PreparesAnAccountWithLevelledCharactersAndClearedStages)
 {
     const std::string description = R"({"id": "veteran", "nickname": "Vet", "device": "device-v",
