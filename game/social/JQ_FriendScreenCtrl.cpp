@@ -34,7 +34,7 @@ ENGINE_DESCRIBE(JQ_FriendScreenCtrl, FIELD(m_vTabMenuButton), FIELD(m_vSelectTab
                 FIELD(m_vGameFriendListScrollViewPanel), FIELD(m_vGameFriendListScrollView),
                 FIELD(m_vGameFriendListGrid), FIELD(m_vGameFriendListFriendCountLabel),
                 FIELD(m_vGameFriendListSortNameButton), FIELD(m_vGameFriendListSortTimeButton),
-                METHOD(OnClickGameFriendList), METHOD(OnClickInviteGameFriend),
+                FIELD(m_vEmptyFriendNote), METHOD(OnClickGameFriendList), METHOD(OnClickInviteGameFriend),
                 METHOD(OnClickInviteSnsFriend), METHOD(OnClickSnsFrieendList), METHOD(OnClickSortTimeButton),
                 METHOD(OnClickSortNameButton), METHOD(OnClickSortLevelButton), METHOD(OnClickSendAllButton),
                 METHOD(OnClickAcceptWaitButton), METHOD(OnClickReqWaitButton), METHOD(FindSearchFriend),
@@ -208,12 +208,15 @@ void JQ_FriendScreenCtrl::ClearFriendItemList()
     ClearFriendList(m_vRecommendationFriendList);
     UpdateMenuInfo();
     UpdateReceiveFriendInfo();
+    // A load follows every clear: nothing is known to be empty before it answers.
+    SetActive(m_vEmptyFriendNote, false);
 }
 
 void JQ_FriendScreenCtrl::UpdateMenuInfo()
 {
     const int iCount = static_cast<int>(m_vFriendItemList.size());
     ResetFormatKEY(m_vGameFriendListFriendCountLabel, kCountKEY, {iCount});
+    SetActive(m_vEmptyFriendNote, iCount == 0);
     FriendScrollActive(iCount, m_vGameFriendListScrollView, m_iGameFriendListScrollCount);
 }
 
@@ -284,7 +287,9 @@ void JQ_FriendScreenCtrl::UpdateFriendList(std::int64_t lFriendID, const std::st
 {
     if (auto vRow = AddRow(m_vGameFriendListGrid, m_vFriendItemList, JQ_FriendMenuType::MENU_FRIEND)) {
         vRow->UpdateInfo(lFriendID, -1, iLoginDate, iHeartDate, JQ_ClassType::none, strFriendName, iGameDB);
-        m_vGameFriendListGrid->Reposition();
+        // A sorted grid sorts at each layout: the rows of one reply are laid out (and
+        // sorted) once, at the end of the frame.
+        m_vGameFriendListGrid->RepositionLater();
     }
 }
 
@@ -293,7 +298,7 @@ void JQ_FriendScreenCtrl::UpdateSentFriendList(std::int64_t lFriendID, const std
 {
     if (auto vRow = AddRow(m_vMakeGameFriendLeftGrid, m_vSentFriendItemList, eType)) {
         vRow->UpdateInfo(lFriendID, -1, iLoginDate, -1, JQ_ClassType::none, strFriendName, iGameDB);
-        m_vMakeGameFriendLeftGrid->Reposition();
+        m_vMakeGameFriendLeftGrid->RepositionLater();
     }
 }
 
@@ -304,7 +309,7 @@ void JQ_FriendScreenCtrl::UpdateRecommendationFriendList(std::int64_t lFriendID,
     if (auto vRow = AddRow(m_vMakeGameFriendRightGrid, m_vRecommendationFriendList,
                            JQ_FriendMenuType::MENU_INVITE_FRIEND_RIGHT)) {
         vRow->UpdateInfo(lFriendID, lExp, iLoginDate, -1, btClassID, strFriendName, OwnGameDB());
-        m_vMakeGameFriendRightGrid->Reposition();
+        m_vMakeGameFriendRightGrid->RepositionLater();
     }
 }
 
@@ -315,7 +320,7 @@ void JQ_FriendScreenCtrl::UpdateFindFriendResult(std::int64_t lAccountNo, std::i
     if (auto vRow = AddRow(m_vMakeGameFriendRightGrid, m_vRecommendationFriendList,
                            JQ_FriendMenuType::MENU_INVITE_FRIEND_RIGHT)) {
         vRow->UpdateInfo(lAccountNo, lExp, iLoginDate, -1, btClassID, m_strFindName, btGameDB);
-        m_vMakeGameFriendRightGrid->Reposition();
+        m_vMakeGameFriendRightGrid->RepositionLater();
     }
 }
 

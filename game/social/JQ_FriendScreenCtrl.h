@@ -155,4 +155,6 @@ private:
     Ref<engine::Label> m_vGameFriendListFriendCountLabel;
     Ref<engine::Object> m_vGameFriendListSortNameButton;
     Ref<engine::Object> m_vGameFriendListSortTimeButton;
+    // The line an empty friend list shows once its load has answered.
+    Ref<engine::Object> m_vEmptyFriendNote;
 };

@@ -10,6 +10,7 @@
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/social/JQ_FriendScreenCtrl.h"
 #include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
@@ -167,6 +168,7 @@ engine::Routine JQ_FriendScreenCtrl::RemoveFriendRow(Ref<JQ_FriendItemCtrl> vCTR
     co_await engine::EndOfFrame();
     const auto iLeft = m_vGameFriendListGrid ? m_vGameFriendListGrid->GetChildList(true).size() : 0;
     ResetFormatKEY(m_vGameFriendListFriendCountLabel, "text_key_friend_max_count", {static_cast<int>(iLeft)});
+    SetActive(m_vEmptyFriendNote, iLeft == 0);
     UpdateReceiveFriendInfo();
 }
 

@@ -1,6 +1,7 @@
 #include "game/api/calls/JQ_APIReply.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/NumberText.h"
 #include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/foundation/JQ_JSONCtrl.h"
@@ -23,6 +24,33 @@ bool JQ_APIReply::PassesUpdateReply(JQ_AccountCtrl& vAccount, const engine::Shar
                                     bool bERROR, const std::string& strERROR, JQ_ReplyCheck eCheck)
 {
     return PassesReply(vRESULT, bERROR, eCheck, [&] {
+        vAccount.RetryUPDATE(engine::Localization::Get("text_key_error_connect"),
+                             JQ_AccountCtrl::STEP::API_BEGIN_UPDATE, nullptr);
+    });
+}
+
+bool JQ_APIReply::FitsRows(const engine::Json& vRESULT, std::size_t iMaxRows)
+{
+    if (!vRESULT.IsObject()) {
+        return true;
+    }
+    for (const auto& [strKey, vTable] : vRESULT.Members()) {
+        if (strKey.starts_with("table") && vTable.IsArray() && vTable.Count() > iMaxRows) {
+            engine::Log::Warning("JQ_AccountCtrl", "a list of " + engine::ToText(vTable.Count()) +
+                                                       " rows refused: its screen shows " +
+                                                       engine::ToText(iMaxRows));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool JQ_APIReply::PassesListReply(JQ_AccountCtrl& vAccount, const engine::Shared<engine::Json>& vRESULT,
+                                  bool bERROR, const std::string& strERROR, JQ_ReplyCheck eCheck,
+                                  std::size_t iMaxRows)
+{
+    const bool bFits = !vRESULT || FitsRows(*vRESULT, iMaxRows);
+    return PassesReply(vRESULT, bERROR || !bFits, eCheck, [&] {
         vAccount.RetryUPDATE(engine::Localization::Get("text_key_error_connect"),
                              JQ_AccountCtrl::STEP::API_BEGIN_UPDATE, nullptr);
     });

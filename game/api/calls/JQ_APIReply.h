@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -71,5 +72,17 @@ bool PassesReply(const engine::Shared<engine::Json>& vRESULT, bool bERROR, JQ_Re
 // road in the connection retry box and answers false.
 bool PassesUpdateReply(JQ_AccountCtrl& vAccount, const engine::Shared<engine::Json>& vRESULT, bool bERROR,
                        const std::string& strERROR, JQ_ReplyCheck eCheck);
+
+// The most rows a list reply may hold where its screen sets no count of its own (the
+// plunder ranking of every guild): each row becomes a widget, and this many stay light.
+inline constexpr std::size_t kListRowsMAX = 1000;
+
+// A list reply holds no more rows in any of its tables than its screen can show;
+// false, with a log line, for a longer one, which is refused before a row is made.
+bool FitsRows(const engine::Json& vRESULT, std::size_t iMaxRows);
+
+// PassesUpdateReply, with the reply's tables held to iMaxRows rows (FitsRows).
+bool PassesListReply(JQ_AccountCtrl& vAccount, const engine::Shared<engine::Json>& vRESULT, bool bERROR,
+                     const std::string& strERROR, JQ_ReplyCheck eCheck, std::size_t iMaxRows);
 
 } // namespace JQ_APIReply

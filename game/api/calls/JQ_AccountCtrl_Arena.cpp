@@ -11,6 +11,7 @@
 #include "engine/widgets/Localization.h"
 #include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/hub/JQ_SquareUI.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr const char* kConnectErrorKEY = "text_key_error_connect";
-constexpr const char* kTownScene = "ui_castle_town01";
 
 bool IsGoodReply(const engine::Shared<engine::Json>& vRESULT, bool bERROR)
 {
@@ -118,7 +118,8 @@ void JQ_AccountCtrl::ShowArenaRefusal(const char* strKEY)
 void JQ_AccountCtrl::LoadTownScene()
 {
     if (auto vResMGR = JQ_ResMGR::a_inst()) {
-        vResMGR->LoadScene(kTownScene, std::string(), std::string(), glm::vec3(0.0f), glm::vec3(0.0f));
+        vResMGR->LoadScene(JQ_Constant::m_strSceneTown, std::string(), std::string(), glm::vec3(0.0f),
+                           glm::vec3(0.0f));
     }
 }
 

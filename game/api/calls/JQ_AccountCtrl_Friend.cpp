@@ -2,6 +2,7 @@
 // character lists asked once per game database, and the hub's check for requests.
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,9 @@
 namespace {
 
 constexpr const char* kConnectErrorKEY = "text_key_error_connect";
+// A friend list holds at most the 30 friends its screen counts to
+// ("text_key_friend_max_count"); a longer one is refused before a row is made.
+constexpr std::size_t kFriendRowsMAX = 30;
 
 std::string ConnectError()
 {
@@ -156,6 +160,10 @@ bool JQ_AccountCtrl::OnAPI_ADD_FRIEND_ITEM(const engine::Json& vRESULT,
                                            engine::Shared<engine::Callback> vResponse)
 {
     std::vector<engine::Shared<JQ_FriendInfo>> vFriends;
+    if (!JQ_APIReply::FitsRows(vRESULT, kFriendRowsMAX)) {
+        RetryLOAD_UI(ConnectError(), STEP::API_LOAD_FRIEND_GAME);
+        return false;
+    }
     const bool bRead = JQ_APIReply::ReadRows("friend list", [&] {
         const auto& vRows = vRESULT["table0"];
         for (std::size_t i = 0; i < vRows.Count(); ++i) {

@@ -1,6 +1,7 @@
 // A guild's members and skills, and the one call that changes them: positions,
 // removal, leaving, skill upgrades and the skill reset.
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/guild/JQ_Guild.h"
+#include "game/guild/JQ_GuildBasicType.h"
+#include "game/guild/JQ_GuildListLayout.h"
 #include "game/guild/JQ_GuildMember.h"
 #include "game/guild/JQ_GuildPersonalInfomation.h"
 #include "game/guild/JQ_GuildSkill.h"
@@ -46,6 +49,13 @@ const char* SaveMemberErrorKEY(int iResult)
     }
 }
 
+// A member list holds at most the guild's member cap of the guild tables.
+std::size_t MemberRowsMAX()
+{
+    const int iCap = GuildBasicValue(JQ_GuildBasicType::MaxinumMember);
+    return iCap > 0 ? static_cast<std::size_t>(iCap) : JQ_APIReply::kListRowsMAX;
+}
+
 } // namespace
 
 engine::Routine JQ_AccountCtrl::DoAPI_GUILD_LOAD_MEMBER(int iGuildNo, std::int64_t lAccountNo,
@@ -76,7 +86,8 @@ void JQ_AccountCtrl::OnAPI_GUILD_LOAD_MEMBER(engine::Shared<engine::Json> vRESUL
                                              std::string strERROR, int iGuildNo,
                                              engine::Shared<engine::Callback> vResultDelegate)
 {
-    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows)) {
+    if (!JQ_APIReply::PassesListReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows,
+                                      MemberRowsMAX())) {
         return;
     }
     const auto& vTable = (*vRESULT)["table0"];

@@ -1,12 +1,15 @@
 // The guild's settings save and its notice board: writing, removing and paging notices.
 // Texts travel on one line, each line feed written as backslash and "n".
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/widgets/Localization.h"
 #include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
@@ -14,6 +17,7 @@
 #include "game/guild/JQ_Guild.h"
 #include "game/guild/JQ_GuildNotice.h"
 #include "game/guild/JQ_GuildNoticeAction.h"
+#include "game/guild/JQ_GuildNoticeInnerFrame.h"
 #include "game/guild/JQ_GuildNoticeType.h"
 #include "game/guild/JQ_GuildRecruitType.h"
 
@@ -29,10 +33,17 @@ std::string NoticeText(const std::string& strText)
     return strText.empty() ? std::string() : JQ_AccountCtrl::EscapeMultiLineText(strText);
 }
 
-// The board of a reply, or none when a value of it does not read.
+// The board of a reply, or none when a value of it does not read or it holds more
+// notices than a page of the board shows.
 std::optional<engine::Value> ReadNotices(const engine::Json& vTable)
 {
     if (!JQ_JSONCtrl::IsAllData(vTable)) {
+        return std::nullopt;
+    }
+    if (vTable.IsArray() &&
+        vTable.Count() > static_cast<std::size_t>(JQ_GuildNoticeInnerFrame::kOnePageMaxItem)) {
+        engine::Log::Warning("JQ_AccountCtrl",
+                             "a notice page of " + engine::ToText(vTable.Count()) + " rows refused");
         return std::nullopt;
     }
     auto vList = Shared<engine::Value::List>::Make();

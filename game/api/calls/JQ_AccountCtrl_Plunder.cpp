@@ -12,6 +12,7 @@
 #include "game/api/calls/JQ_APIReply.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/model/JQ_CharacterDB.h"
+#include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_ResMGR.h"
@@ -30,7 +31,6 @@ using STEP = JQ_AccountCtrl::STEP;
 
 constexpr int kNeedOdinRESULT = -101;
 constexpr int kNeedKeyRESULT = -102;
-constexpr const char* kHubSCENE = "ui_castle_town01";
 
 int FirstResult(const engine::Json& vRESULT, int iFallback)
 {
@@ -78,7 +78,7 @@ engine::Routine JQ_AccountCtrl::DoAPI_GUILD_PLUNDER_START(int iStageID, bool bZi
     if (!m_bDBSync || m_bAPIResultFail) {
         // A battle that could not start sends the player back to the town.
         if (auto vResMGR = JQ_ResMGR::a_inst()) {
-            vResMGR->LoadScene(kHubSCENE, "", "", glm::vec3(0.0f), glm::vec3(0.0f));
+            vResMGR->LoadScene(JQ_Constant::m_strSceneTown, "", "", glm::vec3(0.0f), glm::vec3(0.0f));
         }
         co_return;
     }
@@ -198,7 +198,8 @@ void JQ_AccountCtrl::OnAPI_GUILD_LOAD_PLUNDERRESULT(engine::Shared<engine::Json>
                                                     std::string strERROR,
                                                     engine::Shared<engine::Callback> vResultDelegate)
 {
-    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows)) {
+    if (!JQ_APIReply::PassesListReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows,
+                                      JQ_APIReply::kListRowsMAX)) {
         return;
     }
     if (!(*vRESULT)["table0"].IsArray()) {
@@ -240,7 +241,8 @@ void JQ_AccountCtrl::OnAPI_DAILY_PLUNDER_RANK(engine::Shared<engine::Json> vRESU
                                               std::string strERROR,
                                               engine::Shared<engine::Callback> vResponse)
 {
-    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows)) {
+    if (!JQ_APIReply::PassesListReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows,
+                                      JQ_APIReply::kListRowsMAX)) {
         return;
     }
     HandPlunderRows<JQ_GuildPlunderRankData>(*this, *vRESULT, vResponse);
@@ -250,7 +252,8 @@ void JQ_AccountCtrl::OnAPI_PLUNDER_DAILY_TEAM_INFO(engine::Shared<engine::Json> 
                                                    std::string strERROR,
                                                    engine::Shared<engine::Callback> vResultDelegate)
 {
-    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows)) {
+    if (!JQ_APIReply::PassesListReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows,
+                                      JQ_APIReply::kListRowsMAX)) {
         return;
     }
     HandPlunderRows<JQ_GuildPlunderDailyTeamInfoData>(*this, *vRESULT, vResultDelegate);
@@ -260,7 +263,8 @@ void JQ_AccountCtrl::OnAPI_PLUNDER_BATTLE_INFO(engine::Shared<engine::Json> vRES
                                                std::string strERROR,
                                                engine::Shared<engine::Callback> vResultDelegate)
 {
-    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows)) {
+    if (!JQ_APIReply::PassesListReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows,
+                                      JQ_APIReply::kListRowsMAX)) {
         return;
     }
     HandPlunderRows<JQ_GuildPlunderBattleInfoData>(*this, *vRESULT, vResultDelegate);
@@ -270,7 +274,8 @@ void JQ_AccountCtrl::OnAPI_PLUNDER_DAILY_RANK(engine::Shared<engine::Json> vRESU
                                               std::string strERROR,
                                               engine::Shared<engine::Callback> vResultDelegate)
 {
-    if (!JQ_APIReply::PassesUpdateReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows)) {
+    if (!JQ_APIReply::PassesListReply(*this, vRESULT, bERROR, strERROR, JQ_ReplyCheck::TransportAndRows,
+                                      JQ_APIReply::kListRowsMAX)) {
         return;
     }
     const auto& vTable = (*vRESULT)["table0"];

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Object.h"
+#include "engine/widgets/Grid.h"
 #include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_ResourceType.h"
@@ -45,12 +47,13 @@ constexpr const char* kScreen =
     R"({"name": "popup_friendscreen", "components": [{"class": "JQ_FriendScreenCtrl",
   "fields": {"m_vMakeGameFriendLeftGrid": "#Requests:Grid", "m_vMakeGameFriendRightGrid": "#Players:Grid",
    "m_vGameFriendListGrid": "#Friends:Grid",
-   "m_vMakeGameFriendTabTypeSprite": ["#Received:Sprite", "#Sent:Sprite"]}}],
+   "m_vMakeGameFriendTabTypeSprite": ["#Received:Sprite", "#Sent:Sprite"], "m_vEmptyFriendNote": "#Empty"}}],
   "children": [{"name": "Requests", "components": [{"class": "Grid"}]},
     {"name": "Players", "components": [{"class": "Grid"}]},
     {"name": "Friends", "components": [{"class": "Grid"}]},
     {"name": "Received", "active": false, "components": [{"class": "Sprite"}]},
-    {"name": "Sent", "active": false, "components": [{"class": "Sprite"}]}]})";
+    {"name": "Sent", "active": false, "components": [{"class": "Sprite"}]},
+    {"name": "Empty", "active": false}]})";
 constexpr const char* kRow = R"({"name": "ui_friend_item", "components": [{"class": "JQ_FriendItemCtrl"}]})";
 constexpr const char* kHub = R"({"name": "hub", "components": [{"class": "JQ_TestFriendHub",
   "fields": {"m_vRootUI": "#", "m_vPopupUIs": "#Popups"}}], "children": [{"name": "Popups"}]})";
@@ -108,6 +111,58 @@ TEST_F(FriendListCallsTest, TheFriendListFillsTheScreenAndAsksEachDatabasesLevel
     const auto vTargets = Targets("jq_friendcharlist");
     EXPECT_EQ(vTargets[0], "/function/jq_friendcharlist.html?TOKEN=3&lAccountNo=42&btType=0");
     EXPECT_EQ(vTargets[1], "/function/jq_friendcharlist.html?TOKEN=5&lAccountNo=42&btType=0");
+}
+
+TEST_F(FriendListCallsTest, AListPastTheThirtyTheScreenCountsIsRefusedAndOneThatFitsIsSortedOnce)
+{
+    auto vGrid = m_vScreen->GetObject()->Find("Friends")->GetComponent<engine::Grid>();
+    int iCompares = 0;
+    vGrid->SetCompare([&](const Ref<engine::Object>& vA, const Ref<engine::Object>& vB) {
+        ++iCompares;
+        return vA->GetComponent<JQ_FriendItemCtrl>()->a_strFriendName() <
+               vB->GetComponent<JQ_FriendItemCtrl>()->a_strFriendName();
+    });
+    Frames(1);
+    const auto List = [](int iCount) {
+        std::vector<std::string> vRows;
+        for (int i = iCount; i > 0; --i) {
+            vRows.push_back(Player(100 + i, 3));
+        }
+        return Tables({vRows});
+    };
+    m_vServer->Answer("jq_load_friend_game", {List(31), List(30)});
+    m_vAccount->StartRoutine(m_vAccount->DoAPI_LOAD_FRIEND_GAME(nullptr, nullptr));
+    ASSERT_TRUE(RunUntil([&] { return !OpenBoxes().empty(); }));
+    EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_error_connect"));
+    EXPECT_EQ(m_vScreen->a_vFriendItemList().size(), 2u) << "no row of the refused list";
+
+    iCompares = 0;
+    PressTwo(OpenBoxes()[0], 1);
+    ASSERT_TRUE(RunUntil([&] { return m_vScreen->a_vFriendItemList().size() == 32u; }));
+    Frames(2);
+    std::vector<std::string> vNames;
+    for (const auto& vChild : vGrid->GetChildList()) {
+        vNames.push_back(vChild->GetComponent<JQ_FriendItemCtrl>()->a_strFriendName());
+    }
+    ASSERT_EQ(vNames.size(), 32u);
+    EXPECT_TRUE(std::is_sorted(vNames.begin(), vNames.end()));
+    // One stable sort of 32 rows takes some 160 comparisons; a sort after each row, thousands.
+    EXPECT_LT(iCompares, 500);
+}
+
+TEST_F(FriendListCallsTest, AnEmptyFriendListSaysSoOnceItsLoadHasAnswered)
+{
+    auto vNote = m_vScreen->GetObject()->Find("Empty");
+    EXPECT_FALSE(vNote->IsActiveSelf()) << "two friends";
+    m_vServer->Answer("jq_load_friend_invite", {Tables({{}, {}, {}})});
+    m_vScreen->OnClickInviteGameFriend();
+    Frames(3);
+    m_vServer->Answer("jq_load_friend_game", {Tables({{}})});
+    const auto iAsked = m_vServer->Calls().size();
+    m_vScreen->OnClickGameFriendList();
+    EXPECT_FALSE(vNote->IsActiveSelf()) << "not before the answer";
+    ASSERT_TRUE(RunUntil([&] { return m_vServer->Calls().size() > iAsked && vNote->IsActiveSelf(); }));
+    EXPECT_TRUE(m_vScreen->a_vFriendItemList().empty());
 }
 
 TEST_F(FriendListCallsTest, TheShownRequestKindTakesItsRowsAndATabChangeLeavesTheRecommendations)

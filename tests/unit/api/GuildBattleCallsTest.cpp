@@ -298,6 +298,15 @@ TEST_F(GuildBattleCallsTest, TheStandingsReadsHandRowsOrNoneToTheirCallback)
                                             "daily 1 map 0", "daily 0 map 0", "results 001", "results 0"}));
 }
 
+TEST_F(GuildBattleCallsTest, AStandingsListOfMoreThanAThousandRowsIsRefused)
+{
+    std::vector<std::string> vRows(1001, Row({{"GuildNo", "5"}}));
+    m_vServer->Answer("jq_plunder_daily_rank", {Tables({vRows, {Row({{"MapID", "3"}})}})});
+    auto vRun = Run(m_vAccount->DoAPI_PLUNDER_DAILY_RANK(42, 1, Listen("DailyRanks")));
+    ASSERT_EQ(OpenBoxes().size(), 1u) << "the retry box of a failed reply";
+    EXPECT_TRUE(m_vListener->m_vCalls.empty());
+}
+
 TEST_F(GuildBattleCallsTest, AnExchangeCountsOnlyWithoutARefusalAndWithItsPointsRow)
 {
     auto vInfo = Shared<JQ_GuildPersonalInfomation>::Make();

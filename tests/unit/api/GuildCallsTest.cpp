@@ -16,6 +16,8 @@
 #include "game/data/model/JQ_CharSkillBase.h"
 #include "game/data/model/JQ_GearItem.h"
 #include "game/guild/JQ_Guild.h"
+#include "game/guild/JQ_GuildBasicType.h"
+#include "game/guild/JQ_GuildChartDataMgr.h"
 #include "game/guild/JQ_GuildListDATA.h"
 #include "game/guild/JQ_GuildMember.h"
 #include "game/guild/JQ_GuildNotice.h"
@@ -370,6 +372,22 @@ TEST_F(GuildCallsTest, TheOwnGuildsMembersAreKeptWithTheirCharactersAndTheSkills
     EXPECT_EQ(Targets("jq_guild_load_charinfo").size(), iInfos);
 }
 
+TEST_F(GuildCallsTest, AMemberListPastTheGuildsCapIsRefusedBeforeARowIsMade)
+{
+    JoinGuild(31);
+    JQ_GuildChartDataMgr::m_dicBasicDATA[JQ_GuildBasicType::MaxinumMember] = 3;
+    std::vector<std::string> vMembers;
+    for (int i = 0; i < 4; ++i) {
+        vMembers.push_back(Row({{"Member ID", std::to_string(50 + i)}}));
+    }
+    m_vServer->Answer("jq_guild_load_member", {Tables({vMembers})});
+    auto vRun = Run(m_vAccount->DoAPI_GUILD_LOAD_MEMBER(31, 42, 0, Listen("Members"), nullptr));
+    ASSERT_EQ(OpenBoxes().size(), 1u) << "the retry box of a failed reply";
+    EXPECT_TRUE(m_vListener->m_vCalls.empty());
+    EXPECT_TRUE(m_vAccount->a_vGuildMembers().empty());
+    EXPECT_TRUE(Targets("jq_guild_load_charinfo").empty());
+}
+
 TEST_F(GuildCallsTest, AMemberActionSucceedsOnlyWithoutARefusal)
 {
     JoinGuild(31);
@@ -535,6 +553,23 @@ TEST_F(GuildCallsTest, NoticesTravelOnOneLineAndTheBoardReachesTheFrame)
     ASSERT_EQ(OpenBoxes().size(), 1u);
     EXPECT_EQ(m_vAccount->a_eSTEP(), STEP::Wait);
     EXPECT_EQ(m_vListener->m_vCalls.size(), 2u);
+}
+
+TEST_F(GuildCallsTest, ANoticePageHoldsAtMostTheSevenRowsOfTheBoard)
+{
+    std::vector<std::string> vPage;
+    for (int i = 0; i < 7; ++i) {
+        vPage.push_back(Row({{"SeqNo", std::to_string(20 - i)}}));
+    }
+    m_vServer->Answer("jq_load_guild_notice_1", {Tables({vPage})});
+    ASSERT_TRUE(Run(m_vAccount->DoAPI_LOAD_GUILD_NOTICE(2147483647, Listen("Notices", {5}))).IsDone());
+    EXPECT_EQ(m_vListener->m_vCalls, Calls{"notices 5 7"});
+
+    vPage.push_back(Row({{"SeqNo", "1"}}));
+    m_vServer->Answer("jq_load_guild_notice_1", {Tables({vPage})});
+    auto vRun = Run(m_vAccount->DoAPI_LOAD_GUILD_NOTICE(2147483647, Listen("Notices", {5})));
+    ASSERT_EQ(OpenBoxes().size(), 1u) << "eight rows: the retry box of a failed reply";
+    EXPECT_EQ(m_vListener->m_vCalls.size(), 1u);
 }
 
 } // namespace
