@@ -11,6 +11,7 @@
 #include "engine/scene/Bundle.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/SceneLoad.h"
 #include "tests/sample/SampleParts.h"
 #include "tests/support/WorldTest.h"
 #include "tests/unit/content/ContentFixture.h"
@@ -251,6 +252,24 @@ TEST_F(BundleTest, OpensInTheBackgroundForAWaitingRoutine)
     EXPECT_EQ(missing->Progress(), 1.0f);
     EXPECT_FALSE(missing->GetBundle());
     EXPECT_NE(missing->Error().find("absent"), std::string::npos) << missing->Error();
+}
+
+TEST_F(BundleTest, AReadInTheBackgroundCountsFromItsStartToItsThreadsEnd)
+{
+    // Threads of earlier cases end first.
+    auto settled = [](int count) {
+        for (int wait = 0; wait < 1000 && LoadActivity::InFlight() != count; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return LoadActivity::InFlight() == count;
+    };
+    ASSERT_TRUE(settled(0));
+    auto load = Bundle::OpenAsync(WriteSample());
+    // Counted as it starts, before its thread has had a turn.
+    EXPECT_EQ(LoadActivity::InFlight(), 1);
+    FramesUntil([&] { return load->IsDone(); });
+    ASSERT_TRUE(load->GetBundle());
+    EXPECT_TRUE(settled(0));
 }
 
 TEST_F(BundleTest, MalformedArchivesGiveAnErrorNamingTheFile)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -12,11 +13,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Input.h"
+#include "engine/device/NetworkActivity.h"
 #include "engine/device/Window.h"
 #include "engine/io/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/SceneLoad.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ClickTrigger.h"
 #include "engine/widgets/InputCamera.h"
@@ -293,6 +296,23 @@ TEST_F(RunnerTest, ScopedTextChecksTakeTheNamedLabelAndOneNumberedCopy)
     EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
     outcome = Play("expect text #Root/Row[3] \"Bo\"\n");
     EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+}
+
+TEST_F(RunnerTest, FramesKeepRealTimeWhileAnAnswerOrAReadIsDue)
+{
+    auto lasts = [this] {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Play("wait 0.5\n").kind, JourneyRunner::Outcome::Kind::Passed);
+        return std::chrono::steady_clock::now() - start;
+    };
+    {
+        const NetworkActivity::Scope answer;
+        EXPECT_GE(lasts(), std::chrono::milliseconds(480));
+    }
+    {
+        const LoadActivity::Scope read;
+        EXPECT_GE(lasts(), std::chrono::milliseconds(480));
+    }
 }
 
 TEST_F(RunnerTest, ALoggedErrorFailsTheStepThatCausedIt)
