@@ -1,6 +1,7 @@
 #include "game/inventory/JQ_AdvancementItemCtrl.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/NumberText.h"
 #include "engine/scene/Object.h"
@@ -18,6 +19,7 @@
 #include "game/data/model/JQ_ItemOptionBase.h"
 #include "game/foundation/JQ_ColorCtrl.h"
 #include "game/foundation/JQ_Helpers.h"
+#include "game/inventory/JQ_ChangeColor.h"
 #include "game/inventory/JQ_InventoryUI.h"
 #include "game/inventory/JQ_ItemCtrl.h"
 #include "game/inventory/JQ_MineralInfoCtrl.h"
@@ -48,6 +50,18 @@ Row StatRow(int k)
 Row OptionRow(int iRow)
 {
     return static_cast<Row>(iRow);
+}
+
+// The values the option records hold now, one per record in the rows' order.
+std::vector<int> OptionValues(const Shared<JQ_GearItem>& vItem)
+{
+    std::vector<int> vValues;
+    for (const auto& [eStat, vOption] : vItem->a_dicItemOptions()) {
+        if (vOption) {
+            vValues.push_back(vOption->GetSTAT(eStat));
+        }
+    }
+    return vValues;
 }
 
 std::string Localized(const std::string& strKey)
@@ -219,9 +233,30 @@ void JQ_AdvancementItemCtrl::ResetInfoAfterValueSet()
         }
     }
     auto vPreview = MakeStepItem(m_vItem, static_cast<int>(eAfterGrade), 1, 0, m_vItem->a_iTranscendence());
+    m_vItem->UpdateSTATs();
+    const std::vector<int> vNowOptions = OptionValues(m_vItem);
     FillValueColumn(vPreview, m_vInfoAfterValueSet, m_vLock);
+    const std::vector<int> vAfterOptions = OptionValues(vPreview);
     // The preview shares the target's option records: give them back the target's values.
     m_vItem->UpdateSTATs();
+    // The step starts again at level 1, so an after value may lie below today's: it reads
+    // as a loss, not in the colour of a gain.
+    const auto& vUseSTATs = m_vItem->a_vItemData()->a_vUseSTATs();
+    for (int k = 0; k < kStatRows && k < static_cast<int>(vUseSTATs.size()); ++k) {
+        if (auto vLabel = ComponentIn<engine::Label>(At(m_vInfoAfterValueSet, StatRow(k)))) {
+            vLabel->SetColor(
+                JQ_ChangeColor::Of(m_vItem->GetPureSTAT(vUseSTATs[k]), vPreview->GetPureSTAT(vUseSTATs[k])));
+        }
+    }
+    for (std::size_t k = 0; k < vNowOptions.size() && k < vAfterOptions.size(); ++k) {
+        const int iRow = kOptionRowFirst + static_cast<int>(k);
+        if (iRow > kOptionRowLast) {
+            break;
+        }
+        if (auto vLabel = ComponentIn<engine::Label>(At(m_vInfoAfterValueSet, OptionRow(iRow)))) {
+            vLabel->SetColor(JQ_ChangeColor::Of(vNowOptions[k], vAfterOptions[k]));
+        }
+    }
     SetActive(GetInfoAfterValueSet(Row::skill), false);
     SetActive(GetInfoAfterValueSet(Row::skillimg), false);
 }

@@ -718,5 +718,10 @@ void JQ_InventoryUI::OnTouchBackButton()
     if (CloseTopPopupOnBack()) {
         return;
     }
+    // The material box opens over the bag: the key closes it rather than the bag.
+    if (m_vMaterialBoxCTRL) {
+        OnCloseMaterialBox();
+        return;
+    }
     m_vBackLoader->GoBACK();
 }

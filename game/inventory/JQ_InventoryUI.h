@@ -154,6 +154,8 @@ public:
     void ResetGridOffset();
     virtual void SortingItemFinished();
     void ClearItemList();
+    // Shows or hides the item list's line for a tab with nothing to list.
+    void ShowEmptyListLine(bool bShow);
     void ResetInvenCount();
     // Shows or hides the item scroll view.
     void OnActiveItemScrollView(bool bShow);
@@ -332,6 +334,8 @@ public:
     bool IsGrowItemRare();
     void OnPopupLowGold();
     void OnPopupLowZiro();
+    // Grow pressed before any material was chosen: says so instead of asking.
+    void OnPopupNoGrowMaterial();
     void OnPopupLowResource();
     void OnPopupRareItem();
     void OnPopupGoShop(UIObject vObj);
@@ -482,6 +486,8 @@ private:
     std::vector<UIObject> m_vChemiTransform;
     std::vector<UIObject> m_vInventoryObjects;
     Ref<engine::Grid> m_vCostumeGrid;
+    // The line over the item list that says the tab holds nothing the mode can use.
+    Ref<engine::Label> m_vEmptyListLabel;
     Ref<engine::Grid> m_vCostumeSellGrid;
     UIObject m_vCostumeTabButtons;
     Ref<engine::Sprite> m_vChemiApplyMartk;

@@ -179,11 +179,26 @@ void JQ_InventoryUI::OnItemGrowthBtnClick()
 
 void JQ_InventoryUI::OnFastGrowth()
 {
+    auto vGrow = GetGrowItemCtrl();
+    if (!vGrow) {
+        return;
+    }
+    if (vGrow->a_vGrowItemList().empty()) {
+        OnPopupNoGrowMaterial();
+        return;
+    }
+    // The question names the odin the panel shows and the grow charges.
     std::string strMSG = engine::Localization::Get("text_key_ui_rapid_growth_use_ziro");
     if (const auto iPos = strMSG.find("%1"); iPos != std::string::npos) {
-        strMSG.replace(iPos, 2, "50");
+        strMSG.replace(iPos, 2, InsertComma(std::to_string(vGrow->a_iRequireGrowCash())));
     }
     InventoryMessageBox(strMSG, ENGINE_CALLBACK(SelfAs<JQ_InventoryUI>(), JQ_InventoryUI, OnFastGrowthOK));
+}
+
+void JQ_InventoryUI::OnPopupNoGrowMaterial()
+{
+    DoMessageBox(JQ_MBType::OneButton, engine::Localization::Get("text_key_ui_grow_pick_material"),
+                 {"text_key_ui_ok"}, {});
 }
 
 void JQ_InventoryUI::OnFastGrowthOK()
@@ -199,7 +214,11 @@ void JQ_InventoryUI::OnFastGrowthOK()
 void JQ_InventoryUI::OnItemGrowthStartBtnClick()
 {
     auto vGrow = GetGrowItemCtrl();
-    if (!vGrow || vGrow->a_vGrowItemList().empty()) {
+    if (!vGrow) {
+        return;
+    }
+    if (vGrow->a_vGrowItemList().empty()) {
+        OnPopupNoGrowMaterial();
         return;
     }
     DoMessageBox(JQ_MBType::TwoButton, engine::Localization::Get("text_key_ui_ask_do_upgrade"),

@@ -6,6 +6,8 @@
 #include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/SpringPanel.h"
 #include "game/api/core/JQ_AccountCtrl.h"
@@ -144,6 +146,7 @@ engine::Routine JQ_InventoryUI::FillList(int iBuild, JQ_InventoryIconType eSize,
         vParent ? vParent->Children() : std::vector<Ref<engine::Object>>{};
     m_vTabItemList.clear();
     SetActive(m_vCostumeGrid, false);
+    ShowEmptyListLine(false);
 
     if (m_eTabType == JQ_ItemTabType::costume) {
         if (m_vCostumeGrid) {
@@ -211,6 +214,24 @@ engine::Routine JQ_InventoryUI::FillList(int iBuild, JQ_InventoryIconType eSize,
     ResetGridOffset();
     OnEquipTabNew();
     SetActive(vParent, true);
+    ShowEmptyListLine(m_vTabItemList.empty());
+}
+
+void JQ_InventoryUI::ShowEmptyListLine(bool bShow)
+{
+    if (!m_vEmptyListLabel) {
+        return;
+    }
+    // The bag's own view and the grow panel list gear the player looks for there; the
+    // other panels pick from the list or list nothing at all.
+    const bool bEquip = m_eInvenType == JQ_InventoryType::equip;
+    const bool bGrow = m_eInvenType == JQ_InventoryType::grow;
+    bShow = bShow && (bEquip || bGrow);
+    m_vEmptyListLabel->GetObject()->SetActive(bShow);
+    if (bShow) {
+        m_vEmptyListLabel->SetText(engine::Localization::Get(bGrow ? "text_key_ui_grow_list_empty"
+                                                                   : "text_key_ui_inven_list_empty"));
+    }
 }
 
 engine::Routine JQ_InventoryUI::BuildCostumeCards()

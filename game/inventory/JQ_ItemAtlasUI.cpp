@@ -50,7 +50,8 @@ ENGINE_DESCRIBE(JQ_ItemAtlasUI, FIELD(m_vChemiLine), FIELD(m_vUserItemInfoCtrl),
                 FIELD(m_vCharacterSelectButton), FIELD(m_vElementNameIcon), FIELD(m_vElementValueIcon),
                 FIELD(m_vItemCtrl), FIELD(m_vGradeColorSprite), FIELD(m_vGrid), FIELD(m_vObject),
                 FIELD(m_vLabel), FIELD(m_vLocalize), FIELD(m_vSprite), FIELD(m_vScrollView),
-                FIELD(m_vHideSetting), METHOD(OnClickSelectCharClass), METHOD(CategoryLeftButtonUpdate),
+                FIELD(m_vHideSetting), FIELD(m_vChemiPackageBuyButton), FIELD(m_vChemiPackageNotForSale),
+                METHOD(OnClickSelectCharClass), METHOD(CategoryLeftButtonUpdate),
                 METHOD(CategoryRightButtonUpdate), METHOD(OnClickCategoryGroupSet), METHOD(OnClickStatusMenu),
                 METHOD(PickSET), METHOD(Changelayers), METHOD(OnDrag), METHOD(ActiveDefaultMenu),
                 METHOD(OnClickChemiPackage), METHOD(OnClickQuestionMark), METHOD(ChangeShowType),
@@ -426,6 +427,10 @@ void JQ_ItemAtlasUI::ItemEquipCharacterInfo()
     ResetGearExplain();
     ResetChemiMainLabel(eElement);
     ResetElementIcon(At(m_vChemistryName, 0), At(m_vChemistryName, 1), eElement);
+    // The set chooser's mark shows the element of the set on show, not the template's.
+    if (vFirst) {
+        ResetElementIcon(eElement);
+    }
     ResetChemiSubLabel();
     ResetCurrentStat(eElement);
 }

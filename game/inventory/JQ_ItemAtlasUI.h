@@ -251,4 +251,8 @@ private:
     std::vector<Ref<engine::Sprite>> m_vSprite;
     std::vector<Ref<engine::ScrollView>> m_vScrollView;
     std::vector<Ref<engine::Object>> m_vHideSetting;
+    // The package view's purchase button, and the line shown in its place while the
+    // grade on show is not sold.
+    Ref<engine::Object> m_vChemiPackageBuyButton;
+    Ref<engine::Object> m_vChemiPackageNotForSale;
 };

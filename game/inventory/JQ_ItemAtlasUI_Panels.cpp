@@ -276,6 +276,7 @@ void JQ_ItemAtlasUI::ResetChemiPackageCost()
     if (!vShopRow && vCost) {
         vCost->SetText({});
     }
+    bool bOnSale = false;
     for (const auto& [iID, vData] : vChart->GetDIC()) {
         auto vPackage = vData.As<JQ_ChemiPackage>();
         if (!vPackage || !vShopRow || vPackage->a_iGroupID() != m_vChemiPackageDATA->a_iGroupID() ||
@@ -283,6 +284,7 @@ void JQ_ItemAtlasUI::ResetChemiPackageCost()
             vPackage->a_iClass() != m_iCurrentSelectCharacter + 1) {
             continue;
         }
+        bOnSale = true;
         const std::string strPrice = PriceText(*vShopRow);
         if (!vCost) {
             continue;
@@ -293,6 +295,10 @@ void JQ_ItemAtlasUI::ResetChemiPackageCost()
             vCost->SetText(strPrice);
         }
     }
+    // A grade with no package for this set offers no purchase: a blank button would ask
+    // and then buy nothing.
+    SetActive(m_vChemiPackageBuyButton, bOnSale);
+    SetActive(m_vChemiPackageNotForSale, !bOnSale);
     ResetChemiPackageExplain();
 }
 

@@ -18,6 +18,7 @@
 #include "game/data/model/JQ_ItemOptionBase.h"
 #include "game/foundation/JQ_ColorCtrl.h"
 #include "game/foundation/JQ_Helpers.h"
+#include "game/inventory/JQ_ChangeColor.h"
 #include "game/inventory/JQ_ItemCtrl.h"
 
 ENGINE_DESCRIBE(JQ_ItemResultCtrl, FIELD(m_vItemUI), FIELD(m_vItemElementName), FIELD(m_vTransecendTextSet),
@@ -256,7 +257,12 @@ void JQ_ItemResultCtrl::ResetInfoAddValueSet()
         }
         auto vAdd = GetInfoAddValue(LineAt(iLine));
         SetActive(vAdd, true);
-        SetText(vAdd, InsertComma(engine::ToText(std::abs(iBefore - iAfter))));
+        // A gain stands unsigned; a loss carries its minus sign and the loss colour.
+        const std::string strSign = iAfter < iBefore ? "-" : "";
+        SetText(vAdd, strSign + InsertComma(engine::ToText(std::abs(iBefore - iAfter))));
+        if (auto vLabel = ComponentIn<engine::Label>(vAdd)) {
+            vLabel->SetColor(JQ_ChangeColor::Of(iBefore, iAfter));
+        }
     }
     // Read the before values before the after item recomputes: the two may share options.
     m_vItem->UpdateSTATs();
@@ -270,6 +276,9 @@ void JQ_ItemResultCtrl::ResetInfoAddValueSet()
         }
         vAdd->SetActive(vBeforeValues[k] != vAfterValues[k]);
         SetText(vAdd, engine::ToText(vAfterValues[k] - vBeforeValues[k]));
+        if (auto vLabel = ComponentIn<engine::Label>(vAdd)) {
+            vLabel->SetColor(JQ_ChangeColor::Of(vBeforeValues[k], vAfterValues[k]));
+        }
     }
 }
 

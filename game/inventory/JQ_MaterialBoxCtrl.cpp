@@ -14,7 +14,8 @@
 #include "game/ui/JQ_UIBase.h"
 
 ENGINE_DESCRIBE(JQ_MaterialBoxCtrl, FIELD(m_vPanel), FIELD(m_vScrollView), FIELD(m_vGrid), FIELD(m_vTabObjs),
-                FIELD(m_vTabSelectObjs), FIELD(m_vTabNewObjs), METHOD(RestTabs), METHOD(OnCloseMaterialBox))
+                FIELD(m_vTabSelectObjs), FIELD(m_vTabNewObjs), FIELD(m_vEmpty), METHOD(RestTabs),
+                METHOD(OnCloseMaterialBox))
 
 namespace {
 
@@ -99,7 +100,11 @@ Ref<engine::Object> JQ_MaterialBoxCtrl::AddRow()
     if (!vUI || !m_vGrid) {
         return nullptr;
     }
-    return vUI->AddDynamicUI(JQ_Constant::m_strMaterialItem, m_vGrid->GetObject());
+    auto vRow = vUI->AddDynamicUI(JQ_Constant::m_strMaterialItem, m_vGrid->GetObject());
+    if (vRow) {
+        ++m_iRowCount;
+    }
+    return vRow;
 }
 
 void JQ_MaterialBoxCtrl::AddTypedRow(JQ_ResourceType eType, int iCount, JQ_ResourceKind eKind)
@@ -147,6 +152,7 @@ void JQ_MaterialBoxCtrl::ResetCtrl()
     if (m_vScrollView) {
         m_vScrollView->ResetPosition();
     }
+    m_iRowCount = 0;
     auto vChartMGR = JQ_GlobalChartMGR::a_inst();
     auto vAccount = vChartMGR ? vChartMGR->a_vAccountCtrl() : nullptr;
     if (vAccount) {
@@ -210,6 +216,7 @@ void JQ_MaterialBoxCtrl::ResetCtrl()
     if (m_vGrid) {
         m_vGrid->Reposition();
     }
+    SetActive(m_vEmpty, m_iRowCount == 0);
 }
 
 void JQ_MaterialBoxCtrl::OnCloseMaterialBox()

@@ -49,5 +49,9 @@ private:
     std::vector<Ref<engine::Object>> m_vTabObjs;
     std::vector<Ref<engine::Object>> m_vTabSelectObjs;
     std::vector<Ref<engine::Object>> m_vTabNewObjs;
+    // The line that says the current tab holds nothing; shown while the grid is empty.
+    Ref<engine::Object> m_vEmpty;
     JQ_MaterialType m_eType = JQ_MaterialType::all;
+    // Rows the last refill added.
+    int m_iRowCount = 0;
 };

@@ -46,8 +46,8 @@ ENGINE_DESCRIBE(JQ_ReinforceItemCtrl, FIELD(m_vItemCtrl), FIELD(m_vGradeLabel), 
                 FIELD(m_vStatValueLabel), FIELD(m_vStatAfterValueLabel), FIELD(m_vOptionNameLabel),
                 FIELD(m_vOptionValueLabel), FIELD(m_vOptionAfterValueLabel), FIELD(m_vStatLock),
                 FIELD(m_vOptionLock), FIELD(m_vLabel), FIELD(m_vOptionColor), FIELD(m_vHideObject),
-                METHOD(OnClickReinforceStart), METHOD(OnItemReinforceStartBtnClick), METHOD(MoveShop),
-                METHOD(OnClickRatePopup), METHOD(CheckEffectSub), METHOD(EnableEffectSub))
+                FIELD(m_vChatDock), METHOD(OnClickReinforceStart), METHOD(OnItemReinforceStartBtnClick),
+                METHOD(MoveShop), METHOD(OnClickRatePopup), METHOD(CheckEffectSub), METHOD(EnableEffectSub))
 
 namespace {
 
@@ -539,6 +539,10 @@ void JQ_ReinforceItemCtrl::OnEnable()
         vUI->OpenChattingCTRL();
         if (auto vChat = vUI->a_vChattingCTRL()) {
             vChat->ResetExitButton();
+            if (m_vChatDock) {
+                vChat->GetObject()->SetPosition(m_vChatDock->Position());
+                vChat->GetObject()->SetLocalScale(m_vChatDock->LocalScale());
+            }
         }
     }
     m_fHiddenTime = JQ_FormulaData::GetReinforceHiddenEffectTime(0);

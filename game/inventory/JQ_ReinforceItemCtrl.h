@@ -105,6 +105,9 @@ protected:
     std::vector<Ref<engine::Label>> m_vLabel;
     std::vector<Ref<JQ_ColorCtrl>> m_vOptionColor;
     std::vector<Ref<engine::Object>> m_vHideObject;
+    // Where the chat opened with the tab stands, beside the panel rather than over it:
+    // the chat's object takes this object's place and scale.
+    Ref<engine::Object> m_vChatDock;
 
 private:
     Ref<JQ_UIBase> OwnScreen() const;

@@ -313,14 +313,25 @@ TEST_F(GrowthScreenTest, GrowSendsTenSerialsAndAFailedGrowGivesTheGridBackInTheE
 
 TEST_F(GrowthScreenTest, OnlyTheOdinBoxSetsFastGrowthAndTheOrdinaryButtonClearsIt)
 {
-    ASSERT_TRUE(
-        engine::Localization::Load("KEY,English\ntext_key_ui_rapid_growth_use_ziro,Grow for %1?\n").Ok());
+    ASSERT_TRUE(engine::Localization::Load("KEY,English\ntext_key_ui_rapid_growth_use_ziro,Grow for %1?\n"
+                                           "text_key_ui_format_wealth,\"{0:#,0}\"\n")
+                    .Ok());
+    // Before a material is chosen neither button asks: the player is told to choose.
+    const std::size_t iBoxes = m_vScreen->m_vBoxes.size();
+    m_vScreen->OnFastGrowth();
+    EXPECT_EQ(LastBox(), "text_key_ui_grow_pick_material");
+    EXPECT_FALSE(m_vGrow->a_bFastGrowth());
+    m_vScreen->OnItemGrowthBtnClick();
+    EXPECT_EQ(LastBox(), "text_key_ui_grow_pick_material");
+    EXPECT_EQ(m_vScreen->m_vBoxes.size(), iBoxes + 2) << "nothing else is asked";
+    EXPECT_TRUE(m_vAccount->m_vGrows.empty());
+
     GrowWith(1);
     m_vGrow->a_iRequireGrowGold(500);
     m_vGrow->a_iRequireGrowCash(300);
 
     m_vScreen->OnFastGrowth();
-    EXPECT_EQ(LastBox(), "Grow for 50?");
+    EXPECT_EQ(LastBox(), "Grow for 300?") << "the odin the grow charges";
     ConfirmLastBox();
     EXPECT_TRUE(m_vGrow->a_bFastGrowth());
     EXPECT_EQ(LastBox(), "text_key_ui_ask_do_upgrade") << "then the usual question, left unanswered";

@@ -26,6 +26,7 @@
 #include "game/data/model/JQ_ItemSkill.h"
 #include "game/data/model/JQ_StatType.h"
 #include "game/foundation/JQ_JSONCtrl.h"
+#include "game/inventory/JQ_ChangeColor.h"
 #include "game/inventory/JQ_DetailinfoCtrl.h"
 #include "game/inventory/JQ_InventoryUI.h"
 #include "game/inventory/JQ_ItemCtrl.h"
@@ -606,6 +607,31 @@ TEST_F(ItemResultTest, AGrowShowsBothValuesTheUnsignedChangeAndAnUpArrow)
     EXPECT_FALSE(On("L1/Value"));
     EXPECT_FALSE(On("L1/Arrow"));
     EXPECT_TRUE(On("L1/After"));
+}
+
+TEST_F(ItemResultTest, ALostStatShowsItsMinusSignInTheLossColourAGainStaysUnsigned)
+{
+    auto Colour = [this](const std::string& strPath) {
+        return Obj(strPath)->GetComponent<engine::Label>()->Color();
+    };
+    Draw(Gear(kSwordID, G::hero, 4), Gear(kSwordID, G::hero, 3));
+    EXPECT_EQ(Txt("L1/Value"), "50");
+    EXPECT_EQ(Txt("L1/After"), "40");
+    EXPECT_EQ(Txt("L1/Add"), "-10");
+    EXPECT_EQ(Colour("L1/Add"), JQ_ChangeColor::kLoss);
+    EXPECT_EQ(Obj("L1/Arrow")->GetComponent<engine::Sprite>()->SpriteName(), "icon_down");
+
+    Draw(Gear(kSwordID, G::hero, 3), Gear(kSwordID, G::hero, 4));
+    EXPECT_EQ(Txt("L1/Add"), "10");
+    EXPECT_EQ(Colour("L1/Add"), JQ_ChangeColor::kGain);
+
+    // A lost option value is signed already; it takes the loss colour too.
+    auto vBefore = Gear(kSwordID, G::hero, 3);
+    auto vAfter = Gear(kSwordID, G::hero, 3);
+    AddOption(vBefore, 1.0f);
+    AddOption(vAfter, 0.5f);
+    Draw(vBefore, vAfter);
+    EXPECT_EQ(Colour("L5/Add"), JQ_ChangeColor::kLoss);
 }
 
 TEST_F(ItemResultTest, TheTranscendTextsGoOneStepUpFromTheItemBefore)

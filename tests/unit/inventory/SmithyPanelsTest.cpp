@@ -24,6 +24,7 @@
 #include "game/data/model/JQ_StatType.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/inventory/JQ_AdvancementItemCtrl.h"
+#include "game/inventory/JQ_ChangeColor.h"
 #include "game/inventory/JQ_InventoryUI.h"
 #include "game/inventory/JQ_ItemResultCtrl.h"
 #include "game/inventory/JQ_MixItemCtrl.h"
@@ -384,6 +385,8 @@ TEST_F(SmithyPanelsTest, AdvancementRowsFollowTheRowsStatsAndTheNextGrade)
     EXPECT_EQ(Key("R1/Text"), "text_key_status_DP");
     EXPECT_EQ(Text("R1/Value"), "105") << "DP 5 x core level 2 + 19";
     EXPECT_EQ(Text("R1/After"), "10") << "the preview is level 1: core level 2";
+    EXPECT_EQ(Part("R1/After")->GetComponent<engine::Label>()->Color(), JQ_ChangeColor::kLoss)
+        << "a preview below today's value reads as a loss";
     EXPECT_TRUE(Shown("R2/Text"));
     // A third row past the row's stats stays hidden in every column, locks too.
     for (const char* strPath : {"R3/Text", "R3/Value", "R3/After", "PL3", "AL3"}) {
@@ -397,6 +400,7 @@ TEST_F(SmithyPanelsTest, AdvancementRowsFollowTheRowsStatsAndTheNextGrade)
     EXPECT_FALSE(Shown("R2/Value"));
     EXPECT_TRUE(Shown("PL2"));
     EXPECT_TRUE(Shown("R2/After"));
+    EXPECT_EQ(Part("R2/After")->GetComponent<engine::Label>()->Color(), JQ_ChangeColor::kGain);
     EXPECT_FALSE(Shown("AL2"));
     EXPECT_TRUE(Shown("R3/Text"));
     EXPECT_FALSE(Shown("R3/After"));
