@@ -3,6 +3,7 @@
 #include "engine/scene/Reflect.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/guild/JQ_Guild.h"
 
 ENGINE_DESCRIBE(JQ_GuildTerritoryTargetSettingCtrl, METHOD(OnTargetSelect_SELF), METHOD(OnTargetSElect_AUTO))
 
@@ -15,10 +16,19 @@ constexpr int kServerChooses = -1;
 
 void JQ_GuildTerritoryTargetSettingCtrl::OnTargetSElect_AUTO()
 {
+    StartRoutine(ChooseAutomatically());
+}
+
+engine::Routine JQ_GuildTerritoryTargetSettingCtrl::ChooseAutomatically()
+{
     auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (!vAccount) {
-        return;
+        co_return;
     }
-    StartRoutine(
-        vAccount->DoAPI_GUILD_SAVE_RECOMMANDTERRITORY(kServerChooses, kServerChooses, m_vAutoResponse));
+    co_await vAccount->DoAPI_GUILD_SAVE_RECOMMANDTERRITORY(kServerChooses, kServerChooses, m_vAutoResponse);
+    // A refused or failed choice leaves the targets free, and the prompt with them.
+    auto vGuild = vAccount->a_vGuild();
+    if (vGuild && vGuild->a_iTargetTerritory()[0] != 0 && vGuild->a_iTargetTerritory()[1] != 0) {
+        GetObject()->SetActive(false);
+    }
 }

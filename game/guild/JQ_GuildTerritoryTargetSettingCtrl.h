@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Routine.h"
 #include "game/foundation/JQ_Components.h"
 
 // The owner's target window: the two areas the guild aims at, picked by hand or by
@@ -15,5 +16,8 @@ public:
     void OnTargetSElect_AUTO();
 
 private:
+    // The prompt asks only while a target is free: once the server has set both, it closes.
+    engine::Routine ChooseAutomatically();
+
     Shared<Callback> m_vAutoResponse;
 };
