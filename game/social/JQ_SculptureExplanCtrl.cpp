@@ -12,6 +12,7 @@
 #include "game/shop/JQ_ShopBase.h"
 #include "game/shop/JQ_ShopData.h"
 #include "game/shop/JQ_ShopMGR.h"
+#include "game/shop/JQ_ShopPriceType.h"
 #include "game/shop/JQ_ShopTabType.h"
 #include "game/social/JQ_ChampionSculptureCtrl.h"
 #include "game/ui/JQ_MBType.h"
@@ -20,7 +21,8 @@
 ENGINE_ENUM_NAMES(JQ_SculptureView, basic, hallOfHonor, count)
 
 ENGINE_DESCRIBE(JQ_SculptureExplanCtrl, FIELD(m_eFirstView), FIELD(m_vViews), FIELD(m_vButtons),
-                FIELD(m_vLabels), METHOD(DoApplyBuff), METHOD(DoApplyBuffFail), METHOD(OnCloseCTRL))
+                FIELD(m_vLabels), FIELD(m_vPriceLabel), METHOD(DoApplyBuff), METHOD(DoApplyBuffFail),
+                METHOD(OnCloseCTRL))
 
 namespace {
 
@@ -46,6 +48,7 @@ void JQ_SculptureExplanCtrl::ResetSculptureExplan(Shared<Callback> vApplyBuffDel
     m_vApplyBuffDelegate = std::move(vApplyBuffDelegate);
     ResetBuffData();
     ResetDamageIncrement();
+    ResetPrice();
     for (std::size_t i = 0; i < m_vViews.size(); ++i) {
         SetActive(m_vViews[i], i == static_cast<std::size_t>(m_eFirstView));
     }
@@ -85,6 +88,27 @@ void JQ_SculptureExplanCtrl::ResetDamageIncrement()
     if (vData) {
         ResetFormatKEY(GetLabel(JQ_SculptureLabel::increment), "text_key_ui_arena_sculpture_buff_increment",
                        {engine::TruncToInt(vData->a_fBuffValue())});
+    }
+}
+
+// The purchase takes the buff row's price (the statue charges it so), so the button
+// names that price; a currency without a word of its own shows none.
+void JQ_SculptureExplanCtrl::ResetPrice()
+{
+    auto vShopMGR = JQ_ShopMGR::a_inst();
+    auto vData = vShopMGR ? vShopMGR->GetShopData(JQ_ChampionSculptureCtrl::m_iSculptureBuffShopID) : nullptr;
+    const char* strKEY = nullptr;
+    if (vData && vData->a_ePriceType() == JQ_ShopPriceType::ziro) {
+        strKEY = "text_key_ui_arena_sculpture_buff_price_ziro";
+    } else if (vData && vData->a_ePriceType() == JQ_ShopPriceType::gold) {
+        strKEY = "text_key_ui_arena_sculpture_buff_price_gold";
+    }
+    if (!m_vPriceLabel) {
+        return;
+    }
+    SetActive(m_vPriceLabel->GetObject(), strKEY != nullptr);
+    if (strKEY) {
+        ResetFormatKEY(m_vPriceLabel, strKEY, {vData->a_iPriceValue()});
     }
 }
 

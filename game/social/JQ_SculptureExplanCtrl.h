@@ -49,6 +49,7 @@ protected:
 private:
     void ResetBuffData();
     void ResetDamageIncrement();
+    void ResetPrice();
     void ResetRefreshTime(float fDelta);
     void ResetButtonState();
     Ref<engine::Label> GetLabel(JQ_SculptureLabel eLabel) const;
@@ -60,4 +61,6 @@ private:
     std::vector<Ref<engine::Object>> m_vViews;
     std::vector<Ref<engine::Object>> m_vButtons;
     std::vector<Ref<engine::Label>> m_vLabels;
+    // The apply button's price line.
+    Ref<engine::Label> m_vPriceLabel;
 };

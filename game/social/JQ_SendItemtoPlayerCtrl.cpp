@@ -2,6 +2,7 @@
 
 #include "game/social/JQ_SendItemtoPlayerCtrl.h"
 
+#include "engine/core/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Localization.h"
 #include "game/foundation/JQ_Helpers.h"
@@ -11,7 +12,7 @@
 
 ENGINE_DESCRIBE(JQ_SendItemToPlayerInnerFrameBase, METHOD(TryCancel), METHOD(OnCancel))
 
-ENGINE_DESCRIBE(JQ_SendItemtoPlayerCtrl, FIELD(m_vInnerFrame))
+ENGINE_DESCRIBE(JQ_SendItemtoPlayerCtrl, FIELD(m_vInnerFrame), METHOD(OnGoldSent))
 
 // ---- Frame base ----
 
@@ -57,6 +58,17 @@ void JQ_SendItemtoPlayerCtrl::ResetCTRL(Shared<Callback> vExitDelegate)
 {
     m_vExitDelegate = std::move(vExitDelegate);
     DoInnerFrameChange(JQ_SendInnerFrame::Select);
+}
+
+void JQ_SendItemtoPlayerCtrl::OnGoldSent(int iAmount)
+{
+    auto vUI = JQ_UIBase::a_vCurrentUI().TryLock();
+    if (vUI && m_vSendTargetINFO) {
+        const std::string strMSG = engine::Format(engine::Localization::Get("text_key_ui_send_gold_msg_sent"),
+                                                  {m_vSendTargetINFO->a_strUserName(), iAmount});
+        vUI->MessageBox(JQ_MBType::OneButton, strMSG, {"text_key_ui_ok"}, {{}}, true);
+    }
+    ExecDelegate(m_vExitDelegate);
 }
 
 void JQ_SendItemtoPlayerCtrl::DoInnerFrameChange(JQ_SendInnerFrame eActiveInnerFrame)

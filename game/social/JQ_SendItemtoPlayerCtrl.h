@@ -130,6 +130,8 @@ public:
     void DoInnerFrameChange(JQ_SendInnerFrame eActiveInnerFrame);
     // The first shown frame, or none.
     Ref<JQ_SendItemToPlayerInnerFrameBase> GetCurrInnerFrame() const;
+    // A sending the server took: tells the sender what went to whom, then closes.
+    void OnGoldSent(int iAmount);
 
     const Shared<Callback>& a_vExitDelegate() const { return m_vExitDelegate; }
     const Shared<JQ_FriendRequestResponse>& a_vSendTargetINFO() const { return m_vSendTargetINFO; }

@@ -221,5 +221,6 @@ void JQ_SendGoldToPlayerInnerFrameSetting::OnSend()
     const auto eType = a_isCollectFee() ? JQ_MailType::Exchange_FeeCollect : JQ_MailType::Exchange_FeePayment;
     vAccount->StartRoutine(vAccount->DoAPI_SEND_GOLD(
         eType, engine::Localization::Get("text_key_ui_send_gold_basic_msg"), vTarget->a_lUserID(), "", "",
-        static_cast<int>(JQ_ResourceType::gold), 0, iAmount, 0, vParent->a_vExitDelegate()));
+        static_cast<int>(JQ_ResourceType::gold), 0, iAmount, 0,
+        ENGINE_CALLBACK(m_vParent, JQ_SendItemtoPlayerCtrl, OnGoldSent, iAmount)));
 }

@@ -345,6 +345,8 @@ void JQ_TopMenuCtrl::ResetCharInfo()
         }
         if (auto vUserDB = m_vUserCtrl->a_vCharacterDB()) {
             ResetFormatKEY(m_vUserLevelLabel, "text_key_ui_format_level", {vUserDB->a_iLevel()});
+            // The bar beside the viewed player's name is that player's, not the account's.
+            ResetExpBar(*vUserDB);
         }
         ResetFormatKEY(m_vUserNameLabel, "text_key_ui_format_val", {m_vUserCtrl->a_strNickName()});
         return;
@@ -360,18 +362,23 @@ void JQ_TopMenuCtrl::ResetCharInfo()
     if (m_vLevel) {
         m_vLevel->SetText(engine::ToText(vCharacter->a_iLevel()));
     }
-    const std::int64_t lMaxEXP = vCharacter->a_lMaxEXP();
+    ResetExpBar(*vCharacter);
+    const int iSlot = vAccount->a_btSlotIndex();
+    for (int i = 0; i < kSlotCount && i < static_cast<int>(m_vCharIMG.size()); ++i) {
+        SetActive(m_vCharIMG[static_cast<std::size_t>(i)], i == iSlot);
+    }
+}
+
+void JQ_TopMenuCtrl::ResetExpBar(const JQ_UnitBaseDB& vCharacter)
+{
+    const std::int64_t lMaxEXP = vCharacter.a_lMaxEXP();
     const double dPercent =
-        lMaxEXP > 0 ? static_cast<double>(vCharacter->a_lLevelEXP() * 100) / static_cast<double>(lMaxEXP)
+        lMaxEXP > 0 ? static_cast<double>(vCharacter.a_lLevelEXP() * 100) / static_cast<double>(lMaxEXP)
                     : 0.0;
     if (m_vProgressBar) {
         m_vProgressBar->InitValue(static_cast<float>(dPercent / 100.0));
     }
     ResetFormatKEY(m_vEXP, "text_key_ui_format_exp_value", {engine::RoundHalfEven(dPercent, 2)});
-    const int iSlot = vAccount->a_btSlotIndex();
-    for (int i = 0; i < kSlotCount && i < static_cast<int>(m_vCharIMG.size()); ++i) {
-        SetActive(m_vCharIMG[static_cast<std::size_t>(i)], i == iSlot);
-    }
 }
 
 void JQ_TopMenuCtrl::ResetChannelID(Shared<JQ_Session> vHOST)

@@ -20,6 +20,7 @@ class JQ_CharacterCtrl;
 class JQ_GaugeCtrl;
 class JQ_Session;
 class JQ_StageCtrl;
+class JQ_UnitBaseDB;
 
 enum class JQ_ResourceType : std::int32_t;
 enum class JQ_KeyType : std::uint8_t;
@@ -141,6 +142,8 @@ protected:
     void OnFrame() override;
 
 private:
+    // The experience gauge and its percentage for one character's record.
+    void ResetExpBar(const JQ_UnitBaseDB& vCharacter);
     // One frame of the wait for a duel answer.
     void UpdateRTDuelWaiting();
 

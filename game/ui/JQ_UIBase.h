@@ -170,6 +170,7 @@ public:
     // A copy of the screen's dynamic template iDynamicUI; absent for a bad index.
     virtual UIObject AddDynamicUI(int iDynamicUI, UIObject vParent = nullptr, std::string strIndex = {});
     // Hangs a live object under vParent keeping its local placement, and registers it.
+    // A popup that would draw with the screen's own widgets gets a panel above them.
     virtual void AddDynamicUI(UIObject vUI, UIObject vParent, std::string strIndex);
     void CloseUI(UIObject vUI) { DestroyUI(vUI); }
     // A window's own open message (or other object it put up): destroyed on the current
@@ -529,6 +530,9 @@ protected:
     template <class T> void CloseFeaturePopup(Ref<T>& vCtrl);
     // The parent of popups: the popup root, or none so that AddDynamicUI takes the root UI.
     UIObject PopupParent() const { return m_vPopupUIs; }
+    // Gives a popup without a panel, whose parent draws it with the screen, a panel over
+    // every layer the screen draws outside the popups.
+    void KeepPopupAboveScreen(const UIObject& vUI);
 
     static inline Ref<JQ_UIBase> m_vCurrentUI;
     static inline bool m_bNewSkillCheckAtOnce = false;

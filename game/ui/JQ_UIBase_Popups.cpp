@@ -1,9 +1,12 @@
 // Dynamic UI, the pause registry, the feature popups and the scene shortcuts.
 
+#include <algorithm>
+
 #include <glm/vec3.hpp>
 
 #include "engine/core/Format.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Panel.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_AccountMGR.h"
 #include "game/api/core/JQ_ContinuityReward.h"
@@ -162,7 +165,44 @@ void JQ_UIBase::AddDynamicUI(UIObject vUI, UIObject vParent, std::string strInde
         return;
     }
     vUI->SetParent(vParent ? vParent : m_vRootUI, false);
+    if (vUI->Parent() && vUI->Parent() == (m_vPopupUIs ? m_vPopupUIs : m_vRootUI)) {
+        KeepPopupAboveScreen(vUI);
+    }
     RegUI(vUI, std::move(strIndex));
+}
+
+void JQ_UIBase::KeepPopupAboveScreen(const UIObject& vUI)
+{
+    if (vUI->GetComponent<engine::Panel>()) {
+        return;
+    }
+    // A popup root with a panel of its own draws its popups over the screen already.
+    const UIObject vPopups = vUI->Parent();
+    auto vAbove = vPopups->GetComponentInParent<engine::Panel>();
+    if (vAbove && vAbove->GetObject() == vPopups) {
+        return;
+    }
+    const UIObject vScreen = vUI->Root();
+    int iDeepest = vAbove ? vAbove->Depth() : 0;
+    for (const auto& vPanel : engine::Panel::AllInOrder()) {
+        const UIObject vObject = vPanel ? vPanel->GetObject() : nullptr;
+        if (!vObject || (!(vObject == vScreen) && !vObject->IsChildOf(vScreen)) || vObject == vPopups ||
+            vObject->IsChildOf(vPopups)) {
+            continue;
+        }
+        iDeepest = std::max(iDeepest, vPanel->Depth());
+    }
+    const int iDepth = iDeepest + 1;
+    // The popup's inner panels (its lists) keep their order, all above its own.
+    const auto vInner = vUI->GetComponentsInChildren<engine::Panel>(true);
+    int iLowest = iDepth + 1;
+    for (const auto& vPanel : vInner) {
+        iLowest = std::min(iLowest, vPanel->Depth());
+    }
+    for (const auto& vPanel : vInner) {
+        vPanel->SetDepth(vPanel->Depth() + (iDepth + 1 - iLowest));
+    }
+    vUI->AddComponent<engine::Panel>()->SetDepth(iDepth);
 }
 
 void JQ_UIBase::RegUI(UIObject vUI, std::string strIndex)

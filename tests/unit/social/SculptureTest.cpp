@@ -57,8 +57,11 @@ namespace {
 
 constexpr const char* kPopup = R"({"name": "popup_sculpture_explan", "components": [
   {"class": "JQ_SculptureExplanCtrl", "fields": {"m_vViews": ["#Basic", "#Hall"],
-   "m_vButtons": ["#Basic/Apply", "#Basic/NotYet"], "m_vLabels": ["#Basic/Increment:Label", "#Basic/Refresh:Label"]}}],
-  "children": [{"name": "Basic", "children": [{"name": "Apply"}, {"name": "NotYet", "active": false},
+   "m_vButtons": ["#Basic/Apply", "#Basic/NotYet"], "m_vLabels": ["#Basic/Increment:Label", "#Basic/Refresh:Label"],
+   "m_vPriceLabel": "#Basic/Apply/Price:Label"}}],
+  "children": [{"name": "Basic", "children": [
+      {"name": "Apply", "children": [{"name": "Price", "components": [{"class": "Label"}]}]},
+      {"name": "NotYet", "active": false},
       {"name": "Increment", "components": [{"class": "Label"}]},
       {"name": "Refresh", "components": [{"class": "Label"}]}]},
     {"name": "Hall", "active": false}]})";
@@ -75,6 +78,7 @@ constexpr const char* kScreen =
 constexpr const char* kTexts = "KEY,English\n"
                                "text_key_ui_arena_sculpture_buff_apply_now,now\n"
                                "text_key_ui_arena_sculpture_buff_increment,+{0}%\n"
+                               "text_key_ui_arena_sculpture_buff_price_ziro,{0} odin\n"
                                "text_key_ui_arena_sculpture_buff_remain_time_format,{0}:{1:D2}:{2:D2}\n";
 
 class SculptureTest : public UiTest {
@@ -258,6 +262,7 @@ TEST_F(SculptureTest, ThePopupCountsDownThenOffersTheBuffAgain)
     AddBuffRow(90.0);
     auto vPopup = OpenPopup();
     EXPECT_EQ(TextOf(vPopup, "Basic/Increment"), "+20%");
+    EXPECT_EQ(TextOf(vPopup, "Basic/Apply/Price"), "30 odin") << "the price the purchase takes";
     EXPECT_TRUE(Shown(vPopup, "Basic"));
     EXPECT_FALSE(Shown(vPopup, "Hall"));
     EXPECT_NEAR(vPopup->a_fRefreshTime(), 5400.0f, 2.0f);
