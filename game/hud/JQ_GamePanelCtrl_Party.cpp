@@ -78,6 +78,11 @@ void JQ_GamePanelCtrl::ResetPartyMemberDATA(Ref<JQ_CharacterCtrl> vCHAR, bool is
     vCHAR->a_bCheckUnitUI(false);
     vCHAR->ResetUnitUI(hud::At(m_vBotHP, iSlot), nullptr, nullptr, nullptr);
     SetPartyMemberUnitID(vCHAR->a_lUnitID());
+    // The damage board counts the member on its row of the party list: the row names it
+    // too, or its figures would stand beside an empty name.
+    const auto found = std::find(m_vPartyMemberNo.begin(), m_vPartyMemberNo.end(), vCHAR->a_lUnitID());
+    ResetFormatKEY(hud::At(m_vDamageBarCharName, static_cast<int>(found - m_vPartyMemberNo.begin())),
+                   "text_key_ui_format_val", {strNick});
 }
 
 void JQ_GamePanelCtrl::SetPartyMemberUnitID(std::int64_t lUnitID)

@@ -307,6 +307,15 @@ void JQ_ResultCtrl::ResetDuelResult(bool bWin, bool bPause)
     m_vStageData = FindCurrentStageData();
     ResetTitle();
     ResetPlayTime();
+    // A duel pays nothing: of the stage view only its play time stays, with no level,
+    // gains, grade box or reward list beside the outcome.
+    ShowObject(GetArenaInActiveUI(eArenaInActiveGroup::level_progress), false);
+    ShowObject(GetArenaInActiveUI(eArenaInActiveGroup::item_group_box), false);
+    ShowObject(GetArenaInActiveUI(eArenaInActiveGroup::rank_group), false);
+    ShowGainLabels(false);
+    ShowLabel(GetLabels(eLabelGroups::merit_title), false);
+    ShowLabel(GetLabels(eLabelGroups::reward_label), false);
+    ShowObject(m_vRankDecoBack, false);
     if (bPause) {
         ShowObject(GetPauseUI(ePauseGroups::btt_resume), true);
         return;

@@ -83,6 +83,8 @@ void JQ_ResultCtrl::ActiveSuccessUI(JQ_StageResult eResult)
         ShowObject(m_vRankDecoBack, false);
         break;
     case JQ_StageType::territory:
+        // No grade either: the clear fills the grade's box, as in a plunder.
+        ShowObject(m_vSuccessFailTitle.empty() ? nullptr : m_vSuccessFailTitle.front(), true);
         ShowLevelLabels(false);
         ShowExpBar(false);
         break;

@@ -42,6 +42,24 @@ std::int64_t Scaled(std::int64_t lValue, float fRate)
     return static_cast<std::int64_t>(std::trunc(static_cast<double>(fProduct)));
 }
 
+// Open fields keep their gains on the server while they are played; the fights against
+// other players report no result at all, so whatever a clear granted there would show
+// and then be lost.
+bool GrantsClearRewards(JQ_StageType eType)
+{
+    switch (eType) {
+    case JQ_StageType::subjugate:
+    case JQ_StageType::battlefield:
+    case JQ_StageType::arena:
+    case JQ_StageType::duel:
+    case JQ_StageType::realtimeduel:
+    case JQ_StageType::melee:
+        return false;
+    default:
+        return true;
+    }
+}
+
 float BoostRate(int iRow)
 {
     auto vCharts = JQ_GlobalChartMGR::a_inst();
@@ -96,7 +114,7 @@ void JQ_PlayUI::ResetResultWindow(bool bNetworkFail, bool bSuccess, bool bPause,
     // already have been shown and rewarded once.
     if (bSuccess && !bPause && !bNetworkFail) {
         CheckTutorialConfig(vRow->a_iID());
-        if (eType != JQ_StageType::subjugate && eType != JQ_StageType::battlefield) {
+        if (GrantsClearRewards(eType)) {
             GrantClearRewards(eGrade, fRate, lGold, lEXP);
         }
     }

@@ -93,6 +93,28 @@ TEST_F(HudTemplateTest, ThePanelBindsItsMarkersLabelsAndAutoPlayButtonsInIndexOr
     EXPECT_TRUE(vRoot->Find("AutoPlay/Active")->IsActiveSelf());
 }
 
+// The hunting field's adventure points stand left of the clock: neither the amount nor
+// the charge time ("MAX" when full) runs under the timer's plate or into each other.
+TEST_F(HudTemplateTest, TheAdventurePointsStandClearOfTheClock)
+{
+    auto vRoot = Make("in_game_panel");
+    ASSERT_TRUE(vRoot);
+    auto vPoints = vRoot->Find("AdPoint");
+    ASSERT_TRUE(vPoints);
+    vPoints->SetActive(true);
+    auto vAmount = vRoot->Find("AdPoint/Amount")->GetComponent<engine::Label>();
+    auto vCharge = vRoot->Find("AdPoint/Charge")->GetComponent<engine::Label>();
+    auto vPlate = vRoot->Find("Clock/Plate")->GetComponent<engine::Sprite>();
+    ASSERT_TRUE(vAmount && vCharge && vPlate);
+    for (const char* strCharge : {"MAX", "59:59", "23h"}) {
+        vAmount->SetText("30/30");
+        vCharge->SetText(strCharge);
+        Frames(1);
+        EXPECT_LT(vCharge->WorldCorners()[2].x, vPlate->WorldCorners()[0].x) << strCharge;
+        EXPECT_LT(vAmount->WorldCorners()[2].x, vCharge->WorldCorners()[0].x) << strCharge;
+    }
+}
+
 TEST_F(HudTemplateTest, TheLineAndTheGoldPenaltyPopupCarryTheirControls)
 {
     auto vLine = Make("ui_item_field_playerlist");

@@ -127,6 +127,7 @@ std::string PanelTemplate()
     strFields += ", \"m_vTightenEFFECTs\": " + Series("TE", 2, {}, false, strChildren);
     strFields += ", \"m_vUnitGaugeHPs\": " + Series("G", 55, strGauge, true, strChildren);
     strFields += ", \"m_vMoveToBossBTNs\": " + Series("B", 5, {}, false, strChildren);
+    strFields += ", \"m_vDamageBarCharName\": " + Series("DmgName", 3, strLabel, true, strChildren);
     strFields += ", \"m_vDamageCalcLabel\": " + Series("Dmg", 3, strLabel, true, strChildren);
     strFields += ", \"m_vDamageCalcPercentLabel\": " + Series("Pct", 3, strLabel, true, strChildren);
     strFields += ", \"m_vPlunderSprite\": " + Series("PS", 2, R"({"class": "Sprite"})", false, strChildren);

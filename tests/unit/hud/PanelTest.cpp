@@ -155,6 +155,9 @@ TEST_F(PanelTest, BotsTakeTheFirstFreeSlotAndAReturningPlayerItsOldOne)
     m_vPanel->ResetPartyMemberDATA(vAnn, false);
     EXPECT_EQ(Text("Bot0/Name"), "Bot");
     EXPECT_EQ(Text("Bot1/Name"), "Ann");
+    // The damage board names each member on the row that counts its damage.
+    EXPECT_EQ(Text("DmgName1"), "Bot");
+    EXPECT_EQ(Text("DmgName2"), "Ann");
 
     auto vAgain = Char(103);
     vAgain->a_strNickName("Ann");

@@ -146,4 +146,24 @@ TEST_F(ResultArenaTest, ADuelShowsItsOutcomeOrItsResumeButton)
     EXPECT_TRUE(Shown("P0")) << "the finished duel's only way out";
 }
 
+TEST_F(ResultArenaTest, ADuelViewShowsItsPlayTimeAndNoGainsLevelGradeOrRewards)
+{
+    using G = JQ_ResultCtrl::eLabelGroups;
+    const auto Label = [](G eLabel) { return "L" + std::to_string(static_cast<int>(eLabel)); };
+    for (const bool bPause : {false, true}) {
+        SCOPED_TRACE(bPause ? "paused" : "finished");
+        OpenWindow(kArena);
+        m_vWindow->ResetDuelResult(true, bPause);
+        EXPECT_TRUE(Shown(Label(G::playtime)));
+        for (const G eLabel :
+             {G::exp, G::exp_title, G::gold, G::gold_title, G::merit_title, G::reward_label}) {
+            EXPECT_FALSE(Shown(Label(eLabel))) << Label(eLabel);
+        }
+        // The level, the reward list with its empty note, and the grade with its box.
+        for (const char* strName : {"H0", "H1", "H3", "RankDeco"}) {
+            EXPECT_FALSE(Shown(strName)) << strName;
+        }
+    }
+}
+
 } // namespace

@@ -133,6 +133,22 @@ TEST_F(ResultTemplateTest, AnEmptyRewardColumnSaysSo)
     EXPECT_FALSE(vNote->IsActiveSelf());
 }
 
+// A real-time raid death still offers a revival: the group it shares with the view that
+// has none left says nothing of its own, and only the countdown line tells what follows.
+TEST_F(ResultTemplateTest, TheRealTimeRaidRevivalLineIsTheOnlyWordOnRevival)
+{
+    auto vRoot = Make("result_window");
+    ASSERT_TRUE(vRoot);
+    auto vWindow = vRoot->GetComponent<JQ_ResultCtrl>();
+    ASSERT_TRUE(vWindow);
+    auto vGroup = vWindow->GetFailUI(F::rtr_cant_revival);
+    ASSERT_TRUE(vGroup);
+    EXPECT_FALSE(vGroup->GetComponentInChildren<engine::Label>(true));
+    auto vLine = vWindow->GetFailUI(F::rtr_cant_revival_label);
+    ASSERT_TRUE(vLine);
+    EXPECT_TRUE(vLine->GetComponent<engine::Label>());
+}
+
 // The arena view reads as rows of the left box, each figure on its title's line to its
 // right; every grey button still says what it is, and the next fight's price rides on its
 // button so that it never shows without it.

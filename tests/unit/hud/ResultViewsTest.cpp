@@ -30,6 +30,17 @@ TEST_F(ResultViewsTest, DungeonClearsShowNoGainsAndTheKayaTowerItsRetry)
     EXPECT_FALSE(Shown("S1")) << "the kaya tower retries its floor, not the stage";
 }
 
+TEST_F(ResultViewsTest, AGuildBattleClearStandsInTheGradesBox)
+{
+    for (const int iStage : {kTerritory, kPlunder}) {
+        OpenWindow(iStage);
+        Part("ClearTitle")->SetActive(false);
+        m_vWindow->ResetStageResult(R::Perfect, true, m_vMain);
+        EXPECT_TRUE(Shown("ClearTitle")) << iStage;
+        EXPECT_FALSE(Shown("S4")) << iStage << " shows no grade";
+    }
+}
+
 TEST_F(ResultViewsTest, TheFirstTutorialStageLeadsOnlyBackToTheLobby)
 {
     OpenWindow(kIntro);

@@ -1,7 +1,10 @@
 // The play scene's result hand-off: one pause window at a time, the graded reward of a
-// clear, weapons off on a failure, and a network-failure form that grants nothing.
+// clear, weapons off on a failure, and a network-failure form and fights against players
+// that grant nothing.
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,13 @@ using solvane::testing::ChartRow;
 using solvane::testing::PlayStageRow;
 
 constexpr int kMission = 10500;
+// The fights against other players, which report no result to the server.
+constexpr std::pair<int, JQ_StageType> kFights[] = {
+    {90101, JQ_StageType::arena},
+    {90901, JQ_StageType::duel},
+    {91001, JQ_StageType::realtimeduel},
+    {91101, JQ_StageType::melee},
+};
 
 // Grades Perfect, Good and NotBad pay 1.5, 1.2 and 1 times the row's reward.
 ChartRow RewardRates()
@@ -67,9 +77,13 @@ protected:
         ASSERT_TRUE(vWriter.Write(engine::Resources::BuiltInBundlePath()).Ok());
 
         PlaySceneTest::SetUp();
-        LoadStages({PlayStageRow(kMission, JQ_StageType::mission,
-                                 {{"lGold", "100"}, {"lEXP", "40"}, {"fTime0", "100"}})},
-                   {}, {RewardRates()});
+        std::vector<ChartRow> vStages = {PlayStageRow(kMission, JQ_StageType::mission,
+                                                      {{"lGold", "100"}, {"lEXP", "40"}, {"fTime0", "100"}})};
+        for (const auto& [iID, eType] : kFights) {
+            vStages.push_back(
+                PlayStageRow(iID, eType, {{"lGold", "100"}, {"lEXP", "40"}, {"fTime0", "100"}}));
+        }
+        LoadStages(std::move(vStages), {}, {RewardRates()});
         Open(kMission);
         m_vMain = MainChar();
     }
@@ -114,6 +128,21 @@ TEST_F(PlaySceneResultTest, TheNetworkFailureFormGrantsNoClearRewards)
     EXPECT_TRUE(m_vMain->m_vGold.empty());
     EXPECT_TRUE(m_vMain->m_vEXP.empty());
     EXPECT_FALSE(m_vPlay->a_bMissionTryCounted()) << "nor does it count the run for the missions";
+}
+
+TEST_F(PlaySceneResultTest, AWonFightAgainstAPlayerGrantsNothingItCouldNotKeep)
+{
+    for (const auto& [iID, eType] : kFights) {
+        SCOPED_TRACE(iID);
+        engine::Object::Destroy(m_vPlay->GetObject());
+        Frames(1);
+        Open(iID);
+        m_vMain = MainChar();
+        m_vPlay->ResetResultWindow(false, true, false, false);
+        ASSERT_TRUE(m_vPlay->a_vResultUI());
+        EXPECT_TRUE(m_vMain->m_vGold.empty());
+        EXPECT_TRUE(m_vMain->m_vEXP.empty());
+    }
 }
 
 TEST_F(PlaySceneResultTest, ARunWithADeathCountsOneTryWhateverFollows)
