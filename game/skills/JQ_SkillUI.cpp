@@ -1,5 +1,7 @@
 #include "game/skills/JQ_SkillUI.h"
 
+#include <vector>
+
 #include "engine/device/Input.h"
 #include "engine/scene/Callback.h"
 #include "engine/scene/Object.h"
@@ -181,7 +183,15 @@ void JQ_SkillUI::HideMenu(bool bActive)
 
 void JQ_SkillUI::ShowMessageGroup(int iGroup)
 {
+    // A panel keeps the pictures of every group it has shown, so the guide another tab
+    // left open goes first; what was to run after it runs after the new one.
+    std::vector<Shared<Callback>> vEndingEvents;
+    if (auto vOpen = m_vMsgCTRL.TryLock()) {
+        vEndingEvents = vOpen->a_vEndingEvents();
+        CloseFeaturePopup(m_vMsgCTRL);
+    }
     if (auto vMessage = CheckMsgCtrl()) {
+        vMessage->EntryEndingEvents(vEndingEvents);
         vMessage->InitMessage(iGroup);
     }
 }
