@@ -249,7 +249,12 @@ void JQ_ShopUI::InitItemList()
         }
         auto vCardObj =
             AddDynamicUI(m_strShopItem, m_vGrid ? m_vGrid->GetObject() : nullptr, std::to_string(i));
-        auto vCard = vCardObj ? vCardObj->GetComponent<JQ_ShopItemCtrl>() : nullptr;
+        if (!vCardObj) {
+            continue;
+        }
+        // A card is named by its row, so a skipped row leaves a gap in the names.
+        vCardObj->SetName(std::to_string(i));
+        auto vCard = vCardObj->GetComponent<JQ_ShopItemCtrl>();
         if (vCard) {
             vCard->ResetITEM(vRow);
             m_vShopItemList.push_back(vCard);
@@ -280,8 +285,11 @@ void JQ_ShopUI::InitFriendList()
 {
     ClearGrid(m_vFriendGrid);
     for (int i = 0; i < m_iFriendItemCount; ++i) {
-        AddDynamicUI(m_strFriendGetItem, m_vFriendGrid ? m_vFriendGrid->GetObject() : nullptr,
-                     std::to_string(i));
+        auto vEntry = AddDynamicUI(m_strFriendGetItem, m_vFriendGrid ? m_vFriendGrid->GetObject() : nullptr,
+                                   std::to_string(i));
+        if (vEntry) {
+            vEntry->SetName(std::to_string(i));
+        }
     }
     ResetFriendGridOffset();
 }

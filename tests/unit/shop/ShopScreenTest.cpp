@@ -146,6 +146,8 @@ constexpr const char* kBox = R"({"name": "Box", "components": [{"class": "JQ_Mes
     {"name": "Button2", "components": [{"class": "ClickTrigger"}]},
     {"name": "Dismiss", "components": [{"class": "ClickTrigger"}]}]}]})";
 
+constexpr const char* kFriendEntry = R"({"name": "ui_friend_getitem"})";
+
 constexpr const char* kResult =
     R"({"name": "popup_shop_result", "components": [{"class": "JQ_ShopResultItemCtrl"}]})";
 
@@ -162,10 +164,12 @@ std::string ScreenTemplate()
         "m_vRootUI": "#Root", "m_vPopupUIs": "#Popups", "m_vUICamera": "#Root:InputCamera",
         "m_vTabSelectList": [)" +
            strSelects + R"(], "m_vGrid": "#Grid", "m_vBannerListPanel": "#Banners",
-        "m_vPackageListPanel": "#Packages", "m_vBackLoader": "#Back:JQ_ShopTestLoader"}}],
+        "m_vPackageListPanel": "#Packages", "m_vFriendGrid": "#Friends:Grid",
+        "m_vBackLoader": "#Back:JQ_ShopTestLoader"}}],
       "children": [{"name": "Root", "components": [{"class": "InputCamera"}]}, {"name": "Popups"},
         {"name": "Back", "components": [{"class": "JQ_ShopTestLoader"}, {"class": "JQ_ShopTestListener"}]},
         {"name": "Grid", "components": [{"class": "Grid"}]},
+        {"name": "Friends", "components": [{"class": "Grid"}]},
         {"name": "Banners", "components": [{"class": "Panel"}]},
         {"name": "Packages", "components": [{"class": "Panel"}]},
         {"name": "Tabs", "children": [)" +
@@ -214,6 +218,7 @@ protected:
         UseTemplates({{"Prefabs/Test/shop", ScreenTemplate()},
                       {"Prefabs/UI/Common/ui_shop_item", kCard},
                       {"Prefabs/UI/Common/ui_shop_potal_item", kPotal},
+                      {"Prefabs/UI/Common/ui_friend_getitem", kFriendEntry},
                       {"Prefabs/UI/Common/popup_shop_result", kResult},
                       {"Prefabs/Test/box", kBox}});
         engine::Input::Install();
@@ -275,7 +280,8 @@ TEST_F(ShopScreenTest, TheGridListsEnabledRowsWithoutAStoreProductInListOrder)
           {.iID = 5, .iTab = 5},
           {.iID = 6, .iTab = 1}});
     m_vScreen->ResetTabType(JQ_ShopTabType::gear);
-    EXPECT_EQ(ChildNames(Grid()).size(), 2u);
+    // Each card is named by its row; the skipped rows leave gaps.
+    EXPECT_EQ(ChildNames(Grid()), (std::vector<std::string>{"0", "3"}));
     ASSERT_EQ(m_vScreen->a_vShopItemList().size(), 2u);
     EXPECT_EQ(m_vScreen->a_vShopItemList()[0].TryLock()->a_vShopItem()->a_vShopData()->a_iID(), 1);
     EXPECT_EQ(m_vScreen->a_vShopItemList()[1].TryLock()->a_vShopItem()->a_vShopData()->a_iID(), 4);
@@ -302,6 +308,12 @@ TEST_F(ShopScreenTest, TheGridListsEnabledRowsWithoutAStoreProductInListOrder)
         EXPECT_FALSE(TabShown(i)) << i;
     }
     EXPECT_EQ(m_vScreen->a_eType(), JQ_ShopTabType::jewel);
+
+    // The four friend entries are named by their place, and made afresh each time.
+    m_vScreen->InitFriendList();
+    m_vScreen->InitFriendList();
+    Frames(1);
+    EXPECT_EQ(ChildNames(m_vScreenObj->Find("Friends")), (std::vector<std::string>{"0", "1", "2", "3"}));
 }
 
 TEST_F(ShopScreenTest, TheRequestedTabIsShownOnceThenGearAgain)
