@@ -330,8 +330,9 @@ bool JQ_AccountCtrl::CheckCostumeReinforce(const engine::Json& vRESULT)
     auto vScreen = JQ_UIBase::a_vCurrentUI();
     if (JQ_CostumeReinforceResult{iResult} == JQ_CostumeReinforceResult::UpgradeStoneShortage) {
         if (vScreen) {
+            // Growth pays in costume stones, not in the halcons that advancement takes.
             vScreen->MessageBox(JQ_MBType::TwoButton,
-                                engine::Localization::Get("text_key_ui_elemental_shortage"),
+                                engine::Localization::Get("text_key_ui_costume_stone_shortage"),
                                 {"text_key_ui_ok", "text_key_ui_cancel"},
                                 {{ENGINE_CALLBACK(vScreen, JQ_UIBase, OpenShopUpgradeStone)}, {}}, true);
         }
