@@ -35,6 +35,7 @@
 #include "game/shop/JQ_ShopMGR.h"
 #include "game/social/JQ_ChatCtrl.h"
 #include "game/ui/JQ_MBType.h"
+#include "game/ui/JQ_TopMenuCtrl.h"
 #include "game/ui/JQ_UIBase.h"
 #include "game/ui/JQ_UIBaseEx.h"
 #include "game/units/JQ_CameraCtrl.h"
@@ -163,6 +164,12 @@ void JQ_MysteryBoxCtrl::OnCreate()
     }
 }
 
+void JQ_MysteryBoxCtrl::OnDestroy()
+{
+    ReleaseTopBar();
+    JQ_SimpleComp::OnDestroy();
+}
+
 // Opening and paying.
 
 void JQ_MysteryBoxCtrl::BeginBOX()
@@ -180,6 +187,7 @@ void JQ_MysteryBoxCtrl::BeginBOX()
     if (auto vCamera = CameraObject(vScreen.As<JQ_UIBaseEx>())) {
         vCamera->SetActive(false);
     }
+    HoldTopBar();
     auto vAccount = Account();
     if (vScreen && vAccount) {
         const int iShopID = ePriceType == JQ_MysteryBoxPriceType::Ziro ? m_iZiroShopID : m_iKeyShopID;
@@ -415,6 +423,7 @@ engine::Routine JQ_MysteryBoxCtrl::DropFake(Ref<engine::PlayTween> vTween, float
 
 void JQ_MysteryBoxCtrl::DoFINAL()
 {
+    ReleaseTopBar();
     ResetPriceLabel();
     CheckHitMSG();
     if (m_vFinalSND) {
@@ -451,6 +460,7 @@ void JQ_MysteryBoxCtrl::CheckHitMSG()
 
 void JQ_MysteryBoxCtrl::CloseBOX()
 {
+    ReleaseTopBar();
     auto vScreen = JQ_UIBase::a_vCurrentUI();
     auto vScreenEx = vScreen.As<JQ_UIBaseEx>();
     if (vScreen) {
@@ -476,6 +486,23 @@ void JQ_MysteryBoxCtrl::CloseBOX()
     if (auto vAccount = Account()) {
         vAccount->StartRoutine(vAccount->DoAPI_MISSIONS_UPDATE(nullptr));
     }
+}
+
+void JQ_MysteryBoxCtrl::HoldTopBar()
+{
+    auto vScreen = JQ_UIBase::a_vCurrentUI();
+    m_vHeldTopMenu = vScreen ? vScreen->a_vTopMenu() : nullptr;
+    if (auto vTopMenu = m_vHeldTopMenu.TryLock()) {
+        vTopMenu->HoldTopValue(true);
+    }
+}
+
+void JQ_MysteryBoxCtrl::ReleaseTopBar()
+{
+    if (auto vTopMenu = m_vHeldTopMenu.TryLock()) {
+        vTopMenu->HoldTopValue(false);
+    }
+    m_vHeldTopMenu = nullptr;
 }
 
 // Labels.

@@ -19,6 +19,7 @@ class PlayTween;
 
 class JQ_GearItem;
 class JQ_ItemCtrl;
+class JQ_TopMenuCtrl;
 
 // The mystery box popup: pays one draw in keys (odin only when no key is held), asks the
 // server for it, lays out three fake drops and the real reward at random positions and
@@ -71,8 +72,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
+    // The screen's top bar keeps its amounts from the payment until the reward lands.
+    void HoldTopBar();
+    void ReleaseTopBar();
     // Lays out one result row; iOrder is 0 to 2 for the fakes in reply order, 3 for the reward.
     void ResetRESULT(const engine::Json& vRow, int iOrder);
     // The gear of a result row with its options, grade and stats; none without its item row.
@@ -105,4 +110,5 @@ private:
     Shared<JQ_GearItem> m_vHitITEM;
     int m_iHitCount = 0;
     bool m_bMissionUpdate = false;
+    Ref<JQ_TopMenuCtrl> m_vHeldTopMenu;
 };

@@ -429,10 +429,19 @@ void JQ_TopMenuCtrl::OnOpenShopFame()
     }
 }
 
+void JQ_TopMenuCtrl::HoldTopValue(bool bHold)
+{
+    const bool bRelease = m_bHoldTopValue && !bHold;
+    m_bHoldTopValue = bHold;
+    if (bRelease) {
+        ResetTopValue();
+    }
+}
+
 void JQ_TopMenuCtrl::ResetTopValue()
 {
     auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
-    if (!vAccount) {
+    if (!vAccount || m_bHoldTopValue) {
         return;
     }
     const auto Shows = [this](const Ref<engine::Label>& vLabel, JQ_MenuObjects eObject) {

@@ -81,6 +81,9 @@ public:
     void ResetMenuStyle();
 
     virtual void ResetTopValue();
+    // While held, the amounts keep what they show, so that a draw's show is first to
+    // reveal its prize; letting go shows them afresh.
+    void HoldTopValue(bool bHold);
     virtual Ref<engine::Object> GetActiveOBJ(JQ_MenuObjects eObject);
     virtual Ref<engine::Object> GetNewObject(JQ_MenuObjects eObject);
     void SetNewObject(JQ_MenuObjects eObject, bool bActive);
@@ -151,6 +154,7 @@ private:
     float m_fRTDuelWaitingTime = 0.0f;
     Ref<engine::Object> m_vRTDuelMessageBox;
     bool m_bPenaltyCheck = true;
+    bool m_bHoldTopValue = false;
     std::vector<Ref<engine::Object>> m_vShortCutPositions;
     Ref<engine::Label> m_vSuppressionText;
     Ref<engine::Label> m_vFriendText;
