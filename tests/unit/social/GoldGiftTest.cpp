@@ -1,6 +1,7 @@
 // Gold gifts: the send-gold window's amount in whole steps, its checks before sending,
 // what it sends; the receiver's confirmation, its fee check, the return and the cancel.
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -206,6 +207,14 @@ TEST_F(GoldGiftTest, WithoutAUsableFormulaRowNothingCanBeSent)
     Setting()->OnSend();
     EXPECT_TRUE(m_vScreen->m_vTexts.empty());
     EXPECT_TRUE(m_vAccount->m_vSent.empty());
+}
+
+TEST_F(GoldGiftTest, AMaximumBeyondTheIntRangeReadsAsTheLargestInt)
+{
+    ASSERT_NO_FATAL_FAILURE(Start({"1000", "10", "5e12"}));
+    const JQ_SendGoldRule vRule = JQ_SendGoldRule::Read();
+    EXPECT_EQ(vRule.m_iMax, std::numeric_limits<int>::max());
+    EXPECT_EQ(vRule.MaxSteps(), std::numeric_limits<int>::max() / 1000);
 }
 
 TEST_F(GoldGiftTest, TheSearchRefusesAnEmptyNameAndOnesOwn)
