@@ -149,6 +149,7 @@ void WebView::ShowPage(const WebPageText& page)
     for (const auto& paragraph : page.paragraphs) {
         body += (body.empty() ? "" : "\n\n") + paragraph;
     }
+    m_pageTitle = page.title;
     m_title->SetText(page.title);
     m_body->SetText(body);
     // The address stands alone while the page loads.

@@ -44,6 +44,8 @@ public:
     bool IsVisible() const { return m_visible; }
     // The page shown, empty before the first load.
     std::string Address() const;
+    // The title of the page shown, empty before the first load or for a page without one.
+    const std::string& Title() const { return m_pageTitle; }
 
     bool CanGoBack() const { return m_current > 0; }
     bool CanGoForward() const { return m_current + 1 < static_cast<int>(m_history.size()); }
@@ -71,6 +73,7 @@ private:
     Ref<Label> m_address;
     Ref<Label> m_title;
     Ref<Label> m_body;
+    std::string m_pageTitle;
     std::vector<std::string> m_history;
     int m_current = -1;
     int m_serial = 0;

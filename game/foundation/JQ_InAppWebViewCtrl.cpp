@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/device/WebView.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/UiRoot.h"
@@ -13,8 +14,8 @@
 #include "game/ui/JQ_UIBase.h"
 
 ENGINE_DESCRIBE(JQ_InAppWebViewCtrl, FIELD(m_vWebViewObject), FIELD(m_vWebArea), FIELD(m_vMovePageButtons),
-                METHOD(DoBack), METHOD(DoForward), METHOD(DoCLOSE), METHOD(OnFromJS), METHOD(OnError),
-                METHOD(OnLoaded), METHOD(ResetButtons))
+                FIELD(m_vTitleLabel), METHOD(DoBack), METHOD(DoForward), METHOD(DoCLOSE), METHOD(OnFromJS),
+                METHOD(OnError), METHOD(OnLoaded), METHOD(ResetButtons))
 
 void JQ_InAppWebViewCtrl::ResetWebView(std::string strURL, std::vector<Shared<Callback>> vOnClose)
 {
@@ -94,6 +95,9 @@ void JQ_InAppWebViewCtrl::OnFromJS(std::string strMSG)
 
 void JQ_InAppWebViewCtrl::OnLoaded(std::string strURL)
 {
+    if (m_vTitleLabel && m_vWebViewObject) {
+        m_vTitleLabel->SetText(m_vWebViewObject->Title());
+    }
     ResetButtons();
 }
 

@@ -6,6 +6,7 @@
 #include "game/foundation/JQ_Components.h"
 
 namespace engine {
+class Label;
 class TextureWidget;
 class WebView;
 } // namespace engine
@@ -35,5 +36,7 @@ private:
     Ref<engine::TextureWidget> m_vWebArea;
     // [0] back, [1] forward.
     std::vector<Ref<engine::Object>> m_vMovePageButtons;
+    // The title bar's caption: the loaded page's title; may be absent.
+    Ref<engine::Label> m_vTitleLabel;
     std::vector<Shared<Callback>> m_vOnClose;
 };

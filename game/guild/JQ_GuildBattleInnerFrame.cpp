@@ -42,12 +42,13 @@
 
 ENGINE_DESCRIBE(JQ_GuildBattleInnerFrame, FIELD(m_vCategoryPanel), FIELD(m_vCategoryScrollView),
                 FIELD(m_vCategoryGrid), FIELD(m_vTerritoryPanel), FIELD(m_vTerritoryScrollView),
-                FIELD(m_vTerritoryGrid), FIELD(m_vPlunderPanel), FIELD(m_vPlunderScrollView),
-                FIELD(m_vPlunderGrid), FIELD(m_vSprite), FIELD(m_vLabel), FIELD(m_vGameObj),
-                FIELD(m_vStageCtrl), METHOD(DoPrevAreaCategory), METHOD(DoNextAreaCategory),
-                METHOD(OnPlunderSortTypeSwitching), METHOD(OnRankingPrevPage), METHOD(OnRankingNextPage),
-                METHOD(OnButtonReady), METHOD(OnButtonState), METHOD(OnButtonStart), METHOD(OnButtonDefense),
-                METHOD(OnMemberResponse), METHOD(OnTerritoryInfoResponse), METHOD(OnTerritoryAreaItemSelect),
+                FIELD(m_vTerritoryGrid), FIELD(m_vTerritoryEmptyNote), FIELD(m_vPlunderPanel),
+                FIELD(m_vPlunderScrollView), FIELD(m_vPlunderGrid), FIELD(m_vSprite), FIELD(m_vLabel),
+                FIELD(m_vGameObj), FIELD(m_vStageCtrl), METHOD(DoPrevAreaCategory),
+                METHOD(DoNextAreaCategory), METHOD(OnPlunderSortTypeSwitching), METHOD(OnRankingPrevPage),
+                METHOD(OnRankingNextPage), METHOD(OnButtonReady), METHOD(OnButtonState),
+                METHOD(OnButtonStart), METHOD(OnButtonDefense), METHOD(OnMemberResponse),
+                METHOD(OnTerritoryInfoResponse), METHOD(OnTerritoryAreaItemSelect),
                 METHOD(OnTerritoryRankingListResponse), METHOD(ResetTerriTarget),
                 METHOD(OnPlunderInfoResponse), METHOD(OnTerritoryListSelectNotify),
                 METHOD(DoGuildPlunderStart), METHOD(OnPlunderStart))
@@ -411,6 +412,7 @@ void JQ_GuildBattleInnerFrame::OnTerritoryRankingListResponse(
 {
     m_iRankingPage = iPage;
     ClearList(m_vTerritoryGrid);
+    SetActive(m_vTerritoryEmptyNote, vDATAs.empty());
     if (!vDATAs.empty()) {
         DoTerritoryEntryList(vDATAs);
     }

@@ -145,6 +145,8 @@ private:
     Ref<engine::Panel> m_vTerritoryPanel;
     Ref<engine::ScrollView> m_vTerritoryScrollView;
     Ref<engine::Grid> m_vTerritoryGrid;
+    // The line the territory ranking shows when its reply listed no guild.
+    Ref<engine::Object> m_vTerritoryEmptyNote;
     Ref<engine::Panel> m_vPlunderPanel;
     Ref<engine::ScrollView> m_vPlunderScrollView;
     Ref<engine::Grid> m_vPlunderGrid;

@@ -5,6 +5,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/guild/JQ_GuildListLayout.h"
 #include "game/guild/JQ_GuildPersonalInfomation.h"
 #include "game/guild/JQ_GuildPlayerListItemCtrl.h"
@@ -12,10 +13,12 @@
 #include "game/guild/JQ_GuildUserDATA.h"
 
 ENGINE_DESCRIBE(JQ_GuildInviteMgrCtrl, FIELD(m_vPanel), FIELD(m_vScrollView), FIELD(m_vGrid),
-                METHOD(OnUserResponse), METHOD(OnFriendInviteResult))
+                FIELD(m_vEmptyNote), METHOD(OnUserResponse), METHOD(OnFriendInviteResult))
 
 void JQ_GuildInviteMgrCtrl::ResetCTRL()
 {
+    // Nothing is known to be empty before the load answers.
+    SetActive(m_vEmptyNote, false);
     if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         StartRoutine(vAccount->DoAPI_GUILD_LOAD_INVITE_FRIEND(
             ENGINE_CALLBACK(SelfAs<JQ_GuildInviteMgrCtrl>(), JQ_GuildInviteMgrCtrl, OnUserResponse)));
@@ -25,6 +28,7 @@ void JQ_GuildInviteMgrCtrl::ResetCTRL()
 void JQ_GuildInviteMgrCtrl::OnUserResponse(std::vector<Shared<JQ_GuildUserDATA>> vUSERs)
 {
     ClearGuildGrid(m_vGrid);
+    SetActive(m_vEmptyNote, vUSERs.empty());
     auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vInfo = vAccount ? vAccount->a_vGuildPersonalInfo() : nullptr;
     const int iGuildNo = vInfo ? vInfo->a_iGuildNo() : 0;

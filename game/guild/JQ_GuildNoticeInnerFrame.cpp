@@ -12,6 +12,7 @@
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/foundation/JQ_GameObjCtrl.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/guild/JQ_GuildMemberPositionType.h"
 #include "game/guild/JQ_GuildNotice.h"
 #include "game/guild/JQ_GuildNoticeAction.h"
@@ -22,7 +23,7 @@
 
 ENGINE_DESCRIBE(JQ_GuildNoticeInnerFrame, FIELD(m_vNoticeScrollView), FIELD(m_vNoticePanel),
                 FIELD(m_vNoticeTable), FIELD(m_vEntryTypeCheckBox), FIELD(m_vEntryCollider),
-                FIELD(m_vTitleInput), FIELD(m_vBodyInput), METHOD(OnResponseNoticeList),
+                FIELD(m_vTitleInput), FIELD(m_vBodyInput), FIELD(m_vEmptyNote), METHOD(OnResponseNoticeList),
                 METHOD(DoResponseEntry), METHOD(ResetEntryType), METHOD(DoNoticeTypeSwitch),
                 METHOD(OnClickNoticeEntry), METHOD(DoNoticeDelete), METHOD(OnNoticeDeleteResponse),
                 METHOD(DoTryPrevPage), METHOD(DoTryNextPage))
@@ -57,6 +58,7 @@ void JQ_GuildNoticeInnerFrame::ResetInnerFrame(Ref<JQ_GuildBaseView> vParentView
         return;
     }
     ResetPaging();
+    SetActive(m_vEmptyNote, false);
     RequestNoticeList(kFirstPageNo);
 }
 
@@ -93,13 +95,18 @@ void JQ_GuildNoticeInnerFrame::OnResponseNoticeList(int iSeqNo, std::vector<Shar
     }
     if (iSeqNo != kFirstPageNo) {
         ShowPagingMessage(kLastPageKEY);
+        return;
     }
+    // The first page empty: the guild has no notice (any more).
+    OnNoticeListClear();
+    SetActive(m_vEmptyNote, true);
 }
 
 void JQ_GuildNoticeInnerFrame::DoResponseEntry(std::vector<Shared<JQ_GuildNotice>> vNOTICEs)
 {
     OnNoticeListClear();
     DoResetListPosition();
+    SetActive(m_vEmptyNote, vNOTICEs.empty());
     if (!vNOTICEs.empty()) {
         StartRoutine(UpdateLIST(std::move(vNOTICEs)));
     }

@@ -80,4 +80,6 @@ private:
     Ref<engine::TouchCollider> m_vEntryCollider;
     Ref<engine::TextInput> m_vTitleInput;
     Ref<engine::TextInput> m_vBodyInput;
+    // The line the board shows when the guild has no notice.
+    Ref<engine::Object> m_vEmptyNote;
 };

@@ -228,6 +228,13 @@ engine::Routine JQ_GuildSettingFrame::SaveInformation(int iRegion, std::uint8_t 
         co_return;
     }
     co_await vAccount->DoAPI_GUILD_SAVE_INFORMATION(iRegion, btType, btLevel, std::move(strDescription));
+    // A refused save has said why in its own box; a kept one says so here.
+    if (vAccount && vAccount->a_bDBSync() && !vAccount->a_bAPIResultFail()) {
+        if (auto vUI = JQ_UIBase::a_vCurrentUI()) {
+            vUI->MessageBox(JQ_MBType::OneButton, engine::Localization::Get("text_key_ui_guild_info_saved"),
+                            {"text_key_ui_ok"}, {{}}, true);
+        }
+    }
     // The card beside the popup shows the guild record: a refused save left it as it was.
     auto vGuildUI = JQ_UIBase::a_vCurrentUI().As<JQ_GuildUI>();
     auto vView = vGuildUI ? vGuildUI->a_vCurrView() : nullptr;

@@ -29,7 +29,7 @@ ENGINE_DESCRIBE(JQ_TotalRankingCtrl,
     FIELD(m_vPageChangeButtons), FIELD(m_vMainCategoryChangeButtons), FIELD(m_vSubCategoryBtn),
     FIELD(m_vSubCategoryClassList), FIELD(m_vSubCategoryEquipmentList), FIELD(m_vSubCategoryClassITEMs),
     FIELD(m_vSubCategoryEquipmentITEMs), FIELD(m_vMyRankInfo), FIELD(m_vRankingPanel),
-    FIELD(m_vRankingScrollView), FIELD(m_vRankingGrid),
+    FIELD(m_vRankingScrollView), FIELD(m_vRankingGrid), FIELD(m_vEmptyNote),
     METHOD(OnChangeMainCategory), METHOD(OnSubCategoryOnOff), METHOD(OnSubCategoryItemSelect),
     METHOD(OnChangePage), METHOD(OnClickCategoryTab), METHOD(OnCloseRanking), METHOD(ResetGuildRankInfo))
 
@@ -337,7 +337,7 @@ void JQ_TotalRankingCtrl::OnFrame()
     if (m_fRankingRefreshTime > 0.0f) {
         m_fRankingRefreshTime = std::max(0.0f, m_fRankingRefreshTime - engine::Time::Delta());
     }
-    if (!m_vRankingRefreshTimerLabel) {
+    if (!m_vRankingRefreshTimerLabel || !m_bRefreshTimeKnown) {
         return;
     }
     // Whole days are dropped: the refresh is at most an hour away.
@@ -354,6 +354,7 @@ void JQ_TotalRankingCtrl::RankCharacterResult(tagRANKINGINFO vMyRankInfo, float 
                                               std::vector<tagRANKINGINFO> vRankList)
 {
     m_fRankingRefreshTime = fRefreshTime;
+    m_bRefreshTimeKnown = true;
     auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (vMyRankInfo.m_iRanking == 0 && vAccount) {
         int iClass = a_iSubCategory(JQ_TotalRankMainCategory::Character);
@@ -372,6 +373,7 @@ void JQ_TotalRankingCtrl::RankEquipmentResult(tagRANKINGINFO vMyRankInfo, float 
                                               std::vector<tagRANKINGINFO> vRankList)
 {
     m_fRankingRefreshTime = fRefreshTime;
+    m_bRefreshTimeKnown = true;
     auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vChar = vAccount ? vAccount->GetCharacterDB() : nullptr;
     if (!vChar) {
@@ -389,6 +391,8 @@ void JQ_TotalRankingCtrl::ResetMyRankRow(const tagRANKINGINFO& vINFO)
     if (!vRow) {
         return;
     }
+    // The own row stands hidden until the first reply fills it.
+    vRow->GetObject()->SetActive(true);
     if (m_eMainCategoryIndex == JQ_TotalRankMainCategory::Equipment) {
         vRow->ResetEquipmentRankInfo(vINFO);
     } else if (m_eMainCategoryIndex == JQ_TotalRankMainCategory::Character) {
@@ -417,9 +421,15 @@ void JQ_TotalRankingCtrl::RepositionRankingList(engine::Grid& vGrid)
     vGrid.Reposition();
 }
 
+void JQ_TotalRankingCtrl::ShowPageState(bool bEmpty)
+{
+    SetActive(m_vEmptyNote, bEmpty);
+}
+
 void JQ_TotalRankingCtrl::ResetRankingList(const std::vector<tagRANKINGINFO>& vRankList)
 {
     ClearRankingPanel();
+    ShowPageState(vRankList.empty());
     auto vUI = JQ_UIBase::a_vCurrentUI().TryLock();
     auto vGrid = m_vRankingGrid.TryLock();
     if (vRankList.empty() || !vUI || !vGrid) {
@@ -448,7 +458,9 @@ void JQ_TotalRankingCtrl::ResetGuildRankInfo(std::vector<Shared<JQ_GuildRankingD
                                              int iMemberCount)
 {
     m_fRankingRefreshTime = static_cast<float>(iSecond);
+    m_bRefreshTimeKnown = true;
     ClearRankingPanel();
+    ShowPageState(vRankDATA.empty());
     auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const auto& vGuild = vAccount ? vAccount->a_vGuild() : nullptr;
     auto vMyGuild = Shared<JQ_GuildRankingDATA>::Make();
@@ -458,6 +470,7 @@ void JQ_TotalRankingCtrl::ResetGuildRankInfo(std::vector<Shared<JQ_GuildRankingD
     vMyGuild->a_iSymbolID(vGuild ? vGuild->a_iSymbolID() : -1);
     vMyGuild->a_strGuildName(vGuild ? vGuild->a_strGuildName() : std::string());
     if (auto vRow = m_vMyRankInfo.TryLock()) {
+        vRow->GetObject()->SetActive(true);
         vRow->ResetGuildRankInfo(vMyGuild, true, iMyHonor);
     }
     auto vUI = JQ_UIBase::a_vCurrentUI().TryLock();

@@ -84,6 +84,7 @@ private:
     void RepositionRankingList(engine::Grid& vGrid);
     void ResetRankingList(const std::vector<tagRANKINGINFO>& vRankList);
     void RankBox(const std::string& strKEY);
+    void ShowPageState(bool bEmpty);
     const std::vector<Ref<engine::Object>>* CurrentSubCategoryITEMs() const;
     int& CurrentSubCategory();
 
@@ -105,6 +106,10 @@ private:
     Ref<engine::Panel> m_vRankingPanel;
     Ref<engine::ScrollView> m_vRankingScrollView;
     Ref<engine::Grid> m_vRankingGrid;
+    // The line an empty page shows once its load has answered.
+    Ref<engine::Object> m_vEmptyNote;
+    // The countdown shows only once a reply has said how long is left.
+    bool m_bRefreshTimeKnown = false;
     std::vector<std::string> m_strMainCategotyKEYs;
     std::vector<std::string> m_strSubCategotyClassKEYs;
     std::vector<std::string> m_strSubCategotyEquipmentKEYs;

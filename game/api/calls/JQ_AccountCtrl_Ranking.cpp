@@ -122,9 +122,14 @@ void JQ_AccountCtrl::OnAPI_RANKING_CHARACTER(engine::Shared<engine::Json> vRESUL
         return;
     }
     if (vRanks.empty()) {
-        // The window keeps the page it shows.
-        ShowNotice("text_key_ui_rank_last_page");
-        return;
+        if (vWindow->a_iCurrentPage() != 0) {
+            // The window keeps the page it shows.
+            ShowNotice("text_key_ui_rank_last_page");
+            return;
+        }
+        // An empty first page is a ranking not made yet, not the end of one: the own
+        // row and the countdown still show, as in the equipment ranking.
+        ShowNotice("text_key_ui_ranking_renewaling_msg");
     }
     vWindow->RankCharacterResult(std::move(vMy), fRefreshTime, std::move(vRanks));
 }

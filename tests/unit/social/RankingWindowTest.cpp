@@ -98,9 +98,9 @@ const std::string kRow =
 constexpr const char* kWindow =
     R"({"name": "popup_total_ranking", "components": [{"class": "JQ_TotalRankingCtrl", "fields": {
     "m_vPageChangeButtons": ["#Prev", "#Next"], "m_vRankingGrid": "#Grid:Grid",
-    "m_vRankingRefreshTimerLabel": "#Timer:Label"}}],
+    "m_vRankingRefreshTimerLabel": "#Timer:Label", "m_vEmptyNote": "#Empty"}}],
   "children": [{"name": "Prev"}, {"name": "Next"}, {"name": "Grid", "components": [{"class": "Grid"}]},
-    {"name": "Timer", "components": [{"class": "Label"}]}]})";
+    {"name": "Timer", "components": [{"class": "Label"}]}, {"name": "Empty", "active": false}]})";
 
 constexpr const char* kMemberRow =
     R"({"name": "ui_item_personal_rank", "components": [{"class": "JQ_PersonalRankItemCtrl", "fields": {
@@ -199,6 +199,27 @@ TEST_F(RankingWindowTest, TheCountdownShowsHoursMinutesAndSecondsWithoutDays)
     vWindow->RankCharacterResult(tagRANKINGINFO{.m_iRanking = 3}, 0.01f, {});
     Frames(2);
     EXPECT_EQ(vWindow->a_fRankingRefreshTime(), 0.0f);
+}
+
+TEST_F(RankingWindowTest, TheCountdownWaitsForAReplyAndAnEmptyPageSaysSo)
+{
+    auto vWindow = OpenWindow();
+    ASSERT_TRUE(vWindow);
+    auto vEmpty = vWindow->GetObject()->Find("Empty");
+    Frames(2);
+    // Before any reply the window knows no refresh time: no "0h0m0s".
+    EXPECT_EQ(Text(vWindow->GetObject(), "Timer"), "");
+    EXPECT_FALSE(vEmpty->IsActiveSelf());
+
+    vWindow->ResetGuildRankInfo({}, 0, 0, 0, 60, 0);
+    Frames(1);
+    EXPECT_TRUE(vEmpty->IsActiveSelf());
+    EXPECT_NE(Text(vWindow->GetObject(), "Timer"), "");
+
+    vWindow->ResetGuildRankInfo({Guild(4)}, 0, 0, 0, 60, 0);
+    EXPECT_FALSE(vEmpty->IsActiveSelf());
+    vWindow->RankCharacterResult(tagRANKINGINFO{.m_iRanking = 3}, 60.0f, {});
+    EXPECT_TRUE(vEmpty->IsActiveSelf());
 }
 
 TEST_F(RankingWindowTest, ThePageArrowsStopAtBothEndsWithTheirBoxes)

@@ -3,6 +3,7 @@
 #include "engine/device/WebView.h"
 #include "engine/device/Window.h"
 #include "engine/scene/Object.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/UiRoot.h"
 #include "game/foundation/JQ_GameObjCtrl.h"
 #include "game/foundation/JQ_InAppWebViewCtrl.h"
@@ -33,8 +34,10 @@ protected:
               "fields": {"m_vRootUI": "#Root", "m_vPopupUIs": "#Root"}}], "children": [{"name": "Root"}]})"},
             {"Prefabs/UI/Common/popup_inapp_webview", R"({"name": "web", "components": [
                 {"class": "JQ_InAppWebViewCtrl", "fields": {"m_vWebViewObject": "#View",
-                 "m_vWebArea": "#Body/Area", "m_vMovePageButtons": ["#Back", "#Forward"]}}],
+                 "m_vWebArea": "#Body/Area", "m_vMovePageButtons": ["#Back", "#Forward"],
+                 "m_vTitleLabel": "#Caption:Label"}}],
               "children": [{"name": "Back"}, {"name": "Forward"},
+                {"name": "Caption", "components": [{"class": "Label"}]},
                 {"name": "Body", "position": [0, 100, 0], "children": [{"name": "Area", "components": [
                   {"class": "TextureWidget", "fields": {"m_width": 640, "m_height": 360}}]}]},
                 {"name": "View", "components": [{"class": "WebView"}]}]})"},
@@ -71,6 +74,9 @@ TEST_F(WebViewTest, ThePageCoversTheAreaInScreenPixelsAndItsButtonsFollowTheHist
     EXPECT_TRUE(vView->IsVisible());
 
     ASSERT_TRUE(FramesUntil([&] { return vPopup->Find("View/WebViewPanel/Title")->IsActiveSelf(); }));
+    // The title bar names the page loaded.
+    auto vCaption = vPopup->Find("Caption")->GetComponent<engine::Label>();
+    ASSERT_TRUE(FramesUntil([&] { return vCaption->Text() == "Notice"; }));
     EXPECT_FALSE(vPopup->Find("Back")->IsActiveSelf()) << "the first page has no history";
     EXPECT_FALSE(vPopup->Find("Forward")->IsActiveSelf());
     vView->LoadUrl(vServer.Url("/notice/2"));
