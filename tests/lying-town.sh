@@ -136,8 +136,8 @@ way_daily() {
 # The subjugation field: its window and its entry.
 way_hunt() {
     town modes-account.json
-    at open 'tap "Hunt"'
-    step 'wait text "Subjugation: Coast Caves" within 10'
+    at open 'tap "Hunting field"'
+    step 'wait text "Hunting field: Coast Caves" within 10'
     step "wait 1"
     step "tap #Town/Root/Popups/popup_inapp_webview/Close"
     step "wait 0.5"

@@ -12,6 +12,7 @@
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/ClickTrigger.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/TouchHandler.h"
 #include "game/data/charts/JQ_ElementType.h"
@@ -113,6 +114,54 @@ TEST_F(HudTemplateTest, TheAdventurePointsStandClearOfTheClock)
         EXPECT_LT(vCharge->WorldCorners()[2].x, vPlate->WorldCorners()[0].x) << strCharge;
         EXPECT_LT(vAmount->WorldCorners()[2].x, vCharge->WorldCorners()[0].x) << strCharge;
     }
+}
+
+// The field's top bar counts adventure points under their own heart, not a sword.
+TEST_F(HudTemplateTest, TheAdventurePointsShowTheirOwnIcon)
+{
+    auto vRoot = Make("in_game_panel");
+    ASSERT_TRUE(vRoot);
+    auto vIcon = vRoot->Find("AdPoint")->GetComponent<engine::Sprite>();
+    ASSERT_TRUE(vIcon);
+    EXPECT_EQ(vIcon->SpriteName(), "icon_resource_adv_point");
+}
+
+// The buttons at the left edge that open the field's and the battlefield's player lists,
+// and the player's share of the boss under the team gauge, say what they are.
+TEST_F(HudTemplateTest, ThePlayerListButtonsAndTheBossShareCarryCaptions)
+{
+    const auto strTexts = engine::Resources::LoadText(engine::Localization::kAssetName);
+    ASSERT_TRUE(strTexts);
+    ASSERT_TRUE(engine::Localization::Load(*strTexts).Ok());
+    engine::Localization::SetLanguage("English");
+    auto vRoot = Make("in_game_panel");
+    ASSERT_TRUE(vRoot);
+    for (const char* strPath : {"PlayerListButtons/Subjugate", "PlayerListButtons/Battlefield"}) {
+        auto vButton = vRoot->Find(strPath);
+        ASSERT_TRUE(vButton) << strPath;
+        vButton->SetActive(true);
+        auto vIcon = vButton->Find("Icon");
+        ASSERT_TRUE(vIcon) << strPath;
+        EXPECT_EQ(vIcon->GetComponent<engine::Sprite>()->SpriteName(), "icon_list") << strPath;
+        auto vCaption = vButton->Find("Caption");
+        ASSERT_TRUE(vCaption) << strPath;
+        Frames(1);
+        EXPECT_EQ(vCaption->GetComponent<engine::Label>()->Text(), "Players") << strPath;
+    }
+    vRoot->Find("BattlefieldList")->SetActive(true);
+    auto vShare = vRoot->Find("BattlefieldList/TeamView/Share");
+    ASSERT_TRUE(vShare);
+    vShare->SetActive(true);
+    auto vShareCaption = vShare->Find("Caption");
+    ASSERT_TRUE(vShareCaption);
+    Frames(1);
+    EXPECT_EQ(vShareCaption->GetComponent<engine::Label>()->Text(), "Boss share");
+    // The caption stands left of the figure, clear of it.
+    vShare->GetComponent<engine::Label>()->SetText("100%");
+    Frames(1);
+    EXPECT_LT(vShareCaption->GetComponent<engine::Label>()->WorldCorners()[2].x,
+              vShare->GetComponent<engine::Label>()->WorldCorners()[0].x);
+    engine::Localization::Clear();
 }
 
 TEST_F(HudTemplateTest, TheLineAndTheGoldPenaltyPopupCarryTheirControls)
