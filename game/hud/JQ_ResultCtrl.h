@@ -203,6 +203,8 @@ public:
     int a_iArenaSuccessiveWinCount() const { return m_iArenaSuccessiveWinCount; }
     int a_iSaveRewardPoint() const { return m_iSaveRewardPoint; }
     bool a_bSaveRewardPointCheck() const { return m_bSaveRewardPointCheck; }
+    // A battlefield whose boss the other team downed ends without a grade.
+    void a_bBattleFieldLost(bool bLost) { m_bBattleFieldLost = bLost; }
     int a_iMaxGrade() const { return m_iMaxGrade; }
     const std::vector<Ref<JQ_ItemCtrl>>& a_vItemList() const { return m_vItemList; }
 
@@ -412,6 +414,7 @@ private:
     float m_fConsecutivelyTime = 0.0f;
     int m_iSaveRewardPoint = 0;
     bool m_bSaveRewardPointCheck = false;
+    bool m_bBattleFieldLost = false;
     std::vector<Ref<JQ_ItemCtrl>> m_vItemList;
     int m_iMaxGrade = 0;
     float m_fGotoSquareRemainTime = 0.0f;
@@ -478,6 +481,8 @@ private:
     Ref<engine::Label> m_vRealTimeRaidResourceVALUE;
     // Shown over the reward column while it holds no row.
     Ref<engine::Object> m_vEmptyRewardNote;
+    // Stands in the grade's box for the battlefield team that lost.
+    Ref<engine::Object> m_vBattleFieldLoseMark;
     // The pause view's line that a field played with others does not stop meanwhile.
     Ref<engine::Object> m_vLiveFightNote;
 };

@@ -213,9 +213,11 @@ void JQ_ResultCtrl::ActiveArenaUI(bool bSuccess, JQ_ArenaLeagueType eLeagueType,
             ResetFormatKEY(ArenaLabel(eArenaGroups::successive_ing_title), "text_key_ui_successive_ing",
                            {iWinCount});
         } else {
+            // After a loss the server's win count is the streak the loss broke, the one
+            // the keep-streak button restores.
             ShowObject(GetArenaUI(eArenaGroups::successive_break_title), true);
             ResetFormatKEY(ArenaLabel(eArenaGroups::successive_break_title), "text_key_ui_successive_break",
-                           {iWinCount + 1});
+                           {iWinCount});
         }
     }
     ShowObject(m_vDecoBack, true);

@@ -239,6 +239,12 @@ void JQ_ResultCtrl::RetryArena(Ref<JQ_StageCtrl> vStageCtrl, Ref<engine::TouchCo
     if (vCollider) {
         vCollider->SetEnabled(false);
     }
+    // The next fight is on this arena's own stage: the control loads whatever stage it
+    // names once the fee is paid.
+    if (m_vStageData) {
+        vStageCtrl->a_iStageID(m_vStageData->a_iID());
+    }
+    ShowWaiting();
     auto vResMGR = JQ_ResMGR::a_inst();
     const std::uint8_t btType = vResMGR && vResMGR->a_bArenaPremiumStart() ? 0 : 1;
     ExecDelegate(CreateEventDelegate(vPlay, "RetryArena", {vStageCtrl, btType}));

@@ -107,6 +107,14 @@ void JQ_ResultCtrl::ActiveSuccessUI(JQ_StageResult eResult)
         // A real-time raid that was won always counts as the best grade.
         eGrade = JQ_StageResult::Perfect;
         break;
+    case JQ_StageType::battlefield:
+        // The team whose boss fell to the other team earns no grade.
+        if (m_bBattleFieldLost) {
+            ShowObject(m_vBattleFieldLoseMark, true);
+            eGrade = JQ_StageResult::Failed;
+            break;
+        }
+        [[fallthrough]];
     default:
         if (eGrade == JQ_StageResult::Perfect) {
             ShowObject(GetSuccessUI(eSuccessGroups::perfect), true);

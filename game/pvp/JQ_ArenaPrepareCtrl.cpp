@@ -45,9 +45,9 @@
 ENGINE_DESCRIBE(JQ_ArenaPrepareCtrl, FIELD(m_iMapID), FIELD(m_vStageCtrl), FIELD(m_vNpcTalks),
                 FIELD(m_vLabels), FIELD(m_vNpcTalkNextCursor), FIELD(m_vTabs), FIELD(m_vRewardTypeIcons),
                 FIELD(m_vArenaRankListParentTransform), FIELD(m_vArenaRankPanel), FIELD(m_vArenaRankView),
-                FIELD(m_vArenaRankGrid), FIELD(m_vFixedRewardIcons), FIELD(m_vWeeklyRewardGauge),
-                FIELD(m_vWeeklyRewardEffect), FIELD(m_vWeeklyRewardCollider), FIELD(m_vTierIcons),
-                FIELD(m_vButtons), FIELD(m_vStartZiroPrice), FIELD(m_vMatchWait),
+                FIELD(m_vArenaRankGrid), FIELD(m_vArenaRankEmptyNote), FIELD(m_vFixedRewardIcons),
+                FIELD(m_vWeeklyRewardGauge), FIELD(m_vWeeklyRewardEffect), FIELD(m_vWeeklyRewardCollider),
+                FIELD(m_vTierIcons), FIELD(m_vButtons), FIELD(m_vStartZiroPrice), FIELD(m_vMatchWait),
                 FIELD(m_vRankingRefreshTimeLabel), FIELD(m_vPremiumBattleCheck), FIELD(m_vTierNameKEYs),
                 METHOD(OnClose), METHOD(OnClickPremiumBattle), METHOD(AcceptPremiumBattle),
                 METHOD(NextNpcTalk), METHOD(OnClick_ArenaInfo), METHOD(OnWeeklyRewarLook),
@@ -524,7 +524,10 @@ void JQ_ArenaPrepareCtrl::EntryItem()
     if (!vUI || m_eRankTabKind == JQ_RankTabKind::Count) {
         return;
     }
-    for (const auto& vInfo : m_vRanks[Index(m_eRankTabKind)]) {
+    const auto& vList = m_vRanks[Index(m_eRankTabKind)];
+    SetActive(m_vArenaRankEmptyNote,
+              std::none_of(vList.begin(), vList.end(), [](const auto& vInfo) { return vInfo != nullptr; }));
+    for (const auto& vInfo : vList) {
         if (!vInfo) {
             continue;
         }
@@ -555,6 +558,7 @@ void JQ_ArenaPrepareCtrl::ClearItem()
         }
     }
     m_vRankingITEMs.clear();
+    SetActive(m_vArenaRankEmptyNote, false);
     if (m_vArenaRankView) {
         m_vArenaRankView->GetObject()->SetLocalPosition(kRankViewStart);
     }

@@ -190,6 +190,8 @@ private:
     Ref<engine::Panel> m_vArenaRankPanel;
     Ref<engine::ScrollView> m_vArenaRankView;
     Ref<engine::Grid> m_vArenaRankGrid;
+    // Shown over the rank list while the chosen tab has nobody in it.
+    Ref<engine::Object> m_vArenaRankEmptyNote;
     std::vector<Ref<engine::Sprite>> m_vFixedRewardIcons;
     Ref<engine::Sprite> m_vWeeklyRewardGauge;
     Ref<engine::Object> m_vWeeklyRewardEffect;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,8 @@ public:
     // The player won the one-against-one fight.
     bool a_bPvpWinFlag() const { return m_bPvpWinFlag; }
     void a_bPvpWinFlag(bool bWin) { m_bPvpWinFlag = bWin; }
+    // The boss of a battlefield fell to the other team's hand.
+    bool IsBattleFieldLost();
     int a_iTerritoryStage() const { return m_iTerritoryStage; }
     void a_iTerritoryStage(int iValue) { m_iTerritoryStage = iValue; }
     // Points reported during a plunder: x territory points, y battle points.
@@ -328,6 +331,8 @@ protected:
     bool m_isTutorialPreceeding = false;
     bool m_AlreadyTutorialStageClear = false;
     bool m_bPvpWinFlag = false;
+    // The team whose member downed the battlefield's boss; none until one falls.
+    std::optional<std::uint8_t> m_btBattleFieldBossTeam;
     bool m_bCannotUseNetOnExitMission = false;
     bool m_bPaused = false;
     bool m_bRealTimePlunderFlag = true;

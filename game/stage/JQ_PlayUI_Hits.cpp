@@ -231,12 +231,23 @@ void JQ_PlayUI::OnMonsterKilled(const Shared<JQ_Session>& vHOST, Ref<JQ_UnitBase
     if (auto dicDamage = vDead->a_dicMonSpawnDamage()) {
         dicDamage->clear();
     }
+    auto vRow = StageRow();
+    if (eType == JQ_StageType::battlefield && vSpawn && vRow &&
+        std::ranges::find(vRow->a_vBossID(), vSpawn->a_iID()) != vRow->a_vBossID().end()) {
+        m_btBattleFieldBossTeam = vAttacker->a_vTeam();
+    }
     // A monster killed while the frenzy runs freezes the frenzy steps for good.
     if (eType == JQ_StageType::battlefield && m_vBattleFieldFuryCoroutine) {
         m_bCanCoroutine = false;
         StopRoutine(m_vBattleFieldFuryCoroutine);
         m_vBattleFieldFuryCoroutine = {};
     }
+}
+
+bool JQ_PlayUI::IsBattleFieldLost()
+{
+    return a_eStageType() == JQ_StageType::battlefield && m_btBattleFieldBossTeam && m_vMainChar &&
+           *m_btBattleFieldBossTeam != m_vMainChar->a_vTeam();
 }
 
 void JQ_PlayUI::CalcRealTimeRaidReward(std::int64_t lDefenderNo)

@@ -181,6 +181,7 @@ void JQ_PlayUI::FillResultWindow(JQ_StageType eType, JQ_StageResult eGrade, bool
         vWindow->ResetArenaResult(m_vMainChar, bSuccess);
         break;
     default: {
+        vWindow->a_bBattleFieldLost(IsBattleFieldLost());
         vWindow->ResetStageResult(eGrade, bSuccess, m_vMainChar);
         const auto& dicItems = vDB->a_vStageITEMs();
         auto itDrops = dicItems.find(static_cast<std::uint8_t>(0));

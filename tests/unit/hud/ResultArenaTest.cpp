@@ -82,7 +82,7 @@ TEST_F(ResultArenaTest, ALostStreakOfTwoOrMoreCanBeKept)
     m_vWindow->ArenaResult(L::Gold, 2, 0, 0, 0, false);
     EXPECT_TRUE(Shown(Arena(A::btt_continue_successive_win_enable)));
     EXPECT_TRUE(Shown(Arena(A::successive_break_title)));
-    EXPECT_EQ(Text(Arena(A::successive_break_title)), "3 broken");
+    EXPECT_EQ(Text(Arena(A::successive_break_title)), "2 broken") << "the streak the loss broke";
 }
 
 TEST_F(ResultArenaTest, TheLeagueShowsItsTierAndNoneShowsNoTier)
@@ -115,6 +115,7 @@ TEST_F(ResultArenaTest, KeepingTheStreakPaysTheFightsPointsOncePerWindow)
     OpenArena(false);
     m_vCharDB->a_iArenaPoint(100);
     m_vWindow->ArenaResult(L::Gold, 4, 30, 0, 0, false);
+    EXPECT_EQ(Text(Arena(A::successive_break_title)), "4 broken");
     m_vWindow->OnSuccessiveWinMaintain();
     EXPECT_EQ(m_vCharDB->a_iArenaPoint(), 130) << "at once, before the server answers";
     EXPECT_TRUE(m_vWindow->a_bSaveRewardPointCheck()) << "so the retry does not pay them again";

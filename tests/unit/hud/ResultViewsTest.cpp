@@ -41,6 +41,17 @@ TEST_F(ResultViewsTest, AGuildBattleClearStandsInTheGradesBox)
     }
 }
 
+TEST_F(ResultViewsTest, ABattlefieldTeamThatLostItsBossIsToldSoWithNoGrade)
+{
+    for (const bool bLost : {false, true}) {
+        OpenWindow(kBattlefield);
+        m_vWindow->a_bBattleFieldLost(bLost);
+        m_vWindow->ResetStageResult(R::Perfect, true, m_vMain);
+        EXPECT_EQ(Shown("S4"), !bLost) << "the grade mark, lost " << bLost;
+        EXPECT_EQ(Shown("Lost"), bLost);
+    }
+}
+
 TEST_F(ResultViewsTest, TheFirstTutorialStageLeadsOnlyBackToTheLobby)
 {
     OpenWindow(kIntro);

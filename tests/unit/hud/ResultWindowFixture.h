@@ -71,6 +71,7 @@ protected:
     static constexpr int kPlunder = 80101;
     static constexpr int kArena = 90101;
     static constexpr int kSubjugate = 20101;
+    static constexpr int kBattlefield = 30101;
     static constexpr int kRealTimeRaid = 12001;
     static constexpr int kIntro = 10100;
 

@@ -113,7 +113,7 @@ std::string LabelList()
 std::string Children()
 {
     std::string strList = R"({"name": "Stage", "components": [{"class": "JQ_ArenaTestStage"}]},
-        {"name": "B0"}, {"name": "B1"}, {"name": "B2"}, {"name": "Wait"}, {"name": "T0"}, {"name": "T1"},
+        {"name": "B0"}, {"name": "B1"}, {"name": "B2"}, {"name": "Wait"}, {"name": "Empty", "active": false}, {"name": "T0"}, {"name": "T1"},
         {"name": "Gold"}, {"name": "Odin"}, {"name": "Cursor"}, {"name": "Premium"}, {"name": "Ready"},
         {"name": "Price", "components": [{"class": "Label"}]},
         {"name": "Refresh", "components": [{"class": "Label"}]},
@@ -177,6 +177,7 @@ void ArenaTest::SetUp()
         LabelList() + R"(, "m_vNpcTalkNextCursor": "#Cursor", "m_vTabs": ["#T0", "#T1"],
         "m_vRewardTypeIcons": ["#Gold", "#Odin"], "m_vArenaRankListParentTransform": "#Area/List/Grid",
         "m_vArenaRankPanel": "#Area/List", "m_vArenaRankView": "#Area/List", "m_vArenaRankGrid": "#Area/List/Grid",
+        "m_vArenaRankEmptyNote": "#Empty",
         "m_vFixedRewardIcons": ["#F0", "#F1", "#F2"], "m_vWeeklyRewardGauge": "#Gauge",
         "m_vWeeklyRewardEffect": "#Ready", "m_vWeeklyRewardCollider": "#Gauge",
         "m_vTierIcons": ["#E0", "#E1", "#E2", "#E3", "#E4", "#E5", "#E6"], "m_vButtons": ["#B0", "#B1", "#B2"],

@@ -157,14 +157,26 @@ TEST_F(ArenaRankTest, OnlyTheRowThatAskedLastWaitsForTheDetails)
     EXPECT_TRUE(vBob->isDetailShow());
 }
 
-TEST_F(ArenaRankTest, AnEmptyOverallTableLeavesItsTabEmpty)
+TEST_F(ArenaRankTest, AnEmptyTabSaysSoAndAFilledOneDoesNot)
 {
+    EXPECT_FALSE(Shown("Empty")) << "nothing is said before the lists arrive";
     Fill({Info(1, 5, 50, "Ann")}, {});
+    EXPECT_FALSE(Shown("Empty"));
     m_vAccount->m_iReleasedBaseCalls = 5;
     Frames(5);
     EXPECT_EQ(BaseCalls(), 1);
     m_vArena->OnAllRankTab();
     EXPECT_TRUE(m_vArena->a_vRankingITEMs().empty());
+    EXPECT_TRUE(Shown("Empty"));
+    m_vArena->OnLeagueRankTab();
+    EXPECT_FALSE(Shown("Empty"));
+}
+
+TEST_F(ArenaRankTest, AnEmptyLeagueSaysSoOnOpening)
+{
+    Fill({}, {Info(1, 7, 70, "Cid")});
+    EXPECT_EQ(m_vArena->a_eRankTabKind(), Kind::League);
+    EXPECT_TRUE(Shown("Empty"));
 }
 
 } // namespace
