@@ -62,9 +62,12 @@ std::string CheckValue(std::string_view id)
     return fmt::format("{:016x}", hash);
 }
 
+// Both files hold a line or two; a larger one, or what is no file, is not read.
+constexpr std::uint64_t kMaxStoredBytes = 4096;
+
 std::optional<std::string> ReadText(const std::filesystem::path& path)
 {
-    auto stored = ReadFile(path);
+    auto stored = ReadRegularFile(path, kMaxStoredBytes);
     if (!stored) {
         return std::nullopt;
     }

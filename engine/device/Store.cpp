@@ -1,7 +1,10 @@
 #include "engine/device/Store.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -21,6 +24,9 @@ constexpr const char* kSource = "Store";
 constexpr const char* kCounterFile = "DesktopStore";
 // Purchases paid and not yet completed, as the store keeps them across runs.
 constexpr const char* kPendingFile = "DesktopStorePending";
+// Bounds of what either file may hold: a number, and a few purchases.
+constexpr std::uint64_t kMaxCounterBytes = 64;
+constexpr std::uint64_t kMaxPendingBytes = 1024 * 1024;
 
 ServiceSlot<Store>& Slot()
 {
@@ -58,7 +64,7 @@ std::string EscapeJson(std::string_view text)
 
 int ReadCounter()
 {
-    auto stored = ReadFile(Settings::DataFolder() / kCounterFile);
+    auto stored = ReadRegularFile(Settings::DataFolder() / kCounterFile, kMaxCounterBytes);
     if (!stored) {
         return 1;
     }
@@ -170,8 +176,14 @@ void DesktopStore::PriceOf(Product& product) const
 void DesktopStore::LoadPending()
 {
     m_pendingLoaded = true;
-    auto stored = ReadFile(Settings::DataFolder() / kPendingFile);
+    const auto path = Settings::DataFolder() / kPendingFile;
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+        return;
+    }
+    auto stored = ReadRegularFile(path, kMaxPendingBytes);
     if (!stored) {
+        Log::Warning(kSource, "the pending purchases cannot be read; they are dropped: " + stored.Error());
         return;
     }
     const auto& bytes = stored.Value();

@@ -5,18 +5,19 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace engine {
 
-Result<ByteVector> ReadFile(const std::filesystem::path& path)
+namespace {
+
+// Reads the descriptor to its end, refusing more than limit bytes; closes it.
+Result<ByteVector> ReadToEnd(int descriptor, const std::filesystem::path& path, std::uint64_t limit)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        return Failure("cannot open " + path.string() + ": " + std::strerror(errno));
-    }
     ByteVector content;
     std::uint8_t buffer[64 * 1024];
     while (true) {
@@ -32,10 +33,51 @@ Result<ByteVector> ReadFile(const std::filesystem::path& path)
         if (count == 0) {
             break;
         }
+        if (static_cast<std::uint64_t>(count) > limit - content.size()) {
+            ::close(descriptor);
+            return Failure(path.string() + " holds more than " + std::to_string(limit) + " bytes");
+        }
         content.insert(content.end(), buffer, buffer + count);
     }
     ::close(descriptor);
     return content;
+}
+
+} // namespace
+
+Result<ByteVector> ReadFile(const std::filesystem::path& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return Failure("cannot open " + path.string() + ": " + std::strerror(errno));
+    }
+    return ReadToEnd(descriptor, path, std::numeric_limits<std::uint64_t>::max());
+}
+
+Result<ByteVector> ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes)
+{
+    // Non-blocking, so that opening a pipe with no writer returns at once; a regular
+    // file reads the same either way.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        return Failure("cannot open " + path.string() + ": " + std::strerror(errno));
+    }
+    struct stat status{};
+    if (::fstat(descriptor, &status) != 0) {
+        const std::string message = "cannot inspect " + path.string() + ": " + std::strerror(errno);
+        ::close(descriptor);
+        return Failure(message);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return Failure(path.string() + " is not a regular file");
+    }
+    if (static_cast<std::uint64_t>(status.st_size) > maxBytes) {
+        ::close(descriptor);
+        return Failure(path.string() + " holds more than " + std::to_string(maxBytes) + " bytes");
+    }
+    // The bound holds while reading too, as the file may grow after the check.
+    return ReadToEnd(descriptor, path, maxBytes);
 }
 
 Status WriteFileAtomic(const std::filesystem::path& path, ByteSpan bytes)

@@ -3,6 +3,7 @@
 #include "engine/core/Result.h"
 #include "engine/io/ByteVector.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -10,6 +11,12 @@ namespace engine {
 
 // The whole content of a file.
 Result<ByteVector> ReadFile(const std::filesystem::path& path);
+
+// The whole content of a regular file of at most maxBytes. Whatever else stands at the
+// path (a pipe, a device, a socket, a folder, a larger file) is refused without being
+// read, so a file of the data folder swapped for one of them can neither stall the
+// reader nor exhaust its memory. A link is followed to what it names.
+Result<ByteVector> ReadRegularFile(const std::filesystem::path& path, std::uint64_t maxBytes);
 
 // The one way to write a file: a temporary file in the same folder is written,
 // synced and renamed over the target, then the folder is synced, so a reader sees

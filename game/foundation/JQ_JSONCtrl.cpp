@@ -122,9 +122,10 @@ void JQ_JSONCtrl::SetString(engine::Json& vData, std::string_view strKey,
 }
 
 engine::Result<engine::Json> JQ_JSONCtrl::LoadFromDataFile(const std::string& strPath,
-                                                           std::string_view strPassword)
+                                                           std::string_view strPassword,
+                                                           std::uint64_t lMaxBytes)
 {
-    auto vBytes = engine::ReadFile(strPath);
+    auto vBytes = engine::ReadRegularFile(strPath, lMaxBytes);
     if (!vBytes) {
         return engine::Failure(vBytes.Error());
     }
@@ -134,6 +135,11 @@ engine::Result<engine::Json> JQ_JSONCtrl::LoadFromDataFile(const std::string& st
 engine::Result<engine::Json> JQ_JSONCtrl::LoadFromDataFile(const std::string& strPath)
 {
     return LoadFromDataFile(strPath, engine::FileNamePart(strPath));
+}
+
+engine::Result<engine::Json> JQ_JSONCtrl::LoadFromFile(const std::string& strPath, std::uint64_t lMaxBytes)
+{
+    return LoadFromDataFile(strPath, engine::FileNamePart(strPath), lMaxBytes);
 }
 
 engine::Result<engine::Json> JQ_JSONCtrl::LoadFromDataWWW(const Shared<JQ_WWW>& vWWW,

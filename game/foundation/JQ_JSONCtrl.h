@@ -57,15 +57,18 @@ public:
     static void SetString(engine::Json& vData, std::string_view strKey,
                           std::optional<std::string_view> strValue);
 
+    // The largest local data file read unless its reader sets a bound of its own.
+    static constexpr std::uint64_t m_lMaxDataFileBytes = 16 * 1024 * 1024;
+
     // A data file read whole and opened with the pass phrase; the one-argument forms
-    // take the file's own name. A missing, damaged or renamed file is an error.
+    // take the file's own name. A missing, damaged or renamed file is an error, and so
+    // is anything but a regular file of at most lMaxBytes, which is never read.
     static engine::Result<engine::Json> LoadFromDataFile(const std::string& strPath,
-                                                         std::string_view strPassword);
+                                                         std::string_view strPassword,
+                                                         std::uint64_t lMaxBytes = m_lMaxDataFileBytes);
     static engine::Result<engine::Json> LoadFromDataFile(const std::string& strPath);
-    static engine::Result<engine::Json> LoadFromFile(const std::string& strPath)
-    {
-        return LoadFromDataFile(strPath);
-    }
+    static engine::Result<engine::Json> LoadFromFile(const std::string& strPath,
+                                                     std::uint64_t lMaxBytes = m_lMaxDataFileBytes);
     // The same on the bytes of a finished request; the one-argument forms take the last
     // element of the request's address, so a chart file opens alike from either folder.
     static engine::Result<engine::Json> LoadFromDataWWW(const Shared<JQ_WWW>& vWWW,

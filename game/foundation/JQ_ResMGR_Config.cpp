@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -283,10 +284,12 @@ void DropDamagedValues(engine::Json& vData)
 // read instead, and the damaged bytes are kept aside.
 constexpr const char* kLastGoodSuffix = ".bak";
 constexpr const char* kDamagedSuffix = ".damaged";
+// Settings take a few kilobytes; anything far larger is not a settings file.
+constexpr std::uint64_t kMaxSettingsBytes = 1024 * 1024;
 
 std::optional<engine::Json> ReadSettingsFile(const std::string& strPath)
 {
-    auto vRead = JQ_JSONCtrl::LoadFromFile(strPath);
+    auto vRead = JQ_JSONCtrl::LoadFromFile(strPath, kMaxSettingsBytes);
     if (!vRead) {
         JQ_Log::Warning(JQ_ResMGR::StaticClass(), "the settings file is unreadable: " + vRead.Error());
         return std::nullopt;
@@ -305,31 +308,34 @@ std::string FreeDamagedPath(const std::string& strPath)
 {
     const std::string strBase = strPath + kDamagedSuffix;
     std::string strKept = strBase;
-    for (int i = 2; engine::FileExists(strKept) || engine::DirectoryExists(strKept); ++i) {
+    std::error_code vError;
+    for (int i = 2; std::filesystem::exists(std::filesystem::symlink_status(strKept, vError)); ++i) {
         strKept = strBase + "-" + engine::ToText(i);
     }
     return strKept;
 }
 
-// A damaged file is copied aside (the same bytes are kept once). A folder in the
-// file's place is moved aside, since no save could replace it.
+// A damaged file is copied aside (the same bytes are kept once). What cannot be read
+// as a settings file at all (a folder, which no save could replace, a pipe, a device,
+// a file far too large) is moved aside whole without being read.
 void KeepDamagedConfig(const std::string& strPath)
 {
-    if (engine::DirectoryExists(strPath)) {
-        std::error_code vError;
+    std::error_code vError;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(strPath, vError))) {
+        return;
+    }
+    auto vBytes = engine::ReadRegularFile(strPath, kMaxSettingsBytes);
+    if (!vBytes) {
         std::filesystem::rename(strPath, FreeDamagedPath(strPath), vError);
         if (vError) {
             JQ_Log::Warning(JQ_ResMGR::StaticClass(),
-                            "a folder stands in the place of the settings file: " + vError.message());
+                            "what stands in the place of the settings file stays there: " + vError.message());
         }
         return;
     }
-    auto vBytes = engine::ReadFile(strPath);
-    if (!vBytes) {
-        return;
-    }
     const std::string strKept = strPath + kDamagedSuffix;
-    if (auto vKept = engine::ReadFile(strKept); vKept && vKept.Value() == vBytes.Value()) {
+    if (auto vKept = engine::ReadRegularFile(strKept, kMaxSettingsBytes);
+        vKept && vKept.Value() == vBytes.Value()) {
         return;
     }
     if (auto vWritten = engine::WriteFileAtomic(strKept, vBytes.Value()); !vWritten) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,19 @@ TEST_F(DeviceIdTest, ADamagedIdComesBackFromItsCopyOrTheLastGuestAndIsNeverDropp
         {"garbage", [](auto& f, auto&) { Write(f / "DeviceId", "bad id\n\"; rm"); }, false, true,
          [](auto&) { return std::string("bad id\n\"; rm"); }},
         {"removed", [](auto& f, auto&) { std::filesystem::remove(f / "DeviceId"); }, false, true, none},
+        // Neither may be read: a pipe would wait for ever, the device never ends.
+        {"a pipe",
+         [](auto& f, auto&) {
+             std::filesystem::remove(f / "DeviceId");
+             ASSERT_EQ(::mkfifo((f / "DeviceId").c_str(), 0600), 0);
+         },
+         false, true, none},
+        {"a link to an endless device",
+         [](auto& f, auto&) {
+             std::filesystem::remove(f / "DeviceId");
+             std::filesystem::create_symlink("/dev/zero", f / "DeviceId");
+         },
+         false, true, none},
         {"copy damaged", [](auto& f, auto& id) { Write(f / "DeviceId.bak", Altered(id) + "\nffff\n"); },
          false, true, none},
         {"both damaged, the settings name the guest",

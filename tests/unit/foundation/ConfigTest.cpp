@@ -7,6 +7,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Json.h"
 #include "engine/device/DeviceId.h"
@@ -268,7 +270,7 @@ TEST_F(ConfigTest, ADamagedFileIsReadFromTheLastGoodCopyAndTheNextSaveMendsIt)
     }
 }
 
-TEST_F(ConfigTest, AMissingFileOrAFolderInItsPlaceIsReadFromTheCopyAndSavesKeepIt)
+TEST_F(ConfigTest, AMissingFileOrWhatCannotBeReadInItsPlaceIsReadFromTheCopyAndSavesKeepIt)
 {
     const std::vector<std::pair<const char*, void (*)(const std::string&)>> vCases = {
         {"deleted", [](const std::string& strPath) { std::filesystem::remove(strPath); }},
@@ -277,6 +279,19 @@ TEST_F(ConfigTest, AMissingFileOrAFolderInItsPlaceIsReadFromTheCopyAndSavesKeepI
              std::filesystem::remove(strPath);
              std::filesystem::create_directories(strPath + "/inside");
          }},
+        // Read whole, these would wait for ever, never end or fill the memory.
+        {"a pipe",
+         [](const std::string& strPath) {
+             std::filesystem::remove(strPath);
+             ASSERT_EQ(::mkfifo(strPath.c_str(), 0600), 0);
+         }},
+        {"a link to an endless device",
+         [](const std::string& strPath) {
+             std::filesystem::remove(strPath);
+             std::filesystem::create_symlink("/dev/zero", strPath);
+         }},
+        {"a file far too large",
+         [](const std::string& strPath) { ASSERT_EQ(::truncate(strPath.c_str(), 200LL * 1024 * 1024), 0); }},
     };
     for (const auto& [strCase, fDamage] : vCases) {
         SCOPED_TRACE(strCase);

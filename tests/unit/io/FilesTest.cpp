@@ -95,6 +95,38 @@ TEST(Files, ReadFailuresNameThePath)
     EXPECT_THROW(static_cast<void>(missing.Value()), BadResultAccess);
 }
 
+TEST(Files, BoundedReadTakesOnlyARegularFileWithinItsBound)
+{
+    TestFolder folder;
+    ASSERT_TRUE(WriteFileAtomic(folder / "small", std::string_view("twelve bytes")));
+    ASSERT_TRUE(WriteFileAtomic(folder / "large", std::string(13, 'x')));
+    std::filesystem::create_symlink(folder / "small", folder / "link");
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder / "zero");
+    std::filesystem::create_directories(folder / "folder");
+    // A sparse file: its size is large, its blocks are not.
+    ASSERT_TRUE(WriteFileAtomic(folder / "sparse", std::string_view()));
+    ASSERT_EQ(::truncate((folder / "sparse").c_str(), 200LL * 1024 * 1024), 0);
+
+    const struct {
+        const char* name;
+        bool readable;
+    } cases[] = {
+        {"small", true}, {"link", true},    {"large", false},  {"pipe", false},
+        {"zero", false}, {"folder", false}, {"sparse", false}, {"absent", false},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        Result<ByteVector> read = ReadRegularFile(folder / item.name, 12);
+        ASSERT_EQ(read.Ok(), item.readable) << (read.Ok() ? "" : read.Error());
+        if (read.Ok()) {
+            EXPECT_EQ(AsText(read.Value()), "twelve bytes");
+        } else {
+            EXPECT_NE(read.Error().find(item.name), std::string::npos) << read.Error();
+        }
+    }
+}
+
 TEST(Files, ExistenceAndRemoval)
 {
     TestFolder folder;
