@@ -168,7 +168,7 @@ void JQ_CharacterInfoCtrl::ResetCharacterDetailInfo()
     SetText(m_vEXPText, engine::Format(engine::Localization::Get("text_key_ui_format_val_rate"), lRate));
     SetText(m_vAttack, Comma(vDB->GetSTAT(JQ_StatType::AP)));
     SetText(m_vDefense, Comma(vDB->GetSTAT(JQ_StatType::DP)));
-    SetText(m_vHP, Comma(vDB->GetSTAT(JQ_StatType::HP)));
+    SetText(m_vHP, Comma(vDB->GetMaxHP()));
     if (m_vItemRating) {
         const int iGrade = vDB->a_iItemRating();
         const auto eGrade = static_cast<JQ_ItemGradeType>(iGrade);
@@ -208,7 +208,7 @@ void JQ_CharacterInfoCtrl::ResetStatInfo()
         auto vValue = GetStatusValues(iRow);
         SetActive(vName, true);
         SetActive(vValue, true);
-        const int iValue = vDB->GetSTAT(eStat);
+        const int iValue = vDB->GetShownSTAT(eStat);
         SetKey(vName, JQ_FormulaData::GetStatTypename(eStat));
         SetText(vValue, Comma(iValue));
         m_StatComparevDic.insert_or_assign(eStat, iValue);
@@ -453,7 +453,7 @@ void JQ_CharacterInfoCtrl::ResetCompareInfoArrow(Shared<JQ_CharacterDB> vCharDB)
         if (iNext >= vRows.size()) {
             break;
         }
-        const int iOther = vCharDB->GetSTAT(eStat);
+        const int iOther = vCharDB->GetShownSTAT(eStat);
         SetArrow(vRows[iNext++], iShown != iOther, iShown < iOther);
     }
     ResetChemiInfoArrow(vCharDB, vMine);

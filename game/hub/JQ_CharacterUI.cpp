@@ -454,7 +454,7 @@ void JQ_CharacterUI::ResetCharInfo()
             engine::Format(engine::Localization::Get("text_key_ui_format_val_rate"), lRate));
     SetText(GetCharInfos(CharacterInfo_Type::ap), InsertComma(engine::ToText(vDB->GetSTAT(JQ_StatType::AP))));
     SetText(GetCharInfos(CharacterInfo_Type::dp), InsertComma(engine::ToText(vDB->GetSTAT(JQ_StatType::DP))));
-    SetText(GetCharInfos(CharacterInfo_Type::hp), InsertComma(engine::ToText(vDB->GetSTAT(JQ_StatType::HP))));
+    SetText(GetCharInfos(CharacterInfo_Type::hp), InsertComma(engine::ToText(vDB->GetMaxHP())));
 
     ResetAncientForceInfo(vDB);
 

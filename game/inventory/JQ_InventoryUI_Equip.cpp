@@ -192,7 +192,7 @@ void JQ_InventoryUI::DoAPI_ITEM_EQUIP(bool bAllRelease, bool bEquip)
         if (vData && !vData->a_vUseSTATs().empty()) {
             const JQ_StatType eStat = vData->a_vUseSTATs().front();
             const auto& vValue = a_vDirectValueData();
-            vValue->a_lBeforeValue(vCHAR->GetSTAT(eStat));
+            vValue->a_lBeforeValue(vCHAR->GetShownSTAT(eStat));
             vValue->a_strKey(JQ_FormulaData::GetStatTypename(eStat));
         }
         if (bAllRelease || !bEquip) {

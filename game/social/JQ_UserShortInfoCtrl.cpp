@@ -51,7 +51,7 @@ void JQ_UserShortInfoCtrl::ResetValuse(Shared<JQ_CharacterDB> vUserDB, Ref<JQ_Ch
     }
     ResetWealth(GetShortInforLabel(JQ_ShortInfoLabelType::user_ap), vUserDB->GetSTAT(JQ_StatType::AP));
     ResetWealth(GetShortInforLabel(JQ_ShortInfoLabelType::user_dp), vUserDB->GetSTAT(JQ_StatType::DP));
-    ResetWealth(GetShortInforLabel(JQ_ShortInfoLabelType::user_hp), vUserDB->GetSTAT(JQ_StatType::HP));
+    ResetWealth(GetShortInforLabel(JQ_ShortInfoLabelType::user_hp), vUserDB->GetMaxHP());
 }
 
 Ref<engine::Label> JQ_UserShortInfoCtrl::GetShortInforLabel(JQ_ShortInfoLabelType eTYPE)

@@ -367,8 +367,8 @@ void JQ_UserStatInfoCtrl::ResetStatInfo()
         if (auto vParent = vName ? vName->GetObject()->Parent() : nullptr) {
             fY = vParent->LocalPosition().y;
         }
-        const int iShown = m_vUserDB->GetSTAT(eStat);
-        ResetArrow(vValue, iShown, vOwn ? vOwn->GetSTAT(eStat) : 0);
+        const int iShown = m_vUserDB->GetShownSTAT(eStat);
+        ResetArrow(vValue, iShown, vOwn ? vOwn->GetShownSTAT(eStat) : 0);
         // A stat of exactly 1 reads as none.
         const int iText = iShown == 1 ? 0 : iShown;
         ResetLocalizeKEY(vName, JQ_FormulaData::GetStatTypename(eStat));

@@ -73,7 +73,7 @@ void JQ_PlayUI::SpawnUnit(Shared<JQ_SpawnData> vSpawn, glm::vec3 vHostPOS)
     // Networked: only announced here; every client, this one included, makes the unit
     // when the room relays the announcement.
     auto vData = Shared<CC_UNIT_DATA>::Make();
-    vData->m_iHP = vUnitDB->GetSTAT(JQ_StatType::HP) + vUnitDB->GetSTAT(JQ_StatType::ExtraHP);
+    vData->m_iHP = vUnitDB->GetMaxHP();
     vData->m_lEXP = vUnitDB->a_lEXP();
     auto vCharts = JQ_GlobalChartMGR::a_inst();
     auto vAccount = vCharts ? vCharts->a_vAccountCtrl() : nullptr;

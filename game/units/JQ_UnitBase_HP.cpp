@@ -39,7 +39,7 @@ void JQ_UnitBase::ResetSTATs()
     if (!m_vUnitBaseDB) {
         return;
     }
-    m_iMaxHP = m_vUnitBaseDB->GetSTAT(JQ_StatType::HP) + m_vUnitBaseDB->GetSTAT(JQ_StatType::ExtraHP);
+    m_iMaxHP = m_vUnitBaseDB->GetMaxHP();
     m_iHP = m_iMaxHP;
     if (m_eTwoWayGaugeType == JQ_TwoWayGaugeType::Normal) {
         // A two-way gauge starts in its middle.

@@ -179,7 +179,7 @@ void JQ_AccountCtrl::ReportItemRow(const Shared<JQ_ItemBase>& vITEM, bool bLastR
             return;
         }
         if (const auto& vValue = vUI->a_vDirectValueData()) {
-            vValue->a_lAfterValue(vCHAR->GetSTAT(vData->a_vUseSTATs().front()));
+            vValue->a_lAfterValue(vCHAR->GetShownSTAT(vData->a_vUseSTATs().front()));
         }
         vUI->AddDirectValueCtrl(JQ_DirectShowType::count);
     }

@@ -1,5 +1,6 @@
 #include "game/data/model/JQ_FormulaDB.h"
 
+#include "engine/core/NumberText.h"
 #include "game/data/model/JQ_FormulaData.h"
 
 namespace {
@@ -60,4 +61,14 @@ void JQ_FormulaDB::UpdateSTATs()
 int JQ_FormulaDB::GetSTAT(JQ_StatType eType)
 {
     return IsComputed(eType) ? m_vSTAT[static_cast<std::size_t>(eType)] : 0;
+}
+
+int JQ_FormulaDB::GetMaxHP()
+{
+    return engine::WrapAdd(GetSTAT(JQ_StatType::HP), GetSTAT(JQ_StatType::ExtraHP));
+}
+
+int JQ_FormulaDB::GetShownSTAT(JQ_StatType eType)
+{
+    return eType == JQ_StatType::HP ? GetMaxHP() : GetSTAT(eType);
 }

@@ -27,6 +27,11 @@ public:
     virtual void UpdateSTATs();
     // The value stored by the last update; 0 for types above 39.
     virtual int GetSTAT(JQ_StatType eType);
+    // The health a unit of this record fights with: HP and ExtraHP together.
+    int GetMaxHP();
+    // A stat as screens show it: HP is the health above, so that no screen reads a
+    // figure other than the stage's bar; every other stat is its stored value.
+    int GetShownSTAT(JQ_StatType eType);
 
 protected:
     std::array<int, 40> m_vSTAT{};
