@@ -14,6 +14,7 @@
 #include "game/foundation/JQ_Progress.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/net/JQ_NetworkCtrl.h"
+#include "game/social/JQ_ChattingMGR.h"
 #include "game/stage/JQ_GameMGR.h"
 #include "game/ui/JQ_UIBase.h"
 
@@ -94,6 +95,10 @@ engine::Routine JQ_ResMGR::LoadLevel(std::string strTargetScene, std::string str
 
     if (m_vNetworkCtrl) {
         co_await StartRoutine(m_vNetworkCtrl->Close(GROUP_TYPE::GAME_ROOM));
+    }
+    // Who came and went in the room just closed is no news in the next one.
+    if (auto vChatMGR = JQ_ChattingMGR::a_inst()) {
+        vChatMGR->EndRoomNotices();
     }
 
     JQ_Progress::a_inst()->Init(0.0f, 0.0f, 0.0f, 0.0f);

@@ -240,6 +240,8 @@ private:
     void SendNewItems(const Shared<JQ_Session>& vHost);
     void ResendPending(const Shared<JQ_Session>& vHost, std::uint8_t btEnd);
     void UpdateAdventurePoint();
+    // Shows or hides a party member's slot and its row of the damage board.
+    void ShowPartyMember(std::int64_t lUnitID, bool bShow);
 
     Ref<JQ_GaugeCtrl> m_vCharEXP;
     Ref<JQ_GaugeCtrl> m_vCharHP;

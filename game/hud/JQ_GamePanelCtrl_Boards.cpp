@@ -182,6 +182,13 @@ void JQ_GamePanelCtrl::Notify(JQ_NotifyType eTYPE, std::int64_t lUnitID)
     case JQ_StageType::plunder:
         vList = m_vBattlefieldPlayerListCtrl;
         break;
+    case JQ_StageType::realtimeraid:
+        // No list follows this party: a member who left takes its slot and board row
+        // with it, and the others keep their places.
+        if (eTYPE == JQ_NotifyType::Quit) {
+            ShowPartyMember(lUnitID, false);
+        }
+        return;
     default:
         return;
     }

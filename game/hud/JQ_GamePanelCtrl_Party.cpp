@@ -3,6 +3,7 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/Tweens.h"
 #include "game/data/charts/JQ_BattleFieldData.h"
@@ -83,6 +84,25 @@ void JQ_GamePanelCtrl::ResetPartyMemberDATA(Ref<JQ_CharacterCtrl> vCHAR, bool is
     const auto found = std::find(m_vPartyMemberNo.begin(), m_vPartyMemberNo.end(), vCHAR->a_lUnitID());
     ResetFormatKEY(hud::At(m_vDamageBarCharName, static_cast<int>(found - m_vPartyMemberNo.begin())),
                    "text_key_ui_format_val", {strNick});
+    // A member who comes back to a real-time raid shows again where it stood.
+    if (m_eStageType == JQ_StageType::realtimeraid) {
+        ShowPartyMember(vCHAR->a_lUnitID(), true);
+    }
+}
+
+void JQ_GamePanelCtrl::ShowPartyMember(std::int64_t lUnitID, bool bShow)
+{
+    const auto found = std::find(m_vPartyMemberNo.begin(), m_vPartyMemberNo.end(), lUnitID);
+    // The player's own row stays.
+    if (found == m_vPartyMemberNo.end() || found == m_vPartyMemberNo.begin()) {
+        return;
+    }
+    const int iIndex = static_cast<int>(found - m_vPartyMemberNo.begin());
+    SetActive(hud::At(m_vBotInfo, iIndex - 1), bShow);
+    SetActive(hud::At(m_vDamageBarCharName, iIndex), bShow);
+    SetActive(hud::At(m_vDamageCalcLabel, iIndex), bShow);
+    SetActive(hud::At(m_vDamageCalcPercentLabel, iIndex), bShow);
+    SetActive(hud::At(m_vDamageSlider, iIndex), bShow);
 }
 
 void JQ_GamePanelCtrl::SetPartyMemberUnitID(std::int64_t lUnitID)

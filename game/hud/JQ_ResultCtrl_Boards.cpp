@@ -53,6 +53,8 @@ void JQ_ResultCtrl::ShowContribution()
     if (!vPanel || vBOTs.empty()) {
         return;
     }
+    // The board stands where the rewards would, under a heading of its own.
+    ShowLabel(GetLabels(eLabelGroups::reward_label), false);
     ShowObject(m_vRaidContributionObject, true);
     auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vDB = vAccount ? vAccount->GetCharacterDB() : nullptr;
@@ -77,6 +79,7 @@ void JQ_ResultCtrl::ShowContributionRTRaid()
     if (!vPlay) {
         return;
     }
+    ShowLabel(GetLabels(eLabelGroups::reward_label), false);
     ShowObject(m_vRaidContributionObject, true);
     TurnOffUIs(m_vRealTimeRaidContributions);
     auto vPanel = vPlay->a_vGamePanel();

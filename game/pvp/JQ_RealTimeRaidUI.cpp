@@ -203,7 +203,10 @@ void JQ_RealTimeRaidUI::OnCS_LEAVE_ACK(Shared<JQ_Session> vHOST, Shared<CS_LEAVE
     }
     // Held across the removal, so the slot that showed it can still be told apart.
     const auto vCHAR = FindCHAR(vMSG->lUserID).TryLock();
-    if (vCHAR) {
+    // Once the start has come, members leave the room for the raid's stage, not the raid.
+    auto vCounter = m_vStartCounterCtrl.TryLock();
+    const bool bStarting = vCounter && vCounter->GetObject()->IsActiveInHierarchy();
+    if (vCHAR && !bStarting) {
         JQ_ChatCtrl::PlayNotice(kNoticeLeave, vCHAR->a_strNickName());
     }
     RemoveCHAR(vMSG->lUserID, false);

@@ -248,7 +248,7 @@ void JQ_ChatCtrl::PlayNotice(std::uint8_t btType, std::string strName)
         vChat->a_vWriteTime(vAccount->GetServerDateNow());
     }
     vChat->a_strMSG(engine::Format(engine::Localization::Get(strKEY), strName));
-    vChatMGR->AddChatLog(vChat);
+    vChatMGR->AddRoomNotice(vChat);
 }
 
 void JQ_ChatCtrl::SelectSendNormalMessage()

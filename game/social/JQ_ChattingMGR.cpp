@@ -1,5 +1,7 @@
 #include "game/social/JQ_ChattingMGR.h"
 
+#include <algorithm>
+
 #include "engine/core/Json.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
@@ -62,6 +64,27 @@ void JQ_ChattingMGR::ClearLocalChat()
             m_vChatLog.erase(m_vChatLog.begin() + static_cast<std::ptrdiff_t>(it - 1));
         }
     }
+}
+
+void JQ_ChattingMGR::AddRoomNotice(Shared<JQ_ChatInfo> vChat)
+{
+    if (!vChat) {
+        return;
+    }
+    m_vRoomNotices.push_back(vChat);
+    if (m_vRoomNotices.size() > m_iChatLogMAX) {
+        // Older ones have left the log already.
+        m_vRoomNotices.erase(m_vRoomNotices.begin());
+    }
+    AddChatLog(std::move(vChat));
+}
+
+void JQ_ChattingMGR::EndRoomNotices()
+{
+    std::erase_if(m_vChatLog, [&](const Shared<JQ_ChatInfo>& vLine) {
+        return std::find(m_vRoomNotices.begin(), m_vRoomNotices.end(), vLine) != m_vRoomNotices.end();
+    });
+    m_vRoomNotices.clear();
 }
 
 void JQ_ChattingMGR::ResetWhisperRoomList(const engine::Json& vDATA)

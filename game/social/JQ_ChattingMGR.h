@@ -37,6 +37,11 @@ public:
     void AddChatLog(Shared<JQ_ChatInfo> vChat);
     // Removes the area lines, as a screen without networking has no area.
     void ClearLocalChat();
+    // Adds a notice of who came to, left or fell in the current game room; it stays in
+    // the log only as long as that room, since its players are not those of the next.
+    void AddRoomNotice(Shared<JQ_ChatInfo> vChat);
+    // Takes the notices of the game room that was just closed out of the log.
+    void EndRoomNotices();
     // Rebuilds the room table from the chat-group reply; the first row of a partner wins.
     void ResetWhisperRoomList(const engine::Json& vDATA);
     // Some room holds a message the player has not opened.
@@ -69,6 +74,7 @@ private:
     GROUP_TYPE m_eCurrentChatViewType = GROUP_TYPE::COUNT;
     GROUP_TYPE m_eCurrentChatInputType = GROUP_TYPE::CHAT_CHANNEL;
     std::vector<Shared<JQ_ChatInfo>> m_vChatLog;
+    std::vector<Shared<JQ_ChatInfo>> m_vRoomNotices;
     std::vector<std::string> m_vBMDeleteLog;
     std::vector<std::string> m_vBMInfoLog;
     Shared<CS_CHAT_ACK> m_vChatNoticeLog;
