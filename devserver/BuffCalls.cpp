@@ -101,7 +101,7 @@ Reply Rules::SaveSculptureBuff(const CallContext& context)
         bought = engine::Json::Object();
     }
     if (now < LongOf(bought, "enable")) {
-        return std::move(Reply().ResultRow(Code(SculptureBuffRefusal::Unknown)));
+        return std::move(Reply().ResultRow(Code(SculptureBuffRefusal::StillOn)));
     }
     // Paid in the row's own currency; a row sold for cash or for nothing is not sold here.
     const int currency = PriceResource(IntOf(*row, "PriceType", -1));

@@ -191,10 +191,12 @@ enum class SendGoldRefusal : int {
 
 // The statue's buff, a timed shop row.
 enum class SculptureBuffRefusal : int {
-    // Another row, or bought again before its time has run out.
+    // Another row, or a character the account does not have.
     Unknown = -1,
     // Less held than the row's price.
     PriceShort = -2,
+    // Bought again before its time has run out.
+    StillOn = -3,
 };
 
 // The code of a refusal, as a reply's "Result" carries it.

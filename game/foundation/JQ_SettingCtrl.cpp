@@ -143,8 +143,15 @@ void JQ_SettingCtrl::DeleteAccount()
 
 void JQ_SettingCtrl::CopyAccountID()
 {
-    if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
-        engine::Clipboard::Instance().SetText(vAccount->a_strAccountID());
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
+    if (!vAccount) {
+        return;
+    }
+    engine::Clipboard::Instance().SetText(vAccount->a_strAccountID());
+    // The copy is otherwise invisible: a short box confirms it.
+    if (auto vUI = JQ_UIBase::a_vCurrentUI()) {
+        vUI->MessageBox(JQ_MBType::OneButton, engine::Localization::Get("text_key_ui_account_id_copied"),
+                        {"text_key_ui_ok"}, {{}}, true);
     }
 }
 

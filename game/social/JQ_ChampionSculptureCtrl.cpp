@@ -24,7 +24,9 @@
 #include "game/shop/JQ_ShopData.h"
 #include "game/shop/JQ_ShopMGR.h"
 #include "game/shop/JQ_ShopPriceType.h"
+#include "game/social/JQ_SculptureExplanCtrl.h"
 #include "game/ui/JQ_TopMenuCtrl.h"
+#include "game/ui/JQ_UIBase.h"
 #include "game/units/JQ_CharacterCtrl.h"
 #include "game/units/JQ_MaterialCtrl.h"
 
@@ -210,6 +212,12 @@ engine::Routine JQ_ChampionSculptureCtrl::DoCallAPI()
     // A refused or failed purchase grants nothing.
     if (vAccount->a_bAPIResultFail()) {
         co_return;
+    }
+    // The open panel shows the new wait at once, so the blessing is not offered again.
+    if (auto vUI = JQ_UIBase::a_vCurrentUI()) {
+        if (auto vPanel = vUI->a_vSculptureExplanCTRL()) {
+            vPanel->ResetBuffTime();
+        }
     }
     auto vShopMGR = JQ_ShopMGR::a_inst().TryLock();
     auto vShopData = vShopMGR ? vShopMGR->GetShopData(m_iSculptureBuffShopID) : nullptr;

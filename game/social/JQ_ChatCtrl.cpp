@@ -50,17 +50,17 @@ ENGINE_DESCRIBE(JQ_ChatCtrl, FIELD(m_vChatInput), FIELD(m_vTable), FIELD(m_vScro
                 FIELD(m_vServerMessageCostLabel), FIELD(m_vPopupWhisperRoom), FIELD(m_vPopupWhisperInvite),
                 FIELD(m_vWhisperTargetSet), FIELD(m_vWhisperTargetLabel), FIELD(m_vWhisperTargetClose),
                 FIELD(m_vWhisperPrevList), FIELD(m_vWhisperInviteTargetInput), FIELD(m_vWhisperEffect),
-                FIELD(m_vExitObject), METHOD(SelectSendNormalMessage), METHOD(SelectSendServerMessage),
-                METHOD(SendServerMessage), METHOD(Select_Cancel), METHOD(OnClickAreaButton),
-                METHOD(OnClickChannelButton), METHOD(OnClickGuildButton), METHOD(OnClickAllButton),
-                METHOD(OnClickAreaInputTabButton), METHOD(OnClickChannelInputTabButton),
-                METHOD(OnClickGuildInputTabButton), METHOD(OnClickAllInputTabButton),
-                METHOD(OnClickFilterButton), METHOD(ResetSelectChannel), METHOD(SelectChannelInputButton),
-                METHOD(CloseChatting), METHOD(OnClickReinforceInfo), METHOD(ResetExitButton),
-                METHOD(OnWhisperMode), METHOD(OnWhisperListLoaded), METHOD(OnResetWhisperRoomList),
-                METHOD(OnSendWhisper), METHOD(OnLeaveRoom), METHOD(OnDeleteRoomConfirmed),
-                METHOD(OnFindTarget), METHOD(OnFindFriend), METHOD(OnFindFriendResult),
-                METHOD(OnWhisperStartResponse), METHOD(SubmitChatInput))
+                FIELD(m_vExitObject), FIELD(m_vWhisperRoomEmptyNote), METHOD(SelectSendNormalMessage),
+                METHOD(SelectSendServerMessage), METHOD(SendServerMessage), METHOD(Select_Cancel),
+                METHOD(OnClickAreaButton), METHOD(OnClickChannelButton), METHOD(OnClickGuildButton),
+                METHOD(OnClickAllButton), METHOD(OnClickAreaInputTabButton),
+                METHOD(OnClickChannelInputTabButton), METHOD(OnClickGuildInputTabButton),
+                METHOD(OnClickAllInputTabButton), METHOD(OnClickFilterButton), METHOD(ResetSelectChannel),
+                METHOD(SelectChannelInputButton), METHOD(CloseChatting), METHOD(OnClickReinforceInfo),
+                METHOD(ResetExitButton), METHOD(OnWhisperMode), METHOD(OnWhisperListLoaded),
+                METHOD(OnResetWhisperRoomList), METHOD(OnSendWhisper), METHOD(OnLeaveRoom),
+                METHOD(OnDeleteRoomConfirmed), METHOD(OnFindTarget), METHOD(OnFindFriend),
+                METHOD(OnFindFriendResult), METHOD(OnWhisperStartResponse), METHOD(SubmitChatInput))
 
 namespace {
 

@@ -191,6 +191,8 @@ private:
     Ref<engine::Panel> m_vPanel;
     Ref<engine::Panel> m_vWhisperRoomPanel;
     Ref<engine::Grid> m_vWhisperRoomGrid;
+    // What the room list says while it holds no room.
+    Ref<engine::Object> m_vWhisperRoomEmptyNote;
     Ref<engine::Panel> m_vWhisperInvitePanel;
     Ref<engine::Grid> m_vWhisperInviteGrid;
     Ref<engine::Sprite> m_vSendServerMessage;

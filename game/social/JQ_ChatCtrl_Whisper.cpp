@@ -123,6 +123,7 @@ void JQ_ChatCtrl::ShowRoomList()
         vRow->ResetINFO(vRoom);
         vRow->SetTimeLabel(kAgeKEY, vRoom ? AgeText(vRoom->a_dtFinalWriteTime()) : std::string());
     }
+    SetActive(m_vWhisperRoomEmptyNote, vChatMGR->a_dicWHISPERROOMs().empty());
     if (m_vWhisperRoomPanel) {
         m_vWhisperRoomPanel->GetObject()->SetLocalPosition(m_vWhisperScrollPos);
         m_vWhisperRoomPanel->SetClipOffset(m_vWhisperScrollOffset);

@@ -1,7 +1,6 @@
 #include "game/social/JQ_ChatPreViewCtrl.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "engine/core/Format.h"
@@ -19,11 +18,13 @@
 #include "game/ui/JQ_UIBase.h"
 
 ENGINE_DESCRIBE(JQ_ChatPreViewCtrl, FIELD(m_vChatLabel), FIELD(m_vChatMsg), FIELD(m_vPanel),
-                FIELD(m_vPlunderOBJ), FIELD(m_vPlunderOBJOutline), METHOD(OnPlunderShortCut))
+                FIELD(m_vPlunderOBJ), FIELD(m_vPlunderOBJOutline), METHOD(OnPlunderShortCut),
+                METHOD(OnLocalize))
 
 namespace {
 
-// How far past its own width a scrolling line runs before it starts again.
+// How far inside the column's right edge a scrolling line's end comes before the line
+// starts again.
 constexpr float kScrollOverrun = 50.0f;
 
 void SetLabel(const Ref<engine::Label>& vLabel, const std::string& strKEY, const std::string& strValue)
@@ -75,9 +76,24 @@ void JQ_ChatPreViewCtrl::Receive_CHAT(Shared<JQ_ChatInfo> vChat)
             m_vChatMsg[i - 1]->SetText(m_vChatMsg[i - 2]->Text());
         }
     }
+    m_vShownChats.resize(m_vChatLabel.size());
+    if (!m_vShownChats.empty()) {
+        m_vShownChats.pop_back();
+        m_vShownChats.insert(m_vShownChats.begin(), vChat);
+    }
     ResetMsgLabelPosition();
     SettingChatItem(static_cast<int>(vChat->a_eType()), 0, vChat->a_strWritter(), vChat->a_strMSG(),
                     vChat->a_eShowType());
+}
+
+void JQ_ChatPreViewCtrl::OnLocalize()
+{
+    for (std::size_t i = 0; i < m_vShownChats.size(); ++i) {
+        if (const auto& vChat = m_vShownChats[i]) {
+            SettingChatItem(static_cast<int>(vChat->a_eType()), static_cast<int>(i), vChat->a_strWritter(),
+                            vChat->a_strMSG(), vChat->a_eShowType());
+        }
+    }
 }
 
 void JQ_ChatPreViewCtrl::ResetMsgLabelPosition()
@@ -143,9 +159,11 @@ void JQ_ChatPreViewCtrl::OnFrame()
                 m_bChatMoveStage[i] = false;
             }
         }
+        // A pass ends once the line's end stands a little inside the column's right
+        // edge, so the column never stands blank while the line runs.
         const float fStartX = m_vMsgLabelPosition[i].x;
-        if (std::abs(vOBJ->LocalPosition().x) >
-            static_cast<float>(vMsg->Width()) + fStartX + kScrollOverrun) {
+        const float fTravel = static_cast<float>(vMsg->Width()) - fPanelWidth + kScrollOverrun;
+        if (fStartX - vOBJ->LocalPosition().x > fTravel) {
             vOBJ->SetLocalPosition(m_vMsgLabelPosition[i]);
             m_fChatStopTime[i] = 0.0f;
             m_bChatStopState[i] = true;

@@ -30,6 +30,8 @@ public:
     void OnPlunderShortCut();
     void OnPlunderOutline(bool bActive);
     void ResetMsgLabelPosition();
+    // A language switch writes the shown lines' tags again in the new language.
+    void OnLocalize();
     void SettingChatItem(int iType, int iSelect, const std::string& strName, const std::string& strMsg,
                          SHOW_TYPE eShowType);
 
@@ -44,6 +46,8 @@ private:
     std::array<std::string, 5> m_strFilterMsgKey = {
         "text_key_chat_filter_area_msg", "text_key_chat_filter_channel_msg", "text_key_chat_filter_guild_msg",
         "text_key_chat_filter_world_msg", "text_key_chat_filter_whisper_msg"};
+    // The line each slot shows, so that its tag can be written again.
+    std::vector<Shared<JQ_ChatInfo>> m_vShownChats;
     std::vector<glm::vec3> m_vMsgLabelPosition;
     std::vector<glm::vec3> m_vNameLabelPosition;
     std::vector<int> m_iChatWidth;

@@ -34,7 +34,8 @@ ENGINE_DESCRIBE(JQ_FriendScreenCtrl, FIELD(m_vTabMenuButton), FIELD(m_vSelectTab
                 FIELD(m_vGameFriendListScrollViewPanel), FIELD(m_vGameFriendListScrollView),
                 FIELD(m_vGameFriendListGrid), FIELD(m_vGameFriendListFriendCountLabel),
                 FIELD(m_vGameFriendListSortNameButton), FIELD(m_vGameFriendListSortTimeButton),
-                FIELD(m_vEmptyFriendNote), METHOD(OnClickGameFriendList), METHOD(OnClickInviteGameFriend),
+                FIELD(m_vEmptyFriendNote), FIELD(m_vEmptyRequestNote), FIELD(m_vEmptyPlayerNote),
+                METHOD(OnClickGameFriendList), METHOD(OnClickInviteGameFriend),
                 METHOD(OnClickInviteSnsFriend), METHOD(OnClickSnsFrieendList), METHOD(OnClickSortTimeButton),
                 METHOD(OnClickSortNameButton), METHOD(OnClickSortLevelButton), METHOD(OnClickSendAllButton),
                 METHOD(OnClickAcceptWaitButton), METHOD(OnClickReqWaitButton), METHOD(FindSearchFriend),
@@ -178,6 +179,7 @@ void JQ_FriendScreenCtrl::ShowReqAckList(JQ_MakeFriendTabType eType)
     m_bWaitTabCheck = true;
     UpdateMakeFriendTabType(eType);
     ClearFriendList(m_vSentFriendItemList);
+    SetActive(m_vEmptyRequestNote, false);
     if (m_vMakeGameFriendLeftScrollView) {
         m_vMakeGameFriendLeftScrollView->ResetPosition();
     }
@@ -210,6 +212,8 @@ void JQ_FriendScreenCtrl::ClearFriendItemList()
     UpdateReceiveFriendInfo();
     // A load follows every clear: nothing is known to be empty before it answers.
     SetActive(m_vEmptyFriendNote, false);
+    SetActive(m_vEmptyRequestNote, false);
+    SetActive(m_vEmptyPlayerNote, false);
 }
 
 void JQ_FriendScreenCtrl::UpdateMenuInfo()
@@ -224,11 +228,17 @@ void JQ_FriendScreenCtrl::UpdateReceiveFriendInfo()
 {
     const int iCount = static_cast<int>(m_vSentFriendItemList.size());
     ResetFormatKEY(m_vMakeGameFriendCountLabel, kCountKEY, {iCount});
+    if (m_vEmptyRequestNote) {
+        ResetLocalizeKEY(m_vEmptyRequestNote, IsMarkerShown(1) ? "text_key_ui_friend_sent_empty"
+                                                               : "text_key_ui_friend_received_empty");
+        SetActive(m_vEmptyRequestNote, iCount == 0);
+    }
     FriendScrollActive(iCount, m_vMakeGameFriendLeftScrollView, m_iMakeGameFriendListScrollCount);
 }
 
 void JQ_FriendScreenCtrl::RecommendationFriendScrollActive()
 {
+    SetActive(m_vEmptyPlayerNote, m_vRecommendationFriendList.empty());
     FriendScrollActive(static_cast<int>(m_vRecommendationFriendList.size()), m_vMakeGameFriendRightScrollView,
                        m_iMakeGameFriendListScrollCount);
 }

@@ -157,4 +157,7 @@ private:
     Ref<engine::Object> m_vGameFriendListSortTimeButton;
     // The line an empty friend list shows once its load has answered.
     Ref<engine::Object> m_vEmptyFriendNote;
+    // The lines an empty request list (received or sent) and an empty players' list show.
+    Ref<engine::Localize> m_vEmptyRequestNote;
+    Ref<engine::Object> m_vEmptyPlayerNote;
 };

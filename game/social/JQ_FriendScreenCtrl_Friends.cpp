@@ -200,6 +200,7 @@ engine::Routine JQ_FriendScreenCtrl::UpdateManagementRow(JQ_FriendItemEventActio
             UpdateReceiveFriendInfo();
         }
     }
+    SetActive(m_vEmptyPlayerNote, m_vRecommendationFriendList.empty());
     if (m_vMakeGameFriendRightGrid) {
         m_vMakeGameFriendRightGrid->Reposition();
     }

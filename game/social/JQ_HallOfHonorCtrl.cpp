@@ -48,9 +48,15 @@ bool IsListedCategory(JQ_HallOfHonorCategoryType eCategory)
            eCategory == JQ_HallOfHonorCategoryType::duration;
 }
 
+// One part of a reign followed by one blank: some unit texts carry a blank of their own
+// and some none, and the parts must neither run together nor double it.
 std::string TimePart(const char* strKEY, int iValue)
 {
-    return engine::Format(engine::Localization::Get(strKEY), {iValue});
+    std::string strPart = engine::Format(engine::Localization::Get(strKEY), {iValue});
+    while (!strPart.empty() && strPart.back() == ' ') {
+        strPart.pop_back();
+    }
+    return strPart + " ";
 }
 
 } // namespace
@@ -141,6 +147,7 @@ std::string JQ_HallOfHonorItemCtrl::FormatReign(int iSeconds)
         strText += TimePart("text_key_minutes", iMinutes);
     }
     strText += TimePart("text_key_seconds", iSecs);
+    strText.pop_back();
     return strText;
 }
 

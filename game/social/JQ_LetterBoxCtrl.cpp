@@ -4,6 +4,8 @@
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
+#include "engine/widgets/Localize.h"
 #include "engine/widgets/Panel.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
@@ -27,6 +29,7 @@ ENGINE_DESCRIBE(JQ_LetterBoxCtrl::LetterTab, FIELD(m_Tab), FIELD(m_Select), FIEL
 // clang-format off
 ENGINE_DESCRIBE(JQ_LetterBoxCtrl,
     FIELD(m_LetterCountLabel), FIELD(m_vAllGetButton), FIELD(m_vPanel), FIELD(m_vGrid), FIELD(m_vTabs),
+    FIELD(m_vEmptyNote),
     METHOD(SelectTab), METHOD(GetAllMailReward), METHOD(OnGetMailRewardComplete), METHOD(OnSendGold),
     METHOD(OnCloseSendGoldCTRL), METHOD(DoRecevieGoldInfoPopupClose), METHOD(CloseLetterbox))
 // clang-format on
@@ -160,6 +163,7 @@ void JQ_LetterBoxCtrl::InitGrid()
     const auto& vMails = vMailMGR ? vMailMGR->a_vMail() : std::vector<Shared<JQ_Mail>>{};
     const auto vSelf = SelfAs<JQ_LetterBoxCtrl>();
     int iFiled = 0;
+    int iShown = 0;
     for (const auto& vMail : vMails) {
         if (iFiled >= m_iLetterMaxCount) {
             break;
@@ -179,12 +183,18 @@ void JQ_LetterBoxCtrl::InitGrid()
         auto vRow = vUI->AddDynamicUI(m_strLetterItem, vGrid->GetObject(), {});
         if (auto vItem = vRow ? vRow->GetComponent<JQ_LetterBoxListItemCtrl>() : nullptr) {
             vItem->ResetItem(vMail, vSelf);
+            ++iShown;
         }
     }
     if (vGrid) {
         vGrid->Reposition();
     }
     ResetLetterCount(static_cast<int>(vMails.size()));
+    if (m_vEmptyNote) {
+        const bool bFailed = vMailMGR && vMailMGR->a_bLoadFailed();
+        ResetLocalizeKEY(m_vEmptyNote, bFailed ? "text_key_ui_mail_load_failed" : "text_key_ui_mail_empty");
+        SetActive(m_vEmptyNote, iShown == 0);
+    }
 }
 
 void JQ_LetterBoxCtrl::ResetLetterCount(int iCount)
@@ -206,6 +216,15 @@ void JQ_LetterBoxCtrl::GetAllMailReward()
         if (vRow && !vRow->IsDestroyed() && vRow->a_vMail()) {
             vSelected.push_back(vRow->a_vMail()->a_lGUID());
         }
+    }
+    if (vSelected.empty()) {
+        // Nothing to receive: said, rather than a call that would pay nothing.
+        if (auto vUI = JQ_UIBase::a_vCurrentUI()) {
+            vUI->MessageBox(JQ_MBType::OneButton,
+                            engine::Localization::Get("text_key_ui_mail_nothing_to_receive"),
+                            {"text_key_ui_ok"}, {{}}, true);
+        }
+        return;
     }
     // A pick left by an earlier upgrade-stone choice does not belong to these mails.
     vMailMGR->a_iSelectID(0);

@@ -9,6 +9,7 @@
 namespace engine {
 class Grid;
 class Label;
+class Localize;
 class Panel;
 } // namespace engine
 
@@ -85,5 +86,7 @@ private:
     Ref<engine::Object> m_vAllGetButton;
     Ref<engine::Panel> m_vPanel;
     Ref<engine::Grid> m_vGrid;
+    // What an empty tab says: no mail there, or that the mail could not be loaded.
+    Ref<engine::Localize> m_vEmptyNote;
     std::vector<LetterTab> m_vTabs;
 };

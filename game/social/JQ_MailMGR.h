@@ -38,6 +38,9 @@ public:
     const std::vector<Shared<JQ_Mail>>& a_vMail() const { return m_vMail; }
     bool a_bNewMail() const { return m_bNewMail; }
     void a_bNewMail(bool bValue) { m_bNewMail = bValue; }
+    // Whether the last load of the mail failed, so the mailbox shows what it had before.
+    bool a_bLoadFailed() const { return m_bLoadFailed; }
+    void a_bLoadFailed(bool bValue) { m_bLoadFailed = bValue; }
     const std::string& a_strResultMSG() const { return m_strResultMSG; }
     std::vector<std::int64_t>& a_lSelectedGUIDs() { return m_lSelectedGUIDs; }
     int a_iSelectID() const { return m_iSelectID; }
@@ -57,6 +60,7 @@ private:
     static inline JQ_SingletonOBJ<JQ_MailMGR> m_vInstance;
 
     bool m_bNewMail = false;
+    bool m_bLoadFailed = false;
     std::string m_strResultMSG;
     std::vector<std::int64_t> m_lSelectedGUIDs;
     int m_iSelectID = 0;

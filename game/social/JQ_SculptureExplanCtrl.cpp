@@ -144,8 +144,20 @@ void JQ_SculptureExplanCtrl::ResetButtonState()
     }
 }
 
+void JQ_SculptureExplanCtrl::ResetBuffTime()
+{
+    ResetBuffData();
+    ResetRefreshTime(0.0f);
+    ResetButtonState();
+}
+
 void JQ_SculptureExplanCtrl::DoApplyBuff()
 {
+    // A tap that reaches the button in the frame the wait began buys nothing twice.
+    if (m_fRefreshTime > 0.0f) {
+        DoApplyBuffFail();
+        return;
+    }
     ExecDelegate(m_vApplyBuffDelegate);
 }
 

@@ -35,6 +35,9 @@ class JQ_SculptureExplanCtrl : public JQ_Component {
 public:
     // Fills the popup each time the statue is touched; the callback buys the buff.
     void ResetSculptureExplan(Shared<Callback> vApplyBuffDelegate);
+    // Reads the buff's wait from the shop again and shows it at once: after a purchase
+    // the popup offers the countdown instead of a second purchase.
+    void ResetBuffTime();
     void DoApplyBuff();
     void DoApplyBuffFail();
     void OnCloseCTRL();

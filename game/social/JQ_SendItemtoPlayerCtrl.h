@@ -76,6 +76,8 @@ private:
     Ref<engine::ScrollView> m_vScrollView;
     Ref<engine::Grid> m_vGrid;
     Ref<engine::TextInput> m_vSearchInput;
+    // What the list says while it holds nobody to send to.
+    Ref<engine::Object> m_vEmptyNote;
 };
 
 // ---- Setting frame (JQ_SendItemtoPlayerCtrl_Setting.cpp) ----

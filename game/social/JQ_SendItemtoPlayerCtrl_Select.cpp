@@ -13,6 +13,7 @@
 #include "engine/widgets/TextInput.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/social/JQ_FriendItemCtrl.h"
 #include "game/social/JQ_FriendRequestResponse.h"
 #include "game/social/JQ_SendItemtoPlayerCtrl.h"
@@ -21,7 +22,7 @@
 
 // clang-format off
 ENGINE_DESCRIBE(JQ_SendGoldToPlayerInnerFrameSelect,
-    FIELD(m_vPanel), FIELD(m_vScrollView), FIELD(m_vGrid), FIELD(m_vSearchInput),
+    FIELD(m_vPanel), FIELD(m_vScrollView), FIELD(m_vGrid), FIELD(m_vSearchInput), FIELD(m_vEmptyNote),
     METHOD_AS(TrySearchUser, void(Ref<engine::TextInput>)), METHOD_AS(TrySearchUser, void(const std::string&)),
     METHOD(TryRequestFriendList), METHOD(OnFriendListRequestResponse), METHOD(OnTargetSearchRequestResponse),
     METHOD(OnSendGoldTartgetResponse))
@@ -96,6 +97,7 @@ void JQ_SendGoldToPlayerInnerFrameSelect::DrawList(
     if (!vRESULTs.empty()) {
         DoEntryList(vRESULTs);
     }
+    SetActive(m_vEmptyNote, vRESULTs.empty());
     DoReposition();
 }
 

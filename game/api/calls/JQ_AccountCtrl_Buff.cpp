@@ -19,7 +19,10 @@
 #include "game/hud/JQ_BuffState.h"
 #include "game/hud/JQ_BuffType.h"
 #include "game/hud/JQ_ResultCtrl.h"
+#include "game/shop/JQ_ShopData.h"
 #include "game/shop/JQ_ShopMGR.h"
+#include "game/shop/JQ_ShopPriceType.h"
+#include "game/social/JQ_ChampionSculptureCtrl.h"
 #include "game/stage/JQ_PlayUI.h"
 #include "game/ui/JQ_UIBase.h"
 
@@ -167,6 +170,21 @@ void JQ_AccountCtrl::OnAPI_SAVE_SCULPTURE_BUFF(engine::Shared<engine::Json> vRES
             vShopMGR->LoadShopInst((*vRESULT)["table1"]);
         }
         m_eSTEP = STEP::Next;
+        return;
+    }
+    // A refusal the player can do something about says so and holds the road until
+    // its OK; the purchase stays failed either way, so no buff is entered.
+    const auto eResult = JQ_SculptureBuffResult{vTable.Count() > 0 ? SafeINT(vTable[0], "Result", 0) : 0};
+    if (eResult == JQ_SculptureBuffResult::StillOn) {
+        HoldRefusal("text_key_ui_arena_sculpture_buff_warning", true);
+        return;
+    }
+    if (eResult == JQ_SculptureBuffResult::PriceShortage) {
+        auto vShopMGR = JQ_ShopMGR::a_inst().TryLock();
+        auto vData =
+            vShopMGR ? vShopMGR->GetShopData(JQ_ChampionSculptureCtrl::m_iSculptureBuffShopID) : nullptr;
+        const bool bGold = vData && vData->a_ePriceType() == JQ_ShopPriceType::gold;
+        HoldRefusal(bGold ? "text_key_error_gold_shortage" : "text_key_error_ziro_shortage", true);
         return;
     }
     m_bAPIResultFail = true;

@@ -297,9 +297,14 @@ void JQ_AccountCtrl::OnAPI_INVITE_FRIEND(const engine::Json& vRESULT)
     if (!vScreen) {
         return;
     }
+    // Each list holds what its screen counts to; rows past that wait until earlier ones
+    // have been answered, so a long list neither stalls the screen nor fills memory.
     const auto ReadRequests = [](const engine::Json& vTable) {
         std::vector<RequestRow> vRows;
         for (const auto& vRow : vTable.Items()) {
+            if (vRows.size() == kFriendRowsMAX) {
+                break;
+            }
             vRows.push_back({JQ_JSONCtrl::GetLONG(vRow, "Friend ID", 0),
                              JQ_JSONCtrl::Get(vRow, "Friend Name").value_or(std::string()),
                              JQ_JSONCtrl::GetINT(vRow, "Game DB", 0),
@@ -312,6 +317,9 @@ void JQ_AccountCtrl::OnAPI_INVITE_FRIEND(const engine::Json& vRESULT)
     const auto vSent = ReadRequests(vRESULT["table2"]);
     std::vector<RecommendRow> vRecommended;
     for (const auto& vRow : vRESULT["table1"].Items()) {
+        if (vRecommended.size() == kFriendRowsMAX) {
+            break;
+        }
         vRecommended.push_back({JQ_JSONCtrl::GetLONG(vRow, "Account No", 0),
                                 JQ_JSONCtrl::Get(vRow, "Nick Name").value_or(std::string()),
                                 JQ_JSONCtrl::GetLONG(vRow, "EXP", 0),
@@ -356,8 +364,8 @@ void JQ_AccountCtrl::OnAPI_INVITE_FRIEND(const engine::Json& vRESULT)
         }
         vScreen->UpdateRecommendationFriendList(vRow.lAccountNo, vRow.strNickName, vRow.lExp, vRow.eClass,
                                                 vRow.iLoginDate);
-        vScreen->RecommendationFriendScrollActive();
     }
+    vScreen->RecommendationFriendScrollActive();
 }
 
 void JQ_AccountCtrl::OnAPI_BEFOREHAND_LOAD_FRIEND(engine::Shared<engine::Json> vRESULT, bool bERROR,

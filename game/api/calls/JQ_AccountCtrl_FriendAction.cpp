@@ -200,6 +200,11 @@ void JQ_AccountCtrl::OnAPI_SENTINVITE(const engine::Json& vRESULT, engine::Share
             break;
         case 0:
             ExecDelegate(vResponse);
+            // A request sent from the players' list says it went; an answer to one
+            // shows itself as its row leaves.
+            if (JQ_FriendItemEventAction{btAction} == JQ_FriendItemEventAction::Req) {
+                ShowNotice("text_key_complete_invite_friend");
+            }
             break;
         default:
             break;

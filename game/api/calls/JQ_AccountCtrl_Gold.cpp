@@ -100,6 +100,11 @@ void JQ_AccountCtrl::OnAPI_LOAD_SENDGOLD_TARGETS(engine::Shared<engine::Json> vR
 engine::Routine JQ_AccountCtrl::UpdateSendGoldTargetInfo(std::vector<int> vGAMEDBs,
                                                          engine::Shared<engine::Callback> vResponse)
 {
+    // No target asks no database: the list is drawn at once, empty, and says so.
+    if (vGAMEDBs.empty()) {
+        ExecDelegate(vResponse);
+        co_return;
+    }
     auto vSelf = SelfAs<JQ_AccountCtrl>();
     for (const int iGameDB : vGAMEDBs) {
         co_await ExecSideRequest(JQ_API::jq_load_sendgold_target_info,

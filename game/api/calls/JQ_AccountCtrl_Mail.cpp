@@ -108,11 +108,15 @@ engine::Routine JQ_AccountCtrl::DoAPI_LOAD_MAIL(engine::Shared<engine::Callback>
 
 void JQ_AccountCtrl::OnAPI_LOAD_MAIL(engine::Shared<engine::Json> vRESULT, bool bERROR, std::string strERROR)
 {
+    auto vMailMGR = JQ_MailMGR::a_inst();
+    // Failed until this reply is read; a retry that answers clears it.
+    if (vMailMGR) {
+        vMailMGR->a_bLoadFailed(true);
+    }
     if (!JQ_APIReply::PassesTransport(vRESULT, bERROR)) {
         RetryLOAD_UI(engine::Localization::Get("text_key_error_connect"), STEP::API_LOAD_MAIL);
         return;
     }
-    auto vMailMGR = JQ_MailMGR::a_inst();
     if (vMailMGR && JQ_APIReply::ReadINT((*vRESULT)["table0"][0], "Result", -1) == 0) {
         const bool bRead =
             JQ_APIReply::ReadRows("mail load", [&] { vMailMGR->LoadMailData((*vRESULT)["table1"]); });
@@ -120,6 +124,7 @@ void JQ_AccountCtrl::OnAPI_LOAD_MAIL(engine::Shared<engine::Json> vRESULT, bool 
             RetryLOAD_UI(engine::Localization::Get("text_key_error_connect"), STEP::API_LOAD_MAIL);
             return;
         }
+        vMailMGR->a_bLoadFailed(false);
     }
     m_eSTEP = STEP::Completed;
 }

@@ -50,6 +50,12 @@ enum class JQ_BuffPurchaseResult : std::int32_t {
     ZiroShortage = -18,
 };
 
+// Buying the champion statue's blessing.
+enum class JQ_SculptureBuffResult : std::int32_t {
+    PriceShortage = -2,
+    StillOn = -3,
+};
+
 // Costume advancement, reinforcement, stat change and purchase.
 enum class JQ_CostumeAdvanceResult : std::int32_t {
     GoldShortage = -40,

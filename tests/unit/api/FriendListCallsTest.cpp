@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Localize.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_ResourceType.h"
 #include "game/hub/JQ_SquareUI.h"
@@ -47,13 +48,16 @@ constexpr const char* kScreen =
     R"({"name": "popup_friendscreen", "components": [{"class": "JQ_FriendScreenCtrl",
   "fields": {"m_vMakeGameFriendLeftGrid": "#Requests:Grid", "m_vMakeGameFriendRightGrid": "#Players:Grid",
    "m_vGameFriendListGrid": "#Friends:Grid",
-   "m_vMakeGameFriendTabTypeSprite": ["#Received:Sprite", "#Sent:Sprite"], "m_vEmptyFriendNote": "#Empty"}}],
+   "m_vMakeGameFriendTabTypeSprite": ["#Received:Sprite", "#Sent:Sprite"], "m_vEmptyFriendNote": "#Empty",
+   "m_vEmptyRequestNote": "#RequestsNote:Localize", "m_vEmptyPlayerNote": "#PlayersNote"}}],
   "children": [{"name": "Requests", "components": [{"class": "Grid"}]},
     {"name": "Players", "components": [{"class": "Grid"}]},
     {"name": "Friends", "components": [{"class": "Grid"}]},
     {"name": "Received", "active": false, "components": [{"class": "Sprite"}]},
     {"name": "Sent", "active": false, "components": [{"class": "Sprite"}]},
-    {"name": "Empty", "active": false}]})";
+    {"name": "Empty", "active": false},
+    {"name": "RequestsNote", "active": false, "components": [{"class": "Label"}, {"class": "Localize"}]},
+    {"name": "PlayersNote", "active": false}]})";
 constexpr const char* kRow = R"({"name": "ui_friend_item", "components": [{"class": "JQ_FriendItemCtrl"}]})";
 constexpr const char* kHub = R"({"name": "hub", "components": [{"class": "JQ_TestFriendHub",
   "fields": {"m_vRootUI": "#", "m_vPopupUIs": "#Popups"}}], "children": [{"name": "Popups"}]})";
@@ -163,6 +167,34 @@ TEST_F(FriendListCallsTest, AnEmptyFriendListSaysSoOnceItsLoadHasAnswered)
     EXPECT_FALSE(vNote->IsActiveSelf()) << "not before the answer";
     ASSERT_TRUE(RunUntil([&] { return m_vServer->Calls().size() > iAsked && vNote->IsActiveSelf(); }));
     EXPECT_TRUE(m_vScreen->a_vFriendItemList().empty());
+}
+
+TEST_F(FriendListCallsTest, ARequestListShowsWhatItsScreenCountsAndAnEmptyListSaysSo)
+{
+    // A thousand received requests and no players to suggest.
+    std::vector<std::string> vReceived;
+    for (int i = 1; i <= 1000; ++i) {
+        vReceived.push_back(Player(1000 + i, 3));
+    }
+    m_vServer->Answer("jq_load_friend_invite", {Tables({vReceived, {}, {}}), Tables({{}, {}, {}})});
+    const auto iAsked = Targets("jq_friendcharlist").size();
+    m_vScreen->OnClickInviteGameFriend();
+    ASSERT_TRUE(RunUntil([&] { return Targets("jq_friendcharlist").size() == iAsked + 1; }));
+    Frames(5);
+    EXPECT_EQ(m_vScreen->a_vSentFriendItemList().size(), 30u) << "the thirty its count reads to";
+    EXPECT_TRUE(m_vScreen->FindFriend(1001));
+    EXPECT_FALSE(m_vScreen->FindFriend(1031));
+    auto vRequestsNote = m_vScreen->GetObject()->Find("RequestsNote");
+    auto vPlayersNote = m_vScreen->GetObject()->Find("PlayersNote");
+    EXPECT_FALSE(vRequestsNote->IsActiveSelf());
+    EXPECT_TRUE(vPlayersNote->IsActiveSelf()) << "nobody to suggest";
+
+    // No sent requests: the list says so, in the words of its kind.
+    m_vScreen->OnClickReqWaitButton();
+    EXPECT_FALSE(vRequestsNote->IsActiveSelf()) << "not before the answer";
+    ASSERT_TRUE(RunUntil([&] { return vRequestsNote->IsActiveSelf(); }));
+    EXPECT_TRUE(m_vScreen->a_vSentFriendItemList().empty());
+    EXPECT_EQ(vRequestsNote->GetComponent<engine::Localize>()->Key(), "text_key_ui_friend_sent_empty");
 }
 
 TEST_F(FriendListCallsTest, TheShownRequestKindTakesItsRowsAndATabChangeLeavesTheRecommendations)

@@ -222,7 +222,8 @@ TEST_F(RankingRulesTest, TheStatuesBuffIsPaidAndWaitsItsTime)
     EXPECT_EQ(buy("400002"), "-1");
     EXPECT_EQ(buy("400001"), "0");
     EXPECT_EQ(LoadedResource(Server(), ann, "2"), "10");
-    EXPECT_EQ(buy("400001"), "-1");
+    // Still on: refused with a code of its own, so the player is told why.
+    EXPECT_EQ(buy("400001"), "-3");
     // The shop load carries the time from which it sells again, also after a restart.
     Restart();
     std::string enable;

@@ -107,6 +107,9 @@ TEST_F(HallOfHonorTest, AReignShowsEveryPartFromItsLargest)
     for (const auto& [iSeconds, strText] : vCases) {
         EXPECT_EQ(JQ_HallOfHonorItemCtrl::FormatReign(iSeconds), strText) << iSeconds;
     }
+    // A unit text without a blank of its own does not run into the next part.
+    ASSERT_TRUE(engine::Localization::Merge("KEY,English\ntext_key_days,{0}d\n").Ok());
+    EXPECT_EQ(JQ_HallOfHonorItemCtrl::FormatReign(86405), "1d 0h 0m 5s");
 }
 
 TEST_F(HallOfHonorTest, ARowShowsAMedalForTheFirstThreeAndAPlaceOtherwise)
