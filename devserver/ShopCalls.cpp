@@ -34,6 +34,8 @@ constexpr int kSlotCount = 3;
 constexpr int kGearTab = 1;
 constexpr int kLastSoldTab = 7;
 constexpr int kJewelTab = 7;
+// The goods of the shop's friend column, sold for friendship points.
+constexpr int kFriendTab = 9;
 
 // Price types of the rows.
 constexpr int kCashPrice = 2;
@@ -421,8 +423,9 @@ std::optional<int> Rules::ShopRowRefusal(Account& account, const engine::Json& c
     const bool elementRow = IntOf(row, "iUseClientGroup") > 0;
     const bool grantable = goods == kItemGoods || goods == kRandomHalconGoods || GoodsResource(goods) > 0;
     const int priceType = IntOf(priceRow, "PriceType", kNoPrice);
-    if (tab < kGearTab || tab > kLastSoldTab || !grantable || (IntOf(row, "Enable") == 0 && !elementRow) ||
-        priceType == kNoPrice || (priceType == kCashPrice) != store) {
+    const bool soldTab = (tab >= kGearTab && tab <= kLastSoldTab) || tab == kFriendTab;
+    if (!soldTab || !grantable || (IntOf(row, "Enable") == 0 && !elementRow) || priceType == kNoPrice ||
+        (priceType == kCashPrice) != store) {
         return Code(ShopPurchaseRefusal::Unknown);
     }
     const auto& bought = account.shop[row["ID"].Text()];

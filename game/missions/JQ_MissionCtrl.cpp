@@ -144,6 +144,57 @@ JQ_ResourceType PlainResource(RT eReward)
     }
 }
 
+// The resource that a kind paying one resource by name pays; count for the others.
+JQ_ResourceType NamedResource(RT eReward)
+{
+    switch (eReward) {
+    case RT::magicstone:
+        return JQ_ResourceType::magicstone;
+    case RT::ori_ingot:
+        return JQ_ResourceType::ori_ingot;
+    case RT::mithril_ingot:
+        return JQ_ResourceType::mithril_ingot;
+    case RT::thorium_ingot:
+        return JQ_ResourceType::thorium_ingot;
+    case RT::friendship:
+        return JQ_ResourceType::friendship;
+    case RT::fire_halcon:
+        return JQ_ResourceType::fire_halcon;
+    case RT::ice_halcon:
+        return JQ_ResourceType::ice_halcon;
+    case RT::thunder_halcon:
+        return JQ_ResourceType::thunder_halcon;
+    case RT::poison_halcon:
+        return JQ_ResourceType::poison_halcon;
+    case RT::dark_halcon:
+        return JQ_ResourceType::dark_halcon;
+    case RT::daily_key:
+        return JQ_ResourceType::daily_key;
+    case RT::arena_key:
+        return JQ_ResourceType::arena_key;
+    case RT::raid_key:
+        return JQ_ResourceType::raid_key;
+    case RT::kaya_key:
+        return JQ_ResourceType::kaya_key;
+    case RT::Territory_key:
+        return JQ_ResourceType::Territory_key;
+    case RT::ticket_C:
+        return JQ_ResourceType::ticket_C;
+    case RT::ticket_B:
+        return JQ_ResourceType::ticket_B;
+    case RT::ticket_P:
+        return JQ_ResourceType::ticket_P;
+    case RT::plunder_key:
+        return JQ_ResourceType::Plunder_key;
+    case RT::costume_stone:
+        return JQ_ResourceType::costume_stone;
+    case RT::UpgradeStone_bundle:
+        return JQ_ResourceType::upgradestone_bundle;
+    default:
+        return JQ_ResourceType::count;
+    }
+}
+
 constexpr auto kResourceOdin = JQ_ResourceType{2};
 constexpr auto kResourceAdvPoint = JQ_ResourceType{301};
 constexpr auto kResourceHalcon = JQ_ResourceType{101};
@@ -329,7 +380,12 @@ void JQ_MissionCtrl::ResetReward()
 {
     const auto& vData = m_vMission->a_vMissionData();
     const RT eReward = vData->a_eRewardType();
-    if (const auto eResource = PlainResource(eReward); eResource != JQ_ResourceType::count) {
+    auto eResource = PlainResource(eReward);
+    if (eResource == JQ_ResourceType::count) {
+        // The server pays these kinds as their resource: the row shows that resource.
+        eResource = NamedResource(eReward);
+    }
+    if (eResource != JQ_ResourceType::count) {
         m_eType = eResource;
         m_strRewardNameKey = JQ_ResourceData::GetNameKeyData(eResource);
         m_strRewardIconKey = JQ_ResourceData::GetIconKeyData(eResource);
@@ -600,6 +656,11 @@ void JQ_MissionCtrl::GetRewardResultMessageBox()
         break;
     }
     default:
+        if (const auto eResource = NamedResource(vData->a_eRewardType());
+            eResource != JQ_ResourceType::count) {
+            strMessage =
+                AcceptItem(engine::Localization::Get(JQ_ResourceData::GetNameKeyData(eResource)), iAmount);
+        }
         break;
     }
     OnGetRewardResultMessageBox(strMessage);

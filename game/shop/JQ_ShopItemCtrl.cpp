@@ -12,7 +12,9 @@
 #include "engine/widgets/Localize.h"
 #include "engine/widgets/Sprite.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResourceType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/data/charts/JQ_ResourceData.h"
 #include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
@@ -88,6 +90,37 @@ std::int64_t TruncatedPrice(const std::string& strPrice)
         return 0;
     }
     return static_cast<std::int64_t>(std::trunc(dValue));
+}
+
+// The resource a price is paid in; count for a price outside the account's resources.
+JQ_ResourceType PriceResource(JQ_ShopPriceType ePrice)
+{
+    switch (ePrice) {
+    case JQ_ShopPriceType::gold:
+        return JQ_ResourceType::gold;
+    case JQ_ShopPriceType::ziro:
+        return JQ_ResourceType::ziro;
+    case JQ_ShopPriceType::friendshippoint:
+        return JQ_ResourceType::friendship;
+    case JQ_ShopPriceType::honorpoint:
+        return JQ_ResourceType::fame;
+    case JQ_ShopPriceType::daykey:
+        return JQ_ResourceType::daily_key;
+    case JQ_ShopPriceType::arenakey:
+        return JQ_ResourceType::arena_key;
+    case JQ_ShopPriceType::raidkey:
+        return JQ_ResourceType::raid_key;
+    case JQ_ShopPriceType::kayakey:
+        return JQ_ResourceType::kaya_key;
+    case JQ_ShopPriceType::terrikey:
+        return JQ_ResourceType::Territory_key;
+    case JQ_ShopPriceType::mysterykey:
+        return JQ_ResourceType::mysterybox_key;
+    case JQ_ShopPriceType::plunderkey:
+        return JQ_ResourceType::Plunder_key;
+    default:
+        return JQ_ResourceType::count;
+    }
 }
 
 } // namespace
@@ -374,9 +407,36 @@ void JQ_ShopItemCtrl::OnItemClick(Ref<engine::Object> vObj)
         vUI->OpenUpgradeStoneSelector(m_iClickedShopID);
         return;
     }
-    vUI->MessageBox(JQ_MBType::TwoButton, engine::Localization::Get("text_key_shop_purchase_check"),
-                    {"text_key_ui_purchase", "text_key_ui_cancel"},
+    // The question names what is bought and what it costs, as the card shows them.
+    const bool bFree = vData->a_ePriceType() != JQ_ShopPriceType::cash && vData->a_iPriceValue() <= 0;
+    const std::string strLine =
+        bFree ? engine::Format(engine::Localization::Get("text_key_shop_purchase_price_free"),
+                               {vCard->NameText()})
+              : engine::Format(engine::Localization::Get("text_key_shop_purchase_price"),
+                               {vCard->NameText(), vCard->PriceText()});
+    const std::string strMSG = engine::Localization::Get("text_key_shop_purchase_check") + "\n" + strLine;
+    vUI->MessageBox(JQ_MBType::TwoButton, strMSG, {"text_key_ui_purchase", "text_key_ui_cancel"},
                     {{CreateEventDelegate(Self(), "OnAPIShopPurchase")}, {}}, true);
+}
+
+std::string JQ_ShopItemCtrl::NameText() const
+{
+    const auto& vData = m_vShopItem->a_vShopData();
+    return engine::Format(engine::Localization::Get(vData->a_strName()), {vData->a_iCount()});
+}
+
+std::string JQ_ShopItemCtrl::PriceText() const
+{
+    const auto& vData = m_vShopItem->a_vShopData();
+    if (vData->a_ePriceType() == JQ_ShopPriceType::cash) {
+        // A store price reads as the card reads it.
+        return m_vPrice ? m_vPrice->Text() : InsertComma(std::to_string(vData->a_iPriceValue()));
+    }
+    const std::string strAmount = InsertComma(std::to_string(vData->a_iPriceValue()));
+    const auto eResource = PriceResource(vData->a_ePriceType());
+    const std::string strKey =
+        eResource == JQ_ResourceType::count ? std::string() : JQ_ResourceData::GetNameKeyData(eResource);
+    return strKey.empty() ? strAmount : strAmount + " " + engine::Localization::Get(strKey);
 }
 
 void JQ_ShopItemCtrl::OnPopupGoShop()

@@ -49,6 +49,9 @@ public:
     const Shared<JQ_ShopBase>& a_vShopItem() const { return m_vShopItem; }
 
 private:
+    // What the card sells and what it costs, in words, for the purchase question.
+    std::string NameText() const;
+    std::string PriceText() const;
     void ResetName();
     void ResetEventBonus();
     void ResetValue();

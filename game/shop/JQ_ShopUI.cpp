@@ -37,6 +37,19 @@
 
 namespace {
 
+// The row of the first card of the list that sells the row of that id.
+Shared<JQ_ShopData> FindCardData(const std::vector<Ref<JQ_ShopItemCtrl>>& vCards, int iShopID)
+{
+    for (const auto& vCardRef : vCards) {
+        auto vCard = vCardRef.TryLock();
+        const auto& vItem = vCard ? vCard->a_vShopItem() : nullptr;
+        if (vItem && vItem->a_vShopData() && vItem->a_vShopData()->a_iID() == iShopID) {
+            return vItem->a_vShopData();
+        }
+    }
+    return nullptr;
+}
+
 // The tabs this screen sells, in the order a tab change walks them.
 constexpr int kFirstTab = static_cast<int>(JQ_ShopTabType::gear);
 constexpr int kLastTab = static_cast<int>(JQ_ShopTabType::jewel);
@@ -222,6 +235,8 @@ void JQ_ShopUI::InitItemList()
 {
     ClearGrid(m_vGrid);
     m_vShopItemList.clear();
+    // The package tab sells from its strip, not from the grid.
+    SetActive(m_vEmptyNote, m_eType != JQ_ShopTabType::package);
     auto vShopMGR = JQ_ShopMGR::a_inst();
     if (!vShopMGR) {
         return;
@@ -258,6 +273,7 @@ void JQ_ShopUI::InitItemList()
         if (vCard) {
             vCard->ResetITEM(vRow);
             m_vShopItemList.push_back(vCard);
+            SetActive(m_vEmptyNote, false);
         }
     }
     ResetGridOffset();
@@ -284,12 +300,35 @@ void JQ_ShopUI::ResetGridOffset()
 void JQ_ShopUI::InitFriendList()
 {
     ClearGrid(m_vFriendGrid);
+    m_vFriendItemList.clear();
+    // The goods sold for friendship points stand in a tab of their own, in server order;
+    // a place with no good to sell stays hidden.
+    std::vector<Shared<JQ_ShopBase>> vGoods;
+    if (auto vShopMGR = JQ_ShopMGR::a_inst()) {
+        const auto vFound = vShopMGR->a_dicShop().find(m_eFriendItemTab);
+        if (vFound != vShopMGR->a_dicShop().end()) {
+            for (const auto& vRow : vFound->second) {
+                if (vRow && vRow->a_vShopData() && vRow->a_vShopData()->a_bEnable()) {
+                    vGoods.push_back(vRow);
+                }
+            }
+        }
+    }
     for (int i = 0; i < m_iFriendItemCount; ++i) {
         auto vEntry = AddDynamicUI(m_strFriendGetItem, m_vFriendGrid ? m_vFriendGrid->GetObject() : nullptr,
                                    std::to_string(i));
-        if (vEntry) {
-            vEntry->SetName(std::to_string(i));
+        if (!vEntry) {
+            continue;
         }
+        vEntry->SetName(std::to_string(i));
+        auto vCard = vEntry->GetComponent<JQ_ShopItemCtrl>();
+        const auto iIndex = static_cast<std::size_t>(i);
+        if (!vCard || iIndex >= vGoods.size()) {
+            vEntry->SetActive(false);
+            continue;
+        }
+        vCard->ResetITEM(vGoods[iIndex]);
+        m_vFriendItemList.push_back(vCard);
     }
     ResetFriendGridOffset();
 }
@@ -321,10 +360,13 @@ void JQ_ShopUI::OnAPI_SHOP_PURCHASE_COMPLETE(Shared<Callback> vResponseDelegate)
     if (auto vTopMenu = m_vTopMenu.TryLock()) {
         vTopMenu->ResetTopValue();
     }
+    // A friend good is told as the other tabs' goods are, whichever tab is shown.
+    const bool bFriendGood = FindCardData(m_vFriendItemList, JQ_ShopItemCtrl::m_iClickedShopID) != nullptr;
+    if (bFriendGood || (m_eType >= JQ_ShopTabType::upgrade_stone && m_eType <= JQ_ShopTabType::jewel)) {
+        ResultUISetting(vResponseDelegate);
+        return;
+    }
     if (m_eType != JQ_ShopTabType::gear) {
-        if (m_eType >= JQ_ShopTabType::upgrade_stone && m_eType <= JQ_ShopTabType::jewel) {
-            ResultUISetting(vResponseDelegate);
-        }
         return;
     }
     auto vShopMGR = JQ_ShopMGR::a_inst();
@@ -360,15 +402,9 @@ void JQ_ShopUI::OnAPI_SHOP_PURCHASE_COMPLETE(Shared<Callback> vResponseDelegate)
 
 void JQ_ShopUI::ResultUISetting(Shared<Callback> vResponseDelegate)
 {
-    Shared<JQ_ShopData> vData;
-    for (const auto& vCardRef : m_vShopItemList) {
-        auto vCard = vCardRef.TryLock();
-        const auto& vItem = vCard ? vCard->a_vShopItem() : nullptr;
-        if (vItem && vItem->a_vShopData() &&
-            vItem->a_vShopData()->a_iID() == JQ_ShopItemCtrl::m_iClickedShopID) {
-            vData = vItem->a_vShopData();
-            break;
-        }
+    auto vData = FindCardData(m_vShopItemList, JQ_ShopItemCtrl::m_iClickedShopID);
+    if (!vData) {
+        vData = FindCardData(m_vFriendItemList, JQ_ShopItemCtrl::m_iClickedShopID);
     }
     std::string strMSG;
     if (vData) {

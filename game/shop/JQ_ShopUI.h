@@ -41,6 +41,8 @@ public:
     static constexpr const char* m_strWaitUI = "Prefabs/Base/UI/Common/popup_wait";
     // The entries of the friend-item list.
     static constexpr int m_iFriendItemCount = 4;
+    // The tab of the goods sold for friendship points; no grid shows it.
+    static constexpr auto m_eFriendItemTab = JQ_ShopTabType{8};
     // Spring strength of every panel move back to its origin.
     static constexpr float m_fSpringStrength = 8.0f;
 
@@ -143,6 +145,8 @@ private:
     UIObject m_vPlusClubTabMark;
     Ref<engine::Label> m_vPlusClubTabTitle;
     std::vector<UIObject> m_vTabEffect;
+    // Says that the tab sells nothing when its grid holds no card.
+    UIObject m_vEmptyNote;
     JQ_ShopTabType m_eType = JQ_ShopTabType::gear;
     glm::vec3 m_vPanelOriginPos{0.0f};
     glm::vec2 m_vPanelOriginClipOffset{0.0f};
@@ -162,5 +166,6 @@ private:
     std::vector<UIObject> m_vPackageSet;
     std::vector<UIObject> m_vPackagePointSet;
     std::vector<Ref<JQ_ShopItemCtrl>> m_vShopItemList;
+    std::vector<Ref<JQ_ShopItemCtrl>> m_vFriendItemList;
     // ---- end data model ----
 };

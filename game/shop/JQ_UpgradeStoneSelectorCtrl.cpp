@@ -29,7 +29,7 @@ ENGINE_DESCRIBE(JQ_UpgradeStoneSelectorCtrl,
     FIELD(m_vHoldingStoneICONs), FIELD(m_vHoldingStoneNameLOCALIZEs), FIELD(m_vHoldingStoneVALUEs),
     FIELD(m_vSLOTs), FIELD(m_vNoSelect), FIELD(m_vOKBtn), FIELD(m_vBaseColor), FIELD(m_vCalcColor),
     FIELD(m_fCalcTime),
-    METHOD(OnSelector), METHOD(OnOK), METHOD(DoPurchase), METHOD(DoSelect), METHOD(DoPurchaseCancel),
+    METHOD(OnSelector), METHOD(OnOK), METHOD(DoPurchase), METHOD(DoSelect), METHOD(DoPurchaseCancel), METHOD(OnCloseButton),
     METHOD(OnCloseTimeStart))
 // clang-format on
 
@@ -290,6 +290,16 @@ void JQ_UpgradeStoneSelectorCtrl::ReopenConfirm()
 void JQ_UpgradeStoneSelectorCtrl::DoPurchaseCancel()
 {
     DestroyByRootUI(GetObject());
+}
+
+void JQ_UpgradeStoneSelectorCtrl::OnCloseButton()
+{
+    if (!m_bBackButtonFlag) {
+        return;
+    }
+    if (auto vUI = JQ_UIBase::a_vCurrentUI().TryLock()) {
+        vUI->CloseUpgradeStoneSelector();
+    }
 }
 
 void JQ_UpgradeStoneSelectorCtrl::OnCloseTimeStart()

@@ -38,6 +38,8 @@ public:
     void DoPurchase();
     void DoSelect();
     void DoPurchaseCancel();
+    // The close button: closes the popup as the back key does, not while a purchase runs.
+    void OnCloseButton();
     void OnCloseTimeStart();
     // The back key may close the selector.
     bool a_bBackButtonFlag() const { return m_bBackButtonFlag; }

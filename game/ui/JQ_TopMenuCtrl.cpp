@@ -404,6 +404,8 @@ void JQ_TopMenuCtrl::ShowFamePoint(bool bShow)
 {
     SetActive(GetActiveOBJ(JQ_MenuObjects::Gold), !bShow);
     SetActive(GetActiveOBJ(JQ_MenuObjects::FamePoint), bShow);
+    // A hidden counter is not kept up to date, so the one shown now reads afresh.
+    ResetTopValue();
 }
 
 // Amounts.

@@ -84,6 +84,7 @@ protected:
                         {{"IAP SKU", "package_starter"}, {"iBonusCount", "300"}, {"OnlyOnece", "1"}}),
                 ShopRow("6711", "6", "15", "100", "2", "9900", {{"IAP SKU", "package_plus_club"}}),
                 ShopRow("7001", "7", "15", "100", "2", "1200", {{"IAP SKU", "odin_100"}}),
+                ShopRow("8002", "9", "6", "5000", "3", "20"),
                 ShopRow("9001", "10", "29", "1", "1", "300", {{"CostumeID", "5010"}}),
                 ShopRow("301001", "201", "26", "1", "10", "1"),
                 ShopRow("301002", "201", "26", "1", "1", "300"),
@@ -259,6 +260,7 @@ TEST_F(ShopCallsTest, PurchasesRefuseByRule)
     EXPECT_EQ(Result(Buy("4005")), "0");
     EXPECT_EQ(Result(Buy("4005")), "-20") << "10 odin left for a price of 50";
     EXPECT_EQ(Result(Buy("1001")), "-20") << "nor 30";
+    EXPECT_EQ(Result(Buy("8002")), "-20") << "a friend good is sold, for friendship points the account lacks";
 }
 
 TEST_F(ShopCallsTest, ATenDrawPaysItsPriceAndBringsTenClassPieces)

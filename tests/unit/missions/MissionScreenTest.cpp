@@ -301,6 +301,43 @@ TEST_F(MissionScreenTest, AHalconRewardMessageNamesTheElementInWords)
                                         "You received Poison element Halcon x12."}));
 }
 
+TEST_F(MissionScreenTest, AKindPayingOneResourceShowsThatResourceAndNamesItWhenCollected)
+{
+    // A reinforce ticket and a costume stone: kinds the server pays as one resource each.
+    LoadCharts({{101, MT::loop, {{CT::adv_complete, 3, true}}, Reward(28, 1)},
+                {102, MT::loop, {{CT::adv_complete, 3, true}}, Reward(32, 4)}},
+               {{{"iID", "601"},
+                 {"btKind", "4"},
+                 {"iType", "601"},
+                 {"strNameKey", "text_key_resource_ticket_c"},
+                 {"strIconKey", "icon_resource_ticket_c"}},
+                {{"iID", "110"},
+                 {"btKind", "1"},
+                 {"iType", "110"},
+                 {"strNameKey", "text_key_resource_costume_stone"},
+                 {"strIconKey", "icon_resource_costume_stone"}}});
+    ASSERT_TRUE(engine::Localization::Load("KEY,English\n"
+                                           "text_key_ui_format_accpet_item,You received {0} x{1}.\n"
+                                           "text_key_resource_ticket_c,Reinforce ticket C\n"
+                                           "text_key_resource_costume_stone,Costume stone\n")
+                    .Ok());
+    SetServerNow(Date(2026, 3, 3, 12));
+    OpenScreen();
+    const struct {
+        int iID;
+        std::string strIcon;
+    } vCases[] = {{101, "icon_resource_ticket_c"}, {102, "icon_resource_costume_stone"}};
+    for (const auto& vCase : vCases) {
+        auto vRow = Row(Hold(vCase.iID));
+        EXPECT_TRUE(Shown(vRow->GetObject(), "R0")) << vCase.iID;
+        EXPECT_EQ(vRow->GetObject()->Find("R0")->GetComponent<engine::Sprite>()->SpriteName(), vCase.strIcon);
+        vRow->GetRewardResultMessageBox();
+    }
+    EXPECT_EQ(
+        UI().As<JQ_MissionTestScreen>()->m_vMessages,
+        (std::vector<std::string>{"You received Reinforce ticket C x1.", "You received Costume stone x4."}));
+}
+
 TEST_F(MissionScreenTest, AMissionWithoutConditionsHasNoIconAndGoesNowhere)
 {
     LoadCharts({{101, MT::daily, {}, Reward(0, 100)}});

@@ -108,6 +108,8 @@ constexpr const char* kTexts = "KEY,English\n"
                                "text_key_ui_gold_shortage,no gold\n"
                                "text_key_ui_ziro_shortage,no odin\n"
                                "text_key_shop_purchase_check,buy?\n"
+                               "text_key_shop_purchase_price,{0} for {1}\n"
+                               "text_key_shop_purchase_price_free,{0} at no cost\n"
                                "text_key_daily_package_remain,{0} today\n"
                                "text_key_name,Pack of {0}\n"
                                "text_key_contents,{0} extra\n"
@@ -164,11 +166,12 @@ std::string ScreenTemplate()
         "m_vRootUI": "#Root", "m_vPopupUIs": "#Popups", "m_vUICamera": "#Root:InputCamera",
         "m_vTabSelectList": [)" +
            strSelects + R"(], "m_vGrid": "#Grid", "m_vBannerListPanel": "#Banners",
-        "m_vPackageListPanel": "#Packages", "m_vFriendGrid": "#Friends:Grid",
+        "m_vPackageListPanel": "#Packages", "m_vFriendGrid": "#Friends:Grid", "m_vEmptyNote": "#EmptyNote",
         "m_vBackLoader": "#Back:JQ_ShopTestLoader"}}],
       "children": [{"name": "Root", "components": [{"class": "InputCamera"}]}, {"name": "Popups"},
         {"name": "Back", "components": [{"class": "JQ_ShopTestLoader"}, {"class": "JQ_ShopTestListener"}]},
         {"name": "Grid", "components": [{"class": "Grid"}]},
+        {"name": "EmptyNote", "active": false},
         {"name": "Friends", "components": [{"class": "Grid"}]},
         {"name": "Banners", "components": [{"class": "Panel"}]},
         {"name": "Packages", "components": [{"class": "Panel"}]},
@@ -286,6 +289,7 @@ TEST_F(ShopScreenTest, TheGridListsEnabledRowsWithoutAStoreProductInListOrder)
     EXPECT_EQ(m_vScreen->a_vShopItemList()[0].TryLock()->a_vShopItem()->a_vShopData()->a_iID(), 1);
     EXPECT_EQ(m_vScreen->a_vShopItemList()[1].TryLock()->a_vShopItem()->a_vShopData()->a_iID(), 4);
     EXPECT_TRUE(TabShown(0));
+    EXPECT_FALSE(m_vScreenObj->Find("EmptyNote")->IsActiveSelf());
 
     // The package tab lists nothing in the grid and swaps the strips.
     m_vScreen->ResetTabType(JQ_ShopTabType::package);
@@ -295,12 +299,14 @@ TEST_F(ShopScreenTest, TheGridListsEnabledRowsWithoutAStoreProductInListOrder)
     EXPECT_FALSE(m_vScreenObj->Find("Banners")->IsActiveSelf());
     EXPECT_FALSE(TabShown(0));
     EXPECT_TRUE(TabShown(5));
+    EXPECT_FALSE(m_vScreenObj->Find("EmptyNote")->IsActiveSelf()) << "the package strip sells there";
 
     // A tab without a list empties the grid.
     m_vScreen->ResetTabType(JQ_ShopTabType::jewel);
     Frames(1);
     EXPECT_TRUE(ChildNames(Grid()).empty());
     EXPECT_EQ(m_vScreen->a_eType(), JQ_ShopTabType::jewel);
+    EXPECT_TRUE(m_vScreenObj->Find("EmptyNote")->IsActiveSelf()) << "an empty tab says so";
 
     // An object that is no tab's hides every selection and keeps the tab.
     m_vScreen->OnTabChanged(Grid());
@@ -454,10 +460,20 @@ TEST_F(ShopScreenTest, ATapChecksTheCurrencyThenTheDailyPackageThenAsks)
          0,
          0,
          JQ_MBType::TwoButton,
-         "buy?",
+         "buy?\nPack of 1 for 1,000",
          {"text_key_ui_purchase", "text_key_ui_cancel"},
          JQ_ShopTabType::count,
          true},
+        {"free draw",
+         {.iID = 1, .iPriceType = 1, .iPrice = 0},
+         0,
+         0,
+         0,
+         JQ_MBType::TwoButton,
+         "buy?\nPack of 1 at no cost",
+         {"text_key_ui_purchase", "text_key_ui_cancel"},
+         JQ_ShopTabType::count,
+         false},
         {"odin short",
          {.iID = 1, .iPriceType = 1, .iPrice = 50},
          0,
@@ -484,7 +500,7 @@ TEST_F(ShopScreenTest, ATapChecksTheCurrencyThenTheDailyPackageThenAsks)
          0,
          3,
          JQ_MBType::TwoButton,
-         "buy?",
+         "buy?\nPack of 1 for \\  5",
          {"text_key_ui_purchase", "text_key_ui_cancel"},
          JQ_ShopTabType::count,
          true},
