@@ -1,11 +1,18 @@
 // The sample game's stage files: between them they use every trigger kind and every
 // action kind, and the intro's script starts its first lesson in the play scene.
 
+#include <map>
 #include <set>
+#include <string>
 
+#include "engine/widgets/Localization.h"
+#include "game/data/charts/JQ_SpawnData.h"
 #include "game/data/charts/JQ_SpawnGroupData.h"
 #include "game/data/charts/JQ_StageData.h"
+#include "game/data/charts/JQ_StageType.h"
+#include "game/data/charts/JQ_UnitData.h"
 #include "game/stage/JQ_ActionUnit.h"
+#include "tests/support/ChartRows.h"
 #include "tests/unit/data/ChartFixture.h"
 #include "tests/unit/stage/StageScriptFixture.h"
 
@@ -87,4 +94,40 @@ TEST_F(StageContentTest, IntroStartsItsMoveLessonAndItsFirstDummies)
     const auto& vLesson = vTouched[0]->a_vActions()[0];
     EXPECT_EQ(vLesson->a_eType(), JQ_ActionType::tutorial);
     EXPECT_EQ(vLesson->a_vParam()[0], 1) << "the attack lesson";
+}
+
+// Each day of the day dungeon plays a map of its own at every difficulty, and its boss is
+// the one the dungeon is named after.
+TEST_F(StageContentTest, EachDaysDungeonHasItsOwnMapAndBoss)
+{
+    ASSERT_NO_FATAL_FAILURE(solvane::testing::LoadGameTexts());
+    ASSERT_TRUE(LoadAll());
+    std::map<std::string, std::set<int>> dicDaysByMap;
+    int iDungeons = 0;
+    for (const auto& [iID, vRow] : m_vChartMGR->GetChartDB(T::Stage)->GetDIC()) {
+        auto vStage = vRow.As<JQ_StageData>();
+        if (vStage->a_eType() != JQ_StageType::daily || vStage->a_vBossID().empty()) {
+            continue;
+        }
+        ++iDungeons;
+        // The day's element is the stage id's third digit from the right: 30102xx is ice.
+        dicDaysByMap[vStage->a_strScenePath()].insert(iID / 100 % 10);
+        auto vGameMGR = LoadStage(vStage->a_strChartPath());
+        auto vSpawn = vGameMGR->GetData<JQ_SpawnData>(T::Spawn, vStage->a_vBossID()[0]);
+        ASSERT_TRUE(vSpawn) << iID;
+        auto vBoss = vGameMGR->GetData<JQ_UnitData>(T::Unit, vSpawn->a_iUnitID());
+        ASSERT_TRUE(vBoss) << iID;
+        const std::string strBoss = engine::Localization::Get(vBoss->a_strNameKey());
+        const std::string strStage = engine::Localization::Get(vStage->a_strNameKey());
+        EXPECT_NE(strStage.find(strBoss), std::string::npos)
+            << iID << ": " << strStage << " meets " << strBoss;
+        engine::Object::Destroy(vGameMGR->GetObject());
+        Frames(1);
+    }
+    EXPECT_EQ(iDungeons, 15);
+    EXPECT_EQ(dicDaysByMap.size(), 5u);
+    for (const auto& [strMap, vDays] : dicDaysByMap) {
+        EXPECT_EQ(vDays.size(), 1u) << strMap << " serves more than one day";
+    }
+    engine::Localization::Clear();
 }

@@ -29,7 +29,9 @@ TEST_F(StageMapCameraTest, TheViewStandsAtTheCameraDistanceAndTheStagePitch)
     ASSERT_TRUE(vBundle) << strBundle;
     // The pitch every stage row of the sample game gives its camera.
     constexpr float kPitch = 35.0f;
-    for (const char* strMap : {"stage_plains", "stage_coast", "stage_peaks"}) {
+    for (const char* strMap :
+         {"stage_plains", "stage_coast", "stage_peaks", "stage_daily_fire", "stage_daily_ice",
+          "stage_daily_thunder", "stage_daily_poison", "stage_daily_dark"}) {
         auto vLoad = engine::SceneManager::LoadAsync(strMap, vBundle.Value());
         ASSERT_TRUE(FramesUntil([&] { return vLoad->IsDone(); })) << strMap;
         // The play scene's first frame, which finds no player in this bare world.
