@@ -44,6 +44,11 @@ void JQ_StrengthenSTAT::SetUI(int iZiro, int iGold, int iNextNeedLevel, int iSta
         a_CANODIN(false);
     }
     a_ZIRO(iZiro);
+    // A need the character already meets is no limit: naming it reads as a refusal.
+    if (iCharLevel >= iNextNeedLevel) {
+        a_LIMIT("");
+        return;
+    }
     a_LIMIT(engine::Format(engine::Localization::Get("text_key_ui_needlevel"), {iNextNeedLevel}));
 }
 

@@ -268,7 +268,9 @@ TEST_F(SkillWidgetTest, StatUpPanelOffersGoldOnlyAtTheNeededLevel)
         {1, 3, 1, 10, false, false, false, "learn first", "-", "-"},
         // Below the needed level only odin is offered, with its price.
         {1, 3, 9, 4, true, false, true, "needs 9", "-", "5"},
-        {1, 3, 9, 9, true, true, false, "needs 9", "300", "5"},
+        // At or past it the need is met, so no limit line shows.
+        {1, 3, 9, 9, true, true, false, "", "300", "5"},
+        {1, 3, 9, 30, true, true, false, "", "300", "5"},
     };
     for (const auto& vCase : vCases) {
         m_vPanel.m_GOLD->SetText("-");
