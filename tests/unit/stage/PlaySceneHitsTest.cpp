@@ -1,15 +1,31 @@
 // Hit reports of the game room on the play scene: damage totals, revivals, kills and
 // deaths, the real-time raid reward steps and the material drop list.
 
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "game/data/charts/JQ_SpawnData.h"
 #include "game/data/charts/JQ_StageType.h"
 #include "game/foundation/JQ_UnitType.h"
 #include "game/inventory/JQ_ReinforceMaterialData.h"
 #include "game/net/JQ_RealTimeRaidRewardType.h"
 #include "game/net/packets/CS_DEFEND_ACK.h"
 #include "game/net/packets/CS_MONITEMDROP_ACK.h"
+#include "tests/support/ChartRows.h"
 #include "tests/unit/stage/PlaySceneFixture.h"
+
+// A monster spawned from the given spawn row.
+class JQ_SpawnedTestUnit : public JQ_PlayTestUnit {
+    ENGINE_CLASS(JQ_SpawnedTestUnit, JQ_PlayTestUnit)
+public:
+    void SpawnedFrom(int iSpawnID)
+    {
+        m_vSpawnData = solvane::testing::ReadChartRow<JQ_SpawnData>({{"iID", std::to_string(iSpawnID)}});
+    }
+};
+
+ENGINE_DESCRIBE(JQ_SpawnedTestUnit)
 
 namespace {
 
@@ -19,6 +35,7 @@ constexpr int kSubjugate = 30100;
 constexpr int kBattlefield = 20100;
 constexpr int kRaid = 120100;
 constexpr int kMonsterID = 10015;
+constexpr int kBossSpawn = 7;
 
 class PlaySceneHitsTest : public solvane::testing::PlaySceneTest {
 protected:
@@ -26,7 +43,8 @@ protected:
     {
         PlaySceneTest::SetUp();
         LoadStages({PlayStageRow(kSubjugate, JQ_StageType::subjugate, {{"btUseNET", "1"}}),
-                    PlayStageRow(kBattlefield, JQ_StageType::battlefield, {{"btUseNET", "1"}}),
+                    PlayStageRow(kBattlefield, JQ_StageType::battlefield,
+                                 {{"btUseNET", "1"}, {"iBossID1", std::to_string(kBossSpawn)}}),
                     PlayStageRow(kRaid, JQ_StageType::realtimeraid, {{"btUseNET", "1"}})});
     }
 
@@ -97,6 +115,28 @@ TEST_F(PlaySceneHitsTest, CharacterKillsCountForBothSidesAndMonsterKillsForNeith
     Hit(kMonsterID, JQ_UnitType::Char, 7, 1000, JQ_UnitType::None);
     EXPECT_EQ(vOther->a_iDEATH(), 0);
     EXPECT_EQ(vKiller->a_iKILL(), 1);
+}
+
+TEST_F(PlaySceneHitsTest, TheBattlefieldIsLostWhenTheOtherTeamDownsTheBoss)
+{
+    struct Case {
+        std::uint8_t btKillerTeam;
+        int iSpawnID;
+        bool bLost;
+    };
+    for (const auto& vCase : {Case{1, kBossSpawn, true}, Case{0, kBossSpawn, false}, Case{1, 8, false}}) {
+        OpenWithPanel(kBattlefield);
+        MainChar(0);
+        Char(5, vCase.btKillerTeam);
+        auto vMonster = engine::Object::Create("Monster")->AddComponent<JQ_SpawnedTestUnit>();
+        vMonster->a_iHP(100);
+        vMonster->SpawnedFrom(vCase.iSpawnID);
+        m_vPlay->RegUNIT(vMonster, kMonsterID);
+        EXPECT_FALSE(m_vPlay->IsBattleFieldLost()) << "nothing is lost before the boss falls";
+        Hit(5, JQ_UnitType::None, kMonsterID, 1000);
+        EXPECT_EQ(m_vPlay->IsBattleFieldLost(), vCase.bLost)
+            << "killer team " << static_cast<int>(vCase.btKillerTeam) << ", spawn " << vCase.iSpawnID;
+    }
 }
 
 TEST_F(PlaySceneHitsTest, RevivalAppliesOnlyToTheDeadAndOtherChangesOnlyToTheLiving)
