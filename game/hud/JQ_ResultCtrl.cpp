@@ -121,7 +121,8 @@ void JQ_ResultCtrl::OnFrame()
     } else {
         ShowObject(m_vConsecutivelyObject, false);
     }
-    if (m_vMainChar && m_vMainChar->IsDie() && m_vStageData) {
+    // A player voted out has left the room: its revival count means nothing any more.
+    if (m_vMainChar && m_vMainChar->IsDie() && m_vStageData && !IsVotedOut()) {
         UpdateDeathTimers();
         CalcRevivalCounter();
     }

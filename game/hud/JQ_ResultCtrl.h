@@ -271,6 +271,8 @@ public:
     void OnFreeRevival();
     // Revives the player in the play scene, paid or not, then plays the window's cutscene.
     void OnResurrection(bool isPay);
+    // The player was voted out of the game room: no revival is offered or sold there.
+    static bool IsVotedOut();
     void OnGiveUp(Ref<engine::Object> vObj);
     void DoNext(Ref<JQ_SceneLoader> vSceneLoader);
     void DoPrev(Ref<JQ_SceneLoader> vSceneLoader);

@@ -4,6 +4,7 @@
 
 #include "engine/device/CommunitySite.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Localize.h"
 #include "engine/widgets/TouchCollider.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_AccountMGR.h"
@@ -44,8 +45,17 @@ bool IsGrade(JQ_StageResult eResult)
 
 // ---- Revival and death ----
 
+bool JQ_ResultCtrl::IsVotedOut()
+{
+    auto vResMGR = JQ_ResMGR::a_inst();
+    return vResMGR && vResMGR->a_bKickState();
+}
+
 void JQ_ResultCtrl::OnRevival()
 {
+    if (IsVotedOut()) {
+        return;
+    }
     if (auto vAccount = JQ_GlobalChartMGR::CurrentAccount()) {
         StartRoutine(vAccount->DoAPI_CHARACTER_REVIVAL(m_iRevivalCostZiro));
     }
@@ -59,7 +69,7 @@ void JQ_ResultCtrl::OnFreeRevival()
 void JQ_ResultCtrl::OnResurrection(bool isPay)
 {
     auto vPlay = GetPlayUI();
-    if (!vPlay) {
+    if (!vPlay || IsVotedOut()) {
         return;
     }
     vPlay->Revival(isPay);
@@ -463,6 +473,14 @@ void JQ_ResultCtrl::UnconnectState()
     ShowObject(GetSuccessUI(eSuccessGroups::notbad), false);
     ShowObject(GetSuccessUI(eSuccessGroups::magnification), false);
     ShowObject(GetDeathUI(eDeathGroups::btt_free_rivival), false);
+    // The grade's box, emptied above, says why the field ended for this player.
+    if (IsVotedOut() && !m_vSuccessFailTitle.empty()) {
+        auto vTitle = m_vSuccessFailTitle.front();
+        ShowObject(vTitle, true);
+        if (auto vLocalize = vTitle ? vTitle->GetComponent<engine::Localize>() : nullptr) {
+            vLocalize->SetKey("text_key_ui_voted_out");
+        }
+    }
     ResetResultLineColor(GetResultColor(JQ_StageResult::Pause));
     PlayTween(JQ_StageResult::Pause);
 }

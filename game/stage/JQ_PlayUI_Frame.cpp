@@ -46,6 +46,12 @@ bool NetworkReady()
     return vNet && vNet->IsReady();
 }
 
+bool IsKickedOut()
+{
+    auto vResMGR = JQ_ResMGR::a_inst();
+    return vResMGR && vResMGR->a_bKickState();
+}
+
 } // namespace
 
 void JQ_PlayUI::OnFrame()
@@ -88,9 +94,10 @@ bool JQ_PlayUI::CanPlay()
     case JQ_StageType::subjugate:
     case JQ_StageType::battlefield:
         // A stale success window over a dead character goes, so that the death check
-        // can bring up the death window on a later frame.
+        // can bring up the death window on a later frame; a player voted out of the room
+        // keeps the way out, since there is no room left to revive in.
         if (m_vResultUI && !m_vResultUI->a_bDieUI() && !m_vResultUI->a_bDoSaveRES() && m_vMainChar &&
-            m_vMainChar->IsDie() && m_vMainChar->IsDead() && !m_vChannelWaitingCTRL) {
+            m_vMainChar->IsDie() && m_vMainChar->IsDead() && !m_vChannelWaitingCTRL && !IsKickedOut()) {
             engine::Object::Destroy(m_vResultUI->GetObject());
             m_vResultUI = nullptr;
         }
