@@ -355,7 +355,7 @@ void JQ_GrowItemCtrl::ResetGrowValue(bool bMax)
     float fValue = 0.0f;
     std::string strText = "0%";
     if (bMax) {
-        strText = "MAX";
+        strText = engine::Localization::Get("text_key_ui_max");
     } else if (fNeed >= 1.0f) {
         fValue = static_cast<float>(v->a_lEXP()) / fNeed;
         strText = engine::ToText(engine::TruncToInt(fValue * 100.0f)) + "%";

@@ -303,6 +303,8 @@ TEST_F(GrowPanelTest, FiveSpareWeaponsCostAndPreviewTheNextLevel)
 
 TEST_F(GrowPanelTest, ExperiencePastTheCapShowsMaxAtTheCap)
 {
+    // The cap's word comes from the text table, so that each language has its own.
+    ASSERT_TRUE(engine::Localization::Merge("KEY,English\ntext_key_ui_max,Full\n").Ok());
     m_vPanel->a_vItem(Gear(kWeaponID, Grade::normal, 19));
     // Level-20 materials are worth 100 each; level 19 needs 500, level 20 is the cap.
     for (int i = 0; i < 6; ++i) {
@@ -310,7 +312,7 @@ TEST_F(GrowPanelTest, ExperiencePastTheCapShowsMaxAtTheCap)
     }
     EXPECT_EQ(m_vPanel->a_vVirtualItem()->a_iUpgrade(), 20);
     EXPECT_EQ(m_vPanel->a_vVirtualItem()->a_lEXP(), 0);
-    EXPECT_EQ(Text("BarText"), "MAX");
+    EXPECT_EQ(Text("BarText"), "Full");
     EXPECT_FLOAT_EQ(Bar(), 0.0f);
     EXPECT_EQ(Text("Lv"), "Lv. 20");
 }
