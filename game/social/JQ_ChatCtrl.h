@@ -193,6 +193,8 @@ private:
     Ref<engine::Grid> m_vWhisperRoomGrid;
     // What the room list says while it holds no room.
     Ref<engine::Object> m_vWhisperRoomEmptyNote;
+    // What the whisper target list says when the player has no friend to pick.
+    Ref<engine::Object> m_vWhisperInviteEmptyNote;
     Ref<engine::Panel> m_vWhisperInvitePanel;
     Ref<engine::Grid> m_vWhisperInviteGrid;
     Ref<engine::Sprite> m_vSendServerMessage;

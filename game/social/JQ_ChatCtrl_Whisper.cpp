@@ -348,6 +348,7 @@ void JQ_ChatCtrl::OnFindTargetResult(std::int64_t lAccountNo, std::int64_t lExp,
     if (!ClearTargetGrid()) {
         return;
     }
+    SetActive(m_vWhisperInviteEmptyNote, false);
     auto vRow = AddTargetRow({});
     if (!vRow) {
         return;
@@ -391,6 +392,7 @@ void JQ_ChatCtrl::OnFindFriendResult(std::vector<Shared<JQ_FriendRequestResponse
         vRow->UpdateInfo(
             *vFriend, ENGINE_CALLBACK(SelfAs<JQ_ChatCtrl>(), JQ_ChatCtrl, OnWhisperStartResponse, vFriend));
     }
+    SetActive(m_vWhisperInviteEmptyNote, vRESULTs.empty());
     ResetTargetPanel();
 }
 
