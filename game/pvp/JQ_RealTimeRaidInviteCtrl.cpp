@@ -7,6 +7,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/SpringPanel.h"
@@ -14,6 +15,7 @@
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/charts/JQ_LevelData.h"
 #include "game/data/model/JQ_FormulaData.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/guild/JQ_GuildMember.h"
 #include "game/guild/JQ_GuildPersonalInfomation.h"
@@ -82,6 +84,8 @@ void JQ_RealTimeRaidInviteCtrl::ClearGrid()
 engine::Routine JQ_RealTimeRaidInviteCtrl::InitList()
 {
     ClearGrid();
+    // Nothing is known of the new tab until its answer comes.
+    SetActive(m_vEmptyNote, false);
     if (auto vPanel = m_vPanel.TryLock()) {
         vPanel->SetClipOffset(glm::vec2(0.0f));
     }
@@ -145,9 +149,14 @@ void JQ_RealTimeRaidInviteCtrl::OnGuildMemberListReponse(std::vector<Shared<JQ_G
     m_vInviteUserDATAs.clear();
     std::vector<std::int64_t> vNumbers;
     const float fMinLevel = JQ_FormulaData::GetRealTimeRaidUseLimitLevel();
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
+    bool bBelowLevel = false;
     for (const auto& vMember : vMembers) {
         auto vLevel = vMember ? JQ_LevelData::ExpToLevelData(vMember->a_lExp()) : nullptr;
         if (!vLevel || static_cast<float>(vLevel->a_iLevel()) < fMinLevel) {
+            // The player is among the guild's members, but is no one to invite.
+            const bool bSelf = vMember && vAccount && vMember->a_lMemberID() == vAccount->a_lSerialNO();
+            bBelowLevel = bBelowLevel || (vMember && !bSelf);
             continue;
         }
         AddCandidate(Shared<JQ_InviteUserData>::Make(vMember->a_eClassID(), vLevel->a_iLevel(),
@@ -155,6 +164,8 @@ void JQ_RealTimeRaidInviteCtrl::OnGuildMemberListReponse(std::vector<Shared<JQ_G
                                                      vMember->a_btGameDB()),
                      vNumbers);
     }
+    const bool bOnlySelf = vNumbers.size() == 1 && vAccount && vNumbers.front() == vAccount->a_lSerialNO();
+    m_bAllBelowLevel = bBelowLevel && (vNumbers.empty() || bOnlySelf);
     SendCandidates(vNumbers);
 }
 
@@ -163,9 +174,11 @@ void JQ_RealTimeRaidInviteCtrl::OnFriendListReponse(std::vector<Shared<JQ_Friend
     m_vInviteUserDATAs.clear();
     std::vector<std::int64_t> vNumbers;
     const float fMinLevel = JQ_FormulaData::GetRealTimeRaidUseLimitLevel();
+    bool bBelowLevel = false;
     for (const auto& vFriend : vFriends) {
         auto vLevel = vFriend ? JQ_LevelData::ExpToLevelData(vFriend->a_lExp()) : nullptr;
         if (!vLevel || static_cast<float>(vLevel->a_iLevel()) < fMinLevel) {
+            bBelowLevel = bBelowLevel || static_cast<bool>(vFriend);
             continue;
         }
         AddCandidate(Shared<JQ_InviteUserData>::Make(vFriend->a_eClassType(), vLevel->a_iLevel(),
@@ -173,6 +186,7 @@ void JQ_RealTimeRaidInviteCtrl::OnFriendListReponse(std::vector<Shared<JQ_Friend
                                                      static_cast<std::uint8_t>(vFriend->a_iGameDB())),
                      vNumbers);
     }
+    m_bAllBelowLevel = bBelowLevel && vNumbers.empty();
     SendCandidates(vNumbers);
 }
 
@@ -199,6 +213,23 @@ void JQ_RealTimeRaidInviteCtrl::SetInviteList(std::vector<std::int64_t> vUserIDs
     }
     if (auto vGrid = m_vGrid.TryLock()) {
         vGrid->RepositionLater();
+    }
+    ShowEmptyNote();
+}
+
+void JQ_RealTimeRaidInviteCtrl::ShowEmptyNote()
+{
+    auto vGrid = m_vGrid.TryLock();
+    const bool bEmpty = !vGrid || vGrid->GetObject()->Children().empty();
+    SetActive(m_vEmptyNote, bEmpty);
+    if (!bEmpty) {
+        return;
+    }
+    if (m_bAllBelowLevel) {
+        const auto iLevel = static_cast<std::int64_t>(JQ_FormulaData::GetRealTimeRaidUseLimitLevel());
+        ResetFormatKEY(m_vEmptyNote, "text_key_ui_rtraid_invite_low_level", {iLevel});
+    } else {
+        ResetFormatKEY(m_vEmptyNote, "text_key_ui_rtraid_invite_empty", {});
     }
 }
 
@@ -254,6 +285,9 @@ engine::Routine JQ_RealTimeRaidInviteCtrl::RepositionNextFrame()
     if (auto vGrid = m_vGrid.TryLock()) {
         vGrid->Reposition();
     }
+    // The last one invited leaves nobody on the list.
+    m_bAllBelowLevel = false;
+    ShowEmptyNote();
 }
 
 void JQ_RealTimeRaidInviteCtrl::OnPopupClose()

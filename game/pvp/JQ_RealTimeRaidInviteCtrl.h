@@ -8,6 +8,7 @@
 
 namespace engine {
 class Grid;
+class Label;
 class Panel;
 class ScrollView;
 } // namespace engine
@@ -46,6 +47,9 @@ private:
     void ClearGrid();
     engine::Routine ResetList(Shared<JQ_InviteUserData> vData);
     engine::Routine RepositionNextFrame();
+    // Says why the list is empty, when it is: everyone below the raid's level, or
+    // nobody the server lets come now; hidden while rows show.
+    void ShowEmptyNote();
 
     JQ_RealTimeRaidInviteType m_eTabType = JQ_RealTimeRaidInviteType::friend_;
     Shared<Callback> m_vCloseDelegate;
@@ -56,4 +60,7 @@ private:
     Ref<engine::Grid> m_vGrid;
     std::vector<Ref<engine::Object>> m_vTabBTNs;
     std::vector<Ref<engine::Object>> m_vActiveTabBTNs;
+    Ref<engine::Label> m_vEmptyNote;
+    // The last list answer held people, all of them below the raid's level.
+    bool m_bAllBelowLevel = false;
 };

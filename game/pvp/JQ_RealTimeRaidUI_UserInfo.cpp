@@ -38,10 +38,20 @@ void JQ_RealTimeRaidUI::RequestDetailInfo(std::int64_t lUserNo, std::uint8_t btG
 
 void JQ_RealTimeRaidUI::UserInfoLayer(bool bActive)
 {
+    const bool bHost = !m_vCharSLOTs.empty() && m_vCharSLOTs.front().isHost();
     for (std::size_t i = 0; i < m_vUserInfoLayer.size(); ++i) {
-        if (auto vLayer = m_vUserInfoLayer[i].TryLock()) {
-            vLayer->SetActive(bActive != (i < kRoomLayerCount));
+        auto vLayer = m_vUserInfoLayer[i].TryLock();
+        if (!vLayer) {
+            continue;
         }
+        bool bShow = bActive != (i < kRoomLayerCount);
+        // Of the host's and the guest's controls only the player's own side comes back.
+        for (std::size_t j = 0; bShow && j < m_vHostAuthority.size() && j < 2; ++j) {
+            if (m_vHostAuthority[j].TryLock() == vLayer) {
+                bShow = bHost == (j == 0);
+            }
+        }
+        vLayer->SetActive(bShow);
     }
     // The invitation popup that asked for the view waits behind it, out of its way.
     for (const auto& vPopup : m_vPopupUIStack) {

@@ -55,7 +55,7 @@ ENGINE_DESCRIBE(JQ_InviteUserData)
 
 ENGINE_DESCRIBE(JQ_RealTimeRaidInviteCtrl,
     FIELD(m_vPanel), FIELD(m_vScrollView), FIELD(m_vGrid), FIELD(m_vTabBTNs), FIELD(m_vActiveTabBTNs),
-    METHOD(OnChangeTab), METHOD(OnPopupClose), METHOD(OnGuildMemberListReponse), METHOD(OnFriendListReponse),
+    FIELD(m_vEmptyNote), METHOD(OnChangeTab), METHOD(OnPopupClose), METHOD(OnGuildMemberListReponse), METHOD(OnFriendListReponse),
     METHOD(DoRequestInvite)
     )
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Object.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
 #include "game/data/charts/JQ_ChartType.h"
 #include "game/data/charts/JQ_ClassType.h"
@@ -28,7 +29,8 @@ constexpr short kInviteReq = static_cast<short>(CS_FRIENDINVITE_REQ::kID);
 constexpr std::int64_t kExpPerLevel = 100;
 
 constexpr const char* kPopup = R"({"name": "popup", "components": [{"class": "JQ_RealTimeRaidInviteCtrl",
-  "fields": {"m_vGrid": "#Grid:Grid"}}], "children": [{"name": "Grid", "components": [{"class": "Grid"}]}]})";
+  "fields": {"m_vGrid": "#Grid:Grid", "m_vEmptyNote": "#Note:Label"}}], "children": [
+  {"name": "Grid", "components": [{"class": "Grid"}]}, {"name": "Note", "components": [{"class": "Label"}]}]})";
 constexpr const char* kRow = R"({"name": "ui_rtraid_invite_list_item", "components": [
   {"class": "JQ_RealTimeRaidInviteItemCtrl", "fields": {"m_vNickName": "#Name:Label"}}],
   "children": [{"name": "Name", "components": [{"class": "Label"}]}]})";
@@ -41,7 +43,10 @@ protected:
         GameRoomTest::SetUp();
         WriteBuiltInTemplates(
             {{"Prefabs/Test/popup", kPopup}, {"Prefabs/UI/Common/ui_rtraid_invite_list_item", kRow}});
-        ASSERT_TRUE(engine::Localization::Merge("KEY,English\ntext_key_ui_format_val,{0}\n").Ok());
+        ASSERT_TRUE(engine::Localization::Merge("KEY,English\ntext_key_ui_format_val,{0}\n"
+                                                "text_key_ui_rtraid_invite_low_level,below {0}\n"
+                                                "text_key_ui_rtraid_invite_empty,nobody now\n")
+                        .Ok());
         for (int iLevel = 1; iLevel <= 60; ++iLevel) {
             PushChartRow(JQ_ChartType::Level,
                          ReadChartRow<JQ_LevelData>(
@@ -53,6 +58,14 @@ protected:
         ASSERT_TRUE(vObject);
         m_vPopup = vObject->GetComponent<JQ_RealTimeRaidInviteCtrl>();
         m_vGrid = vObject->Find("Grid");
+        m_vNote = vObject->Find("Note");
+    }
+
+    // What the empty list's note says; none while it is hidden.
+    std::string Note() const
+    {
+        auto vLabel = m_vNote ? m_vNote->GetComponent<engine::Label>() : nullptr;
+        return vLabel && m_vNote->IsActiveSelf() ? vLabel->Text() : "<hidden>";
     }
 
     static Shared<JQ_FriendInfo> Friend(std::int64_t lAccNo, const std::string& strName, int iLevel)
@@ -82,6 +95,7 @@ protected:
 
     Ref<JQ_RealTimeRaidInviteCtrl> m_vPopup;
     Ref<engine::Object> m_vGrid;
+    Ref<engine::Object> m_vNote;
 };
 
 // Friends from the raid's level up are asked about, the player's own account among
@@ -136,6 +150,40 @@ TEST_F(RealTimeRaidInviteTest, ARowGoesOnlyOnceItsInvitationIsSent)
     EXPECT_EQ(vInvite.lTargetID, 501);
     EXPECT_EQ(vInvite.nGroupID, GameRoom()->a_iGroupID());
     EXPECT_EQ(vInvite.nMapID, 2);
+}
+
+// An empty list says why: everyone below the raid's level, or nobody the server lets
+// come; the note goes while rows show, and comes back once the last one is invited.
+TEST_F(RealTimeRaidInviteTest, AnEmptyListSaysWhy)
+{
+    const struct {
+        const char* name;
+        std::vector<Shared<JQ_FriendInfo>> vFriends;
+        std::vector<std::int64_t> vLeftOut;
+        std::string strNote;
+    } vCases[] = {
+        {"every friend below the level", {Friend(501, "Low", 49), Friend(502, "Lower", 3)}, {}, "below 50"},
+        {"no friends", {}, {}, "nobody now"},
+        {"everyone at the level left out",
+         {Friend(501, "Mia", 50), Friend(502, "Low", 49)},
+         {501},
+         "nobody now"},
+        {"a row to show", {Friend(501, "Mia", 50), Friend(502, "Low", 49)}, {}, "<hidden>"},
+    };
+    for (const auto& vCase : vCases) {
+        SCOPED_TRACE(vCase.name);
+        m_vPopup->OnFriendListReponse(vCase.vFriends);
+        m_vPopup->SetInviteList(vCase.vLeftOut);
+        Frames(1);
+        EXPECT_EQ(Note(), vCase.strNote);
+    }
+
+    LogInGameRoom();
+    m_vGrid->Children().front()->GetComponent<JQ_RealTimeRaidInviteItemCtrl>()->OnInvite();
+    ASSERT_TRUE(WaitUntil([&] { return !m_peer.Frames(kInviteReq).empty(); }, 2.0));
+    Frames(2);
+    EXPECT_TRUE(RowNames().empty());
+    EXPECT_EQ(Note(), "nobody now");
 }
 
 } // namespace
