@@ -42,11 +42,12 @@ void JQ_GuildBattleInnerFrame::OnPlunderInfoResponse(std::vector<Shared<JQ_Guild
         const auto& vMine = *it;
         ResetObject(JQ_AccountCtrl::a_eWarState() == JQ_GuildWarState::Territory,
                     JQ_Guild::GetLeague(vMine->a_iTeam()) == JQ_GuildLeague::Bronze);
-        ResetFormatKEY(GetLabel(JQ_Label::LeagueRanking), "text_key_ui_format_val", {vMine->a_iLeagueRank()});
-        ResetFormatKEY(GetLabel(JQ_Label::AllRanking), "text_key_ui_format_val", {vMine->a_iTotalRank()});
-        ResetFormatKEY(GetLabel(JQ_Label::PlunderPoint), "text_key_ui_format_val", {vMine->a_iPoint()});
-        ResetFormatKEY(GetLabel(JQ_Label::AttackSuccess), "text_key_ui_format_val", {vMine->a_iAttack()});
-        ResetFormatKEY(GetLabel(JQ_Label::DefenseFail), "text_key_ui_format_val", {vMine->a_iDefence()});
+        ResetFormatKEY(GetLabel(JQ_Label::LeagueRanking), "text_key_ui_format_wealth",
+                       {vMine->a_iLeagueRank()});
+        ResetFormatKEY(GetLabel(JQ_Label::AllRanking), "text_key_ui_format_wealth", {vMine->a_iTotalRank()});
+        ResetFormatKEY(GetLabel(JQ_Label::PlunderPoint), "text_key_ui_format_wealth", {vMine->a_iPoint()});
+        ResetFormatKEY(GetLabel(JQ_Label::AttackSuccess), "text_key_ui_format_wealth", {vMine->a_iAttack()});
+        ResetFormatKEY(GetLabel(JQ_Label::DefenseFail), "text_key_ui_format_wealth", {vMine->a_iDefence()});
         ResetFormatKEY(GetLabel(JQ_Label::Team), "text_key_format_team", {vMine->a_iTeam() + 1});
         vGuild->a_iTeam(vMine->a_iTeam());
     }

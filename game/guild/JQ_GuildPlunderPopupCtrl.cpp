@@ -123,12 +123,12 @@ void JQ_GuildPlunderPopupCtrl::OnPlunderDailyRank(std::vector<Shared<JQ_GuildPlu
                                  [&](const auto& vRow) { return vRow && vRow->a_iGuildNo() == iMyGuildNo; });
     if (it != vDATAs.end() && vGuild) {
         const auto& vMine = *it;
-        ResetFormatKEY(GetLabel(JQ_Label::league_ranking), "text_key_ui_format_val",
+        ResetFormatKEY(GetLabel(JQ_Label::league_ranking), "text_key_ui_format_wealth",
                        {vMine->a_iLeagueRank()});
-        ResetFormatKEY(GetLabel(JQ_Label::all_ranking), "text_key_ui_format_val", {vMine->a_iTotalRank()});
-        ResetFormatKEY(GetLabel(JQ_Label::plunder_point), "text_key_ui_format_val", {vMine->a_iPoint()});
-        ResetFormatKEY(GetLabel(JQ_Label::attack_success), "text_key_ui_format_val", {vMine->a_iAttack()});
-        ResetFormatKEY(GetLabel(JQ_Label::defense_fail), "text_key_ui_format_val", {vMine->a_iDefence()});
+        ResetFormatKEY(GetLabel(JQ_Label::all_ranking), "text_key_ui_format_wealth", {vMine->a_iTotalRank()});
+        ResetFormatKEY(GetLabel(JQ_Label::plunder_point), "text_key_ui_format_wealth", {vMine->a_iPoint()});
+        ResetFormatKEY(GetLabel(JQ_Label::attack_success), "text_key_ui_format_wealth", {vMine->a_iAttack()});
+        ResetFormatKEY(GetLabel(JQ_Label::defense_fail), "text_key_ui_format_wealth", {vMine->a_iDefence()});
         ResetFormatKEY(GetLabel(JQ_Label::bronze_team), "text_key_format_team", {vMine->a_iTeam() + 1});
         vGuild->a_iTeam(vMine->a_iTeam());
     }

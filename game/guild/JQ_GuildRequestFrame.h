@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Routine.h"
 #include "game/guild/JQ_GuildPopupTabView.h"
 
 namespace engine {
@@ -24,8 +25,11 @@ public:
 
 private:
     void ClearList();
+    engine::Routine LoadRequests(int iGuildNo);
 
     Ref<engine::Panel> m_vPanel;
     Ref<engine::ScrollView> m_vScrollView;
     Ref<engine::Grid> m_vGrid;
+    // The line the tab shows when no player asks to join.
+    Ref<engine::Object> m_vEmptyNote;
 };

@@ -5,6 +5,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/guild/JQ_GuildBaseView.h"
 #include "game/guild/JQ_GuildListDATA.h"
 #include "game/guild/JQ_GuildListItemCtrl.h"
@@ -14,7 +15,7 @@
 #include "game/ui/JQ_UIBase.h"
 
 ENGINE_DESCRIBE(JQ_GuildSignupRequestMgrCtrl, FIELD(m_vPanel), FIELD(m_vScrollView), FIELD(m_vGrid),
-                METHOD(OnSignupRequestResponse), METHOD(RefreshList), METHOD(DoClose))
+                FIELD(m_vEmptyNote), METHOD(OnSignupRequestResponse), METHOD(RefreshList), METHOD(DoClose))
 
 // An empty answer means no request is left (the last one may have been cancelled
 // elsewhere), so the list is emptied rather than kept.
@@ -41,6 +42,8 @@ void JQ_GuildSignupRequestMgrCtrl::OnSignupRequestResponse(std::vector<Shared<JQ
 void JQ_GuildSignupRequestMgrCtrl::RefreshList()
 {
     ResetGuildListPosition(m_vPanel, m_vScrollView, m_vGrid);
+    // Also after an answered row has left the list.
+    SetActive(m_vEmptyNote, m_vGrid && m_vGrid->GetObject()->Children().empty());
 }
 
 void JQ_GuildSignupRequestMgrCtrl::DoClose()

@@ -28,4 +28,6 @@ private:
     Ref<engine::Panel> m_vPanel;
     Ref<engine::ScrollView> m_vScrollView;
     Ref<engine::Grid> m_vGrid;
+    // The line the list shows when no request is waiting.
+    Ref<engine::Object> m_vEmptyNote;
 };

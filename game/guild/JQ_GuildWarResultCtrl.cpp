@@ -30,7 +30,7 @@
 ENGINE_DESCRIBE(JQ_GuildWarResultCtrl,
     FIELD(m_vPanel), FIELD(m_vScrollView), FIELD(m_vTerritoryGrid), FIELD(m_vPlunderGrid), FIELD(m_vPersonalGrid),
     FIELD(m_vTitle), FIELD(m_vCategoryBUTTONs), FIELD(m_vView), FIELD(m_vGuildInfoCTRL),
-    FIELD(m_vPlunderStartTimeLabel),
+    FIELD(m_vPlunderStartTimeLabel), FIELD(m_vEmptyNotes),
     METHOD(OnTerritoryInfoResponse), METHOD(OnPlunderInfoResponse), METHOD(OnPersonalInfoResponse),
     METHOD(OnCategoryChange), METHOD(OnClosePopup))
 // clang-format on
@@ -83,6 +83,8 @@ void JQ_GuildWarResultCtrl::DoChangeViewByCategory()
 
 void JQ_GuildWarResultCtrl::DoRequestResultByCategory()
 {
+    // Nothing is known to be empty before the reply.
+    SetActive(At(m_vEmptyNotes, static_cast<std::size_t>(m_eCurrCategory)), false);
     switch (m_eCurrCategory) {
     case JQ_GuildWarResultCategoryType::TerritoryResult:
         TryRequestTerritoryRank();
@@ -132,6 +134,7 @@ void JQ_GuildWarResultCtrl::OnTerritoryInfoResponse(std::vector<Shared<JQ_GuildT
     ClearDATA(m_vTerritoryGrid);
     ResetScrollView();
     ResetTitle(kTerritoryTitle);
+    SetActive(At(m_vEmptyNotes, 0), vDATAs.empty());
     if (!vDATAs.empty()) {
         StartRoutine(DoEntryTerritoryITEM(std::move(vDATAs)));
     }
@@ -142,6 +145,7 @@ void JQ_GuildWarResultCtrl::OnPlunderInfoResponse(std::vector<Shared<JQ_GuildPlu
     ClearDATA(m_vPlunderGrid);
     ResetScrollView();
     ResetTitle(kPlunderTitle);
+    SetActive(At(m_vEmptyNotes, 1), vDATAs.empty());
     if (!vDATAs.empty()) {
         StartRoutine(DoEntryPlunderITEM(std::move(vDATAs)));
     }
@@ -152,6 +156,7 @@ void JQ_GuildWarResultCtrl::OnPersonalInfoResponse(std::vector<Shared<JQ_GuildTe
     ClearDATA(m_vPersonalGrid);
     ResetScrollView();
     ResetTitle(kPersonalTitle);
+    SetActive(At(m_vEmptyNotes, 2), vDATAs.empty());
     if (!vDATAs.empty()) {
         StartRoutine(DoEntryPersonalITEM(std::move(vDATAs)));
     }

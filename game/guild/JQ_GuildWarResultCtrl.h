@@ -75,4 +75,6 @@ private:
     std::vector<Ref<engine::Object>> m_vView;
     Ref<JQ_GuildInfoPopupCtrl> m_vGuildInfoCTRL;
     Ref<engine::Label> m_vPlunderStartTimeLabel;
+    // Per category, the line its page shows when its reply listed nothing.
+    std::vector<Ref<engine::Object>> m_vEmptyNotes;
 };
