@@ -330,6 +330,7 @@ void JQ_ShopUI::InitFriendList()
         vCard->ResetITEM(vGoods[iIndex]);
         m_vFriendItemList.push_back(vCard);
     }
+    SetActive(m_vFriendEmptyNote, m_vFriendItemList.empty());
     ResetFriendGridOffset();
 }
 

@@ -147,6 +147,8 @@ private:
     std::vector<UIObject> m_vTabEffect;
     // Says that the tab sells nothing when its grid holds no card.
     UIObject m_vEmptyNote;
+    // Says that friendship points buy nothing now when the friend column holds no good.
+    UIObject m_vFriendEmptyNote;
     JQ_ShopTabType m_eType = JQ_ShopTabType::gear;
     glm::vec3 m_vPanelOriginPos{0.0f};
     glm::vec2 m_vPanelOriginClipOffset{0.0f};

@@ -19,7 +19,7 @@ ENGINE_DESCRIBE(JQ_ShopUI,
     FIELD(m_vBannerListPanel), FIELD(m_vBannerGrid), FIELD(m_vFriendListPanel), FIELD(m_vFriendGrid),
     FIELD(m_vPackageListPanel), FIELD(m_vPackageGrid), FIELD(m_vBanner), FIELD(m_vBannerPoint),
     FIELD(m_vPackage), FIELD(m_vPackagePoint), FIELD(m_vPlusClubMark), FIELD(m_vPlusClubTabMark),
-    FIELD(m_vPlusClubTabTitle), FIELD(m_vTabEffect), FIELD(m_vEmptyNote),
+    FIELD(m_vPlusClubTabTitle), FIELD(m_vTabEffect), FIELD(m_vEmptyNote), FIELD(m_vFriendEmptyNote),
     // Screen: named calls
     METHOD(OnTabChanged), METHOD(OnLoadBannerComplete), METHOD(OnAPI_SHOP_PURCHASE_COMPLETE),
     METHOD(ResetPlusClubUI), METHOD(HideMenu),

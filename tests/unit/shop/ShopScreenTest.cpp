@@ -148,8 +148,6 @@ constexpr const char* kBox = R"({"name": "Box", "components": [{"class": "JQ_Mes
     {"name": "Button2", "components": [{"class": "ClickTrigger"}]},
     {"name": "Dismiss", "components": [{"class": "ClickTrigger"}]}]}]})";
 
-constexpr const char* kFriendEntry = R"({"name": "ui_friend_getitem"})";
-
 constexpr const char* kResult =
     R"({"name": "popup_shop_result", "components": [{"class": "JQ_ShopResultItemCtrl"}]})";
 
@@ -167,11 +165,13 @@ std::string ScreenTemplate()
         "m_vTabSelectList": [)" +
            strSelects + R"(], "m_vGrid": "#Grid", "m_vBannerListPanel": "#Banners",
         "m_vPackageListPanel": "#Packages", "m_vFriendGrid": "#Friends:Grid", "m_vEmptyNote": "#EmptyNote",
+        "m_vFriendEmptyNote": "#FriendEmptyNote",
         "m_vBackLoader": "#Back:JQ_ShopTestLoader"}}],
       "children": [{"name": "Root", "components": [{"class": "InputCamera"}]}, {"name": "Popups"},
         {"name": "Back", "components": [{"class": "JQ_ShopTestLoader"}, {"class": "JQ_ShopTestListener"}]},
         {"name": "Grid", "components": [{"class": "Grid"}]},
         {"name": "EmptyNote", "active": false},
+        {"name": "FriendEmptyNote", "active": false},
         {"name": "Friends", "components": [{"class": "Grid"}]},
         {"name": "Banners", "components": [{"class": "Panel"}]},
         {"name": "Packages", "components": [{"class": "Panel"}]},
@@ -221,7 +221,7 @@ protected:
         UseTemplates({{"Prefabs/Test/shop", ScreenTemplate()},
                       {"Prefabs/UI/Common/ui_shop_item", kCard},
                       {"Prefabs/UI/Common/ui_shop_potal_item", kPotal},
-                      {"Prefabs/UI/Common/ui_friend_getitem", kFriendEntry},
+                      {"Prefabs/UI/Common/ui_friend_getitem", kCard},
                       {"Prefabs/UI/Common/popup_shop_result", kResult},
                       {"Prefabs/Test/box", kBox}});
         engine::Input::Install();
@@ -315,11 +315,41 @@ TEST_F(ShopScreenTest, TheGridListsEnabledRowsWithoutAStoreProductInListOrder)
     }
     EXPECT_EQ(m_vScreen->a_eType(), JQ_ShopTabType::jewel);
 
-    // The four friend entries are named by their place, and made afresh each time.
+    // The four friend entries are named by their place, and made afresh each time;
+    // without friend goods each stands hidden and the column says so.
     m_vScreen->InitFriendList();
     m_vScreen->InitFriendList();
     Frames(1);
     EXPECT_EQ(ChildNames(m_vScreenObj->Find("Friends")), (std::vector<std::string>{"0", "1", "2", "3"}));
+    EXPECT_FALSE(m_vScreenObj->Find("Friends/0")->IsActiveSelf());
+    EXPECT_TRUE(m_vScreenObj->Find("FriendEmptyNote")->IsActiveSelf());
+}
+
+TEST_F(ShopScreenTest, TheFriendColumnSellsTheFriendGoodsAndNamesOneBoughtOnAnyTab)
+{
+    Load({{.iID = 1, .iTab = 0},
+          {.iID = 7, .iTab = 8, .iPriceType = 3, .iPrice = 20},
+          {.iID = 8, .iTab = 8, .iPriceType = 3, .iPrice = 10, .bEnable = false}});
+    m_vScreen->ResetTabType(JQ_ShopTabType::gear);
+    m_vScreen->InitFriendList();
+    Frames(1);
+    EXPECT_TRUE(m_vScreenObj->Find("Friends/0")->IsActiveSelf());
+    EXPECT_EQ(m_vScreenObj->Find("Friends/0")
+                  ->GetComponent<JQ_ShopItemCtrl>()
+                  ->a_vShopItem()
+                  ->a_vShopData()
+                  ->a_iID(),
+              7);
+    EXPECT_FALSE(m_vScreenObj->Find("Friends/1")->IsActiveSelf()) << "a disabled good is not sold";
+    EXPECT_FALSE(m_vScreenObj->Find("FriendEmptyNote")->IsActiveSelf());
+    EXPECT_EQ(ChildNames(Grid()), (std::vector<std::string>{"0"})) << "friend goods stay out of the grid";
+
+    // Bought while the gear tab shows, the good is named rather than drawn as gear.
+    m_vScreen->m_vBoxes.clear();
+    JQ_ShopItemCtrl::m_iClickedShopID = 7;
+    m_vScreen->OnAPI_SHOP_PURCHASE_COMPLETE(nullptr);
+    ASSERT_EQ(m_vScreen->m_vBoxes.size(), 1u);
+    EXPECT_EQ(m_vScreen->m_vBoxes[0].strMSG, "got Pack of 1 with 5 extra");
 }
 
 TEST_F(ShopScreenTest, TheRequestedTabIsShownOnceThenGearAgain)
