@@ -205,8 +205,10 @@ engine::Routine JQ_PlayUI::Unconnect()
 
 void JQ_PlayUI::HideMenu(bool bActive)
 {
+    // The day dungeon's cards as well: behind them the result window would list what the
+    // cards are about to reveal, under the cards themselves.
     const auto eType = a_eStageType();
-    if (eType != JQ_StageType::kaya && eType != JQ_StageType::raid) {
+    if (eType != JQ_StageType::kaya && eType != JQ_StageType::raid && eType != JQ_StageType::daily) {
         return;
     }
     HideMenus(bActive, m_vResultUI ? m_vResultUI->GetObject() : nullptr);
