@@ -207,10 +207,7 @@ void JQ_ResultCtrl::UpdateDeathTimers()
     case JQ_StageType::realtimeraid:
         if (m_fGotoSquareRemainTime > 0.0f) {
             m_fGotoSquareRemainTime -= fDelta;
-            auto vPlay = GetPlayUI();
-            const bool bCanRevive = vPlay && vPlay->a_iRevivalLimitCount() >= 1;
-            ShowFailRtrLabel(bCanRevive ? "text_key_ui_rtr_revival" : "text_key_ui_rtr_cant_revival",
-                             engine::TruncToInt(m_fGotoSquareRemainTime) + 1);
+            ShowFailRtrLabel(RtrDeathKey(), engine::TruncToInt(m_fGotoSquareRemainTime) + 1);
             if (m_fGotoSquareRemainTime <= 0.0f) {
                 OnExit();
             }
@@ -229,6 +226,20 @@ void JQ_ResultCtrl::UpdateDeathTimers()
         }
         return;
     }
+}
+
+std::string JQ_ResultCtrl::RtrDeathKey()
+{
+    auto vPlay = GetPlayUI();
+    if (!vPlay || vPlay->a_iRevivalLimitCount() < 1) {
+        return "text_key_ui_rtr_cant_revival";
+    }
+    // A revival the player cannot pay for is not one to wait for.
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
+    if (!vAccount || vAccount->a_lZiro() < m_iRevivalCostZiro) {
+        return "text_key_ui_rtr_no_odin";
+    }
+    return "text_key_ui_rtr_revival";
 }
 
 void JQ_ResultCtrl::ShowFailRtrLabel(const std::string& strKey, int iSeconds)

@@ -388,6 +388,8 @@ private:
     // Entry 0 of a count label array shows that count.
     void ResetCountLabel(const std::vector<Ref<engine::Label>>& vLabels, int iCount, bool bShow);
     void ShowFailRtrLabel(const std::string& strKey, int iSeconds);
+    // What the real-time raid's return line says while the character lies dead.
+    std::string RtrDeathKey();
 
     // ---- Report, gains, revival and exits ----
     // Plunder: the main unit's points go into the record once per window.

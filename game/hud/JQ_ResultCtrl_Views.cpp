@@ -386,6 +386,8 @@ void JQ_ResultCtrl::ActiveDeathUI()
 
     switch (eType) {
     case JQ_StageType::subjugate:
+        // The fallen title, the counter and the kill count hang under this label.
+        ShowObject(GetDeathUI(eDeathGroups::death_label), true);
         ShowObject(GetDeathUI(eDeathGroups::death_msg_label), true);
         ShowLabel(GetLabels(eLabelGroups::death_pve), true);
         ResetCountLabel(m_vSubjugateCountLabel, m_vMainChar ? m_vMainChar->a_iMonsterKILL() : 0, true);
@@ -406,6 +408,7 @@ void JQ_ResultCtrl::ActiveDeathUI()
         break;
     case JQ_StageType::raid:
         SetLocalizeKey(GetDeathUI(eDeathGroups::death_msg_label), "text_key_ui_auto_cancel_msg");
+        ShowObject(GetDeathUI(eDeathGroups::death_label), true);
         ShowLevelLabels(false);
         ShowLabel(GetLabels(eLabelGroups::exp), false);
         ShowLabel(GetLabels(eLabelGroups::death_pve), true);
@@ -420,9 +423,11 @@ void JQ_ResultCtrl::ActiveDeathUI()
         ShowGoldLabels(false);
         break;
     case JQ_StageType::territory:
+        ShowObject(GetDeathUI(eDeathGroups::death_label), true);
         ShowGoldLabels(false);
         break;
     case JQ_StageType::melee:
+        ShowObject(GetDeathUI(eDeathGroups::death_label), true);
         ShowObject(GetDeathUI(eDeathGroups::death_msg_label), true);
         ShowLabel(GetLabels(eLabelGroups::death_pve), true);
         ShowLabel(GetLabels(eLabelGroups::reward_label), false);
@@ -439,7 +444,7 @@ void JQ_ResultCtrl::ActiveDeathUI()
         ShowObject(GetDeathUI(eDeathGroups::death_label), false);
         ShowObject(GetFailUI(eFailGroups::rtr_cant_revival), true);
         ShowObject(GetFailUI(eFailGroups::rtr_cant_revival_label), true);
-        ShowFailRtrLabel("text_key_ui_rtr_revival", engine::TruncToInt(m_fGotoSquareRemainTime));
+        ShowFailRtrLabel(RtrDeathKey(), engine::TruncToInt(m_fGotoSquareRemainTime));
         SetLocalizeKey(GetDeathUI(eDeathGroups::death_msg_label), "text_key_ui_auto_cancel_msg");
         ShowLevelLabels(false);
         ShowLabel(GetLabels(eLabelGroups::death_pve), false);
@@ -464,6 +469,8 @@ void JQ_ResultCtrl::ActiveDeathUI()
             ShowObject(GetDeathUI(eDeathGroups::exit), true);
         }
         ShowObject(GetDeathUI(eDeathGroups::btt_give_up), false);
+        // Giving up is not offered here, so neither is its warning.
+        ShowLabel(GetLabels(eLabelGroups::death_caution), false);
     } else {
         m_fRemain = m_vStageData->a_fRevivalRemainSec();
     }
