@@ -10,6 +10,7 @@
 #include "engine/widgets/Localize.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/Sprite.h"
 #include "engine/widgets/Tweens.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
@@ -510,11 +511,14 @@ void JQ_ResultCtrl::ShowRetryNeedItem(bool bClear)
     if (!bClear || !m_vRetryItemSprite || !vLabel || !m_vStageData) {
         return;
     }
+    // Each price stands beside the icon of what it is paid in.
     switch (GetStageType()) {
     case JQ_StageType::daily:
+        m_vRetryItemSprite->SetSpriteName("icon_key");
         ResetFormatKEY(vLabel, "text_key_ui_format_val", {1});
         break;
     case JQ_StageType::mission:
+        m_vRetryItemSprite->SetSpriteName("icon_heart");
         ResetFormatKEY(vLabel, "text_key_ui_format_val", {m_vStageData->a_lUseAdventurePoint()});
         break;
     default:

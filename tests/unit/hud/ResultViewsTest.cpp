@@ -5,6 +5,7 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "game/api/core/JQ_ResourceType.h"
 #include "game/hud/JQ_GamePanelCtrl.h"
 #include "game/stage/JQ_GameMGR.h"
@@ -133,6 +134,17 @@ TEST_F(ResultViewsTest, TheFailViewOffersThePreviousStageForEnoughAdventurePoint
         EXPECT_FALSE(Shown(strShown == "F2" ? "F3" : "F2")) << lPoints;
         EXPECT_TRUE(Shown("F7"));
         EXPECT_EQ(Text("L20"), "7") << "the retry costs the stage's adventure points";
+    }
+}
+
+TEST_F(ResultViewsTest, TheRetryPriceStandsBesideTheIconOfWhatItCosts)
+{
+    for (const auto& [iStage, strIcon] :
+         std::vector<std::pair<int, std::string>>{{kMission, "icon_heart"}, {kDaily, "icon_key"}}) {
+        OpenWindow(iStage);
+        m_vWindow->ResetStageResult(R::Failed, false, m_vMain);
+        m_vWindow->ActiveFailUI();
+        EXPECT_EQ(Part("RetryIcon")->GetComponent<engine::Sprite>()->SpriteName(), strIcon) << iStage;
     }
 }
 
