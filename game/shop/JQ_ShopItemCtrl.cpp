@@ -256,25 +256,7 @@ void JQ_ShopItemCtrl::ResetPrice()
     if (HasFlag(vData->a_eEventCode(), JQ_ShopEventFlag::sale_event)) {
         m_vPrice->SetColor(m_vEventLabelColor);
     }
-    const auto& strSKU = vData->a_strSKU();
-    auto vIAP = JQ_IAPPurchaseMGR::a_inst();
-    if (!strSKU.empty() && vIAP) {
-        const auto& dicSKUs = vIAP->a_dicSKUs();
-        const auto vFound = dicSKUs.find(strSKU);
-        if (vFound != dicSKUs.end()) {
-            const auto& vPrice = vFound->second;
-            if (vPrice.a_strCurrency() == "KRW") {
-                const auto strWhole = std::to_string(TruncatedPrice(vPrice.a_strRealPrice()));
-                m_vPrice->SetText(engine::Format("\\ {0}", InsertComma(strWhole)));
-            } else {
-                m_vPrice->SetText(engine::Format("{0} {1}", vPrice.a_strCurrency(), vPrice.a_strRealPrice()));
-            }
-            return;
-        }
-    }
-    const std::string strPrefix = bCash ? "\\ " : "";
-    m_vPrice->SetText(
-        engine::Format("{0} {1}", strPrefix, InsertComma(std::to_string(vData->a_iPriceValue()))));
+    m_vPrice->SetText(PriceLabelText(*vData));
 }
 
 std::string JQ_ShopItemCtrl::RemainTimeText(std::int64_t lTicks)
@@ -408,35 +390,53 @@ void JQ_ShopItemCtrl::OnItemClick(Ref<engine::Object> vObj)
         return;
     }
     // The question names what is bought and what it costs, as the card shows them.
-    const bool bFree = vData->a_ePriceType() != JQ_ShopPriceType::cash && vData->a_iPriceValue() <= 0;
-    const std::string strLine =
-        bFree ? engine::Format(engine::Localization::Get("text_key_shop_purchase_price_free"),
-                               {vCard->NameText()})
-              : engine::Format(engine::Localization::Get("text_key_shop_purchase_price"),
-                               {vCard->NameText(), vCard->PriceText()});
-    const std::string strMSG = engine::Localization::Get("text_key_shop_purchase_check") + "\n" + strLine;
+    const std::string strMSG = PurchaseQuestion(*vData, *vData);
     vUI->MessageBox(JQ_MBType::TwoButton, strMSG, {"text_key_ui_purchase", "text_key_ui_cancel"},
                     {{CreateEventDelegate(Self(), "OnAPIShopPurchase")}, {}}, true);
 }
 
-std::string JQ_ShopItemCtrl::NameText() const
+std::string JQ_ShopItemCtrl::PriceLabelText(const JQ_ShopData& vData)
 {
-    const auto& vData = m_vShopItem->a_vShopData();
-    return engine::Format(engine::Localization::Get(vData->a_strName()), {vData->a_iCount()});
+    const auto& strSKU = vData.a_strSKU();
+    auto vIAP = JQ_IAPPurchaseMGR::a_inst();
+    if (!strSKU.empty() && vIAP) {
+        const auto& dicSKUs = vIAP->a_dicSKUs();
+        const auto vFound = dicSKUs.find(strSKU);
+        if (vFound != dicSKUs.end()) {
+            const auto& vPrice = vFound->second;
+            if (vPrice.a_strCurrency() == "KRW") {
+                const auto strWhole = std::to_string(TruncatedPrice(vPrice.a_strRealPrice()));
+                return engine::Format("\\ {0}", InsertComma(strWhole));
+            }
+            return engine::Format("{0} {1}", vPrice.a_strCurrency(), vPrice.a_strRealPrice());
+        }
+    }
+    const std::string strPrefix = vData.a_ePriceType() == JQ_ShopPriceType::cash ? "\\ " : "";
+    return engine::Format("{0} {1}", strPrefix, InsertComma(std::to_string(vData.a_iPriceValue())));
 }
 
-std::string JQ_ShopItemCtrl::PriceText() const
+std::string JQ_ShopItemCtrl::PurchaseQuestion(const JQ_ShopData& vGoods, const JQ_ShopData& vPriced)
 {
-    const auto& vData = m_vShopItem->a_vShopData();
-    if (vData->a_ePriceType() == JQ_ShopPriceType::cash) {
-        // A store price reads as the card reads it.
-        return m_vPrice ? m_vPrice->Text() : InsertComma(std::to_string(vData->a_iPriceValue()));
+    const std::string strName =
+        engine::Format(engine::Localization::Get(vGoods.a_strName()), {vGoods.a_iCount()});
+    std::string strLine;
+    if (vPriced.a_ePriceType() == JQ_ShopPriceType::cash) {
+        strLine = engine::Format(engine::Localization::Get("text_key_shop_purchase_price"),
+                                 {strName, PriceLabelText(vPriced)});
+    } else if (vPriced.a_iPriceValue() <= 0) {
+        strLine = engine::Format(engine::Localization::Get("text_key_shop_purchase_price_free"), {strName});
+    } else {
+        std::string strPrice = InsertComma(std::to_string(vPriced.a_iPriceValue()));
+        const auto eResource = PriceResource(vPriced.a_ePriceType());
+        if (eResource != JQ_ResourceType::count) {
+            if (const auto strKey = JQ_ResourceData::GetNameKeyData(eResource); !strKey.empty()) {
+                strPrice += " " + engine::Localization::Get(strKey);
+            }
+        }
+        strLine =
+            engine::Format(engine::Localization::Get("text_key_shop_purchase_price"), {strName, strPrice});
     }
-    const std::string strAmount = InsertComma(std::to_string(vData->a_iPriceValue()));
-    const auto eResource = PriceResource(vData->a_ePriceType());
-    const std::string strKey =
-        eResource == JQ_ResourceType::count ? std::string() : JQ_ResourceData::GetNameKeyData(eResource);
-    return strKey.empty() ? strAmount : strAmount + " " + engine::Localization::Get(strKey);
+    return engine::Localization::Get("text_key_shop_purchase_check") + "\n" + strLine;
 }
 
 void JQ_ShopItemCtrl::OnPopupGoShop()

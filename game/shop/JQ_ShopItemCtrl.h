@@ -15,6 +15,7 @@ class Sprite;
 } // namespace engine
 
 class JQ_ShopBase;
+class JQ_ShopData;
 
 // A card of the shop screen: one shop entry with its name, contents, goods picture,
 // price, event marks and, for timed rows, the countdown; a tap checks and buys it.
@@ -41,6 +42,11 @@ public:
     void ResetITEM(Shared<JQ_ShopBase> vShopItem);
     // Redraws the timed-row message; called every frame.
     void ResetMessage();
+    // The price as a card shows it: the store's price of a store product, else the amount.
+    static std::string PriceLabelText(const JQ_ShopData& vData);
+    // The purchase question: what the goods row sells, and what the priced row costs in
+    // words (a bundle's pick is priced by its bundle).
+    static std::string PurchaseQuestion(const JQ_ShopData& vGoods, const JQ_ShopData& vPriced);
     // The tap handler: acts on the card found on the tapped object.
     void OnItemClick(Ref<engine::Object> vObj);
     void OnPopupGoShop();
@@ -49,9 +55,6 @@ public:
     const Shared<JQ_ShopBase>& a_vShopItem() const { return m_vShopItem; }
 
 private:
-    // What the card sells and what it costs, in words, for the purchase question.
-    std::string NameText() const;
-    std::string PriceText() const;
     void ResetName();
     void ResetEventBonus();
     void ResetValue();

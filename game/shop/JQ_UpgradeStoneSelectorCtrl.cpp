@@ -193,8 +193,14 @@ void JQ_UpgradeStoneSelectorCtrl::OnOK()
     auto vSelf = SelfAs<JQ_UpgradeStoneSelectorCtrl>();
     auto vCancel = ENGINE_CALLBACK(vSelf, JQ_UpgradeStoneSelectorCtrl, DoPurchaseCancel);
     if (vData->a_eTabType() == JQ_ShopTabType::upgrade_stone) {
-        vUI->MessageBox(JQ_MBType::TwoButton, engine::Localization::Get("text_key_shop_purchase_check"),
-                        {"text_key_ui_purchase", "text_key_ui_cancel"},
+        // The pick is priced by its bundle; the question names both the pick and that price.
+        auto vShopMGR = JQ_ShopMGR::a_inst();
+        auto vPriceRow = vData->a_iUseClientGroup() > 0 && vShopMGR
+                             ? vShopMGR->GetShopData(vData->a_iUseClientGroup())
+                             : vData;
+        const std::string strMSG = vPriceRow ? JQ_ShopItemCtrl::PurchaseQuestion(*vData, *vPriceRow)
+                                             : engine::Localization::Get("text_key_shop_purchase_check");
+        vUI->MessageBox(JQ_MBType::TwoButton, strMSG, {"text_key_ui_purchase", "text_key_ui_cancel"},
                         {{ENGINE_CALLBACK(vSelf, JQ_UpgradeStoneSelectorCtrl, DoPurchase)}, {vCancel}}, true);
     } else if (vData->a_eTabType() == JQ_ShopTabType::archive_mail) {
         vUI->MessageBox(JQ_MBType::TwoButton, engine::Localization::Get("text_key_ui_upgradestone_rec"),

@@ -72,6 +72,7 @@ namespace {
 constexpr const char* kTexts = "KEY,English\n"
                                "text_key_ui_format_wealth,\"{0:#,0}\"\n"
                                "text_key_shop_purchase_check,buy?\n"
+                               "text_key_shop_purchase_price,{0} for {1}\n"
                                "text_key_ui_upgradestone_rec,take?\n"
                                "text_key_name,{0} stones\n"
                                "text_key_contents,+{0}\n";
@@ -160,7 +161,9 @@ protected:
         // another bundle; bundle 800 for real money; a mail bundle 900; bundle 600 has no goods.
         auto vRows = engine::Json::Array();
         vRows.Add(Row(600, JQ_ShopTabType::upgrade_stone, 36, 0, 0));
-        vRows.Add(Row(700, JQ_ShopTabType::upgrade_stone, 36, 0, 0));
+        auto vBundle = Row(700, JQ_ShopTabType::upgrade_stone, 36, 0, 0);
+        JQ_JSONCtrl::Set(vBundle, "PriceValue", "5000");
+        vRows.Add(vBundle);
         for (int i = 0; i < 5; ++i) {
             vRows.Add(Row(701 + i, JQ_ShopTabType::upgrade_stone, 7 + i, 700, i == 1 ? 0 : 5));
         }
@@ -272,7 +275,7 @@ TEST_F(UpgradeStoneTest, AFailedPurchaseLeavesThePopupUsableAndASuccessClosesIt)
     auto vSelector = Open(700);
     ASSERT_TRUE(vSelector);
     Confirm(vSelector, 1);
-    EXPECT_EQ(m_vScreen->m_vTexts.back(), "buy?");
+    EXPECT_EQ(m_vScreen->m_vTexts.back(), "buy?\n10 stones for 5,000") << "the pick, at its bundle's price";
     Frames(2);
     EXPECT_EQ(m_vAccount->m_vBought, (std::vector<int>{702})) << "the picked element's row is bought";
     EXPECT_FALSE(vSelector->a_bOkFlag());
