@@ -6,6 +6,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/guild/JQ_GuildBaseView.h"
 #include "game/guild/JQ_GuildListLayout.h"
 #include "game/guild/JQ_GuildMember.h"
@@ -15,7 +16,7 @@
 #include "game/ui/JQ_UIBase.h"
 
 ENGINE_DESCRIBE(JQ_GuildTerritoryInviteMgrCtrl, FIELD(m_vPanel), FIELD(m_vScrollView), FIELD(m_vGrid),
-                METHOD(ResetCTRL))
+                FIELD(m_vEmptyNote), METHOD(ResetCTRL))
 
 void JQ_GuildTerritoryInviteMgrCtrl::ResetCTRL(Ref<JQ_GuildMemberItemCtrl> /*vSlotItem*/, int iSlotIndex)
 {
@@ -41,4 +42,5 @@ void JQ_GuildTerritoryInviteMgrCtrl::ResetCTRL(Ref<JQ_GuildMemberItemCtrl> /*vSl
         }
     }
     ResetGuildListPosition(m_vPanel, m_vScrollView, m_vGrid);
+    SetActive(m_vEmptyNote, m_vGrid && m_vGrid->GetObject()->Children().empty());
 }

@@ -23,5 +23,7 @@ private:
     Ref<engine::Panel> m_vPanel;
     Ref<engine::ScrollView> m_vScrollView;
     Ref<engine::Grid> m_vGrid;
+    // The line the list shows when no other member is left to take the slot.
+    Ref<engine::Object> m_vEmptyNote;
     std::string m_strInviteMemberITEM = "Prefabs/UI/Guild/ui_guild_member_item";
 };
