@@ -102,7 +102,10 @@ void JQ_GamePanelCtrl::ShowPartyMember(std::int64_t lUnitID, bool bShow)
     SetActive(hud::At(m_vDamageBarCharName, iIndex), bShow);
     SetActive(hud::At(m_vDamageCalcLabel, iIndex), bShow);
     SetActive(hud::At(m_vDamageCalcPercentLabel, iIndex), bShow);
-    SetActive(hud::At(m_vDamageSlider, iIndex), bShow);
+    // Whether share bars show at all is the board's own setting: a return leaves it.
+    if (!bShow) {
+        SetActive(hud::At(m_vDamageSlider, iIndex), false);
+    }
 }
 
 void JQ_GamePanelCtrl::SetPartyMemberUnitID(std::int64_t lUnitID)
