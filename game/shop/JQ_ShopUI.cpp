@@ -235,15 +235,15 @@ void JQ_ShopUI::InitItemList()
 {
     ClearGrid(m_vGrid);
     m_vShopItemList.clear();
-    // The package tab sells from its strip, not from the grid.
-    SetActive(m_vEmptyNote, m_eType != JQ_ShopTabType::package);
     auto vShopMGR = JQ_ShopMGR::a_inst();
     if (!vShopMGR) {
+        ResetEmptyNote();
         return;
     }
     const auto& dicShop = vShopMGR->a_dicShop();
     const auto vFound = dicShop.find(m_eType);
     if (vFound == dicShop.end()) {
+        ResetEmptyNote();
         return;
     }
     auto vIAP = JQ_IAPPurchaseMGR::a_inst();
@@ -273,9 +273,9 @@ void JQ_ShopUI::InitItemList()
         if (vCard) {
             vCard->ResetITEM(vRow);
             m_vShopItemList.push_back(vCard);
-            SetActive(m_vEmptyNote, false);
         }
     }
+    ResetEmptyNote();
     ResetGridOffset();
 }
 
@@ -290,6 +290,13 @@ void JQ_ShopUI::ResetPanelOffset(const Ref<engine::Panel>& vPanel, const Ref<eng
     if (vGrid) {
         vGrid->Reposition();
     }
+}
+
+void JQ_ShopUI::ResetEmptyNote()
+{
+    // The package tab sells from its strip, the others from the grid.
+    const bool bEmpty = m_eType == JQ_ShopTabType::package ? m_vPackageSet.empty() : m_vShopItemList.empty();
+    SetActive(m_vEmptyNote, bEmpty);
 }
 
 void JQ_ShopUI::ResetGridOffset()

@@ -58,6 +58,8 @@ public:
     void ResetGridOffset();
     void InitFriendList();
     void ResetFriendGridOffset();
+    // Shows the empty note when the tab shown sells nothing.
+    void ResetEmptyNote();
     void AddPotalItem();
     void OnLoadBannerComplete();
     void OnAPI_SHOP_PURCHASE_COMPLETE(Shared<Callback> vResponseDelegate);

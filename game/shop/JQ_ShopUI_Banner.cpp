@@ -203,6 +203,7 @@ engine::Routine JQ_ShopUI::LoadRemoteAssets(UIObject vWaitUI)
     ResetPackagePOS();
     InitFriendList();
     Init();
+    ResetEmptyNote();
     DestroyUI(vWaitUI);
 }
 
@@ -265,6 +266,7 @@ void JQ_ShopUI::RemovePackage(Shared<JQ_ShopBase> vItem)
                     }
                 }
                 m_vPackageSet.erase(vAt);
+                ResetEmptyNote();
             }
             DestroyUI(vChild);
             if (!m_vPackagePointSet.empty()) {

@@ -299,7 +299,7 @@ TEST_F(ShopScreenTest, TheGridListsEnabledRowsWithoutAStoreProductInListOrder)
     EXPECT_FALSE(m_vScreenObj->Find("Banners")->IsActiveSelf());
     EXPECT_FALSE(TabShown(0));
     EXPECT_TRUE(TabShown(5));
-    EXPECT_FALSE(m_vScreenObj->Find("EmptyNote")->IsActiveSelf()) << "the package strip sells there";
+    EXPECT_TRUE(m_vScreenObj->Find("EmptyNote")->IsActiveSelf()) << "nor does its strip hold a package";
 
     // A tab without a list empties the grid.
     m_vScreen->ResetTabType(JQ_ShopTabType::jewel);
