@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 #include "engine/widgets/Localization.h"
 #include "engine/widgets/Localize.h"
 #include "engine/widgets/Tweens.h"
+#include "game/api/core/JQ_ResourceType.h"
 #include "game/foundation/JQ_TimeMGR.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
 #include "game/guild/JQ_GuildTerritoryBasicType.h"
@@ -230,6 +233,23 @@ TEST_F(ResultRoomTest, TheDefendingPlunderTeamRevivesInPlace)
     EXPECT_EQ(m_vWindow->m_iRevivals, 1);
     EXPECT_EQ(m_vWindow->m_iGuildExits, 0);
     EXPECT_EQ(m_vWindow->m_iDeathToFail, 0) << "the fail view is for stages played alone";
+}
+
+TEST_F(ResultRoomTest, ARealTimeRaidDeathSaysWhetherTheRevivalCanBePaidFor)
+{
+    for (const auto& [lOdin, strLine] :
+         std::vector<std::pair<std::int64_t, std::string>>{{1000, "revive in"}, {0, "no odin; back in"}}) {
+        m_vAccount->SetResources(JQ_ResourceType::ziro, lOdin);
+        OpenWindow(kRealTimeRaid);
+        m_vPlay->a_iRevivalLimitCount(1);
+        m_vMain->a_iHP(0);
+        m_vWindow->ResetStageResult(R::Failed, false, m_vMain);
+        EXPECT_EQ(Shown("D1"), lOdin > 0) << lOdin;
+        EXPECT_EQ(Text("F11").rfind(strLine, 0), 0u) << Text("F11");
+        StartClock();
+        Frames(2);
+        EXPECT_EQ(Text("F11").rfind(strLine, 0), 0u) << "each frame, " << Text("F11");
+    }
 }
 
 TEST_F(ResultRoomTest, ARealTimeRaidPlayerWithoutRevivalsCountsDownToTheTown)

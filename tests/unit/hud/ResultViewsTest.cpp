@@ -111,6 +111,16 @@ TEST_F(ResultViewsTest, APaidRevivalNeedsOdinUpToItsCost)
     }
 }
 
+TEST_F(ResultViewsTest, EveryDeathViewButTheRealTimeRaidsShowsTheFallenTitleAndItsCount)
+{
+    // The title, the counter and the caution hang under the death label.
+    for (const int iStage : {kMission, kSubjugate, kTerritory, kRaid, kBattlefield}) {
+        OpenWindow(iStage);
+        m_vWindow->ResetStageResult(R::Failed, false, m_vMain);
+        EXPECT_TRUE(Shown("D0")) << iStage;
+    }
+}
+
 TEST_F(ResultViewsTest, ADeathEndsAConsecutiveRunAndOfflineOffersGivingUp)
 {
     JQ_GameMGR::a_bConsecutivelyFlag(true);

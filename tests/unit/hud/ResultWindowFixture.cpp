@@ -87,6 +87,7 @@ constexpr const char* kTexts = "KEY,English\n"
                                "text_key_ui_entrance_msg3,{0} free on {1}\n"
                                "text_key_ui_rtr_revival,revive in {0}\n"
                                "text_key_ui_rtr_cant_revival,back in {0}\n"
+                               "text_key_ui_rtr_no_odin,no odin; back in {0}\n"
                                "text_key_stage_name,Green Hill\n";
 
 std::string RefText(const std::string& strPath, const std::string& strClass = {})
@@ -245,7 +246,7 @@ void ResultWindowTest::SetUp()
                 Stage(kArena, JQ_StageType::arena), Stage(kSubjugate, JQ_StageType::subjugate),
                 Stage(kBattlefield, JQ_StageType::battlefield),
                 Stage(kRealTimeRaid, JQ_StageType::realtimeraid,
-                      {{"btUseNET", "1"}, {"fRevivalRemainSec", "0.05"}})},
+                      {{"btUseNET", "1"}, {"fRevivalRemainSec", "0.05"}, {"iRevivalCost", "20"}})},
                {}, {vRewardRates});
 }
 
