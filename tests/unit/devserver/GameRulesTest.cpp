@@ -112,7 +112,8 @@ protected:
         stones["iRewardGroupID"] = "3";
         charts.Set("JQ_MISSION_CHART",
                    Packed({mission("101", "0", "0", "5000"), mission("301", "2", "5", "2"), stones,
-                           mission("50001", "6", "1", "10"), mission("50002", "6", "1", "10")}));
+                           mission("303", "2", "4", "3"), mission("50001", "6", "1", "10"),
+                           mission("50002", "6", "1", "10")}));
         Sheet stages = {{{"iID", "10100"},
                          {"fTime0", "90"},
                          {"fTime1", "180"},
@@ -513,7 +514,14 @@ TEST_F(GameRulesTest, KeepsMissionsByGuidEchoesThemAndPaysARewardOnce)
     EXPECT_EQ(Field(stonesPaid, 1, 0, "Type"), "104");
     EXPECT_EQ(Field(stonesPaid, 1, 0, "Count"), "5");
 
-    EXPECT_EQ(TableOf(Data(), 7).size(), 5u);
+    // A hunting field reward pays the boost the mission row shows.
+    upload({mission("303", "303", "1", "100")});
+    auto boostPaid = claim("303");
+    ASSERT_EQ(Field(boostPaid, 0, 0, "Result"), "0");
+    EXPECT_EQ(Field(boostPaid, 1, 0, "Type"), "204");
+    EXPECT_EQ(Field(boostPaid, 1, 0, "Count"), "3");
+
+    EXPECT_EQ(TableOf(Data(), 7).size(), 6u);
     EXPECT_EQ(ResultOf(Call("jq_mission_update", {{"DATA", "[]"}})), "-1");
 }
 
