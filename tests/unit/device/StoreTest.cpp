@@ -1,5 +1,12 @@
 // The desktop store: products, purchases, pending purchases and its failures.
 
+#include <filesystem>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/device/Settings.h"
@@ -219,6 +226,40 @@ TEST_F(StoreTest, APendingPurchaseIsOfferedAgainUntilConfirmed)
               (std::vector<std::string>{"initialized", "paid gem_100", "initialized", "paid gem_100"}));
     EXPECT_TRUE(store.PendingPurchases().empty());
     EXPECT_EQ(m_recorder->paid[0].transactionId, m_recorder->paid[1].transactionId);
+}
+
+// The store's two files are read only as regular files of their size: a pipe would
+// wait for ever, a device never end, and a huge file fill the memory. The store then
+// starts as on a first run and still sells.
+TEST_F(StoreTest, WhatStandsInThePlaceOfItsFilesIsReadOnlyWhenItIsAFileOfTheirSize)
+{
+    const auto pending = Settings::DataFolder() / "DesktopStorePending";
+    const auto counter = Settings::DataFolder() / "DesktopStore";
+    const std::vector<std::pair<const char*, void (*)(const std::filesystem::path&)>> cases = {
+        {"a pipe", [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to an endless device",
+         [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a file far too large",
+         [](const std::filesystem::path& path) {
+             ASSERT_TRUE(WriteFileAtomic(path, std::string_view("[")));
+             ASSERT_EQ(::truncate(path.c_str(), 200LL * 1024 * 1024), 0);
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(RemoveAll(pending));
+        ASSERT_TRUE(RemoveAll(counter));
+        make(pending);
+        make(counter);
+        DesktopStore store(DesktopPurchaseAnswer::Complete);
+        Start(store);
+        Frames(1);
+        EXPECT_TRUE(store.PendingPurchases().empty());
+        m_recorder->paid.clear();
+        store.Purchase("gem_500");
+        Frames(1);
+        EXPECT_EQ(m_recorder->paid.size(), 1u);
+    }
 }
 
 TEST_F(StoreTest, FailuresNameTheirReason)
