@@ -164,6 +164,34 @@ TEST_F(HudTemplateTest, ThePlayerListButtonsAndTheBossShareCarryCaptions)
     engine::Localization::Clear();
 }
 
+// The auto-play and fixed-location switches show what each state does under its icon,
+// since two of them share the sword.
+TEST_F(HudTemplateTest, EachStateOfTheRightEdgeSwitchesSaysWhatItDoes)
+{
+    const auto strTexts = engine::Resources::LoadText(engine::Localization::kAssetName);
+    ASSERT_TRUE(strTexts);
+    ASSERT_TRUE(engine::Localization::Load(*strTexts).Ok());
+    engine::Localization::SetLanguage("English");
+    auto vRoot = Make("in_game_panel");
+    ASSERT_TRUE(vRoot);
+    const std::vector<std::pair<std::string, std::string>> vStates = {
+        {"AutoPlay/Off", "Auto off"},      {"AutoPlay/Active", "Auto skills"},
+        {"AutoPlay/Basic", "Auto attack"}, {"FixLocation/Fixed", "Hold spot"},
+        {"FixLocation/Free", "Free move"},
+    };
+    for (const auto& [strPath, strText] : vStates) {
+        auto vState = vRoot->Find(strPath);
+        ASSERT_TRUE(vState) << strPath;
+        vState->SetActive(true);
+        Frames(1);
+        auto vCaption = vState->Find("Caption");
+        ASSERT_TRUE(vCaption) << strPath;
+        EXPECT_EQ(vCaption->GetComponent<engine::Label>()->Text(), strText) << strPath;
+        vState->SetActive(false);
+    }
+    engine::Localization::Clear();
+}
+
 TEST_F(HudTemplateTest, TheLineAndTheGoldPenaltyPopupCarryTheirControls)
 {
     auto vLine = Make("ui_item_field_playerlist");
