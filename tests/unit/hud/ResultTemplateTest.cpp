@@ -149,6 +149,35 @@ TEST_F(ResultTemplateTest, TheRealTimeRaidRevivalLineIsTheOnlyWordOnRevival)
     EXPECT_TRUE(vLine->GetComponent<engine::Label>());
 }
 
+// The battlefield's note sits inside the left box, and the real-time raid's return line,
+// which runs under both columns, stands clear of it.
+TEST_F(ResultTemplateTest, TheBattlefieldNoteAndTheRaidReturnLineKeepInsideTheirRoom)
+{
+    auto vRoot = Make("result_window");
+    ASSERT_TRUE(vRoot);
+    auto vBox = vRoot->Find("Deco/Back");
+    auto vNote = vRoot->Find("Gains/BattlefieldExplain");
+    auto vLine = vRoot->Find("Fail/RtrCantRevivalLabel");
+    ASSERT_TRUE(vBox && vNote && vLine);
+    const glm::vec3 vBoxAt = vBox->Position();
+    const float fHalfWidth = vBox->GetComponent<engine::Sprite>()->Width() / 2.0f;
+    const float fHalfHeight = vBox->GetComponent<engine::Sprite>()->Height() / 2.0f;
+
+    // Printed sizes need the game's fonts: the labels' own boxes, which their text shrinks
+    // to, must stay in the room.
+    auto vNoteText = vNote->GetComponent<engine::Label>();
+    EXPECT_EQ(vNoteText->GetOverflow(), engine::Overflow::ShrinkContent);
+    const float fNoteX = vNote->Position().x;
+    EXPECT_GE(fNoteX - vNoteText->Width() / 2.0f, vBoxAt.x - fHalfWidth);
+    EXPECT_LE(fNoteX + vNoteText->Width() / 2.0f, vBoxAt.x + fHalfWidth);
+
+    auto vLineText = vLine->GetComponent<engine::Label>();
+    EXPECT_EQ(vLineText->GetOverflow(), engine::Overflow::ShrinkContent);
+    const glm::vec3 vLineAt = vLine->Position();
+    EXPECT_LE(vLineAt.y + vLineText->Height() / 2.0f, vBoxAt.y - fHalfHeight)
+        << "line at (" << vLineAt.x << ", " << vLineAt.y << ")";
+}
+
 // The arena view reads as rows of the left box, each figure on its title's line to its
 // right; every grey button still says what it is, and the next fight's price rides on its
 // button so that it never shows without it.
