@@ -1,5 +1,5 @@
 // The sample texts call one thing by one name on every screen, in both languages: the
-// five upgrade stones and the hunting field.
+// five upgrade stones and the hunting field; and they write its figures as the rest do.
 #include <string>
 #include <vector>
 
@@ -68,6 +68,16 @@ TEST_P(SampleNamesTest, TheHuntingFieldHasOneNameWhereverItShows)
         const bool bCarries =
             strText.find(strName) != std::string::npos || strText.find("hunting field") != std::string::npos;
         EXPECT_TRUE(bCarries) << strKey << ": " << strText;
+    }
+}
+
+// The hunting field window's rewards group their thousands, as every other figure does.
+TEST_P(SampleNamesTest, TheHuntingFieldWindowGroupsThousands)
+{
+    for (const char* strKey : {"text_key_ui_owned_guild_reward_min", "text_key_ui_owned_guild_reward_max",
+                               "text_key_format_reward_gold", "text_key_format_reward_exp"}) {
+        const std::string strText = engine::Format(Localization::Get(strKey), 30000);
+        EXPECT_NE(strText.find("30,000"), std::string::npos) << strKey << ": " << strText;
     }
 }
 
