@@ -457,6 +457,14 @@ engine::Status StepReader::Expect()
         m_step.target.within = m_args[first + 1].text;
         return Text(first + 2);
     }
+    if (what == "covered" && !absent && m_args.size() == 2) {
+        m_step.kind = StepKind::ExpectCovered;
+        if (m_args[1].kind != Token::Kind::Path || m_args[1].text.empty()) {
+            return engine::Failure("expect covered takes a #node/path");
+        }
+        m_step.text = m_args[1].text;
+        return {};
+    }
     if (what == "node" && m_args.size() == first + 2) {
         m_step.kind = absent ? StepKind::ExpectNoNode : StepKind::ExpectNode;
         if (m_args[first + 1].kind != Token::Kind::Path || m_args[first + 1].text.empty()) {
@@ -485,7 +493,8 @@ engine::Status StepReader::Expect()
         }
         return Text(first + 1);
     }
-    return engine::Failure("expect [no] text|file \"...\", expect [no] node #path, expect [no] call NAME, "
+    return engine::Failure("expect [no] text|file \"...\", expect [no] node #path, expect covered #path, "
+                           "expect [no] call NAME, "
                            "expect [no] room ..., "
                            "expect world N or expect log \"...\"");
 }

@@ -48,6 +48,8 @@ enum class StepKind : std::uint8_t {
     ExpectNoText,
     ExpectNode,
     ExpectNoNode,
+    // The node is on the screen, but a touch at its centre reaches another collider.
+    ExpectCovered,
     Shot,
     Widgets,
     Restart,

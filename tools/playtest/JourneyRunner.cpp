@@ -365,6 +365,22 @@ engine::Status JourneyRunner::RunStep(const JourneyStep& step)
         }
         return {};
     }
+    case StepKind::ExpectCovered: {
+        auto object = WidgetFinder::FindPath(step.text);
+        const auto point = object ? WidgetFinder::ScreenPointOf(object) : std::nullopt;
+        if (!point) {
+            return engine::Failure("no active node #" + step.text + " on the screen");
+        }
+        auto touch = WidgetFinder::CheckTouch(object, *point);
+        if (touch) {
+            return engine::Failure("node #" + step.text + " takes a touch at its centre");
+        }
+        // A disabled or untouchable node is not what this step looks for.
+        if (touch.Error().find(" is covered by ") == std::string::npos) {
+            return engine::Failure("node #" + step.text + ": " + touch.Error());
+        }
+        return {};
+    }
     case StepKind::Shot: {
         auto saved = SaveShot(step.text);
         return saved ? engine::Status() : engine::Status(engine::Failure(saved.Error()));
