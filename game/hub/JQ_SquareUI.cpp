@@ -190,9 +190,7 @@ void JQ_SquareUI::OnStart()
     if (m_vUserRaycastCtrl) {
         m_vUserRaycastCtrl->Initialize(m_vJoyStickCtrl, vSelf);
     }
-    if (auto vShiftMGR = JQ_ShiftItemMGR::a_inst()) {
-        vShiftMGR->DoOpenShiftCtrl(nullptr);
-    }
+    StartRoutine(OpenShiftAfterArrival());
     auto vResMGR = JQ_ResMGR::a_inst();
     if (vResMGR && vResMGR->m_bCafeOpenCheck) {
         vResMGR->m_bCafeOpenCheck = false;

@@ -246,6 +246,8 @@ public:
     // Arrival shows one window at a time: the news strip, once its banners are known,
     // then the attendance calendar, then the next-stage offer.
     engine::Routine OpenAttendAfterNews();
+    // The better gear offer waits for the news strip and the attendance calendar too.
+    engine::Routine OpenShiftAfterArrival();
     const engine::OrderedMap<int, Shared<JQ_WebDownData>>& a_vEnablePackage() const
     {
         return m_vEnablePackage;
@@ -358,6 +360,8 @@ private:
     bool m_bArrivalNewsDecided = false;
     // The attendance calendar is due and waits for the news strip.
     bool m_bAttendWaiting = false;
+    // The better gear offer of this arrival is still to come.
+    bool m_bShiftWaiting = false;
     static inline bool m_bGameFirstStart = true;
     std::string m_strTargetInfoName;
     int m_iCurrentHideIndex = -1;

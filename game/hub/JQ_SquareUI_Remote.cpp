@@ -21,6 +21,7 @@
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_Util.h"
 #include "game/hub/JQ_SquareUI.h"
+#include "game/inventory/JQ_ShiftItemMGR.h"
 #include "game/missions/JQ_MissionInfoCtrl.h"
 #include "game/shop/JQ_ADScreenCtrl.h"
 #include "game/shop/JQ_ADScreenItemDATA.h"
@@ -212,12 +213,28 @@ engine::Routine JQ_SquareUI::LoadRemoteAssets(UIObject vWaitUI)
 
 engine::Routine JQ_SquareUI::CheckCanClearNextStage()
 {
-    // The offer comes last, after the banners and the attendance calendar have closed.
-    while (a_vADScreenCTRL() || m_bAttendWaiting || IsAttendWindowOpen()) {
+    // The offer comes last, after the banners, the attendance calendar and the better
+    // gear offer have closed.
+    auto vShiftMGR = JQ_ShiftItemMGR::a_inst();
+    while (a_vADScreenCTRL() || m_bAttendWaiting || IsAttendWindowOpen() || m_bShiftWaiting ||
+           (vShiftMGR && vShiftMGR->a_vCtrl())) {
         co_await engine::NextFrame();
     }
     if (auto vNextStage = JQ_TryNextStageMGR::a_inst()) {
         vNextStage->CheckStage();
+    }
+}
+
+engine::Routine JQ_SquareUI::OpenShiftAfterArrival()
+{
+    // The calendar's routine marks itself waiting before the news is decided.
+    m_bShiftWaiting = true;
+    while (!m_bArrivalNewsDecided || a_vADScreenCTRL() || m_bAttendWaiting || IsAttendWindowOpen()) {
+        co_await engine::NextFrame();
+    }
+    m_bShiftWaiting = false;
+    if (auto vShiftMGR = JQ_ShiftItemMGR::a_inst()) {
+        vShiftMGR->DoOpenShiftCtrl(nullptr);
     }
 }
 

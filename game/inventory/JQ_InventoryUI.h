@@ -156,6 +156,8 @@ public:
     void ClearItemList();
     // Shows or hides the item list's line for a tab with nothing to list.
     void ShowEmptyListLine(bool bShow);
+    // The text key of that line for the tab and mode on show.
+    std::string EmptyListKey() const;
     void ResetInvenCount();
     // Shows or hides the item scroll view.
     void OnActiveItemScrollView(bool bShow);

@@ -222,15 +222,36 @@ void JQ_InventoryUI::ShowEmptyListLine(bool bShow)
     if (!m_vEmptyListLabel) {
         return;
     }
-    // The bag's own view and the grow panel list gear the player looks for there; the
-    // other panels pick from the list or list nothing at all.
-    const bool bEquip = m_eInvenType == JQ_InventoryType::equip;
-    const bool bGrow = m_eInvenType == JQ_InventoryType::grow;
-    bShow = bShow && (bEquip || bGrow);
     m_vEmptyListLabel->GetObject()->SetActive(bShow);
     if (bShow) {
-        m_vEmptyListLabel->SetText(engine::Localization::Get(bGrow ? "text_key_ui_grow_list_empty"
-                                                                   : "text_key_ui_inven_list_empty"));
+        m_vEmptyListLabel->SetText(engine::Localization::Get(EmptyListKey()));
+    }
+}
+
+std::string JQ_InventoryUI::EmptyListKey() const
+{
+    // Each mode says what it looks for on the tab; advancing and reinforcing take nothing
+    // from the list at all.
+    if (m_eTabType == JQ_ItemTabType::costume) {
+        return "text_key_ui_costume_list_empty";
+    }
+    switch (m_eInvenType) {
+    case JQ_InventoryType::grow:
+        return "text_key_ui_grow_list_empty";
+    case JQ_InventoryType::mix:
+        return "text_key_ui_mix_list_empty";
+    case JQ_InventoryType::advancement:
+        return "text_key_ui_advance_list_empty";
+    case JQ_InventoryType::transcend:
+        return "text_key_ui_transcend_list_empty";
+    case JQ_InventoryType::reinforce:
+        return "text_key_ui_reinforce_list_empty";
+    case JQ_InventoryType::sell_all:
+        return "text_key_ui_sellall_list_empty";
+    case JQ_InventoryType::option_change:
+        return "text_key_ui_option_change_list_empty";
+    default:
+        return "text_key_ui_inven_list_empty";
     }
 }
 
@@ -270,6 +291,7 @@ engine::Routine JQ_InventoryUI::BuildCostumeCards()
     }
     co_await ResetCostumeGridOffset(JQ_CostumeSortType::Descending);
     CalcUsingInfo();
+    ShowEmptyListLine(!m_vCostumeGrid || m_vCostumeGrid->GetObject()->ChildCount() == 0);
 }
 
 void JQ_InventoryUI::MarkOptionChangePick(const Ref<JQ_ItemCtrl>& vSlot, const Shared<JQ_GearItem>& vGear)

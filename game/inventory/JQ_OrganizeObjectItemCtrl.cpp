@@ -89,6 +89,9 @@ void JQ_OrganizeObjectItemCtrl::ResetCTRL(JQ_ItemTabType eTabType, JQ_ItemGradeT
                                            engine::Localization::Get(JQ_ResMGR::GetGradeName(eGradeType))});
         ResetFormatKEY(vGrade, "text_key_ui_format_val", {strGrade});
     }
+    m_vHoldingByTabGroup.clear();
+    ResetHoldingList();
+    ResetLabels();
 }
 
 void JQ_OrganizeObjectItemCtrl::OnSelectObject()
@@ -102,8 +105,8 @@ void JQ_OrganizeObjectItemCtrl::OnSelectObject()
     m_vUseMaterialObj.clear();
     m_vMaterialObject.clear();
     m_vHoldingByTabGroup.clear();
+    ResetHoldingList();
     if (IsCheck()) {
-        ResetHoldingList();
         if (!m_vHoldingByTabGroup.empty()) {
             for (const auto& vCopy : m_vHoldingByTabGroup) {
                 if (vCopy->a_iUpgrade() == 1) {
@@ -214,16 +217,22 @@ bool JQ_OrganizeObjectItemCtrl::SetPredictionOrganizeResult()
 
 void JQ_OrganizeObjectItemCtrl::ResetLabels()
 {
+    // The held count shows before a row is ticked, so the player sees what it would take;
+    // a grade with nothing held says so in place of both columns.
     const bool bCheck = IsCheck();
     const bool bHolding = !m_vHoldingByTabGroup.empty();
     auto vHolding = GetLabel(LabelType::hoding);
     auto vResult = GetLabel(LabelType::result);
-    SetActive(vHolding, bCheck && bHolding);
-    SetActive(GetLabel(LabelType::empty), bCheck && !bHolding);
-    SetActive(vResult, bCheck && bHolding);
-    if (bCheck && bHolding) {
+    SetActive(vHolding, bHolding);
+    SetActive(GetLabel(LabelType::empty), !bHolding);
+    SetActive(vResult, bHolding);
+    if (bHolding) {
         ResetFormatKEY(vHolding, "text_key_ui_format_wealth",
                        {static_cast<int>(m_vHoldingByTabGroup.size())});
-        ResetFormatKEY(vResult, "text_key_ui_format_wealth", {m_iResult});
+        if (bCheck) {
+            ResetFormatKEY(vResult, "text_key_ui_format_wealth", {m_iResult});
+        } else if (vResult) {
+            vResult->SetText("-");
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/NumberText.h"
 #include "engine/scene/Object.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
@@ -191,7 +192,12 @@ void JQ_ShiftItemCtrl::ResetMainStatValue()
     const int iWorn = vWorn ? vWorn->a_iPureMainSTAT() : 0;
     const int iGain = vCandidate ? vCandidate->a_iPureMainSTAT() : 0;
     if (auto vMainRow = kMainStatRow < m_vOption.size() ? m_vOption[kMainStatRow].TryLock() : nullptr) {
-        vMainRow->SetActive(iGain - iWorn >= 1);
+        const int iRise = engine::WrapSub(iGain, iWorn);
+        vMainRow->SetActive(iRise >= 1);
+        // The row names the gain itself, not only that there is one.
+        auto vUp = vMainRow->Find("Up");
+        ResetFormatKEY(vUp ? vUp->GetComponent<engine::Label>() : nullptr, "text_key_ui_shiftitem_up",
+                       {iRise});
     }
 }
 

@@ -658,7 +658,14 @@ TEST_F(OrganizeTest, SixSpareLevelOneArmoursPlanOneTargetFedByFiveFor500Gold)
     EXPECT_FALSE(vRow->IsCheck());
     EXPECT_EQ(vRow->a_lCost(), 0);
     EXPECT_TRUE(vRow->a_dicTARGETs().empty());
-    EXPECT_FALSE(vRow->GetObject()->Find("Holding")->IsActiveSelf());
+    // Unticked, the row still tells what it holds, and plans nothing.
+    EXPECT_EQ(vRow->GetObject()->Find("Holding")->GetComponent<engine::Label>()->Text(), "6");
+    EXPECT_EQ(vRow->GetObject()->Find("Result")->GetComponent<engine::Label>()->Text(), "-");
+    EXPECT_FALSE(vRow->GetObject()->Find("Empty")->IsActiveSelf());
+    // A grade the bag holds none of says so from the start.
+    auto vNone = Row(G::rare);
+    EXPECT_TRUE(vNone->GetObject()->Find("Empty")->IsActiveSelf());
+    EXPECT_FALSE(vNone->GetObject()->Find("Holding")->IsActiveSelf());
 }
 
 TEST_F(OrganizeTest, AFilledTargetHandsTheRestToTheNextAndHighItemsAreNeverTargetsNorMaterials)

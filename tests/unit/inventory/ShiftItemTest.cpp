@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "engine/scene/Object.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_ChartType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
@@ -87,7 +89,9 @@ protected:
                "children": [{"name": "Root"}, {"name": "Popups"}]})"},
              {"Prefabs/UI/Common/popup_shiftitem", R"({"name": "popup_shiftitem",
                "components": [{"class": "JQ_ShiftItemCtrl", "fields": {"m_vEquipItem": "", "m_vGainItem": "",
-               "m_vMainStatTitle": "", "m_vOption": []}}]})"}});
+               "m_vMainStatTitle": "", "m_vOption": ["#MainStat", "#Option"]}}],
+               "children": [{"name": "MainStat", "children": [{"name": "Up", "components": [{"class": "Label"}]}]},
+                            {"name": "Option", "children": [{"name": "Text", "components": [{"class": "Label"}]}]}]})"}});
         ASSERT_TRUE(JQ_ResMGR::a_inst());
         auto vGlobal = engine::Object::Create("Global");
         m_vAccount = vGlobal->AddComponent<JQ_ShiftTestAccount>();
@@ -213,6 +217,24 @@ TEST_F(ShiftItemTest, APartKeepsTheBestGainThatBeatsTheWornGearAndTheFirstOfATie
 
     m_vShift->ClearCache();
     EXPECT_FALSE(Candidate(EP::helmet));
+}
+
+TEST_F(ShiftItemTest, TheGainRowNamesTheMainStatRiseOfEachOfferAgainstItsOwnPart)
+{
+    ASSERT_TRUE(engine::Localization::Load("KEY,한국어,English\n"
+                                           "text_key_ui_shiftitem_up,+{0},+{0}\n")
+                    .Ok());
+    Wear(Gear(EP::helmet, 50));
+    m_vShift->AddShiftITEM(Gear(EP::helmet, 80));
+    m_vShift->AddShiftITEM(Gear(EP::ring, 10));
+    auto vCtrl = Open();
+    ASSERT_TRUE(vCtrl);
+    auto vUp = vCtrl->GetObject()->Find("MainStat/Up");
+    ASSERT_TRUE(vUp);
+    EXPECT_EQ(vUp->GetComponent<engine::Label>()->Text(), "+30") << "against the worn helmet";
+    vCtrl->DoNextStep(false);
+    EXPECT_EQ(vCtrl->a_eCurrentPart(), EP::ring);
+    EXPECT_EQ(vUp->GetComponent<engine::Label>()->Text(), "+10") << "no ring is worn";
 }
 
 TEST_F(ShiftItemTest, ThePromptWalksOnlyThePartsWithACandidateAndSkippingRecordsNothing)
