@@ -425,6 +425,9 @@ void JQ_ResultCtrl::ActiveDeathUI()
         break;
     case JQ_StageType::territory:
         ShowObject(GetDeathUI(eDeathGroups::death_label), true);
+        // In the game room the count ends in a free revival: the price beside Revive is
+        // only for not waiting.
+        ShowObject(GetDeathUI(eDeathGroups::death_msg_label), bNet);
         ShowGoldLabels(false);
         break;
     case JQ_StageType::melee:

@@ -235,6 +235,26 @@ TEST_F(ResultRoomTest, TheDefendingPlunderTeamRevivesInPlace)
     EXPECT_EQ(m_vWindow->m_iDeathToFail, 0) << "the fail view is for stages played alone";
 }
 
+TEST_F(ResultRoomTest, ATerritoryDeathSaysTheCountEndsInAFreeRevival)
+{
+    // Played alone the count ends in the fail view, and the line is not shown.
+    OpenWindow(kTerritory);
+    m_vMain->a_iHP(0);
+    m_vWindow->ResetStageResult(R::Failed, false, m_vMain);
+    EXPECT_TRUE(Shown("D0"));
+    EXPECT_FALSE(Shown("D6"));
+
+    OpenWindow(kTerritoryRoom);
+    m_vMain->a_iHP(0);
+    m_vMain->a_fRemainRevivalTime(0.05f);
+    m_vWindow->ResetStageResult(R::Failed, false, m_vMain);
+    EXPECT_TRUE(Shown("D0"));
+    EXPECT_TRUE(Shown("D6"));
+    StartClock();
+    Frames(12);
+    EXPECT_EQ(m_vWindow->m_iRevivals, 1) << "the count ran out into the revival it promised";
+}
+
 TEST_F(ResultRoomTest, ARealTimeRaidDeathSaysWhetherTheRevivalCanBePaidFor)
 {
     for (const auto& [lOdin, strLine] :

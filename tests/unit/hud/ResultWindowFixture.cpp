@@ -242,6 +242,7 @@ void ResultWindowTest::SetUp()
                       {{"iPrevID", std::to_string(kMission)}, {"lUseAdventurePoint", "7"}}),
                 Stage(kDaily, JQ_StageType::daily), Stage(kKaya, JQ_StageType::kaya),
                 Stage(kRaid, JQ_StageType::raid), Stage(kTerritory, JQ_StageType::territory),
+                Stage(kTerritoryRoom, JQ_StageType::territory, {{"btUseNET", "1"}}),
                 Stage(kPlunder, JQ_StageType::plunder, {{"btUseNET", "1"}}),
                 Stage(kArena, JQ_StageType::arena), Stage(kSubjugate, JQ_StageType::subjugate),
                 Stage(kBattlefield, JQ_StageType::battlefield),

@@ -68,6 +68,7 @@ protected:
     static constexpr int kKaya = 50101;
     static constexpr int kRaid = 60101;
     static constexpr int kTerritory = 70101;
+    static constexpr int kTerritoryRoom = 70102;
     static constexpr int kPlunder = 80101;
     static constexpr int kArena = 90101;
     static constexpr int kSubjugate = 20101;
