@@ -101,6 +101,24 @@ TEST_F(GuildLayoutTest, ThePlunderPopupsButtonsAndStandingFitItsWindow)
     ExpectStandingFits(vPopup, "Window/Standing", 470.0f);
 }
 
+TEST_F(GuildLayoutTest, TheWarStateTabsReadTheirNamesAtTheirOwnSize)
+{
+    auto vPopup = Make("popup_guild_war_state");
+    ASSERT_TRUE(vPopup);
+    for (const auto& [strTab, strName] :
+         std::vector<std::pair<std::string, std::string>>{{"PersonalRank", "This week's territory ranking"},
+                                                          {"PlunderResult", "Today's plunder results"}}) {
+        auto vCaption = LabelAt(vPopup, "Window/Tabs/" + strTab + "/Caption");
+        ASSERT_TRUE(vCaption);
+        vCaption->SetText(strName);
+        EXPECT_EQ(vCaption->PrintedFontSize(), vCaption->FontSize()) << strTab << " is shrunk to fit";
+        auto vTab = vPopup->Find("Window/Tabs/" + strTab);
+        EXPECT_EQ(vTab->Find("Active")->GetComponent<engine::Sprite>()->Width(),
+                  vTab->GetComponent<engine::Sprite>()->Width())
+            << strTab << "'s picked state covers the tab";
+    }
+}
+
 TEST_F(GuildLayoutTest, TheBonusBracketsStandBelowTheRewardsTitleBar)
 {
     auto vPopup = Make("popup_guild_territory_reward");
