@@ -551,6 +551,11 @@ void JQ_ItemAtlasUI::OnClickCategoryGroupSet(Ref<engine::Object> vObj, Ref<JQ_In
     if (!vPopup) {
         return;
     }
+    // The choosers stand near the screen's top and right edges: the board, taller and
+    // wider than the room beside them, opens in the middle of the screen instead.
+    if (auto vRoot = a_vRootUI().TryLock()) {
+        vPopup->SetPosition(vRoot->Position());
+    }
     auto vSelect = vPopup->GetComponent<JQ_SelectItemAtlasCtrl>();
     if (!vSelect) {
         DestroyUI(vPopup);
