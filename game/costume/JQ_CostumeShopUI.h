@@ -163,6 +163,8 @@ private:
     Shared<JQ_CharacterDB> ModelDB() const;
     void RedressModel();
     void UpdateHoldingCards();
+    // Shows the empty-list line with the text of strKey, or hides it.
+    void ShowEmptyLine(const std::string& strKey, bool bShow);
     bool ShowsGearPanels() const;
 
 public:
@@ -211,6 +213,8 @@ private:
     // Set in the scene's layout from here on.
     std::vector<UIObject> m_vCharSLOTs;
     Ref<engine::Panel> m_vPANEL;
+    // The line that says the shown tab lists nothing.
+    Ref<engine::Label> m_vEmptyLabel;
     UIObject m_vSCROLLVIEW;
     std::vector<Ref<engine::Grid>> m_vGRIDs;
     std::vector<UIObject> m_vTABs;

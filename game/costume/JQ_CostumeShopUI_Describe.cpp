@@ -14,7 +14,7 @@
 // clang-format off
 ENGINE_DESCRIBE(JQ_CostumeShopUI,
     // Set-up, tabs, character buttons, back
-    FIELD(m_vCharSLOTs), FIELD(m_vPANEL), FIELD(m_vSCROLLVIEW), FIELD(m_vGRIDs), FIELD(m_vTABs),
+    FIELD(m_vCharSLOTs), FIELD(m_vPANEL), FIELD(m_vSCROLLVIEW), FIELD(m_vEmptyLabel), FIELD(m_vGRIDs), FIELD(m_vTABs),
     FIELD(m_vSELECTs), FIELD(m_vNEWs), FIELD(m_vPurchaseBTN), FIELD(m_vEquipSlotSelectBTN), FIELD(m_vSellBTN),
     FIELD(m_vCostumeApplyState), FIELD(m_vCharDetailInfoBTN), FIELD(m_vCharDetailINFO), FIELD(m_vChemiLineSet),
     FIELD(m_vEquipItemIconSet), FIELD(m_vEquipItem), FIELD(m_vSlotRarity), FIELD(m_vChemiPercent),

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "engine/widgets/Grid.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Localization.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/SpringPanel.h"
@@ -154,6 +156,7 @@ engine::Routine JQ_CostumeShopUI::InitViewRoutine()
             vScroll->ResetPosition();
         }
     }
+    ShowEmptyLine({}, false);
     co_await engine::NextFrame();
 
     const bool bHolding = m_eTabType == JQ_TabType::holding;
@@ -203,12 +206,25 @@ engine::Routine JQ_CostumeShopUI::InitViewRoutine()
     SetActive(vGrid, true);
     ResetGridOffset(JQ_CostumeSortType::Descending);
     co_await m_vSortRoutine;
+    ShowEmptyLine(bHolding ? "text_key_ui_costume_held_empty" : "text_key_ui_costume_shop_empty",
+                  !vGrid || vGrid->GetObject()->ChildCount() == 0);
 
     if (m_vWaitUI) {
         DestroyUI(m_vWaitUI);
         m_vWaitUI = nullptr;
     }
     m_bListBuilding = false;
+}
+
+void JQ_CostumeShopUI::ShowEmptyLine(const std::string& strKey, bool bShow)
+{
+    if (!m_vEmptyLabel) {
+        return;
+    }
+    m_vEmptyLabel->GetObject()->SetActive(bShow);
+    if (bShow) {
+        m_vEmptyLabel->SetText(engine::Localization::Get(strKey));
+    }
 }
 
 void JQ_CostumeShopUI::BuildShopCards(const Ref<engine::Grid>& vGrid, const Shared<JQ_CharacterDB>& vCharDB)
