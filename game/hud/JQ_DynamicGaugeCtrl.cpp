@@ -16,8 +16,8 @@
 
 ENGINE_DESCRIBE(JQ_DynamicGaugeCtrl, FIELD(m_bUseSymbol), FIELD(m_bUseGuildSymbol), FIELD(m_vTeamSymbol),
                 FIELD(m_vGaugeCtrl), FIELD(m_vDeleteDelegate), FIELD(m_vGuildMasterLeagueIcon),
-                FIELD(m_vNameLabel), FIELD(m_vGuildNameLabel), FIELD(m_vGuildSymbol), FIELD(m_vTBossSymbol),
-                METHOD(ExeuteDeleteDelegate))
+                FIELD(m_vNameLabel), FIELD(m_vNamePlate), FIELD(m_vGuildNameLabel), FIELD(m_vGuildSymbol),
+                FIELD(m_vTBossSymbol), METHOD(ExeuteDeleteDelegate))
 
 void JQ_DynamicGaugeCtrl::OnStart()
 {
@@ -36,6 +36,7 @@ void JQ_DynamicGaugeCtrl::SetNameLabel(const std::string& strName)
     if (strName.empty() || !m_vNameLabel) {
         return;
     }
+    SetActive(m_vNamePlate, true);
     auto vLabelObject = m_vNameLabel->GetObject();
     if (engine::Localization::Exists(strName)) {
         ResetLocalizeKEY(vLabelObject->GetOrAddComponent<engine::Localize>(), strName);
@@ -55,6 +56,8 @@ std::string JQ_DynamicGaugeCtrl::a_strNickname() const
 
 void JQ_DynamicGaugeCtrl::a_strNickname(std::string strNickname)
 {
+    // A unit without a name shows no empty plate.
+    SetActive(m_vNamePlate, !strNickname.empty());
     if (m_vNameLabel) {
         m_vNameLabel->SetText(std::move(strNickname));
     }

@@ -74,6 +74,8 @@ private:
     Shared<Callback> m_vDeleteDelegate;
     Ref<engine::Object> m_vGuildMasterLeagueIcon;
     Ref<engine::Label> m_vNameLabel;
+    // The dark plate behind the name, so that two names side by side read as two.
+    Ref<engine::Object> m_vNamePlate;
     Ref<engine::Label> m_vGuildNameLabel;
     std::vector<Ref<engine::Sprite>> m_vGuildSymbol;
     Ref<engine::Sprite> m_vTBossSymbol;

@@ -19,9 +19,10 @@ namespace {
 
 constexpr const char* kGauge =
     R"({"name": "gauge", "components": [{"class": "JQ_DynamicGaugeCtrl", "fields": {
-    "m_vTeamSymbol": "#Mark", "m_vNameLabel": "#Name", "m_vGuildNameLabel": "#Guild",
+    "m_vTeamSymbol": "#Mark", "m_vNameLabel": "#Name", "m_vNamePlate": "#Plate", "m_vGuildNameLabel": "#Guild",
     "m_vGuildSymbol": ["#Sym0", "#Sym1"], "m_vGuildMasterLeagueIcon": "#League", "m_vTBossSymbol": "#Boss"}}],
     "children": [{"name": "Mark", "components": [{"class": "Sprite"}]},
+                 {"name": "Plate", "active": false, "components": [{"class": "Sprite"}]},
                  {"name": "Name", "components": [{"class": "Label"}]},
                  {"name": "Guild", "components": [{"class": "Label"}]},
                  {"name": "Sym0", "components": [{"class": "Sprite"}]},
@@ -85,6 +86,19 @@ TEST_F(OverheadWidgetTest, TeamColoursCoverTwoSidesAndIgnoreOtherBytes)
     EXPECT_EQ(vMark->Color(), vName->Color());
     vGauge->ResetTeamColor(0);
     EXPECT_EQ(vMark->SpriteName(), "battle_team_mark_02");
+}
+
+TEST_F(OverheadWidgetTest, ANameStandsOnItsOwnPlateAndANamelessUnitShowsNone)
+{
+    auto vGauge = Make<JQ_DynamicGaugeCtrl>("Prefabs/Test/gauge");
+    ASSERT_TRUE(vGauge);
+    vGauge->a_strNickname("Rover");
+    EXPECT_EQ(Text("Name"), "Rover");
+    EXPECT_TRUE(Shown("Plate"));
+    vGauge->a_strNickname(std::string());
+    EXPECT_FALSE(Shown("Plate"));
+    vGauge->SetNameLabel("Guard");
+    EXPECT_TRUE(Shown("Plate")) << "a scene unit's name";
 }
 
 TEST_F(OverheadWidgetTest, GuildDetailsNeedANameASymbolAndACharacter)
