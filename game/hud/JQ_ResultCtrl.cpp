@@ -121,9 +121,27 @@ void JQ_ResultCtrl::OnFrame()
     } else {
         ShowObject(m_vConsecutivelyObject, false);
     }
-    // A player voted out has left the room: its revival count means nothing any more.
-    if (m_vMainChar && m_vMainChar->IsDie() && m_vStageData && !IsVotedOut()) {
+    const bool bCounting = CountsDownDeath();
+    if (bCounting) {
         UpdateDeathTimers();
+    }
+    ShowLiveLabels(bCounting);
+}
+
+bool JQ_ResultCtrl::CountsDownDeath() const
+{
+    // A player voted out has left the room: its revival count means nothing any more.
+    return m_vMainChar && m_vMainChar->IsDie() && m_vStageData && !IsVotedOut();
+}
+
+void JQ_ResultCtrl::RefreshLiveLabels()
+{
+    ShowLiveLabels(CountsDownDeath());
+}
+
+void JQ_ResultCtrl::ShowLiveLabels(bool bDeathCount)
+{
+    if (bDeathCount) {
         CalcRevivalCounter();
     }
     ResetPlayTime();

@@ -341,6 +341,10 @@ public:
     void ResetRealTimeRaidResource(bool isPause);
     void ResetRealTimeRaidReward();
 
+    // The labels the per-frame work keeps current, filled at once: a window opened during
+    // a frame starts only with the next one, and must not show itself blank until then.
+    void RefreshLiveLabels();
+
     // Parts of the per-frame work.
     void ConsecutivelyExplore();
     void CalcRevivalCounter();
@@ -364,6 +368,10 @@ protected:
 private:
     // The death timers of a dead character, by stage type.
     void UpdateDeathTimers();
+    // Whether the death timers of a dead character run this frame.
+    bool CountsDownDeath() const;
+    // The play time, live gains and reward note, and the revival count when it runs.
+    void ShowLiveLabels(bool bDeathCount);
     // The stage type of the window's stage; count without stage data.
     JQ_StageType GetStageType() const;
     // The title: the stage's name, localized when the table knows it.

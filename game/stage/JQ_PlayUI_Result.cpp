@@ -130,6 +130,9 @@ void JQ_PlayUI::ResetResultWindow(bool bNetworkFail, bool bSuccess, bool bPause,
     if (bNetworkFail && m_vResultUI) {
         m_vResultUI->FailNetWorkUI(eType);
     }
+    if (m_vResultUI) {
+        m_vResultUI->RefreshLiveLabels();
+    }
 }
 
 void JQ_PlayUI::GrantClearRewards(JQ_StageResult eGrade, float fRate, std::int64_t lGold, std::int64_t lEXP)
