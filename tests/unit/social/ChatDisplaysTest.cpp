@@ -205,9 +205,9 @@ TEST_F(ChatDisplaysTest, ALineWiderThanTheBoxScrollsAndPausesAtItsStartWhileASho
     EXPECT_NEAR(vLong->GetObject()->LocalPosition().x, -35.0f, 1.0f) << "35 units a second";
     EXPECT_FLOAT_EQ(vShort->GetObject()->LocalPosition().x, 0.0f);
 
-    // Past its own width and 50 more, the line jumps back and waits two seconds there
-    // (after the one frame of motion that starts every pass).
-    const float fGone = static_cast<float>(vLong->Width()) + 50.0f;
+    // Once its end stands 50 inside the box's right edge, the line jumps back and waits
+    // two seconds there (after the one frame of motion that starts every pass).
+    const float fGone = static_cast<float>(vLong->Width()) - 100.0f + 50.0f;
     Frames(static_cast<int>((fGone - 35.0f) / 35.0f * 60.0f) + 2);
     const float fRestart = vLong->GetObject()->LocalPosition().x;
     EXPECT_NEAR(fRestart, 0.0f, 1.0f);
