@@ -351,8 +351,9 @@ void JQ_SquareUI::SuccessKickMessage()
         return;
     }
     vResMGR->a_bKickState(false);
+    // Kept until the player taps OK: the town's first loads may hold a wait box over it.
     MessageBox(JQ_MBType::OneButton, engine::Localization::Get("text_key_ui_success_kick_msg"),
-               {"text_key_ui_ok"}, {{}}, true);
+               {"text_key_ui_ok"}, {{}}, false);
 }
 
 // Socket hooks.
