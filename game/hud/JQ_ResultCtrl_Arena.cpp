@@ -189,6 +189,12 @@ void JQ_ResultCtrl::ActiveArenaUI(bool bSuccess, JQ_ArenaLeagueType eLeagueType,
     ShowObject(GetArenaUI(bCanKeepStreak ? eArenaGroups::btt_continue_successive_win_enable
                                          : eArenaGroups::btt_continue_successive_win_disable),
                true);
+    // The offer names what it charges before it is taken.
+    if (auto vKeep = GetArenaUI(eArenaGroups::btt_continue_successive_win_enable); vKeep && bCanKeepStreak) {
+        auto vPrice = vKeep->Find("Price");
+        ResetFormatKEY(vPrice ? vPrice->GetComponent<engine::Label>() : nullptr,
+                       "text_key_ui_format_magnification_val", {kWinMaintainPrice});
+    }
     ShowObject(GetArenaUI(eArenaGroups::btt_exit), true);
     ResetArenaRetryPrice();
 
