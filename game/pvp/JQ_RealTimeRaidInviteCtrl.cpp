@@ -207,6 +207,7 @@ void JQ_RealTimeRaidInviteCtrl::SetInviteList(std::vector<std::int64_t> vUserIDs
         return !vData || std::find(vUserIDs.begin(), vUserIDs.end(), vData->m_lUserID) != vUserIDs.end();
     });
     // Each answer lists the whole tab: rows of an earlier answer go first.
+    m_bAllInvited = false;
     ClearGrid();
     for (const auto& vData : m_vInviteUserDATAs) {
         StartRoutine(ResetList(vData));
@@ -225,7 +226,9 @@ void JQ_RealTimeRaidInviteCtrl::ShowEmptyNote()
     if (!bEmpty) {
         return;
     }
-    if (m_bAllBelowLevel) {
+    if (m_bAllInvited) {
+        ResetFormatKEY(m_vEmptyNote, "text_key_ui_rtraid_invite_all_sent", {});
+    } else if (m_bAllBelowLevel) {
         const auto iLevel = static_cast<std::int64_t>(JQ_FormulaData::GetRealTimeRaidUseLimitLevel());
         ResetFormatKEY(m_vEmptyNote, "text_key_ui_rtraid_invite_low_level", {iLevel});
     } else {
@@ -285,8 +288,9 @@ engine::Routine JQ_RealTimeRaidInviteCtrl::RepositionNextFrame()
     if (auto vGrid = m_vGrid.TryLock()) {
         vGrid->Reposition();
     }
-    // The last one invited leaves nobody on the list.
+    // The last one invited leaves nobody on the list: say the invitation went.
     m_bAllBelowLevel = false;
+    m_bAllInvited = true;
     ShowEmptyNote();
 }
 

@@ -63,4 +63,6 @@ private:
     Ref<engine::Label> m_vEmptyNote;
     // The last list answer held people, all of them below the raid's level.
     bool m_bAllBelowLevel = false;
+    // The list emptied because its last row was invited, not for want of anyone.
+    bool m_bAllInvited = false;
 };
