@@ -599,13 +599,16 @@ void JQ_MissionCtrl::GetRewardResultMessageBox()
     std::string strMessage;
     switch (vData->a_eRewardType()) {
     case RT::gold:
-        strMessage = engine::Format(Loc("text_key_ui_format_accpet_gold"), iAmount);
+        strMessage =
+            engine::Format(Loc("text_key_ui_format_accpet_gold"), InsertComma(std::to_string(iAmount)));
         break;
     case RT::cash:
-        strMessage = engine::Format(Loc("text_key_ui_format_accpet_ziro"), iAmount);
+        strMessage =
+            engine::Format(Loc("text_key_ui_format_accpet_ziro"), InsertComma(std::to_string(iAmount)));
         break;
     case RT::advpoint:
-        strMessage = engine::Format(Loc("text_key_ui_format_accpet_life"), iAmount);
+        strMessage =
+            engine::Format(Loc("text_key_ui_format_accpet_life"), InsertComma(std::to_string(iAmount)));
         break;
     case RT::potion:
         strMessage = AcceptItem(Loc("text_key_hp_potion"), iAmount);
