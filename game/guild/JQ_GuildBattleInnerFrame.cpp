@@ -195,6 +195,16 @@ void JQ_GuildBattleInnerFrame::DoNextAreaCategory()
     ResetApiBridge();
 }
 
+void JQ_GuildBattleInnerFrame::EndInnerFrame()
+{
+    // The target prompt belongs to this tab: left open, it would stand over the next
+    // tab's content. Coming back offers it again.
+    if (auto vPopup = m_vParentView ? m_vParentView->a_vGuildTerrirotyTargetSetCTRL() : nullptr) {
+        vPopup->GetObject()->SetActive(false);
+    }
+    JQ_GuildViewInnerFrameBase::EndInnerFrame();
+}
+
 void JQ_GuildBattleInnerFrame::ResetWarStateTitle()
 {
     switch (JQ_AccountCtrl::a_eWarState()) {

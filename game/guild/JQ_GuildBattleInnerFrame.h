@@ -67,6 +67,7 @@ public:
     static constexpr int m_iRankingPageSize = 20;
 
     void ResetInnerFrame(Ref<JQ_GuildBaseView> vParentView) override;
+    void EndInnerFrame() override;
 
     // Live attack and defence counters from the chat channel.
     void OnGuildBattleInfo(Shared<CS_GUILDBATTLEINFO_ACK> vMSG);
