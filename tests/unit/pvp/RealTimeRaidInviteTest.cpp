@@ -45,7 +45,8 @@ protected:
             {{"Prefabs/Test/popup", kPopup}, {"Prefabs/UI/Common/ui_rtraid_invite_list_item", kRow}});
         ASSERT_TRUE(engine::Localization::Merge("KEY,English\ntext_key_ui_format_val,{0}\n"
                                                 "text_key_ui_rtraid_invite_low_level,below {0}\n"
-                                                "text_key_ui_rtraid_invite_empty,nobody now\n")
+                                                "text_key_ui_rtraid_invite_empty,nobody now\n"
+                                                "text_key_ui_rtraid_invite_all_sent,all sent\n")
                         .Ok());
         for (int iLevel = 1; iLevel <= 60; ++iLevel) {
             PushChartRow(JQ_ChartType::Level,
@@ -153,7 +154,8 @@ TEST_F(RealTimeRaidInviteTest, ARowGoesOnlyOnceItsInvitationIsSent)
 }
 
 // An empty list says why: everyone below the raid's level, or nobody the server lets
-// come; the note goes while rows show, and comes back once the last one is invited.
+// come; the note goes while rows show, and says the invitation went once the last one
+// is invited.
 TEST_F(RealTimeRaidInviteTest, AnEmptyListSaysWhy)
 {
     const struct {
@@ -183,7 +185,7 @@ TEST_F(RealTimeRaidInviteTest, AnEmptyListSaysWhy)
     ASSERT_TRUE(WaitUntil([&] { return !m_peer.Frames(kInviteReq).empty(); }, 2.0));
     Frames(2);
     EXPECT_TRUE(RowNames().empty());
-    EXPECT_EQ(Note(), "nobody now");
+    EXPECT_EQ(Note(), "all sent") << "the invitation went; nobody is missing from the town";
 }
 
 } // namespace
