@@ -23,6 +23,7 @@
 #include "game/guild/JQ_GuildGradeData.h"
 #include "game/guild/JQ_GuildInfoPopupCtrl.h"
 #include "game/guild/JQ_GuildListDATA.h"
+#include "game/guild/JQ_GuildListItemCtrl.h"
 #include "game/guild/JQ_GuildRankingDATA.h"
 #include "game/guild/JQ_GuildRecruitCondition.h"
 #include "game/guild/JQ_GuildRecruitLevelData.h"
@@ -51,7 +52,6 @@ constexpr const char* kValueFormat = "text_key_ui_format_val";
 constexpr const char* kLevelFormat = "text_key_ui_format_level";
 constexpr const char* kRankFormat = "text_key_format_ranking";
 constexpr const char* kRateFormat = "text_key_ui_format_val_rate";
-constexpr int kGuildStageID = 30100;
 constexpr const char* kGuildInfoPopup = "Prefabs/UI/Common/popup_guild_info";
 constexpr int kItemStatLines = 3;
 
@@ -241,6 +241,10 @@ void JQ_TotalRankingItemCtrl::ResetGuildRankInfo(Shared<JQ_GuildRankingDATA> vDA
     OnSelectRankType(static_cast<int>(JQ_RankStateType::Guild));
     auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     const bool bHasGuild = vAccount && vAccount->a_vGuild();
+    // No join control stands on the player's own guild, neither in its own row nor in the list.
+    const bool bOwnGuild =
+        bMyGuild || (bHasGuild && vAccount->a_vGuild()->a_strGuildName() == vDATA->a_strGuildName());
+    SetActive(GuildPart(JQ_GuildRankObjType::enter_btn), !bOwnGuild);
     if (bMyGuild) {
         if (!bHasGuild) {
             SetActive(GuildPart(JQ_GuildRankObjType::join), false);
@@ -400,7 +404,8 @@ void JQ_TotalRankingItemCtrl::OnClickSendEnterGuild()
     if (!m_vGuildRankingDATA || !vAccount) {
         return;
     }
-    if (!JQ_UIBase::GetClearStage(kGuildStageID)) {
+    // The same stage condition, and the same box, as joining from the guild's own list.
+    if (!JQ_GuildListItemCtrl::CheckJoinRequirement()) {
         return;
     }
     auto vLevelRow = JQ_GuildChartDataMgr::GetRecruiteConditionData<JQ_GuildRecruitLevelData>(

@@ -18,6 +18,7 @@
 #include "engine/widgets/TouchCollider.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/guild/JQ_Guild.h"
 #include "game/guild/JQ_GuildInfoPopupCtrl.h"
 #include "game/guild/JQ_GuildRankingDATA.h"
 #include "game/guild/JQ_GuildTerriRankMemberData.h"
@@ -291,6 +292,28 @@ TEST_F(RankingWindowTest, AnOtherGuildRowShowsItsNameAndAnOpenJoinControl)
     EXPECT_EQ(Text(vRow->GetObject(), "Name"), "Owls");
     EXPECT_EQ(Text(vRow->GetObject(), "EnterLabel"), "join");
     EXPECT_TRUE(vRow->GetObject()->Find("Enter")->GetComponent<engine::TouchCollider>()->IsEnabled());
+}
+
+TEST_F(RankingWindowTest, NoJoinControlStandsOnThePlayersOwnGuild)
+{
+    auto vGuild = engine::Shared<JQ_Guild>::Make();
+    auto vReply = engine::Json::Object();
+    vReply.Set(JQ_Guild::m_strGuildNameKEY, engine::Json(engine::Base64Encode(std::string_view("Owls"))));
+    vGuild->FromJSON(vReply);
+    m_vAccount->a_vGuild(vGuild);
+    auto vOwnRow = Row();
+    vOwnRow->ResetGuildRankInfo(Guild(5), true, 120);
+    EXPECT_TRUE(Shown(vOwnRow, "Join"));
+    EXPECT_FALSE(Shown(vOwnRow, "Enter"));
+    auto vListRow = Row();
+    vListRow->ResetGuildRankInfo(Guild(5), false, 0);
+    EXPECT_FALSE(Shown(vListRow, "Enter"));
+    auto vOther = Guild(6);
+    vOther->a_strGuildName("Hawks");
+    auto vOtherRow = Row();
+    vOtherRow->ResetGuildRankInfo(vOther, false, 0);
+    EXPECT_TRUE(Shown(vOtherRow, "Enter"));
+    EXPECT_FALSE(vOtherRow->GetObject()->Find("Enter")->GetComponent<engine::TouchCollider>()->IsEnabled());
 }
 
 TEST_F(RankingWindowTest, TheClassIconIndexFollowsTheClass)
