@@ -263,6 +263,17 @@ engine::Json UserRow(const Account& account, int loginSeconds)
                 {"Login Date", ToText(loginSeconds)}});
 }
 
+// A friend the player's guild may invite: in no guild, and not already holding an
+// invitation of that guild, which stands until the friend answers it.
+bool Invitable(GuildStore& guilds, const Guild* own, std::int64_t serial)
+{
+    if (guilds.GuildOf(serial) != nullptr) {
+        return false;
+    }
+    return own == nullptr || std::none_of(own->invites.begin(), own->invites.end(),
+                                          [&](const GuildAsk& ask) { return ask.account == serial; });
+}
+
 } // namespace
 
 Reply Rules::LoadGuildRequests(const CallContext& context)
@@ -288,11 +299,11 @@ Reply Rules::LoadGuildFriends(const CallContext& context)
     if (account == nullptr) {
         return Reply(-1);
     }
-    // Friends who have no guild may be invited.
+    const Guild* own = m_guilds.GuildOf(account->serial);
     std::vector<engine::Json> rows;
     for (const auto& entry : account->friends.Items()) {
         const Account* other = m_accounts.FindSerial(LongOf(entry, "account"));
-        if (other != nullptr && m_guilds.GuildOf(other->serial) == nullptr) {
+        if (other != nullptr && Invitable(m_guilds, own, other->serial)) {
             rows.push_back(UserRow(*other, GuildLoginSeconds(other->serial)));
         }
     }
@@ -307,13 +318,13 @@ Reply Rules::LoadGuildFriendCharacters(const CallContext& context)
     if (!database || account == nullptr || account->world != context.world) {
         return Reply(-1);
     }
+    const Guild* own = m_guilds.GuildOf(account->serial);
     std::vector<engine::Json> rows;
     for (const auto& entry : account->friends.Items()) {
         Account* other = m_accounts.FindSerial(LongOf(entry, "account"));
         engine::Json* character = other != nullptr ? SelectedOf(*other) : nullptr;
         // The characters of the friends the invitation list holds.
-        if (character != nullptr && other->GameDb() == *database &&
-            m_guilds.GuildOf(other->serial) == nullptr) {
+        if (character != nullptr && other->GameDb() == *database && Invitable(m_guilds, own, other->serial)) {
             rows.push_back(Row({{"Friend No", ToText(other->serial)},
                                 {"Exp", (*character)["EXP"].Text()},
                                 {"Class ID", (*character)["Class ID"].Text()}}));

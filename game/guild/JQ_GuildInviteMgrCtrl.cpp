@@ -48,5 +48,15 @@ void JQ_GuildInviteMgrCtrl::OnUserResponse(std::vector<Shared<JQ_GuildUserDATA>>
 
 void JQ_GuildInviteMgrCtrl::OnFriendInviteResult()
 {
+    StartRoutine(ShowRowsLeft());
+}
+
+engine::Routine JQ_GuildInviteMgrCtrl::ShowRowsLeft()
+{
+    // The invited row is destroyed at the end of the frame that answered.
+    co_await engine::NextFrame();
     ResetGuildListPosition(m_vPanel, m_vScrollView, m_vGrid);
+    auto vGrid = m_vGrid.TryLock();
+    const bool bEmpty = !vGrid || vGrid->GetObject()->Children().empty();
+    SetActive(m_vEmptyNote, bEmpty);
 }

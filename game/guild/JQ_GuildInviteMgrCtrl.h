@@ -25,9 +25,13 @@ public:
     void OnFriendInviteResult();
 
 private:
+    // Lays the rows out once the invited row has gone; an emptied list says that
+    // nobody is left to invite.
+    engine::Routine ShowRowsLeft();
+
     Ref<engine::Panel> m_vPanel;
     Ref<engine::ScrollView> m_vScrollView;
     Ref<engine::Grid> m_vGrid;
-    // The line the list shows when its load answered with nobody to invite.
+    // The line the list shows when it holds nobody to invite.
     Ref<engine::Object> m_vEmptyNote;
 };

@@ -190,6 +190,10 @@ void JQ_GuildPlayerListItemCtrl::DoAPI_GUILD_SAVE_INVITE_REULST(int iStatus)
 
 void JQ_GuildPlayerListItemCtrl::OnFriendInviteResponse(int iStatus)
 {
+    if (m_vUserDATA) {
+        OneButtonBox(engine::Format(engine::Localization::Get("text_key_ui_guild_invite_sent"),
+                                    m_vUserDATA->a_strUserName()));
+    }
     if (m_vInviteDelegate) {
         ExecDelegate(m_vInviteDelegate);
     }
