@@ -203,6 +203,12 @@ std::optional<std::pair<std::int64_t, std::int64_t>> Rules::ArenaChampion()
     return std::pair{character, LongOf(state["records"][order[0].Text()], "account")};
 }
 
+bool Rules::FoughtInArena(std::int64_t character, std::int64_t account)
+{
+    const engine::Json& record = m_accounts.Arena()["records"][Text(character)];
+    return record.IsObject() && LongOf(record, "account") == account && LongOf(record, "first") != 0;
+}
+
 // ---- Records ----
 
 engine::Json& Rules::ArenaRecord(std::int64_t character, std::int64_t account)

@@ -94,6 +94,12 @@ Reply Rules::SaveSculptureBuff(const CallContext& context)
     if (CharacterBySerial(*account, context.Long("lCharNo").value_or(0)) == nullptr || !row) {
         return std::move(Reply().ResultRow(Code(SculptureBuffRefusal::Unknown)));
     }
+    // The blessing is the champion's: with nobody ranked first in the arena it is not sold.
+    const auto champion = ArenaChampion();
+    const Account* holder = champion ? m_accounts.FindSerial(champion->second) : nullptr;
+    if (holder == nullptr || !HasCharacter(*holder, champion->first)) {
+        return std::move(Reply().ResultRow(Code(SculptureBuffRefusal::Unknown)));
+    }
     // Bought again only once its time has run out.
     const std::int64_t now = NowTicks();
     auto& bought = account->shop.Member(engine::ToText(shopId));

@@ -124,15 +124,11 @@ void Rules::RefreshRankings()
             open = &reign;
         }
     }
-    // The arena's first of all is the champion; before the arena ranks anybody, the
-    // first by experience.
+    // The arena's first of all is the champion; until the arena ranks somebody who has
+    // fought there, nobody reigns.
     const auto arenaChampion = ArenaChampion();
-    const std::int64_t champion = arenaChampion            ? arenaChampion->first
-                                  : characters.Count() > 0 ? LongOf(characters[0], "char")
-                                                           : 0;
-    const std::string championAccount = arenaChampion            ? Text(arenaChampion->second)
-                                        : characters.Count() > 0 ? characters[0]["account"].Text()
-                                                                 : "0";
+    const std::int64_t champion = arenaChampion ? arenaChampion->first : 0;
+    const std::string championAccount = arenaChampion ? Text(arenaChampion->second) : "0";
     if (open != nullptr && LongOf(*open, "char") != champion) {
         open->Set("end", Text(std::max(hour, LongOf(*open, "start"))));
         open = nullptr;
@@ -265,11 +261,13 @@ Reply Rules::LoadHallOfHonor(const CallContext& context)
         held.longest = std::max(held.longest, seconds);
     }
     const bool summed = category == kAccumulate;
-    // A champion whose character is gone (its account made again) holds no place.
+    // A champion whose character is gone (its account made again), or who never fought
+    // in the arena, holds no place.
     std::vector<Reign> ranked;
     for (const auto& [character, reign] : reigns) {
         const Account* holder = m_accounts.FindSerial(reign.account);
-        if (holder != nullptr && HasCharacter(*holder, character)) {
+        if (holder != nullptr && HasCharacter(*holder, character) &&
+            FoughtInArena(character, reign.account)) {
             ranked.push_back(reign);
         }
     }
@@ -329,8 +327,10 @@ Reply Rules::LoadArenaChampion(const CallContext& context)
     }
     for (const auto& reign : m_accounts.Rankings()["reigns"].Items()) {
         Account* holder = m_accounts.FindSerial(LongOf(reign, "account"));
-        // A character gone since the hour's snapshot (its account made again) reigns no more.
-        if (LongOf(reign, "end") != 0 || holder == nullptr || !HasCharacter(*holder, LongOf(reign, "char"))) {
+        // A character gone since the hour's snapshot (its account made again), or one that
+        // never fought in the arena, reigns no more.
+        if (LongOf(reign, "end") != 0 || holder == nullptr || !HasCharacter(*holder, LongOf(reign, "char")) ||
+            !FoughtInArena(LongOf(reign, "char"), holder->serial)) {
             continue;
         }
         return std::move(Reply().Table({Row({{"Char No", reign["char"].Text()},

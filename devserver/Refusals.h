@@ -191,7 +191,7 @@ enum class SendGoldRefusal : int {
 
 // The statue's buff, a timed shop row.
 enum class SculptureBuffRefusal : int {
-    // Another row, or a character the account does not have.
+    // Another row, a character the account does not have, or no champion to bless.
     Unknown = -1,
     // Less held than the row's price.
     PriceShort = -2,

@@ -370,6 +370,8 @@ private:
     std::vector<engine::Json> ArenaShopRows() const;
     // The character and account ranked first of all; none while nobody is ranked.
     std::optional<std::pair<std::int64_t, std::int64_t>> ArenaChampion();
+    // Whether the character of that account has an arena record that has fought.
+    bool FoughtInArena(std::int64_t character, std::int64_t account);
     // A test's record for a prepared character: {"points", "win", "loss", "streak",
     // "best", "broken"}.
     void PrepareArenaRecord(const Account& account, const engine::Json& character,

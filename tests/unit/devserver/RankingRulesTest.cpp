@@ -72,10 +72,20 @@ TEST_F(RankingRulesTest, CharactersRankAsOfTheLastFullHour)
     const std::string grown = CharacterOf(accounts[0], 0);
     Restart();
     EXPECT_EQ(Field(Characters(grown, 0, 0), 0, 0, "iRank"), "");
-    EXPECT_EQ(Champion(), top);
     SetClock("2030-01-10 10:00:01");
     EXPECT_EQ(Field(Characters(grown, 0, 0), 0, 0, "iRank"), "1");
-    EXPECT_EQ(Champion(), grown);
+    // Experience makes no champion: nobody has fought in the arena, so nobody reigns, the
+    // hall of honor is empty and the statue's blessing is not sold.
+    EXPECT_EQ(Champion(), "");
+    SetClock("2030-01-10 11:00:00");
+    const auto hall = Call("jq_load_hall_of_honor",
+                           {{"TOKEN", "01"}, {"lAccNo", accounts[24]}, {"lCharNo", top}, {"btType", "0"}});
+    EXPECT_EQ(TopResult(hall), "0");
+    EXPECT_TRUE(Rows(hall, 1).empty());
+    EXPECT_EQ(
+        Result(Call("jq_save_sculpture_buff",
+                    {{"TOKEN", "01"}, {"lAccNo", accounts[24]}, {"lCharNo", top}, {"iShopID", "400001"}})),
+        "-1");
 }
 
 TEST_F(RankingRulesTest, WornItemsRankByCoreLevelPerPart)
@@ -131,15 +141,16 @@ TEST_F(RankingRulesTest, WornItemsRankByCoreLevelPerPart)
 TEST_F(RankingRulesTest, AChampionWhoseCharacterIsGoneReignsNoMore)
 {
     SetClock("2030-01-10 10:00:00");
-    const std::string cy = Prepare("cy", "Cy", R"("characters": [{"slot": 0, "level": 20}])");
+    const std::string cy =
+        Prepare("cy", "Cy", R"("characters": [{"slot": 0, "level": 20, "arena": {"win": 1}}])");
     const std::string first = CharacterOf(cy);
     SetClock("2030-01-10 10:30:00");
     EXPECT_EQ(Champion(), first);
-    // The account made again within the hour: the statue stays empty until the next one.
-    Prepare("cy", "Cy", R"("characters": [{"slot": 0, "level": 20}])");
+    // The account made again within the hour: the arena ranks its new character at once.
+    Prepare("cy", "Cy", R"("characters": [{"slot": 0, "level": 20, "arena": {"win": 1}}])");
     const std::string second = CharacterOf(cy);
     ASSERT_NE(second, first);
-    EXPECT_EQ(Champion(), "");
+    EXPECT_EQ(Champion(), second);
     SetClock("2030-01-10 11:00:00");
     EXPECT_EQ(Champion(), second);
     // The gone character's reign leaves the hall of honor too: the next one stands first.
@@ -154,10 +165,12 @@ TEST_F(RankingRulesTest, AChampionWhoseCharacterIsGoneReignsNoMore)
 
 TEST_F(RankingRulesTest, ChampionsReignFromTheirHourIntoTheHallOfHonor)
 {
-    // Cy leads at 10:00; the caller comes at 10:30.
+    // Cy leads the arena at 10:00; Di, with more experience, has never fought there. The
+    // caller comes at 10:30.
     SetClock("2030-01-10 10:00:00");
-    const std::string cy = Prepare("cy", "Cy", R"("characters": [{"slot": 0, "level": 20}])");
-    const std::string di = Prepare("di", "Di", R"("characters": [{"slot": 1, "level": 10}])");
+    const std::string cy =
+        Prepare("cy", "Cy", R"("characters": [{"slot": 0, "level": 20, "arena": {"points": 10, "win": 1}}])");
+    const std::string di = Prepare("di", "Di", R"("characters": [{"slot": 1, "level": 30}])");
     const std::string cyCharacter = CharacterOf(cy);
     SetClock("2030-01-10 10:30:00");
     const auto header = Call("jq_load_arena_champion", {{"TOKEN", "01"}});
@@ -176,15 +189,16 @@ TEST_F(RankingRulesTest, ChampionsReignFromTheirHourIntoTheHallOfHonor)
         // Di holds no place.
         EXPECT_EQ(Field(hall, 0, 0, category == 0 ? "My RankS" : "My RankC"), "0");
     }
-    // Di passes Cy; from 11:00 Di reigns, and Cy's reign reads its hour.
-    Prepare("di", "Di", R"("characters": [{"slot": 1, "level": 30}])");
+    // Di passes Cy in the arena; from 11:00 Di reigns, and Cy's reign reads its hour.
+    Prepare("di", "Di", R"("characters": [{"slot": 1, "level": 30, "arena": {"points": 20, "win": 2}}])");
     const std::string diCharacter = CharacterOf(di, 1);
     SetClock("2030-01-10 11:00:00");
     EXPECT_EQ(Champion(), diCharacter);
-    // Ed, grown at 13:00, leads from 14:00.
+    // Ed, ranked first at 13:00, leads from 14:00.
     SetClock("2030-01-10 13:00:00");
     EXPECT_EQ(Champion(), diCharacter);
-    const std::string ed = Prepare("ed", "Ed", R"("characters": [{"slot": 2, "level": 40}])");
+    const std::string ed =
+        Prepare("ed", "Ed", R"("characters": [{"slot": 2, "level": 40, "arena": {"points": 30, "win": 3}}])");
     const std::string edCharacter = CharacterOf(ed, 2);
     SetClock("2030-01-10 14:00:00");
     EXPECT_EQ(Champion(), edCharacter);
@@ -212,8 +226,9 @@ TEST_F(RankingRulesTest, ChampionsReignFromTheirHourIntoTheHallOfHonor)
 
 TEST_F(RankingRulesTest, TheStatuesBuffIsPaidAndWaitsItsTime)
 {
+    // Ann has fought in the arena and is its champion, whose blessing the statue sells.
     const std::string ann = Prepare("ann", "Ann", R"("tables": {"2": [{"Type": "2", "Count": "40",
-        "MaxTime": "2020-01-01 00:00:00"}]}, "characters": [{"slot": 0}])");
+        "MaxTime": "2020-01-01 00:00:00"}]}, "characters": [{"slot": 0, "arena": {"win": 1}}])");
     const std::string character = CharacterOf(ann);
     auto buy = [&](const std::string& shop) {
         return Result(Call("jq_save_sculpture_buff",
