@@ -222,6 +222,9 @@ private:
     Reply StageStart(const CallContext& context);
     Reply PveStageStart(const CallContext& context);
     Reply StageResult(const CallContext& context);
+    // The attack tonic: the damage buff for the stage started, and its end at the result.
+    void GrantAttackTonic(Account& account, const engine::Json& stage);
+    void EndAttackTonic(Account& account);
     Reply PveStageResult(const CallContext& context);
     Reply StageResultItems(const CallContext& context);
     Reply CommitStageResultItems(const CallContext& context);
@@ -668,6 +671,9 @@ private:
     std::map<std::int64_t, std::pair<int, std::vector<PveReward>>> m_pendingPveRewards;
     // By account serial: the stage of the running raid and the draw group its start named.
     std::map<std::int64_t, std::pair<int, int>> m_pendingRaidDraws;
+    // By account serial: the damage buff's end before an attack tonic lengthened it for
+    // the running stage ("0" when none ran), put back by the stage's result.
+    std::map<std::int64_t, std::int64_t> m_tonicBuffEnds;
     std::map<std::int64_t, engine::Json> m_missionEcho;
     std::map<std::string, Script> m_scripts;
     // Every draw of the rules, in a fixed order per call; the seed control remakes it.

@@ -1,4 +1,5 @@
-// Stages: a start charges the entry and rolls the drop grades; a result adds the
+// Stages: a start charges the entry and rolls the drop grades, and an attack tonic bought
+// with it runs the damage buff until the stage's result; a result adds the
 // reported gold and experience, grades the clear by its time and counts clears and
 // failures (a result needs no start before it); a play-mode start promises what a
 // clear pays (a tower floor's rewards, the day dungeon's stones) and its clear pays
@@ -9,6 +10,7 @@
 #include "devserver/Ledger.h"
 #include "devserver/Refusals.h"
 #include "devserver/Rules.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/NumberText.h"
 
 namespace devserver {
@@ -25,6 +27,11 @@ constexpr int kSuppressionBoost = 204;
 constexpr int kTowerKind = 4;
 // The boost chart's row for items found.
 constexpr int kItemBoostRow = 3;
+// The battle tonics sold with a stage start, by their gold price. The attack tonic is the
+// damage buff for the stage; the client has no buff for health or defence, so those two
+// are not sold.
+constexpr std::int64_t kAttackTonicPrice = 800;
+constexpr const char* kDamageBuff = "2";
 
 // The key a run of a daily dungeon, tower or raid costs, by the stage row's kind.
 int KeyOfStageKind(int kind)
@@ -95,9 +102,14 @@ Reply Rules::StageStart(const CallContext& context)
     const std::string now = NowText();
     const bool tutorial = context.Long("btTutorial").value_or(0) == 1;
     const std::int64_t entry = tutorial ? 0 : Charts::Int(*stage, "lUseAdventurePoint");
-    const std::int64_t gold = std::max<std::int64_t>(0, context.Long("iHPCost").value_or(0)) +
-                              std::max<std::int64_t>(0, context.Long("iAPCost").value_or(0)) +
-                              std::max<std::int64_t>(0, context.Long("iDPCost").value_or(0));
+    // A tonic is bought at its own price; one not sold, or offered at another price, buys
+    // nothing and the start is refused before anything is spent.
+    const std::int64_t attackTonic = context.Long("iAPCost").value_or(0);
+    if (context.Long("iHPCost").value_or(0) != 0 || context.Long("iDPCost").value_or(0) != 0 ||
+        (attackTonic != 0 && attackTonic != kAttackTonicPrice)) {
+        return std::move(Reply().ResultRow(-1));
+    }
+    const std::int64_t gold = attackTonic;
     // A sweep of n repeats costs n sweep tickets; an ordinary start asks for none.
     const std::int64_t tickets =
         std::clamp<std::int64_t>(context.Long("iSuppressionBoost").value_or(0), 0, 10);
@@ -121,6 +133,9 @@ Reply Rules::StageStart(const CallContext& context)
     const std::string goldBoost = use("btGoldBoost", kGoldBoost);
     const std::string expBoost = use("btEXPBoost", kExpBoost);
     const std::string itemBoost = use("btItemBoost", kItemBoost);
+    if (attackTonic != 0) {
+        GrantAttackTonic(*account, *stage);
+    }
 
     double rate = 1.0;
     if (itemBoost == "1") {
@@ -146,6 +161,38 @@ Reply Rules::StageStart(const CallContext& context)
         {{"Used Gold Boost", goldBoost}, {"Used Exp Boost", expBoost}, {"Used Item Boost", itemBoost}})});
     reply.Table({});
     return reply;
+}
+
+void Rules::GrantAttackTonic(Account& account, const engine::Json& stage)
+{
+    // The damage buff runs for the stage's longest time limit, or longer when it already
+    // ran longer; the stage's result takes the tonic's part away again.
+    const std::int64_t now = NowTicks();
+    const std::int64_t before =
+        engine::TryParseLong(account.buffs.Contains(kDamageBuff) ? account.buffs[kDamageBuff].Text() : "")
+            .value_or(0);
+    const double limit = std::max(
+        {Charts::Number(stage, "fTime0"), Charts::Number(stage, "fTime1"), Charts::Number(stage, "fTime2")});
+    const std::int64_t seconds = std::max<std::int64_t>(60, engine::TruncToInt(limit));
+    const std::int64_t end = std::max(before, now + seconds * engine::TimeSpan::TicksPerSecond);
+    account.buffs.Set(kDamageBuff, engine::ToText(end));
+    if (!m_tonicBuffEnds.contains(account.serial)) {
+        m_tonicBuffEnds[account.serial] = before;
+    }
+}
+
+void Rules::EndAttackTonic(Account& account)
+{
+    const auto tonic = m_tonicBuffEnds.find(account.serial);
+    if (tonic == m_tonicBuffEnds.end()) {
+        return;
+    }
+    if (tonic->second > NowTicks()) {
+        account.buffs.Set(kDamageBuff, engine::ToText(tonic->second));
+    } else {
+        account.buffs.Remove(kDamageBuff);
+    }
+    m_tonicBuffEnds.erase(tonic);
 }
 
 Reply Rules::PveStageStart(const CallContext& context)
@@ -209,6 +256,7 @@ Reply Rules::StageResult(const CallContext& context)
                     now);
     }
     character->Set("EXP", engine::ToText(experience));
+    EndAttackTonic(*account);
 
     engine::Json& record = StageRecord(*account, IntOf(*character, "Slot Index", kSlotCount), stageId);
     if (success) {
