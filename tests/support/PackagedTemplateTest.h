@@ -31,14 +31,14 @@ protected:
     }
 
     // A live copy of the named template; none, and a failure, when the bundle lacks it.
-    Ref<engine::Object> Make(const std::string& strName)
+    engine::Ref<engine::Object> Make(const std::string& strName)
     {
         auto vTemplate = m_vBundle->LoadTemplate(strName);
         EXPECT_TRUE(vTemplate) << strName;
         return vTemplate ? engine::Object::Instantiate(vTemplate) : nullptr;
     }
 
-    Shared<engine::Bundle> m_vBundle;
+    engine::Shared<engine::Bundle> m_vBundle;
 };
 
 } // namespace solvane::testing

@@ -18,7 +18,8 @@ namespace {
 
 class GuildLayoutTest : public PackagedTemplateTest {
 protected:
-    static Ref<engine::Label> LabelAt(const Ref<engine::Object>& vRoot, const std::string& strPath)
+    static engine::Ref<engine::Label> LabelAt(const engine::Ref<engine::Object>& vRoot,
+                                              const std::string& strPath)
     {
         auto vObject = vRoot->Find(strPath);
         EXPECT_TRUE(vObject) << strPath;
@@ -26,7 +27,7 @@ protected:
     }
 
     // The caption of the button at strPath, given strText, prints inside the button.
-    static void ExpectCaptionFits(const Ref<engine::Object>& vRoot, const std::string& strPath,
+    static void ExpectCaptionFits(const engine::Ref<engine::Object>& vRoot, const std::string& strPath,
                                   const std::string& strText)
     {
         auto vButton = vRoot->Find(strPath);
@@ -41,7 +42,7 @@ protected:
 
     // The printed extent of a label along x, in the space of the object two levels up
     // (a standing column's row).
-    static std::pair<float, float> RowExtent(const Ref<engine::Label>& vLabel)
+    static std::pair<float, float> RowExtent(const engine::Ref<engine::Label>& vLabel)
     {
         const float fWidth = vLabel->PrintedSize().x;
         const float fX =
@@ -52,7 +53,7 @@ protected:
 
     // Five standing columns under strRow, each with a long figure: no caption or figure
     // runs into the column before it, and the last ends inside fHalfWidth.
-    static void ExpectStandingFits(const Ref<engine::Object>& vRoot, const std::string& strRow,
+    static void ExpectStandingFits(const engine::Ref<engine::Object>& vRoot, const std::string& strRow,
                                    float fHalfWidth)
     {
         const std::vector<std::pair<std::string, std::string>> vColumns = {{"LeagueRank", "League rank"},
