@@ -23,6 +23,10 @@ constexpr int kRecommended = 10;
 constexpr int kRankPage = 20;
 constexpr int kStageTable = 5;
 constexpr int kCharacterSlots = 3;
+// The guild chart's merit row of a cleared mission stage.
+constexpr int kMissionMethod = 2;
+// A sweep runs at most this many clears.
+constexpr int kMostClears = 10;
 
 // Rows of the guild basic chart.
 constexpr int kMaxMembers = 1;
@@ -260,6 +264,17 @@ void Rules::AddGuildHonor(Guild& guild, std::int64_t member, int amount)
     if (GuildMember* earner = guild.Member(member)) {
         earner->honor += amount;
     }
+}
+
+void Rules::CreditMissionMerit(std::int64_t account, int clears)
+{
+    Guild* guild = m_guilds.GuildOf(account);
+    const int merit = GuildMethodHonor(kMissionMethod, 0);
+    if (guild == nullptr || clears < 1 || merit <= 0) {
+        return;
+    }
+    AddGuildHonor(*guild, account, merit * std::min(clears, kMostClears));
+    SaveGuilds();
 }
 
 void Rules::SaveGuilds()

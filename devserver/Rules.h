@@ -521,6 +521,9 @@ private:
     // Adds honor to a guild and a member (none: the guild alone); a new grade brings a
     // skill point.
     void AddGuildHonor(Guild& guild, std::int64_t member, int amount);
+    // The merit of cleared mission stages, by the guild chart's mission row, to the
+    // account's guild and to its member record; nothing outside a guild.
+    void CreditMissionMerit(std::int64_t account, int clears);
     void SaveGuilds();
 
     // Play modes of the hub (ModeCalls.cpp): the day dungeon's and the tower's shop rows

@@ -24,6 +24,7 @@ constexpr int kGoldBoost = 201;
 constexpr int kExpBoost = 202;
 constexpr int kItemBoost = 203;
 constexpr int kSuppressionBoost = 204;
+constexpr int kMissionKind = 0;
 constexpr int kTowerKind = 4;
 // The boost chart's row for items found.
 constexpr int kItemBoostRow = 3;
@@ -267,6 +268,10 @@ Reply Rules::StageResult(const CallContext& context)
                                                                           : "NotBad";
         Count(record, grade, repeats);
         record.Set("Last Clear", now);
+        // Each clear of a mission stage earns the merit its result shows.
+        if (Charts::Int(*stage, "btType") == kMissionKind) {
+            CreditMissionMerit(account->serial, repeats);
+        }
     } else {
         Count(record, "Failed", 1);
     }

@@ -41,8 +41,20 @@ protected:
         // The weapon buff follows the grade; the others are bought with points.
         charts.Set("JQ_GUILD_SKILL_CHART", Packed({Skill("1", "0", "1", "10"), Skill("2", "1", "1", "2"),
                                                    Skill("3", "1", "2", "5"), Skill("4", "1", "1", "5")}));
+        // Merit by method: plunder, a cleared mission stage, territory.
+        charts.Set("JQ_GUILDEXP_GET_METHOD_CHART", Packed({{{"iID", "1"}, {"iGuildExp", "30"}},
+                                                           {{"iID", "2"}, {"iGuildExp", "10"}},
+                                                           {{"iID", "3"}, {"iGuildExp", "50"}}}));
         ASSERT_TRUE(engine::SaveDataFile(m_package / "Charts/jq_guild_chart.vorp", "jq_guild_chart.vorp",
                                          engine::Settings::DataFileSalt(), charts)
+                        .Ok());
+        // A mission stage and a hunting field.
+        auto stages = engine::Json::Object();
+        stages.Set("JQ_STAGE_CHART",
+                   Packed({{{"iID", "10100"}, {"btType", "0"}, {"fTime0", "90"}, {"fTime1", "180"}},
+                           {{"iID", "60101"}, {"btType", "2"}}}));
+        ASSERT_TRUE(engine::SaveDataFile(m_package / "Charts/jq_stage_chart.vorp", "jq_stage_chart.vorp",
+                                         engine::Settings::DataFileSalt(), stages)
                         .Ok());
     }
 
@@ -595,6 +607,67 @@ TEST_F(GuildRulesTest, RankingPagesTwentyGuildsByHonor)
     EXPECT_EQ(Rows(rank(1), 0)[4].at("Name"), "G0");
     EXPECT_TRUE(Rows(rank(2), 0).empty());
     EXPECT_EQ(TopResult(rank(-1)), "-1");
+}
+
+TEST_F(GuildRulesTest, AClearedMissionStageCreditsTheMeritItsResultShows)
+{
+    const std::string ann = Player("ann", "Ann");
+    const std::string bo = Player("bo", "Bo");
+    const std::string cy = Player("cy", "Cy");
+    Guild(R"({"name": "Oak Hall", "honor": 5000, "members": [{"account": "Ann", "position": 255}, "Bo"]})");
+    const auto clear = [&](const std::string& id, const std::string& account, const char* stage,
+                           const char* success, const char* repeats) {
+        return Result(From(id, "jq_stage_result",
+                           {{"TOKEN", "01"},
+                            {"lAccNo", account},
+                            {"lCharNo", CharacterOf(account)},
+                            {"iStageID", stage},
+                            {"btSuccess", success},
+                            {"iSecond", "60"},
+                            {"lGold", "0"},
+                            {"lEXP", "0"},
+                            {"iRepeatCount", repeats},
+                            {"btTutorial", "0"},
+                            {"iUsePotionCount", "0"}}));
+    };
+    // The guild's honor and the member's, as the guild ranking tells them.
+    const auto honor = [&](const std::string& account) {
+        const auto rank = Call("jq_guild_load_rank", {{"TOKEN", "01"}, {"lAccNo", account}, {"iPage", "0"}});
+        return Field(rank, 1, 0, "Guild Honor") + " " + Field(rank, 1, 0, "My Honor");
+    };
+    struct Step {
+        const char* who;
+        const char* stage;
+        const char* success;
+        const char* repeats;
+        const char* ann;
+        const char* bo;
+    };
+    const Step steps[] = {
+        // One clear, then a sweep of three: the chart's 10 each.
+        {"ann", "10100", "1", "1", "5010 10", "5010 0"},
+        {"ann", "10100", "1", "3", "5040 40", "5040 0"},
+        // A failure and a hunting field's result earn none.
+        {"ann", "10100", "0", "1", "5040 40", "5040 0"},
+        {"ann", "60101", "1", "1", "5040 40", "5040 0"},
+        // Another member's clear is his own and the guild's.
+        {"bo", "10100", "1", "1", "5050 40", "5050 10"},
+        // A sweep counts no more clears than a sweep can run.
+        {"bo", "10100", "1", "50", "5150 40", "5150 110"},
+        // Outside a guild a clear credits nobody.
+        {"cy", "10100", "1", "1", "5150 40", "5150 110"},
+    };
+    for (const auto& step : steps) {
+        const std::string account = std::string(step.who) == "ann"  ? ann
+                                    : std::string(step.who) == "bo" ? bo
+                                                                    : cy;
+        EXPECT_EQ(clear(step.who, account, step.stage, step.success, step.repeats), "0") << step.who;
+        EXPECT_EQ(honor(ann), step.ann) << step.who << " " << step.stage << " x" << step.repeats;
+        EXPECT_EQ(honor(bo), step.bo) << step.who << " " << step.stage << " x" << step.repeats;
+    }
+    // Kept over a restart.
+    Restart();
+    EXPECT_EQ(honor(bo), "5150 110");
 }
 
 // Guild notices on the socket port, relayed to the guild's chat room when the guilds
