@@ -150,7 +150,8 @@ void JQ_ShiftItemCtrl::OnShiftITEM()
     const JQ_StatType eStat = FirstUseStat(vCandidate);
     if (vCurrent && vCurrent->a_vDirectValueData()) {
         const auto& vValue = vCurrent->a_vDirectValueData();
-        vValue->a_lBeforeValue(eStat == JQ_StatType::None ? 0 : vCHAR->GetSTAT(eStat));
+        vCHAR->UpdateSTATs();
+        vValue->a_lBeforeValue(eStat == JQ_StatType::None ? 0 : vCHAR->GetShownSTAT(eStat));
         vValue->a_strKey(JQ_FormulaData::GetStatTypename(eStat));
     }
     auto vWorn = WornGear();
@@ -173,11 +174,17 @@ void JQ_ShiftItemCtrl::ResetMainStatValue()
     m_eMainStatType = FirstUseStat(vWorn ? vWorn : vCandidate);
     ResetLocalizeKEY(m_vMainStatTitle, JQ_FormulaData::GetStatTypename(m_eMainStatType));
 
+    // The best option names its stat and the figure it adds, as the bag's item card
+    // reads it.
     float fBestRating = 0.0f;
+    JQ_StatType eBestStat = JQ_StatType::None;
+    int iBestValue = 0;
     if (vCandidate) {
         for (const auto& [eStat, vOption] : vCandidate->a_dicItemOptions()) {
-            if (vOption) {
-                fBestRating = std::max(fBestRating, vOption->a_fOptionRating());
+            if (vOption && (eBestStat == JQ_StatType::None || vOption->a_fOptionRating() > fBestRating)) {
+                fBestRating = vOption->a_fOptionRating();
+                eBestStat = eStat;
+                iBestValue = vOption->GetSTAT(eStat);
             }
         }
     }
@@ -186,15 +193,21 @@ void JQ_ShiftItemCtrl::ResetMainStatValue()
     if (!vOptionLabel) {
         return;
     }
-    ResetFormatKEY(vOptionLabel, "text_key_ui_format_var_option",
-                   {JQ_FormulaData::GetOptionRATEtoSTR(fBestRating)});
+    if (eBestStat == JQ_StatType::None) {
+        ResetFormatKEY(vOptionLabel, "text_key_ui_format_var_option",
+                       {JQ_FormulaData::GetOptionRATEtoSTR(fBestRating)});
+    } else {
+        ResetFormatKEY(vOptionLabel, "text_key_ui_shiftitem_best_option",
+                       {JQ_FormulaData::GetOptionRATEtoSTR(fBestRating),
+                        engine::Localization::Get(JQ_FormulaData::GetStatTypename(eBestStat)), iBestValue});
+    }
 
-    const int iWorn = vWorn ? vWorn->a_iPureMainSTAT() : 0;
-    const int iGain = vCandidate ? vCandidate->a_iPureMainSTAT() : 0;
+    // The rise the character's own figure takes, counted as the equip will count it.
+    const int iRise = vCandidate ? JQ_ShiftItemMGR::ShownSTATChange(JQ_GlobalChartMGR::CurrentCharacter(),
+                                                                    vCandidate, m_eMainStatType)
+                                 : 0;
     if (auto vMainRow = kMainStatRow < m_vOption.size() ? m_vOption[kMainStatRow].TryLock() : nullptr) {
-        const int iRise = engine::WrapSub(iGain, iWorn);
         vMainRow->SetActive(iRise >= 1);
-        // The row names the gain itself, not only that there is one.
         auto vUp = vMainRow->Find("Up");
         ResetFormatKEY(vUp ? vUp->GetComponent<engine::Label>() : nullptr, "text_key_ui_shiftitem_up",
                        {iRise});

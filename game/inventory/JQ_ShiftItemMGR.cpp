@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/NumberText.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/charts/JQ_ItemData.h"
@@ -55,6 +56,30 @@ int JQ_ShiftItemMGR::CompareITEM(const Shared<JQ_GearItem>& vItem1, const Shared
         }
     }
     return 0;
+}
+
+int JQ_ShiftItemMGR::ShownSTATChange(const Shared<JQ_CharacterDB>& vCHAR, const Shared<JQ_GearItem>& vGear,
+                                     JQ_StatType eStat)
+{
+    if (!vCHAR || !vGear || !vGear->a_vItemData()) {
+        return 0;
+    }
+    const JQ_EquipPart ePart = vGear->a_vItemData()->a_eEquipPartID();
+    auto vWorn = vCHAR->GetGearItem(ePart);
+    vCHAR->UpdateSTATs();
+    const int iBefore = vCHAR->GetShownSTAT(eStat);
+    // Worn for the count only: the whole stat pass runs, chemistry and set bonuses
+    // included, and the worn piece goes back before anything else reads the record.
+    vCHAR->EquipGEAR(vGear);
+    vCHAR->UpdateSTATs();
+    const int iAfter = vCHAR->GetShownSTAT(eStat);
+    if (vWorn) {
+        vCHAR->EquipGEAR(vWorn);
+    } else {
+        vCHAR->ReleaseGEAR(ePart);
+    }
+    vCHAR->UpdateSTATs();
+    return engine::WrapSub(iAfter, iBefore);
 }
 
 void JQ_ShiftItemMGR::ClearCache()

@@ -7,8 +7,10 @@
 #include "game/foundation/JQ_Managers.h"
 #include "game/foundation/JQ_SingletonOBJ.h"
 
+class JQ_CharacterDB;
 class JQ_GearItem;
 class JQ_ShiftItemCtrl;
+enum class JQ_StatType : std::uint8_t;
 
 // Remembers, for each equip part, the best newly gained gear that beats what the
 // current character wears there, and opens the better-item prompt that offers it.
@@ -27,6 +29,11 @@ public:
     // 1 when vItem1 is better, -1 when vItem2 is, 0 when neither: the pure main stat
     // first, then the options counted from the top rating tier down.
     static int CompareITEM(const Shared<JQ_GearItem>& vItem1, const Shared<JQ_GearItem>& vItem2);
+    // How far vGear, worn in its part of the gear set in use, would move the stat as
+    // the character's screens show it. The offer names this, the change banner counts
+    // the same step once the equip is done, and the bag then reads the new figure.
+    static int ShownSTATChange(const Shared<JQ_CharacterDB>& vCHAR, const Shared<JQ_GearItem>& vGear,
+                               JQ_StatType eStat);
 
     // The open prompt; a destroyed one reads as none.
     Ref<JQ_ShiftItemCtrl> a_vCtrl() const { return m_vCtrl; }

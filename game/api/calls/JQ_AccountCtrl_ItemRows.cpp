@@ -178,6 +178,8 @@ void JQ_AccountCtrl::ReportItemRow(const Shared<JQ_ItemBase>& vITEM, bool bLastR
         if (!vUI || !vData || vData->a_vUseSTATs().empty() || !vCHAR) {
             return;
         }
+        // The whole stat pass, as the bag and the offer count it.
+        vCHAR->UpdateSTATs();
         if (const auto& vValue = vUI->a_vDirectValueData()) {
             vValue->a_lAfterValue(vCHAR->GetShownSTAT(vData->a_vUseSTATs().front()));
         }

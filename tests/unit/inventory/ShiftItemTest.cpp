@@ -21,6 +21,7 @@
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/inventory/JQ_ShiftItemCtrl.h"
 #include "game/inventory/JQ_ShiftItemMGR.h"
+#include "game/ui/JQ_DirectValueData.h"
 #include "game/ui/JQ_UIBase.h"
 #include "tests/support/UiTest.h"
 #include "tests/unit/data/ChartFixture.h"
@@ -36,6 +37,11 @@ public:
                                           Shared<Callback> vFinish) override
     {
         m_vEquipCalls.emplace_back(lEquipSerialNo, lReleaseSerialNo);
+        if (m_vReply) {
+            a_eSTEP(STEP::API_ITEM_EQUIP);
+            a_bAPIResultFail(false);
+            OnAPI_ITEM_RESULT(m_vReply, false, {});
+        }
         if (!m_bRefuse) {
             ExecDelegate(vFinish);
         }
@@ -44,6 +50,8 @@ public:
 
     std::vector<std::pair<std::int64_t, std::int64_t>> m_vEquipCalls;
     bool m_bRefuse = false;
+    // When set, the equip is answered with this reply, read as the server's would be.
+    Shared<engine::Json> m_vReply;
 };
 
 // Notes that the prompt has walked every part.
@@ -59,6 +67,16 @@ public:
 class JQ_TestGear : public JQ_GearItem {
 public:
     void SetMain(int iValue) { m_iPureMainSTAT = iValue; }
+    // The stats as an item holds them after its pass, options included; a reply row
+    // keeps them.
+    void SetStat(JQ_StatType eStat, int iValue) { m_vSTAT[static_cast<std::size_t>(eStat)] = iValue; }
+    void UpdateSTATs() override {}
+};
+
+class JQ_TestOption : public JQ_ItemOptionBase {
+public:
+    void SetStat(JQ_StatType eStat, int iValue) { m_vSTAT[static_cast<std::size_t>(eStat)] = iValue; }
+    void UpdateSTATs() override {}
 };
 
 } // namespace
@@ -91,7 +109,9 @@ protected:
                "components": [{"class": "JQ_ShiftItemCtrl", "fields": {"m_vEquipItem": "", "m_vGainItem": "",
                "m_vMainStatTitle": "", "m_vOption": ["#MainStat", "#Option"]}}],
                "children": [{"name": "MainStat", "children": [{"name": "Up", "components": [{"class": "Label"}]}]},
-                            {"name": "Option", "children": [{"name": "Text", "components": [{"class": "Label"}]}]}]})"}});
+                            {"name": "Option", "children": [{"name": "Text", "components": [{"class": "Label"}]}]}]})"},
+             {"Prefabs/UI/Common/popup_direct_value",
+              R"({"name": "popup_direct_value", "components": [{"class": "JQ_DirectValueCtrl"}]})"}});
         ASSERT_TRUE(JQ_ResMGR::a_inst());
         auto vGlobal = engine::Object::Create("Global");
         m_vAccount = vGlobal->AddComponent<JQ_ShiftTestAccount>();
@@ -114,6 +134,8 @@ protected:
                               {"btUseStat0", "1"},
                               {"iClass", "1"}});
         }
+        // A medal whose main stat is health.
+        vItems.push_back({{"iID", "2007"}, {"btEquipPartID", "7"}, {"btUseStat0", "3"}, {"iClass", "1"}});
         WritePatched("jq_item_chart", {{"JQ_ITEM_CHART", vItems}});
         ASSERT_TRUE(LoadAll());
 
@@ -139,6 +161,7 @@ protected:
             m_vChartMGR->GetData<JQ_ItemData>(JQ_ChartType::Item, 1000 + static_cast<int>(ePart)));
         vGear->a_lGUID(++m_lNextGUID);
         vGear->SetMain(iMain);
+        vGear->SetStat(JQ_StatType::AP, iMain);
         int iStat = 0;
         for (const float fRating : vRatings) {
             auto vOption = Shared<JQ_ItemOptionBase>::Make();
@@ -304,6 +327,116 @@ TEST_F(ShiftItemTest, OpeningDropsCandidatesSoldOrWornSinceAndANewPromptEmptiesT
     EXPECT_TRUE(m_vShift->a_vChangeDATA().empty());
     Frames(1);
     EXPECT_FALSE(m_vShift->a_vCtrl()) << "with nothing to offer the prompt closes at once";
+}
+
+// One equip reply row of an item: its slot, serial and whether gear set 0 wears it.
+engine::Json EquipRow(std::int64_t lGUID, bool bWorn)
+{
+    auto vRow = engine::Json::Object();
+    JQ_JSONCtrl::SetData(vRow, "Slot Index", "0");
+    JQ_JSONCtrl::SetData(vRow, "GUID", std::to_string(lGUID));
+    JQ_JSONCtrl::SetData(vRow, "Gear SET0", bWorn ? "1" : "0");
+    return vRow;
+}
+
+Shared<engine::Json> EquipReply(std::int64_t lEquip, std::int64_t lRelease)
+{
+    auto vTable = [](std::vector<engine::Json> vRows) {
+        auto vArray = engine::Json::Array();
+        for (auto& vRow : vRows) {
+            vArray.Add(std::move(vRow));
+        }
+        return vArray;
+    };
+    auto vResult = engine::Json::Object();
+    JQ_JSONCtrl::SetData(vResult, "Result", "0");
+    auto vEquip = engine::Json::Object();
+    JQ_JSONCtrl::SetData(vEquip, "Result", "0");
+    JQ_JSONCtrl::SetData(vEquip, "Release GUID", std::to_string(lRelease));
+    auto vReply = Shared<engine::Json>::Make(engine::Json::Object());
+    JQ_JSONCtrl::SetData(*vReply, "result", "0");
+    vReply->Set("table0", vTable({std::move(vResult)}));
+    vReply->Set("table1", engine::Json::Array());
+    vReply->Set("table2", vTable({EquipRow(lRelease, false), EquipRow(lEquip, true)}));
+    vReply->Set("table3", vTable({std::move(vEquip)}));
+    return vReply;
+}
+
+TEST_F(ShiftItemTest, TheOfferTheChangeBannerAndTheBagNameOneFigure)
+{
+    ASSERT_TRUE(engine::Localization::Load("KEY,한국어,English\n"
+                                           "text_key_ui_shiftitem_up,+{0},+{0}\n"
+                                           "text_key_status_DP,Defence,Defence\n"
+                                           "text_key_ui_shiftitem_best_option,{0} {1} +{2},{0} {1} +{2}\n")
+                    .Ok());
+    struct Case {
+        int iItemID;
+        JQ_StatType eMain;
+        int iWornMain;
+        int iGainMain;
+        // The gain's own option on its main stat, which the pure main stat leaves out.
+        int iGainMainOption;
+        const char* strRise;
+    };
+    const Case vCases[] = {
+        // A ring: attack 600 against 654 and an attack option of 12.
+        {1009, JQ_StatType::AP, 600, 654, 12, "+66"},
+        // A medal of health, while other gear gives extra health that screens count in.
+        {2007, JQ_StatType::HP, 4000, 4161, 118, "+279"},
+    };
+    auto vCHAR = m_vAccount->GetCharacterDB();
+    auto vExtra = Gear(EP::weapon, 10);
+    vExtra.As<JQ_TestGear>()->SetStat(JQ_StatType::ExtraHP, 500);
+    Wear(vExtra);
+    for (const auto& vCase : vCases) {
+        auto vMake = [&](int iMain, int iOption) {
+            auto vGear = Shared<JQ_TestGear>::Make();
+            vGear->Initialize(m_vChartMGR->GetData<JQ_ItemData>(JQ_ChartType::Item, vCase.iItemID));
+            vGear->a_lGUID(++m_lNextGUID);
+            vGear->SetMain(iMain);
+            vGear->SetStat(vCase.eMain, iMain + iOption);
+            vCHAR->AddITEM(vGear, true);
+            return vGear;
+        };
+        auto vWorn = vMake(vCase.iWornMain, 0);
+        Wear(vWorn);
+        auto vGain = vMake(vCase.iGainMain, vCase.iGainMainOption);
+        // Its best option adds defence, which the offer names with its figure.
+        auto vDefence = Shared<JQ_TestOption>::Make();
+        vDefence->a_fOptionRating(kTier3);
+        vDefence->SetStat(JQ_StatType::DP, 50);
+        vGain->a_dicItemOptions().insert_or_assign(JQ_StatType::DP, vDefence);
+        vGain->SetStat(JQ_StatType::DP, 50);
+        vCHAR->UpdateSTATs();
+        const int iBefore = vCHAR->GetShownSTAT(vCase.eMain);
+
+        m_vShift->AddShiftITEM(vGain);
+        auto vCtrl = Open();
+        ASSERT_TRUE(vCtrl);
+        auto vUp = vCtrl->GetObject()->Find("MainStat/Up");
+        ASSERT_TRUE(vUp);
+        EXPECT_EQ(vUp->GetComponent<engine::Label>()->Text(), vCase.strRise);
+        auto vOption = vCtrl->GetObject()->Find("Option/Text");
+        ASSERT_TRUE(vOption);
+        EXPECT_NE(vOption->GetComponent<engine::Label>()->Text().find("Defence +50"), std::string::npos)
+            << vOption->GetComponent<engine::Label>()->Text();
+        EXPECT_EQ(vCHAR->GetGearItem(vGain->a_vItemData()->a_eEquipPartID()), vWorn)
+            << "counting the offer wears nothing";
+        EXPECT_EQ(vCHAR->GetShownSTAT(vCase.eMain), iBefore);
+
+        m_vAccount->m_vReply = EquipReply(vGain->a_lGUID(), vWorn->a_lGUID());
+        vCtrl->OnShiftITEM();
+        m_vAccount->m_vReply = nullptr;
+        const auto& vBanner = JQ_UIBase::a_vCurrentUI().TryLock()->a_vDirectValueData();
+        ASSERT_TRUE(vBanner);
+        EXPECT_EQ(vBanner->a_lBeforeValue(), iBefore);
+        EXPECT_EQ("+" + std::to_string(vBanner->a_lAfterValue() - vBanner->a_lBeforeValue()), vCase.strRise);
+        EXPECT_EQ(vCHAR->GetGearItem(vGain->a_vItemData()->a_eEquipPartID()), vGain);
+        // The bag reads the character after a fresh stat pass.
+        vCHAR->UpdateSTATs();
+        EXPECT_EQ(vCHAR->GetShownSTAT(vCase.eMain), vBanner->a_lAfterValue());
+        Frames(1);
+    }
 }
 
 } // namespace
