@@ -304,6 +304,11 @@ void JQ_InventoryUI::InitInventoryType(JQ_InventoryType eType, Shared<Callback> 
         m_vTopMenu->ResetMenuStyle();
         m_vTopMenu->ResetTitleText(TitleKey(eType, m_vTargetItem));
     }
+    // The bag shortcut leads back from a growth panel; in the bag it stays off.
+    if (m_vTopMenu) {
+        m_vTopMenu->SwitchShortCutButton(eType == JQ_InventoryType::equip ? JQ_CurrnetSceneMark::Inven
+                                                                          : JQ_CurrnetSceneMark::None);
+    }
     for (int i = 0; i < static_cast<int>(JQ_InventoryTabType::count); ++i) {
         const auto ePanel = static_cast<JQ_InventoryTabType>(i);
         SetActive(GetInventoryTabList(ePanel), PanelShown(eType, ePanel));
@@ -723,5 +728,5 @@ void JQ_InventoryUI::OnTouchBackButton()
         OnCloseMaterialBox();
         return;
     }
-    m_vBackLoader->GoBACK();
+    OnTopMenuBack();
 }

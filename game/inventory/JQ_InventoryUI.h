@@ -307,6 +307,11 @@ public:
     Ref<JQ_OptionChangeCtrl> GetOptionChangeCtrl();
     // Back to the equip mode from any growth panel, its picks and target cleared.
     void OnReturnInventoryEquip();
+    // The top bar's back button: from a growth panel back to the bag, from the bag out
+    // of the scene, as the back key.
+    void OnTopMenuBack();
+    // The bag shortcut, which only a growth panel leaves enabled: back to the bag.
+    void OnTopMenuBag();
     // Grow: the ordinary button pays in gold, the odin box's OK pays in odin.
     void OnItemGrowthBtnClick();
     void OnFastGrowth();

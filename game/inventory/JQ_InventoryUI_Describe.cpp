@@ -30,7 +30,7 @@ ENGINE_DESCRIBE(JQ_InventoryUI,
     METHOD(OnEquipSlotDetail), METHOD(OnCloakSlotDetail), METHOD(CostumeDetailInfoClose),
     METHOD(OnCloseSkillInfoPopup), METHOD(OnCloseItemResultPopup),
     // Growth actions, smithy openers, material picks, level-up
-    METHOD(OnReturnInventoryEquip), METHOD(OnTutorialItemGrow), METHOD(OnItemGrowthBtnClick), METHOD(OnFastGrowth),
+    METHOD(OnReturnInventoryEquip), METHOD(OnTopMenuBack), METHOD(OnTopMenuBag), METHOD(OnTutorialItemGrow), METHOD(OnItemGrowthBtnClick), METHOD(OnFastGrowth),
     METHOD(OnFastGrowthOK), METHOD(OnItemGrowthStartBtnClick), METHOD(StartGrowth),
     METHOD(OnGrowthCollider), METHOD(OnItemMixStartBtnClick), METHOD(OnItemAdvancementStartBtnClick),
     METHOD(OnItemTranscendStartBtnClick), METHOD(OnShowMixEffect), METHOD(OnShowAdvancementEffect),

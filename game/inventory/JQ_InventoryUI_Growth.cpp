@@ -19,6 +19,7 @@
 #include "game/data/model/JQ_GearItem.h"
 #include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_ResMGR.h"
+#include "game/foundation/JQ_SceneLoader.h"
 #include "game/inventory/JQ_AdvancementItemCtrl.h"
 #include "game/inventory/JQ_GrowItemCtrl.h"
 #include "game/inventory/JQ_InventoryUI.h"
@@ -164,6 +165,22 @@ void JQ_InventoryUI::OnReturnInventoryEquip()
     m_vTargetItem = nullptr;
     InitChar();
     InitInventoryType(JQ_InventoryType::equip, nullptr);
+}
+
+void JQ_InventoryUI::OnTopMenuBack()
+{
+    if (m_eInvenType != JQ_InventoryType::equip) {
+        OnReturnInventoryEquip();
+    } else if (m_vBackLoader) {
+        m_vBackLoader->GoBACK();
+    }
+}
+
+void JQ_InventoryUI::OnTopMenuBag()
+{
+    if (m_eInvenType != JQ_InventoryType::equip) {
+        OnReturnInventoryEquip();
+    }
 }
 
 // ---- Grow ----
