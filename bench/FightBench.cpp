@@ -9,12 +9,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -37,6 +39,7 @@
 #include "tools/playtest/Journey.h"
 #include "tools/playtest/JourneyRunner.h"
 #include "tools/playtest/ServerProcess.h"
+#include "tools/playtest/WidgetFinder.h"
 
 namespace {
 
@@ -58,10 +61,18 @@ include enter-town.steps
 wait 2
 )";
 
-// From the town into the stage, auto play on.
-constexpr const char* kToFight = R"(include stage-1-2.steps
-wait text "3231/3231" within 20
-tap #Play/Root/GameUIs/in_game_panel/AutoPlay/Off
+// From the town into the stage.
+constexpr const char* kToStage = R"(include stage-1-2.steps
+)";
+
+// What the HUD shows once the character stands in the stage: its full HP.
+constexpr const char* kCharacterReady = "3231/3231";
+// Frames of the stage with nothing read and nothing asked of the server before the
+// character must show: reads and answers take however long the machine needs.
+constexpr int kIdleFramesToCharacter = 1200;
+
+// Auto play on.
+constexpr const char* kToFight = R"(tap #Play/Root/GameUIs/in_game_panel/AutoPlay/Off
 wait 3
 )";
 
@@ -193,6 +204,12 @@ private:
             return played;
         }
         m_townDrawCalls = engine::Graphics::LastDrawCalls();
+        if (auto played = Play(kToStage); !played.empty()) {
+            return played;
+        }
+        if (auto ready = WaitForCharacter(); !ready.empty()) {
+            return ready;
+        }
         if (auto played = Play(kToFight); !played.empty()) {
             return played;
         }
@@ -212,6 +229,32 @@ private:
         }
         // From here on frames are not drawn.
         engine::Graphics::Stop();
+        return {};
+    }
+
+    // Plays frames until the character stands in the stage. Under valgrind a frame can
+    // take longer than a whole read of the stage's files on another machine, so only
+    // the frames with no read or answer due are counted.
+    std::string WaitForCharacter()
+    {
+        int idleFrames = 0;
+        while (solvane::playtest::WidgetFinder::LabelsWith(kCharacterReady, true).empty()) {
+            if (idleFrames >= kIdleFramesToCharacter) {
+                return std::string("the stage never showed the character's HP ") + kCharacterReady;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            bool due = false;
+            if (auto stepped = m_runner->FrameForPeer(due); !stepped) {
+                return stepped.Error();
+            }
+            if (!due) {
+                ++idleFrames;
+                continue;
+            }
+            // What is due comes in real time: give it its turn, as the journeys do.
+            std::this_thread::sleep_until(start + std::chrono::duration<float>(kFrame));
+            std::this_thread::yield();
+        }
         return {};
     }
 
