@@ -130,8 +130,9 @@ void JQ_ResultCtrl::OnFrame()
 
 bool JQ_ResultCtrl::CountsDownDeath() const
 {
-    // A player voted out has left the room: its revival count means nothing any more.
-    return m_vMainChar && m_vMainChar->IsDie() && m_vStageData && !IsVotedOut();
+    // A player voted out has left the room, and a battle that is over revives nobody:
+    // the revival count means nothing any more.
+    return m_vMainChar && m_vMainChar->IsDie() && m_vStageData && !IsVotedOut() && !m_bBattleOver;
 }
 
 void JQ_ResultCtrl::RefreshLiveLabels()

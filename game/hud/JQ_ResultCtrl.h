@@ -205,6 +205,8 @@ public:
     bool a_bSaveRewardPointCheck() const { return m_bSaveRewardPointCheck; }
     // A battlefield whose boss the other team downed ends without a grade.
     void a_bBattleFieldLost(bool bLost) { m_bBattleFieldLost = bLost; }
+    // The battlefield's boss has fallen: the battle is over for both teams.
+    void a_bBattleOver(bool bOver) { m_bBattleOver = bOver; }
     int a_iMaxGrade() const { return m_iMaxGrade; }
     const std::vector<Ref<JQ_ItemCtrl>>& a_vItemList() const { return m_vItemList; }
 
@@ -427,6 +429,7 @@ private:
     int m_iSaveRewardPoint = 0;
     bool m_bSaveRewardPointCheck = false;
     bool m_bBattleFieldLost = false;
+    bool m_bBattleOver = false;
     std::vector<Ref<JQ_ItemCtrl>> m_vItemList;
     int m_iMaxGrade = 0;
     float m_fGotoSquareRemainTime = 0.0f;

@@ -136,6 +136,10 @@ void JQ_PlayUI::OnACTION_UI(Shared<JQ_ActionUI> vAction, Ref<JQ_OBJBase> vHost)
 
 void JQ_PlayUI::OnACTION_EXIT(Shared<JQ_ActionExit> vAction, Ref<JQ_OBJBase> vHost)
 {
+    // The boss's fall may already have ended the battle here: one end, one window.
+    if (a_eStageType() == JQ_StageType::battlefield && m_bLockAction) {
+        return;
+    }
     StartRoutine(ExitMission(std::move(vAction), std::move(vHost)));
 }
 

@@ -105,6 +105,10 @@ bool JQ_PlayUI::CheckMainCharDeath()
     if (m_vMainChar->a_iRevival() < m_vMainChar->a_iNextRevival() || m_vResultUI) {
         return false;
     }
+    // A battle that is over gets its end view, not a death view that sells a revival.
+    if (a_eStageType() == JQ_StageType::battlefield && m_btBattleFieldBossTeam) {
+        return false;
+    }
     ResetResultWindow(false, false, false, true);
     if (!m_vCutScene && m_vGamePanel) {
         m_vCutScene = m_vGamePanel->a_vCutsceneCtrl();

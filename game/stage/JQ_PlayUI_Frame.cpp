@@ -95,9 +95,11 @@ bool JQ_PlayUI::CanPlay()
     case JQ_StageType::battlefield:
         // A stale success window over a dead character goes, so that the death check
         // can bring up the death window on a later frame; a player voted out of the room
-        // keeps the way out, since there is no room left to revive in.
+        // keeps the way out, since there is no room left to revive in, and so does a
+        // player whose battle ended with its boss.
         if (m_vResultUI && !m_vResultUI->a_bDieUI() && !m_vResultUI->a_bDoSaveRES() && m_vMainChar &&
-            m_vMainChar->IsDie() && m_vMainChar->IsDead() && !m_vChannelWaitingCTRL && !IsKickedOut()) {
+            m_vMainChar->IsDie() && m_vMainChar->IsDead() && !m_vChannelWaitingCTRL && !IsKickedOut() &&
+            !m_btBattleFieldBossTeam) {
             engine::Object::Destroy(m_vResultUI->GetObject());
             m_vResultUI = nullptr;
         }

@@ -235,6 +235,13 @@ void JQ_PlayUI::OnMonsterKilled(const Shared<JQ_Session>& vHOST, Ref<JQ_UnitBase
     if (eType == JQ_StageType::battlefield && vSpawn && vRow &&
         std::ranges::find(vRow->a_vBossID(), vSpawn->a_iID()) != vRow->a_vBossID().end()) {
         m_btBattleFieldBossTeam = vAttacker->a_vTeam();
+        // The boss's fall ends the battle for both teams at once, whoever struck it and
+        // whatever state each player is in: a death or pause view still up goes, since
+        // nothing is to be revived or resumed after the end.
+        RemoveResultWindow();
+        if (!m_bLockAction) {
+            StartRoutine(ExitMission(nullptr, nullptr));
+        }
     }
     // A monster killed while the frenzy runs freezes the frenzy steps for good.
     if (eType == JQ_StageType::battlefield && m_vBattleFieldFuryCoroutine) {

@@ -185,6 +185,7 @@ void JQ_PlayUI::FillResultWindow(JQ_StageType eType, JQ_StageResult eGrade, bool
         break;
     default: {
         vWindow->a_bBattleFieldLost(IsBattleFieldLost());
+        vWindow->a_bBattleOver(eType == JQ_StageType::battlefield && m_btBattleFieldBossTeam.has_value());
         vWindow->ResetStageResult(eGrade, bSuccess, m_vMainChar);
         const auto& dicItems = vDB->a_vStageITEMs();
         auto itDrops = dicItems.find(static_cast<std::uint8_t>(0));

@@ -505,7 +505,7 @@ engine::Status StepReader::Server()
     if (m_args.empty() || m_args[0].kind != Token::Kind::Word) {
         return engine::Failure(
             "server fault|clock|seed|worlds|account|guild|war|battlefield|script|patch-entry|clear|socket|"
-            "hits|announce|kickvote "
+            "hits|announce|kickvote|monspawn "
             "...");
     }
     const std::string verb = m_args[0].text;
@@ -675,6 +675,22 @@ engine::Status StepReader::Server()
             return engine::Failure("server kickvote \"NICKNAME\"");
         }
         m_step.fields = {{"name", m_args[1].text}};
+        return {};
+    }
+    if (verb == "monspawn") {
+        // A game room's first member spawns the group and tells the room, as the
+        // stage's own timers would.
+        if (auto counted = Count(4, 4); !counted) {
+            return engine::Failure("server monspawn MAP GROUP SPAWN");
+        }
+        const char* names[] = {"map", "group", "spawn"};
+        for (std::size_t at = 1; at < 4; ++at) {
+            int number = 0;
+            if (auto whole = WholeNumber(at, number); !whole) {
+                return engine::Failure("server monspawn MAP GROUP SPAWN");
+            }
+            m_step.fields.emplace_back(names[at - 1], m_args[at].text);
+        }
         return {};
     }
     return engine::Failure("unknown server control " + verb);
