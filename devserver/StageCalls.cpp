@@ -2,8 +2,8 @@
 // with it runs the damage buff until the stage's result; a result adds the
 // reported gold and experience, grades the clear by its time and counts clears and
 // failures (a result needs no start before it); a play-mode start promises what a
-// clear pays (a tower floor's rewards, the day dungeon's stones) and its clear pays
-// it; the items found are held until their commit.
+// clear pays (a tower floor's rewards, the day dungeon's stones) and its clear's one
+// report pays it; the items found are held until their commit.
 
 #include <algorithm>
 
@@ -296,22 +296,22 @@ Reply Rules::PveStageResult(const CallContext& context)
     }
     const std::string now = NowText();
     engine::Json& record = StageRecord(*account, IntOf(*character, "Slot Index", kSlotCount), stageId);
-    // A run pays what its start promised; a tower floor reported without a start pays
-    // what its floor promises now.
+    // A run pays what its start promised, once: a report with no start of that stage
+    // before it, or a second report of one run, neither pays nor counts.
     std::vector<PveReward> rewards;
+    bool started = false;
     if (const auto pending = m_pendingPveRewards.find(account->serial);
         pending != m_pendingPveRewards.end() && pending->second.first == stageId) {
         rewards = pending->second.second;
-    } else if (Charts::Int(*stage, "btType") == kTowerKind) {
-        rewards = TowerFloorRewards(Charts::Int(*stage, "iMission"), IntOf(record, "Perfect") == 0);
+        started = true;
     }
     m_pendingPveRewards.erase(account->serial);
     const bool won = context.Long("btSuccess").value_or(0) == 1;
-    if (won) {
+    if (started && won) {
         PayPveRewards(*account, rewards, now);
         Count(record, "Perfect", 1);
         record.Set("Last Clear", now);
-    } else {
+    } else if (started) {
         Count(record, "Failed", 1);
     }
     const engine::Json stageRow = record;

@@ -70,6 +70,7 @@ ENGINE_DESCRIBE(
     METHOD(OnTerritoryOrPlunderExit), METHOD(CancelConsecutivelyExplore),
     METHOD(AskCancelConsecutivelyExplore), METHOD(UpdateExpGoldLabelColor), METHOD(OnRevival),
     METHOD(OnFreeRevival), METHOD(OnGiveUp), METHOD(DoNext), METHOD(DoPrev), METHOD(ResetSceneLoader),
+    METHOD(RetryStage), METHOD(DoRetryStage), METHOD(OnRetryStageStarted), METHOD(OnStageReported),
     METHOD(OnTryKayaNextFloor), METHOD(OnReTryKayaCurrentFloor), METHOD(OnReTryRaidCurrentFloor),
     METHOD(RetryArena), METHOD(CancelArenaMatch), METHOD(OnMatchingCancel), METHOD(ReturnTown),
     METHOD(CloseReslutWindow), METHOD(Resume), METHOD(PopupDeviceSetup), METHOD(ClosePopupMSG),

@@ -279,6 +279,11 @@ public:
     void DoNext(Ref<JQ_SceneLoader> vSceneLoader);
     void DoPrev(Ref<JQ_SceneLoader> vSceneLoader);
     void ResetSceneLoader(Ref<JQ_SceneLoader> vSceneLoader);
+    // The stage again: the result is reported, then the stage starts through the server
+    // as from the stage map, and the loader takes the player in once the start is paid.
+    void RetryStage(Ref<JQ_SceneLoader> vSceneLoader);
+    void DoRetryStage(Ref<JQ_SceneLoader> vSceneLoader);
+    void OnRetryStageStarted(Ref<JQ_SceneLoader> vSceneLoader);
     void OnTryKayaNextFloor();
     void OnReTryKayaCurrentFloor();
     void OnReTryRaidCurrentFloor();
@@ -312,6 +317,8 @@ public:
     // The stage-result report and its continuations.
     void OnAPIStageResult(bool bExit, std::string strFunc, Ref<JQ_SceneLoader> vSceneLoader);
     void OnFinishStageComplete(Ref<JQ_SceneLoader> vSceneLoader);
+    // The report was answered: later buttons of this window go on without a second one.
+    void OnStageReported(std::string strFunc, Ref<JQ_SceneLoader> vSceneLoader);
     void SaveCheckResource(Ref<JQ_SceneLoader> vSceneLoader);
     void DoAPI_SaveCheck_Result(Ref<JQ_SceneLoader> vSceneLoader);
     void ResetSaveState(bool bEnable);
@@ -418,6 +425,8 @@ private:
     Ref<engine::Object> m_vPopupMSG;
     bool m_bDieUI = false;
     bool m_bDoSaveRES = false;
+    // The stage's result was reported and paid: a later way out reports it no more.
+    bool m_bStageReported = false;
     int m_iRevivalCostZiro = 0;
     Ref<JQ_CharacterCtrl> m_vMainChar;
     JQ_StageResult m_eResult = JQ_StageResult::None;

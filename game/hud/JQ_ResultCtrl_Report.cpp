@@ -89,8 +89,13 @@ void JQ_ResultCtrl::OnAPIStageResult(bool bExit, std::string strFunc, Ref<JQ_Sce
         if (TargetsScene(vSceneLoader, JQ_Constant::m_strSceneStage)) {
             vSceneLoader->a_strTargetScene(JQ_Constant::m_strSceneTown);
         }
-        StartRoutine(vAccount->DoAPI_PVE_STAGE_RESULT(iStageID, bSuccess,
-                                                      CreateEventDelegate(Self(), strFunc, {vSceneLoader})));
+        // One run pays once, whichever buttons follow its report.
+        if (m_bStageReported) {
+            ExecDelegate(CreateEventDelegate(Self(), strFunc, {vSceneLoader}));
+            return;
+        }
+        StartRoutine(vAccount->DoAPI_PVE_STAGE_RESULT(
+            iStageID, bSuccess, CreateEventDelegate(Self(), "OnStageReported", {strFunc, vSceneLoader})));
         return;
     case JQ_StageType::arena:
     case JQ_StageType::duel:
@@ -128,7 +133,12 @@ void JQ_ResultCtrl::OnAPIStageResult(bool bExit, std::string strFunc, Ref<JQ_Sce
         m_fGotoSquareRemainTime = 0.0f;
         return;
     default: {
-        // Mission stages, and any type the table does not know, report their totals.
+        // Mission stages, and any type the table does not know, report their totals,
+        // once: a retry refused for its price leaves the window to another way out.
+        if (m_bStageReported) {
+            ExecDelegate(CreateEventDelegate(Self(), strFunc, {vSceneLoader}));
+            return;
+        }
         bool bTutorial = false;
         if (iStageID == kTutorialStageID) {
             const auto& dicTutorial = JQ_TutorialData::a_dicTutorial();
@@ -141,9 +151,9 @@ void JQ_ResultCtrl::OnAPIStageResult(bool bExit, std::string strFunc, Ref<JQ_Sce
                                    vCharDB->a_lBoostGold() + vCharDB->a_lEventGold();
         const std::int64_t lEXP = vCharDB->a_lStageEXP() + vCharDB->a_lRewardEXP() + vCharDB->a_lBoostEXP() +
                                   vCharDB->a_lEventEXP();
-        StartRoutine(vAccount->DoAPI_STAGE_RESULT(eType == JQ_StageType::subjugate, bSuccess, iStageID, 1,
-                                                  GetPlaySeconds(vPanel), lGold, lEXP, bTutorial,
-                                                  CreateEventDelegate(Self(), strFunc, {vSceneLoader})));
+        StartRoutine(vAccount->DoAPI_STAGE_RESULT(
+            eType == JQ_StageType::subjugate, bSuccess, iStageID, 1, GetPlaySeconds(vPanel), lGold, lEXP,
+            bTutorial, CreateEventDelegate(Self(), "OnStageReported", {strFunc, vSceneLoader})));
         return;
     }
     }
@@ -190,6 +200,12 @@ void JQ_ResultCtrl::AddPlunderPoints()
     default:
         return;
     }
+}
+
+void JQ_ResultCtrl::OnStageReported(std::string strFunc, Ref<JQ_SceneLoader> vSceneLoader)
+{
+    m_bStageReported = true;
+    ExecDelegate(CreateEventDelegate(Self(), strFunc, {vSceneLoader}));
 }
 
 void JQ_ResultCtrl::OnFinishStageComplete(Ref<JQ_SceneLoader> vSceneLoader)

@@ -141,6 +141,35 @@ void JQ_ResultCtrl::ResetSceneLoader(Ref<JQ_SceneLoader> vSceneLoader)
     vSceneLoader->a_vStartDIR(m_vStageData->a_vStartROT());
 }
 
+void JQ_ResultCtrl::RetryStage(Ref<JQ_SceneLoader> vSceneLoader)
+{
+    ResetSceneLoader(vSceneLoader);
+    OnAPIStageResult(false, "DoRetryStage", std::move(vSceneLoader));
+}
+
+void JQ_ResultCtrl::DoRetryStage(Ref<JQ_SceneLoader> vSceneLoader)
+{
+    if (IsForcedUpdatePending()) {
+        JQ_GameMGR::a_bConsecutivelyFlag(false);
+        GotoStartUI();
+        return;
+    }
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
+    if (!vAccount || !m_vStageData) {
+        return;
+    }
+    // The entry is paid again and the drops drawn afresh; the boosts and tonics of the
+    // first entry were spent on it. A refusal (too few adventure points) keeps the window.
+    StartRoutine(
+        vAccount->DoAPI_STAGE_START(m_vStageData->a_iID(), false, false, false, 0, 0, 0, 0, false,
+                                    CreateEventDelegate(Self(), "OnRetryStageStarted", {vSceneLoader})));
+}
+
+void JQ_ResultCtrl::OnRetryStageStarted(Ref<JQ_SceneLoader> vSceneLoader)
+{
+    OnFinishStageComplete(std::move(vSceneLoader));
+}
+
 // ---- Kaya and raid floors ----
 
 void JQ_ResultCtrl::OnTryKayaNextFloor()

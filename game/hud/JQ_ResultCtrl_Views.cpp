@@ -143,6 +143,9 @@ void JQ_ResultCtrl::ActiveSuccessUI(JQ_StageResult eResult)
     switch (eType) {
     case JQ_StageType::kaya:
         ShowObject(GetSuccessUI(eSuccessGroups::btt_retry_stage), false);
+        // The tower climbs by its own button, which pays a key and starts the floor; the
+        // stage list's next stage would only lead back to town.
+        ShowObject(GetSuccessUI(eSuccessGroups::btt_next_stage_enable), false);
         ShowObject(GetSuccessUI(eSuccessGroups::btt_next_stage), bHasNext);
         break;
     case JQ_StageType::raid:

@@ -835,7 +835,7 @@ TEST_F(GameRulesTest, StageStartsChargeAndRollResultsGradeAndCount)
     EXPECT_EQ(TableOf(Data(), 3)[0].at("EXP"), "999");
 }
 
-TEST_F(GameRulesTest, AClearedTowerFloorPaysItsGoldEachTimeAndItsStonesOnTheFirstClear)
+TEST_F(GameRulesTest, AStartedTowerFloorPaysItsGoldOnEachClearAndItsStonesOnTheFirstClear)
 {
     const std::string character = Create(0, 4, 0);
     // What the reply's resource rows hold of gold, fire and ice stones.
@@ -851,14 +851,17 @@ TEST_F(GameRulesTest, AClearedTowerFloorPaysItsGoldEachTimeAndItsStonesOnTheFirs
     };
     struct Run {
         const char* stage;
+        bool started;
         const char* success;
         std::vector<std::int64_t> gained;
     };
     const std::vector<Run> runs = {
-        {"90101", "0", {0, 0, 0}},    // a failed run pays nothing
-        {"90101", "1", {1000, 2, 0}}, // the first clear pays both rewards
-        {"90101", "1", {1000, 0, 0}}, // later clears the gold alone
-        {"90102", "1", {2000, 0, 4}}, // the next floor has rewards of its own
+        {"90101", true, "0", {0, 0, 0}},    // a failed run pays nothing
+        {"90101", true, "1", {1000, 2, 0}}, // the first clear pays both rewards
+        {"90101", false, "1", {0, 0, 0}},   // a second report of that run nothing
+        {"90101", true, "1", {1000, 0, 0}}, // later clears the gold alone
+        {"90102", false, "1", {0, 0, 0}},   // nor does a floor never started
+        {"90102", true, "1", {2000, 0, 4}}, // the next floor has rewards of its own
     };
     std::vector<std::int64_t> before = {Gold(), 0, 0};
     for (const auto& row : TableOf(Data(), 2)) {
@@ -868,19 +871,21 @@ TEST_F(GameRulesTest, AClearedTowerFloorPaysItsGoldEachTimeAndItsStonesOnTheFirs
         }
     }
     for (const auto& run : runs) {
-        if (std::string(run.stage) == "90102") {
-            // Started, a floor promises what its clear pays: here its first clear.
+        if (run.started) {
             auto start = Account("jq_pve_stage_start", {{"lCharNo", character},
                                                         {"iStageID", run.stage},
                                                         {"btGoodsType", "0"},
                                                         {"iRate", "1"},
                                                         {"btTutorial", "1"}});
             ASSERT_EQ(Field(start, 0, 0, "Result"), "0");
-            ASSERT_EQ(start["table3"].Count(), 2u);
-            EXPECT_EQ(Field(start, 3, 0, "GoodsType"), "8");
-            EXPECT_EQ(Field(start, 3, 0, "Count"), "4");
-            EXPECT_EQ(Field(start, 3, 1, "GoodsType"), "6");
-            EXPECT_EQ(Field(start, 3, 1, "Count"), "2000");
+            if (std::string(run.stage) == "90102") {
+                // Started, a floor promises what its clear pays: here its first clear.
+                ASSERT_EQ(start["table3"].Count(), 2u);
+                EXPECT_EQ(Field(start, 3, 0, "GoodsType"), "8");
+                EXPECT_EQ(Field(start, 3, 0, "Count"), "4");
+                EXPECT_EQ(Field(start, 3, 1, "GoodsType"), "6");
+                EXPECT_EQ(Field(start, 3, 1, "Count"), "2000");
+            }
         }
         auto reply = Account("jq_pve_stage_result", {{"lCharNo", character},
                                                      {"iStageID", run.stage},

@@ -96,6 +96,29 @@ TEST_F(ResultReportTest, ADailyResultLeadsAStageSelectButtonToTheTown)
     EXPECT_EQ(vToShop->a_strTargetScene(), "ui_scene_shop");
 }
 
+TEST_F(ResultReportTest, AnAnsweredReportIsNotSentAgainByTheWindowsLaterButtons)
+{
+    for (const int iStage : {kKaya, kMission}) {
+        const int iPveBefore = m_vTestAccount->m_iPveResults;
+        const int iStageBefore = m_vTestAccount->m_iStageResults;
+        // Unanswered, as when refused, a press reports again.
+        m_vTestAccount->m_bAnswerReports = false;
+        OpenGraded(iStage, R::Perfect);
+        m_vWindow->OnAPIStageResult(false, "OnTerritoryToScene", nullptr);
+        Frames(1);
+        m_vTestAccount->m_bAnswerReports = true;
+        m_vWindow->OnAPIStageResult(false, "OnTerritoryToScene", nullptr);
+        Frames(1);
+        // Answered, the clear is paid: Retry, Next floor or To town go on without a report.
+        m_vWindow->OnAPIStageResult(false, "OnTerritoryToScene", nullptr);
+        m_vWindow->OnAPIStageResult(true, "OnTerritoryToScene", nullptr);
+        Frames(1);
+        const int iReports =
+            m_vTestAccount->m_iPveResults - iPveBefore + m_vTestAccount->m_iStageResults - iStageBefore;
+        EXPECT_EQ(iReports, 2) << "stage " << iStage;
+    }
+}
+
 TEST_F(ResultReportTest, ARedTeamPlunderAddsItsPointsOncePerWindow)
 {
     JQ_GuildChartDataMgr::m_dicTerritoryBasicDATA[B::DefenderHitBattlePoint] = 7.9f;

@@ -41,6 +41,9 @@ engine::Routine JQ_ResultTestAccount::DoAPI_STAGE_RESULT(bool bSubjugateType, bo
     ++m_iStageResults;
     m_bLastSuccess = bSuccess;
     m_iLastSecond = iSecond;
+    if (m_bAnswerReports) {
+        ExecDelegate(onFinish);
+    }
     co_return;
 }
 
@@ -49,6 +52,9 @@ engine::Routine JQ_ResultTestAccount::DoAPI_PVE_STAGE_RESULT(int iStageID, bool 
 {
     ++m_iPveResults;
     m_bLastSuccess = bSuccess;
+    if (m_bAnswerReports) {
+        ExecDelegate(onFinish);
+    }
     co_return;
 }
 

@@ -51,6 +51,8 @@ public:
     int m_iLastSecond = 0;
     int m_iPveResults = 0;
     std::vector<std::int64_t> m_vPlunderBattlePoints;
+    // The stage and PvE reports are answered, and their continuations run.
+    bool m_bAnswerReports = false;
 };
 
 namespace solvane::testing {
