@@ -254,7 +254,11 @@ void JQ_ResultCtrl::UpdateGoldExpEffect(std::int64_t lGold, std::int64_t lExp)
     auto vMerit = GetLabels(eLabelGroups::merit);
     if (vMeritTitle && vMerit) {
         ShowLabel(vMeritTitle, true);
-        ResetFormatKEY(vMerit, "text_key_ui_format_wealth", {GetGuildExp(JQ_GuildMethodType::mission)});
+        // Merit comes with a clear alone: a paused or failed stage has earned none.
+        const bool bCleared = m_eResult == JQ_StageResult::Perfect || m_eResult == JQ_StageResult::Good ||
+                              m_eResult == JQ_StageResult::NotBad;
+        ResetFormatKEY(vMerit, "text_key_ui_format_wealth",
+                       {bCleared ? GetGuildExp(JQ_GuildMethodType::mission) : std::int64_t{0}});
     }
 }
 
