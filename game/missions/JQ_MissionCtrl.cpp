@@ -459,7 +459,7 @@ void JQ_MissionCtrl::ResetRewardIcon()
         if (iAmount >= kGoldUnitFrom) {
             ResetFormatKEY(m_vRewardVALUE, "text_key_format_damge_unit", {iAmount / 1000});
         } else {
-            ResetFormatKEY(m_vRewardVALUE, "text_key_ui_format_val", {iAmount});
+            ResetFormatKEY(m_vRewardVALUE, "text_key_ui_format_val", {InsertComma(std::to_string(iAmount))});
         }
     } else {
         m_vRewardVALUE->SetText(InsertComma(std::to_string(iAmount)));

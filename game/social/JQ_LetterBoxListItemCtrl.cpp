@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include <glm/vec4.hpp>
 
@@ -52,6 +53,25 @@ std::string Localized(const std::string& strKEY)
 std::string FormatKey(std::string_view strKEY, const std::vector<engine::FormatArg>& vArgs)
 {
     return engine::Format(engine::Localization::Get(strKEY), vArgs);
+}
+
+// The caption and its message on one line, the caption set off from what follows
+// unless it ends a sentence itself.
+std::string OnOneLine(const std::string& strText)
+{
+    std::string strLine;
+    for (std::size_t i = 0; i < strText.size(); ++i) {
+        if (strText[i] != '\n') {
+            strLine += strText[i];
+            continue;
+        }
+        if (strLine.empty() || i + 1 == strText.size()) {
+            continue;
+        }
+        const bool bEndsSentence = std::string_view(".!?:").find(strLine.back()) != std::string_view::npos;
+        strLine += bEndsSentence ? " " : ": ";
+    }
+    return strLine;
 }
 
 bool IsBundle(const Shared<JQ_ShopData>& vShop)
@@ -127,7 +147,7 @@ void JQ_LetterBoxListItemCtrl::ResetLetterMsg()
         strText += FormatKey(kAcceptItem, {engine::Localization::Get(vShop->a_strName()), vMail.a_iCount()});
     }
     if (vMail.a_eMailType() == JQ_MailType::Exchange_FeeCollect) {
-        std::replace(strText.begin(), strText.end(), '\n', ' ');
+        strText = OnOneLine(strText);
         const auto lFee = JQ_SendGoldRule::Read().Fee(vMail.a_iCount());
         strText += "\n" + FormatKey("text_key_ui_recevie_fee", {lFee});
     }

@@ -475,6 +475,10 @@ void JQ_TopMenuCtrl::ResetTopValue()
             ResetAmount(vAmountLabels[i].first, lValues[i]);
         }
     }
+    // The adventure points read against their maximum, as every frame writes them, so a
+    // refresh between two frames does not drop the maximum for one of them.
+    UpdateChargeTime(JQ_ResourceType::adv_point, m_vAPText, m_vAPChargeText,
+                     GetActiveOBJ(JQ_MenuObjects::Life));
 }
 
 // Recharges.

@@ -46,6 +46,7 @@ using namespace solvane::testing;
 
 constexpr const char* kTable = "KEY,English\n"
                                "text_key_ui_format_val,{0}\n"
+                               "text_key_ui_format_wealth,\"{0:#,0}\"\n"
                                "text_key_format_damge_unit,{0}K\n"
                                "text_key_days,{0}d\n"
                                "text_key_hours,{0}h\n"
@@ -271,7 +272,7 @@ TEST_F(MissionScreenTest, ARowShowsItsRewardAndReceivesOnlyOnceItsLinkIsCollecte
     auto vLink = Hold(103);
     vLinked->a_bComplete(true);
     auto vLinkedRow = Row(vLinked);
-    EXPECT_EQ(Text(vLinkedRow->GetObject(), "Amount"), "99999");
+    EXPECT_EQ(Text(vLinkedRow->GetObject(), "Amount"), "99,999") << "gold below the unit form is grouped";
     EXPECT_TRUE(Shown(vLinkedRow->GetObject(), "Move")) << "the link is not collected yet";
     EXPECT_FALSE(Shown(vLinkedRow->GetObject(), "Receive"));
 

@@ -100,7 +100,7 @@ TEST_F(AncientStorageTest, RowsAreBoundByHoldingMissingAmountAndCountMaximum)
     EXPECT_EQ(TextOf(Child(vFirst, "Info")->GetComponent<engine::Label>()), "100/100");
     EXPECT_FLOAT_EQ(Child(vFirst, "Can/Slider")->GetComponent<engine::Slider>()->Value(), 1.0f);
     EXPECT_EQ(m_vStorage->a_lPriceGold(), 10000);
-    EXPECT_EQ(TextOf(m_vPrice), "Gold 10000");
+    EXPECT_EQ(TextOf(m_vPrice), "Gold 10,000");
     vFirst->OnDecrease();
     EXPECT_EQ(vFirst->a_lAmount(), 9);
 

@@ -221,12 +221,13 @@ TEST_F(MailBoxTest, ARowShowsItsCaptionAmountTimeAndButton)
         std::string strButton;
     };
     const std::vector<Case> vCases = {
-        // A gift whose receiver pays: one line, then the fee (30,000 / 10,000 x 5).
+        // A gift whose receiver pays: one line, the caption set off from the amount, then
+        // the fee (30,000 / 10,000 x 5).
         {{{"Mail Type", "100"},
           {"Mail Type Name", "text_key_gift"},
           {"Resource ID", "1"},
           {"Count", "30000"}},
-         "Gift Gold 30000\nFee 15",
+         "Gift: Gold 30000\nFee 15",
          "30K",
          "View"},
         {{{"Mail Type", "101"}, {"Mail Type Name", "text_key_gift"}, {"Resource ID", "1"}, {"Count", "999"}},
@@ -285,7 +286,7 @@ TEST_F(MailBoxTest, WithoutTheSendGoldRowAGiftShowsNoFee)
                        {"Mail Type Name", "text_key_gift"},
                        {"Resource ID", "1"},
                        {"Count", "30000"}});
-    EXPECT_EQ(TextOf(vRow, "Message"), "Gift Gold 30000\nFee 0");
+    EXPECT_EQ(TextOf(vRow, "Message"), "Gift: Gold 30000\nFee 0");
 }
 
 TEST_F(MailBoxTest, TheNoticeNamesItsKindOnceAndNoKindRemovesIt)
