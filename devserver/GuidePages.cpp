@@ -11,8 +11,8 @@ const std::vector<GuidePage> kPages = {
      "text_key_url_kaya_explanation_global",
      "Kaya's tower",
      {"The tower is a ladder of floors. A floor opens once every floor below it is cleared.",
-      "Each entry takes one Kaya key. Keys come back with time; the key count in the top bar shows when.",
-      "The first clear of a floor pays both of its rewards: upgrade stones and gold. Every later clear "
+      "Each entry takes one tower key. Keys come back with time; the key count in the top bar shows when.",
+      "The first clear of a floor pays both of its rewards: Halcons and gold. Every later clear "
       "pays the gold again."}},
     {"daily",
      "text_key_url_daily_explanation_global",
@@ -20,7 +20,7 @@ const std::vector<GuidePage> kPages = {
      {"Each day the dungeon holds one element, in turn: fire, ice, thunder, poison and dark.",
       "An entry at the lowest magnification takes one day key for today's element. Higher "
       "magnifications and harder difficulties are paid in odin.",
-      "A clear pays upgrade stones of the day's element; harder difficulties pay more of them."}},
+      "A clear pays Halcons of the day's element; harder difficulties pay more of them."}},
     {"subjugation",
      "text_key_url_suppression_explanation_global",
      "Hunting fields",

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -76,6 +77,9 @@ public:
 
     const engine::OrderedMap<JQ_ShopTabType, ShopList>& a_dicShop() const { return m_dicShop; }
     std::vector<std::int64_t>& a_vPurchaseGearGUID() { return m_vPurchaseGearGUID; }
+    // The Halcons the last purchase brought, by resource type, with how many of each
+    // arrived: a bundle or a random row names only what it may hold.
+    std::vector<std::pair<int, std::int64_t>>& a_vPurchaseHalcons() { return m_vPurchaseHalcons; }
     std::vector<Shared<JQ_RandomResourceItem>>& a_vRandResourceItem() { return m_vRandResourceItem; }
     JQ_ShopTabType a_eShopCallTabType() const { return m_eShopCallTabType; }
     void a_eShopCallTabType(JQ_ShopTabType eType) { m_eShopCallTabType = eType; }
@@ -101,6 +105,7 @@ private:
 
     engine::OrderedMap<JQ_ShopTabType, ShopList> m_dicShop;
     std::vector<std::int64_t> m_vPurchaseGearGUID;
+    std::vector<std::pair<int, std::int64_t>> m_vPurchaseHalcons;
     std::vector<Shared<JQ_RandomResourceItem>> m_vRandResourceItem;
     JQ_ShopTabType m_eShopCallTabType = JQ_ShopTabType::count;
     int m_iShopPakegeIndex = -1;

@@ -13,8 +13,10 @@
 #include "engine/widgets/SpringPanel.h"
 #include "engine/widgets/TextureWidget.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResourceType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/charts/JQ_MissionConditionType.h"
+#include "game/data/charts/JQ_ResourceData.h"
 #include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_SceneLoader.h"
 #include "game/missions/JQ_MissionInfoCtrl.h"
@@ -24,6 +26,7 @@
 #include "game/shop/JQ_RewardType.h"
 #include "game/shop/JQ_ShopBase.h"
 #include "game/shop/JQ_ShopData.h"
+#include "game/shop/JQ_ShopGoodsType.h"
 #include "game/shop/JQ_ShopItemCtrl.h"
 #include "game/shop/JQ_ShopMGR.h"
 #include "game/shop/JQ_ShopPotalItemCtrl.h"
@@ -408,6 +411,33 @@ void JQ_ShopUI::OnAPI_SHOP_PURCHASE_COMPLETE(Shared<Callback> vResponseDelegate)
     HideMenu(true);
 }
 
+namespace {
+
+// A Halcon bundle or a random Halcon row is told by the Halcons that arrived, which
+// its own name cannot say; empty for any other row.
+std::string ArrivedHalcons(const Shared<JQ_ShopData>& vData)
+{
+    const auto eGoods = vData->a_eGoodsType();
+    auto vShopMGR = JQ_ShopMGR::a_inst();
+    if (!vShopMGR ||
+        (eGoods != JQ_ShopGoodsType::UpgradeStone_bundle && eGoods != JQ_ShopGoodsType::random_halcon)) {
+        return {};
+    }
+    std::string strArrived;
+    for (const auto& [iType, lCount] : vShopMGR->a_vPurchaseHalcons()) {
+        auto vRow = JQ_ResourceData::GetData(JQ_ResourceType{iType});
+        if (!vRow) {
+            continue;
+        }
+        strArrived += (strArrived.empty() ? "" : ", ") +
+                      FormatKEY("text_key_shop_got_resource",
+                                {engine::Localization::Get(vRow->a_strNameKey()), lCount});
+    }
+    return strArrived;
+}
+
+} // namespace
+
 void JQ_ShopUI::ResultUISetting(Shared<Callback> vResponseDelegate)
 {
     auto vData = FindCardData(m_vShopItemList, JQ_ShopItemCtrl::m_iClickedShopID);
@@ -415,7 +445,10 @@ void JQ_ShopUI::ResultUISetting(Shared<Callback> vResponseDelegate)
         vData = FindCardData(m_vFriendItemList, JQ_ShopItemCtrl::m_iClickedShopID);
     }
     std::string strMSG;
-    if (vData) {
+    const auto strArrived = vData ? ArrivedHalcons(vData) : std::string();
+    if (!strArrived.empty()) {
+        strMSG = FormatKEY("text_key_shop_get_item_no_bonus", {strArrived});
+    } else if (vData) {
         const auto strName = FormatKEY(vData->a_strName(), {vData->a_iCount()});
         const auto strContents = FormatKEY(vData->a_strContents(), {vData->a_iBonusCount()});
         if (!strName.empty()) {

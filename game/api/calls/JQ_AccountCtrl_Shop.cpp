@@ -1,6 +1,7 @@
 // Shop calls of the account controller: the shop load, purchases with in-game
 // currency and the mystery-box draw.
 
+#include <array>
 #include <exception>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_AccountCtrl_RoadGate.h"
+#include "game/api/core/JQ_ResourceType.h"
 #include "game/api/core/JQ_ResultCode.h"
 #include "game/data/charts/JQ_ClassData.h"
 #include "game/data/model/JQ_CharacterDB.h"
@@ -39,6 +41,9 @@ constexpr const char* kGUIDKEY = "GUID";
 
 // The draw of ten shows its tenth item first.
 constexpr std::size_t kTenDraw = 10;
+// The five Halcons are resources 101 (fire) to 105 (dark).
+constexpr int kFirstHalcon = 101;
+constexpr int kHalconKinds = 5;
 
 const engine::Json& Tree(const engine::Shared<engine::Json>& vRESULT)
 {
@@ -220,7 +225,23 @@ void JQ_AccountCtrl::OnAPI_SHOP_PURCHASE(engine::Shared<engine::Json> vRESULT, b
     }
     auto vShopMGR = JQ_ShopMGR::a_inst();
     try {
+        // What arrived is what rose: the reply holds the new totals.
+        std::array<std::int64_t, kHalconKinds> lHalconsBefore{};
+        for (int i = 0; i < kHalconKinds; ++i) {
+            lHalconsBefore[static_cast<std::size_t>(i)] = GetResources(JQ_ResourceType{kFirstHalcon + i});
+        }
         OnAPI_RESOURCE_UPDATE(vTree["table1"], false, {}, false);
+        if (vShopMGR) {
+            auto& vHalcons = vShopMGR->a_vPurchaseHalcons();
+            vHalcons.clear();
+            for (int i = 0; i < kHalconKinds; ++i) {
+                const auto eType = JQ_ResourceType{kFirstHalcon + i};
+                const auto lGain = GetResources(eType) - lHalconsBefore[static_cast<std::size_t>(i)];
+                if (lGain > 0) {
+                    vHalcons.emplace_back(kFirstHalcon + i, lGain);
+                }
+            }
+        }
         if (vShopMGR) {
             vShopMGR->LoadShopInst(vTree["table2"]);
         }
