@@ -495,6 +495,9 @@ void JQ_StagePrepareCtrl::ResetExploreMission()
         vMissionMGR->AddStageLoopMission(iSlot, vRow->a_iID());
         vMission = vMissionMGR->GetMission(JQ_MissionType::advloop, iSlot, vRow->a_iID());
     }
+    // A stage without a loop mission of its own shows no mission row, rather than an
+    // empty task worth nothing.
+    vMissionRow->GetObject()->SetActive(static_cast<bool>(vMission));
     if (vMission) {
         vMissionRow->a_vMission(vMission);
     }

@@ -31,6 +31,7 @@
 #include "game/hub/JQ_StageCtrl.h"
 #include "game/hub/JQ_StagePrepareCtrl.h"
 #include "game/hud/JQ_BuffMGR.h"
+#include "game/inventory/JQ_ShiftItemCtrl.h"
 #include "game/inventory/JQ_ShiftItemMGR.h"
 #include "game/missions/JQ_HottimeCtrl.h"
 #include "game/missions/JQ_MissionBase.h"
@@ -184,6 +185,11 @@ void JQ_StageUI::OnStart()
 void JQ_StageUI::OnFrame()
 {
     JQ_UIBase::OnFrame();
+    const bool bOffer = IsShiftOfferOpen();
+    if (m_bShiftOfferOpen && !bOffer) {
+        AfterShiftOffer();
+    }
+    m_bShiftOfferOpen = bOffer;
     auto vRow = m_vStageDB ? m_vStageDB->a_vStageData() : nullptr;
     auto vLabel = m_vConsecutivelyTimeLabel.TryLock();
     if (JQ_GameMGR::a_bConsecutivelyFlag() && vRow && vLabel && vLabel->GetObject()->IsActiveSelf()) {
@@ -555,9 +561,37 @@ void JQ_StageUI::ResetTweenPOS(int iGroupID)
     }
 }
 
+bool JQ_StageUI::IsShiftOfferOpen()
+{
+    auto vShiftMGR = JQ_ShiftItemMGR::a_inst().TryLock();
+    auto vOffer = vShiftMGR ? vShiftMGR->a_vCtrl().TryLock() : nullptr;
+    return vOffer && vOffer->GetObject()->IsActiveInHierarchy();
+}
+
+void JQ_StageUI::AfterShiftOffer()
+{
+    if (m_iHeldStageID != 0) {
+        const int iStageID = m_iHeldStageID;
+        m_iHeldStageID = 0;
+        OnSTAGE(iStageID, m_bHeldActive);
+        return;
+    }
+    auto vWindow = m_vPrepareWindow.TryLock();
+    if (vWindow && vWindow->GetObject()->IsActiveInHierarchy()) {
+        vWindow->ResetLabels();
+    }
+}
+
 void JQ_StageUI::OnSTAGE(int iStageID, bool bActive)
 {
     if (!m_vCHAR) {
+        return;
+    }
+    // The window opening by itself on the return from a stage waits for the offer of
+    // better gear, which would otherwise stand over it and take the taps meant for it.
+    if (IsShiftOfferOpen()) {
+        m_iHeldStageID = iStageID;
+        m_bHeldActive = bActive;
         return;
     }
     m_vStageDB = m_vCHAR->GetStageDB(iStageID);

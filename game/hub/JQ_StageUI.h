@@ -98,6 +98,11 @@ private:
     void ShowToggleSet(bool bShow);
     // The handled case of the back key on the prepare window; false when none applied.
     bool BackOnPrepareWindow();
+    // The better-gear offer stands open over the screen.
+    static bool IsShiftOfferOpen();
+    // Once the offer is answered: the window held behind it opens, or the open window
+    // shows the gear just worn.
+    void AfterShiftOffer();
 
     float m_fConsecutivelyTime = 0.0f;
     std::vector<bool> m_vHideList;
@@ -138,4 +143,8 @@ private:
     Ref<engine::PlayTween> m_vENTER;
     Ref<engine::Object> m_vSTAGEs;
     std::vector<std::string> m_vMapIconOBJs;
+    // The stage whose preparation window waits for the better-gear offer; 0 for none.
+    int m_iHeldStageID = 0;
+    bool m_bHeldActive = false;
+    bool m_bShiftOfferOpen = false;
 };
