@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Format.h"
 #include "engine/scene/Reflect.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Localization.h"
@@ -175,9 +176,10 @@ void JQ_CostumeReinforceCtrl::AskReinforce()
     if (!vUI) {
         return;
     }
-    // The stones are not counted here: the server answers a shortage.
+    // The stones are not counted here: the server answers a shortage. The question names them.
     vUI->MessageBox(
-        JQ_MBType::TwoButton, engine::Localization::Get("text_key_ui_ask_do_upgrade_costume"),
+        JQ_MBType::TwoButton,
+        engine::Format(engine::Localization::Get("text_key_ui_ask_do_upgrade_costume"), a_iReinforceCost()),
         {"text_key_ui_ok", "text_key_ui_cancel"},
         {{ENGINE_CALLBACK(SelfAs<JQ_CostumeReinforceCtrl>(), JQ_CostumeReinforceCtrl, OnReinforce)}, {}},
         false);

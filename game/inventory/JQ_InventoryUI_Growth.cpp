@@ -238,8 +238,12 @@ void JQ_InventoryUI::OnItemGrowthStartBtnClick()
         OnPopupNoGrowMaterial();
         return;
     }
-    DoMessageBox(JQ_MBType::TwoButton, engine::Localization::Get("text_key_ui_ask_do_upgrade"),
-                 {"text_key_ui_ok", "text_key_ui_cancel"},
+    // The question names the price the grow charges: odin for a fast grow, else gold.
+    const bool bFast = vGrow->a_bFastGrowth();
+    const std::string strMSG = engine::Format(
+        engine::Localization::Get(bFast ? "text_key_ui_ask_do_upgrade_ziro" : "text_key_ui_ask_do_upgrade"),
+        bFast ? vGrow->a_iRequireGrowCash() : vGrow->a_iRequireGrowGold());
+    DoMessageBox(JQ_MBType::TwoButton, strMSG, {"text_key_ui_ok", "text_key_ui_cancel"},
                  {ENGINE_CALLBACK(SelfAs<JQ_InventoryUI>(), JQ_InventoryUI, StartGrowth), nullptr});
 }
 

@@ -314,7 +314,9 @@ TEST_F(GrowthScreenTest, GrowSendsTenSerialsAndAFailedGrowGivesTheGridBackInTheE
 TEST_F(GrowthScreenTest, OnlyTheOdinBoxSetsFastGrowthAndTheOrdinaryButtonClearsIt)
 {
     ASSERT_TRUE(engine::Localization::Load("KEY,English\ntext_key_ui_rapid_growth_use_ziro,Grow for %1?\n"
-                                           "text_key_ui_format_wealth,\"{0:#,0}\"\n")
+                                           "text_key_ui_format_wealth,\"{0:#,0}\"\n"
+                                           "text_key_ui_ask_do_upgrade,\"Feed for {0:#,0} gold?\"\n"
+                                           "text_key_ui_ask_do_upgrade_ziro,\"Feed for {0:#,0} odin?\"\n")
                     .Ok());
     // Before a material is chosen neither button asks: the player is told to choose.
     const std::size_t iBoxes = m_vScreen->m_vBoxes.size();
@@ -334,10 +336,11 @@ TEST_F(GrowthScreenTest, OnlyTheOdinBoxSetsFastGrowthAndTheOrdinaryButtonClearsI
     EXPECT_EQ(LastBox(), "Grow for 300?") << "the odin the grow charges";
     ConfirmLastBox();
     EXPECT_TRUE(m_vGrow->a_bFastGrowth());
-    EXPECT_EQ(LastBox(), "text_key_ui_ask_do_upgrade") << "then the usual question, left unanswered";
+    EXPECT_EQ(LastBox(), "Feed for 300 odin?") << "then the usual question with its price, left unanswered";
 
     m_vScreen->OnItemGrowthBtnClick();
     EXPECT_FALSE(m_vGrow->a_bFastGrowth()) << "an abandoned odin offer does not pay the next grow";
+    EXPECT_EQ(LastBox(), "Feed for 500 gold?") << "the gold the ordinary grow charges";
     ConfirmLastBox();
     ASSERT_EQ(m_vAccount->m_vGrows.size(), 1u);
     EXPECT_FALSE(m_vAccount->m_vGrows[0].bCash);
