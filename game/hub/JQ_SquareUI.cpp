@@ -1,6 +1,8 @@
 #include "game/hub/JQ_SquareUI.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -15,6 +17,7 @@
 #include "engine/widgets/Tween.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/api/core/JQ_AccountMGR.h"
+#include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/model/JQ_AutoPlayType.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/foundation/JQ_FeedbackMGR.h"
@@ -99,6 +102,21 @@ namespace {
 // Chat lines the preview starts with.
 constexpr int kChatPreviewLines = 3;
 
+// Places on the square's south side where players arrive, picked by the account: players
+// who arrive together stand apart, each row's neighbours a long name plate apart and the
+// rows a plate's height apart as the camera sees them.
+constexpr std::array<glm::vec3, 6> kArrivalPlaces = {
+    glm::vec3(0.0f, 0.0f, 0.0f),   glm::vec3(2.7f, 0.0f, -1.2f),   glm::vec3(-2.7f, 0.0f, -1.2f),
+    glm::vec3(1.35f, 0.0f, -3.0f), glm::vec3(-1.35f, 0.0f, -3.0f), glm::vec3(0.0f, 0.0f, -4.5f),
+};
+
+glm::vec3 ArrivalPlace()
+{
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
+    const auto lSerial = static_cast<std::uint64_t>(vAccount ? vAccount->a_lSerialNO() : 0);
+    return kArrivalPlaces[lSerial % kArrivalPlaces.size()];
+}
+
 } // namespace
 
 JQ_SquareUI::JQ_SquareUI() : m_vPopupMenus(static_cast<std::size_t>(JQ_NpcPrepareMenu::Count))
@@ -178,7 +196,7 @@ void JQ_SquareUI::OnStart()
         SetActive(vStick->a_vButtonBase(), false);
     }
     m_vNetstick->ResetUseNET(true);
-    InitMainChar(glm::vec3(0.0f), glm::vec3(0.0f));
+    InitMainChar(ArrivalPlace(), glm::vec3(0.0f));
     InitGameSession();
     InitPopupMenus();
     InitDirectArchive();
