@@ -316,6 +316,7 @@ bool DevServer::ApplyFault(const std::string& target, std::optional<Fault>& faul
     case FaultKind::Cut:
     case FaultKind::Flood:
     case FaultKind::Drip:
+    case FaultKind::Swell:
         return true;
     }
     return true;
@@ -328,6 +329,9 @@ HttpResponse DevServer::Spoil(const std::string& target, const std::optional<Fau
     if (fault && fault->kind == FaultKind::Lie) {
         engine::Log::Trace("devserver", "lied in the answer to " + target);
         response.body = TellLie(response.body, fault->seed);
+    } else if (fault && fault->kind == FaultKind::Swell) {
+        engine::Log::Trace("devserver", "swelled the answer to " + target);
+        response.body = SwellTable(response.body, fault->seed, fault->rows);
     } else if (fault && fault->kind == FaultKind::Cut) {
         engine::Log::Trace("devserver", "cut the answer to " + target);
         response.cutSeed = fault->seed;
@@ -419,6 +423,7 @@ HttpResponse DevServer::Control(const HttpRequest& request, const std::string& v
         fault.times = ParamInt(request, "times", 1);
         fault.seed = ParamInt(request, "seed", 0);
         fault.skip = ParamInt(request, "skip", 0);
+        fault.rows = ParamInt(request, "rows", 0);
         m_faults.Set(*target, fault);
         ReleaseHeld();
         return ControlDone();

@@ -69,8 +69,11 @@ engine::Result<FaultKind> ParseFaultKind(const std::string& text)
     if (text == "drip") {
         return FaultKind::Drip;
     }
+    if (text == "swell") {
+        return FaultKind::Swell;
+    }
     return engine::Failure("unknown fault kind \"" + text +
-                           "\" (delay, drop, refuse, garble, hold, lie, cut, flood, drip)");
+                           "\" (delay, drop, refuse, garble, hold, lie, cut, flood, drip, swell)");
 }
 
 namespace {
@@ -168,6 +171,32 @@ std::string TellLie(const std::string& reply, int seed)
         }
     }
     return reply;
+}
+
+std::string SwellTable(const std::string& reply, int table, int rows)
+{
+    auto parsed = engine::Json::Parse(reply);
+    if (!parsed.Ok() || !parsed.tree.IsObject() || rows <= 0) {
+        return reply;
+    }
+    engine::Json tree = std::move(parsed.tree);
+    const std::string name = "table" + engine::ToText(table);
+    engine::Json* grown = nullptr;
+    for (auto& [key, member] : tree.Members()) {
+        if (key == name && member.IsArray() && member.Count() > 0) {
+            grown = &member;
+        }
+    }
+    if (grown == nullptr) {
+        return reply;
+    }
+    auto& items = grown->Items();
+    const std::size_t own = items.size();
+    items.reserve(static_cast<std::size_t>(rows));
+    for (std::size_t at = own; at < static_cast<std::size_t>(rows); ++at) {
+        items.push_back(items[at % own]);
+    }
+    return tree.ToText();
 }
 
 std::size_t CutPoint(std::size_t length, int seed)

@@ -16,8 +16,9 @@ namespace devserver {
 // Lie answers in full but with one thing wrong in it, chosen by the fault's seed; Cut
 // closes the connection part way through the answer. Flood sends the answer and then
 // blanks without end; Drip sends its head, then its body one byte every ms milliseconds
-// (3 s unless set).
-enum class FaultKind : std::uint8_t { Delay, Drop, Refuse, Garble, Hold, Lie, Cut, Flood, Drip };
+// (3 s unless set). Swell answers with one table of the reply grown to a number of rows
+// by repeating its own, as a server whose list has run away would.
+enum class FaultKind : std::uint8_t { Delay, Drop, Refuse, Garble, Hold, Lie, Cut, Flood, Drip, Swell };
 
 // What a test asked to happen to the next requests of one target: an API call by
 // its name ("jq_login") or a served file by its path ("Assets/base", "web/banner.png").
@@ -29,10 +30,12 @@ struct Fault {
     int result = -1;
     // How many requests it hits; 0 hits every one until cleared.
     int times = 1;
-    // Lie and Cut: what to tell wrong and where to cut.
+    // Lie and Cut: what to tell wrong and where to cut; Swell: the table to grow.
     int seed = 0;
     // How many requests of the target go by untouched before the fault hits.
     int skip = 0;
+    // Swell: the rows the longest table holds.
+    int rows = 0;
 };
 
 // Thread-safe table of the faults that are switched on.
@@ -48,7 +51,8 @@ private:
     std::map<std::string, Fault> m_faults;
 };
 
-// Reads "delay", "drop", "refuse", "garble", "hold", "lie", "cut", "flood", "drip".
+// Reads "delay", "drop", "refuse", "garble", "hold", "lie", "cut", "flood", "drip",
+// "swell".
 engine::Result<FaultKind> ParseFaultKind(const std::string& text);
 
 // The lies a reply can tell.
@@ -59,6 +63,9 @@ enum class Lie : std::uint8_t { DropKey, EmptyTable, NumberOutOfRange };
 std::string TellLie(const std::string& reply, int seed);
 // The kind of lie TellLie tells for the seed, where the reply has room for it.
 Lie LieOfSeed(int seed);
+// The reply with its table "table<table>" grown to rows rows, its own rows repeated
+// in order; a reply without rows in that table comes back as it was.
+std::string SwellTable(const std::string& reply, int table, int rows);
 // How many bytes of an answer of that length go out before the cut: at least one,
 // never all.
 std::size_t CutPoint(std::size_t length, int seed);

@@ -155,7 +155,8 @@ void Login(SocketServerState& state, const std::shared_ptr<Connection>& connecti
         return;
     case FaultKind::Flood:
     case FaultKind::Drip:
-        // Faults of an HTTP answer's length and pace: a login answers as ever.
+    case FaultKind::Swell:
+        // Faults of an HTTP answer's length, pace and rows: a login answers as ever.
         state.rooms->Login(connection->id, frame, 0);
         return;
     case FaultKind::Cut:

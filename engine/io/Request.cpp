@@ -53,6 +53,12 @@ std::string Request::Error() const
     return m_state->error;
 }
 
+bool Request::PassedLimit() const
+{
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->passedLimit;
+}
+
 const ByteVector& Request::Bytes() const
 {
     static const ByteVector none;

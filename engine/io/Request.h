@@ -59,6 +59,8 @@ public:
     // readable), a passed limit, a body file that cannot be written (its system
     // error included), or "aborted".
     std::string Error() const;
+    // The request failed because its answer passed the byte limit.
+    bool PassedLimit() const;
     // The response body; empty until done, and when it went to a body file.
     const ByteVector& Bytes() const;
     std::string Text() const;

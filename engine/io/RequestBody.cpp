@@ -33,6 +33,7 @@ bool RequestBody::Append(const std::uint8_t* data, std::size_t length)
     }
     if (m_limit > 0 && length > m_limit - m_size) {
         m_error = "the answer passed its limit of " + std::to_string(m_limit) + " bytes";
+        m_passedLimit = true;
         return false;
     }
     m_size += length;

@@ -26,6 +26,8 @@ public:
     bool Close();
     // Why the body failed; empty while it is good.
     const std::string& Error() const { return m_error; }
+    // The bytes passed the limit (as opposed to a file that refused them).
+    bool PassedLimit() const { return m_passedLimit; }
     std::size_t Size() const { return m_size; }
     // The bytes kept in memory (none when they went to a file).
     ByteVector Take() { return std::move(m_memory); }
@@ -37,6 +39,7 @@ private:
     std::size_t m_size = 0;
     ByteVector m_memory;
     std::string m_error;
+    bool m_passedLimit = false;
 };
 
 } // namespace engine

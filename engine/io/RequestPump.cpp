@@ -134,6 +134,11 @@ public:
         } else if (code >= 400) {
             error = StatusText(code, m_reason);
         }
+        if (m_body.PassedLimit() || result == CURLE_FILESIZE_EXCEEDED) {
+            // An announced length past the limit is refused before a byte arrives.
+            const std::lock_guard lock(m_state->mutex);
+            m_state->passedLimit = true;
+        }
         m_state->Finish(m_body.Take(), std::move(error), static_cast<int>(code));
     }
 

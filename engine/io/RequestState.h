@@ -25,6 +25,8 @@ struct RequestState {
     bool done = false;
     bool aborted = false;
     std::string error;
+    // The failure was the body passing the byte limit.
+    bool passedLimit = false;
     int statusCode = 0;
     std::size_t received = 0;
     // 0 while the length is unknown.

@@ -148,6 +148,11 @@ std::string JQ_WWW::a_strError() const
     return m_vWWW ? m_vWWW->Error() : std::string();
 }
 
+bool JQ_WWW::a_bPassedLimit() const
+{
+    return m_vWWW && m_vWWW->PassedLimit();
+}
+
 int JQ_WWW::a_iSize() const
 {
     if (!m_vWWW) {

@@ -58,6 +58,8 @@ public:
     // The bundle stays valid after Dispose.
     Shared<engine::Bundle> a_vAssetBundle() const;
     std::string a_strError() const;
+    // The request failed because the answer passed its byte limit.
+    bool a_bPassedLimit() const;
     int a_iSize() const;
     float a_fProgress() const;
     // True when disposed or failed.

@@ -39,7 +39,8 @@ ENGINE_DESCRIBE(JQ_FriendScreenCtrl, FIELD(m_vTabMenuButton), FIELD(m_vSelectTab
                 METHOD(OnClickInviteSnsFriend), METHOD(OnClickSnsFrieendList), METHOD(OnClickSortTimeButton),
                 METHOD(OnClickSortNameButton), METHOD(OnClickSortLevelButton), METHOD(OnClickSendAllButton),
                 METHOD(OnClickAcceptWaitButton), METHOD(OnClickReqWaitButton), METHOD(FindSearchFriend),
-                METHOD(UpdateMenuInfo), METHOD(UpdateFriendItem), METHOD(ResetFindInput))
+                METHOD(UpdateMenuInfo), METHOD(OnInviteLoadEnded), METHOD(UpdateFriendItem),
+                METHOD(ResetFindInput))
 
 namespace {
 
@@ -123,7 +124,7 @@ void JQ_FriendScreenCtrl::UpdateInviteGameFriend()
 {
     if (auto vAccount = hud::Account()) {
         vAccount->StartRoutine(vAccount->DoAPI_LOAD_FRIEND_INVITE(
-            ENGINE_CALLBACK(SelfAs<JQ_FriendScreenCtrl>(), JQ_FriendScreenCtrl, UpdateMenuInfo)));
+            ENGINE_CALLBACK(SelfAs<JQ_FriendScreenCtrl>(), JQ_FriendScreenCtrl, OnInviteLoadEnded)));
     }
 }
 
@@ -234,6 +235,19 @@ void JQ_FriendScreenCtrl::UpdateReceiveFriendInfo()
         SetActive(m_vEmptyRequestNote, iCount == 0);
     }
     FriendScrollActive(iCount, m_vMakeGameFriendLeftScrollView, m_iMakeGameFriendListScrollCount);
+}
+
+void JQ_FriendScreenCtrl::OnInviteLoadEnded()
+{
+    auto vAccount = hud::Account();
+    if (!vAccount || !vAccount->a_bAPIResultFail()) {
+        return;
+    }
+    UpdateReceiveFriendInfo();
+    RecommendationFriendScrollActive();
+    if (m_vSentFriendItemList.empty() && m_vEmptyRequestNote) {
+        ResetLocalizeKEY(m_vEmptyRequestNote, "text_key_ui_friend_load_failed");
+    }
 }
 
 void JQ_FriendScreenCtrl::RecommendationFriendScrollActive()

@@ -62,6 +62,9 @@ public:
     void UpdateCharacterInfo(std::int64_t lFriendNo, std::int64_t lExp, JQ_ClassType btClassID);
     void UpdateMenuInfo();
     void UpdateReceiveFriendInfo();
+    // The request tab's load has ended: a load that failed, and was let go, says so
+    // over its lists instead of leaving them blank.
+    void OnInviteLoadEnded();
     void UpdateFriendListDefaultCount(JQ_MakeFriendTabType eType);
     void RecommendationFriendScrollActive();
     Ref<JQ_FriendItemCtrl> FindFriend(std::int64_t lFriendNo) const;

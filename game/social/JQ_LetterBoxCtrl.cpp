@@ -97,7 +97,8 @@ void JQ_LetterBoxCtrl::Initialize()
     const auto* vTab = Tab(m_eTabType);
     SelectTab(vTab ? vTab->m_Tab : nullptr);
     auto vMailMGR = JQ_MailMGR::a_inst();
-    ResetLetterCount(vMailMGR ? static_cast<int>(vMailMGR->a_vMail().size()) : 0);
+    const bool bHeld = vMailMGR && !vMailMGR->a_bLoadFailed();
+    ResetLetterCount(bHeld ? static_cast<int>(vMailMGR->a_vMail().size()) : 0);
 }
 
 const JQ_LetterBoxCtrl::LetterTab* JQ_LetterBoxCtrl::Tab(eLetterTabType eIndex) const
@@ -160,7 +161,11 @@ void JQ_LetterBoxCtrl::InitGrid()
         }
     }
     auto vMailMGR = JQ_MailMGR::a_inst();
-    const auto& vMails = vMailMGR ? vMailMGR->a_vMail() : std::vector<Shared<JQ_Mail>>{};
+    // After a failed load the mails held are an earlier load's: none of them is shown
+    // as if it still stood.
+    const bool bFailed = vMailMGR && vMailMGR->a_bLoadFailed();
+    const std::vector<Shared<JQ_Mail>> vNone;
+    const auto& vMails = vMailMGR && !bFailed ? vMailMGR->a_vMail() : vNone;
     const auto vSelf = SelfAs<JQ_LetterBoxCtrl>();
     int iFiled = 0;
     int iShown = 0;
@@ -191,7 +196,6 @@ void JQ_LetterBoxCtrl::InitGrid()
     }
     ResetLetterCount(static_cast<int>(vMails.size()));
     if (m_vEmptyNote) {
-        const bool bFailed = vMailMGR && vMailMGR->a_bLoadFailed();
         ResetLocalizeKEY(m_vEmptyNote, bFailed ? "text_key_ui_mail_load_failed" : "text_key_ui_mail_empty");
         SetActive(m_vEmptyNote, iShown == 0);
     }

@@ -522,9 +522,9 @@ engine::Status StepReader::Server()
     };
     if (verb == "fault") {
         if (m_args.size() < 3) {
-            return engine::Failure(
-                "server fault TARGET delay|drop|refuse|garble|hold|lie|cut|flood|drip [ms=N] [result=N] "
-                "[times=N] [seed=N] [skip=N]");
+            return engine::Failure("server fault TARGET "
+                                   "delay|drop|refuse|garble|hold|lie|cut|flood|drip|swell [ms=N] [result=N] "
+                                   "[times=N] [seed=N] [skip=N] [rows=N]");
         }
         auto target = value(1, false);
         if (!target) {
@@ -539,10 +539,11 @@ engine::Status StepReader::Server()
             const Token amount{Token::Kind::Word,
                                equals == std::string::npos ? std::string() : word.substr(equals + 1)};
             if (m_args[at].kind != Token::Kind::Word ||
-                (key != "ms" && key != "result" && key != "times" && key != "seed" && key != "skip") ||
+                (key != "ms" && key != "result" && key != "times" && key != "seed" && key != "skip" &&
+                 key != "rows") ||
                 !ReadInteger(amount, number)) {
-                return engine::Failure("a fault takes ms=N, result=N, times=N, seed=N and skip=N, not " +
-                                       word);
+                return engine::Failure(
+                    "a fault takes ms=N, result=N, times=N, seed=N, skip=N and rows=N, not " + word);
             }
             m_step.fields.emplace_back(key, amount.text);
         }

@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/NumberText.h"
 #include "engine/widgets/Localization.h"
+#include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 
@@ -39,6 +40,7 @@ bool JQ_APIReply::FitsRows(const engine::Json& vRESULT, std::size_t iMaxRows)
             engine::Log::Warning("JQ_AccountCtrl", "a list of " + engine::ToText(vTable.Count()) +
                                                        " rows refused: its screen shows " +
                                                        engine::ToText(iMaxRows));
+            JQ_APICtrl::NoteReplyRefused();
             return false;
         }
     }

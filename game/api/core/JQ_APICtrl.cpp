@@ -13,6 +13,7 @@
 #include "engine/scene/Callback.h"
 #include "engine/scene/World.h"
 #include "game/api/core/JQ_APITable.h"
+#include "game/api/core/JQ_ReplyRows.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/foundation/JQ_WWW.h"
 #include "game/ui/JQ_UIBase.h"
@@ -37,14 +38,18 @@ std::string QueryText(const engine::Value& vValue)
     }
 }
 
-// The reply as a tree; none when it is not JSON. The warning names the call only, as
-// the address may hold tokens and receipts.
-engine::Shared<engine::Json> ParseReply(const JQ_APIRow& vRow, const JQ_WWW& vWWW)
+// The reply as a tree, its lists held to what their screens show; none when it is not
+// JSON. The warning names the call only, as the address may hold tokens and receipts.
+engine::Shared<engine::Json> ParseReply(JQ_API eAPI, const JQ_APIRow& vRow, const JQ_WWW& vWWW)
 {
     auto vParsed = engine::Json::Parse(vWWW.a_strData());
     if (!vParsed.Ok()) {
         engine::Log::Warning("JQ_APICtrl", std::string(vRow.strName) + ": the reply is not JSON");
         return nullptr;
+    }
+    if (const auto iDropped = JQ_ReplyRows::Bound(eAPI, vParsed.tree); iDropped > 0) {
+        engine::Log::Warning("JQ_APICtrl", std::string(vRow.strName) + ": " + engine::ToText(iDropped) +
+                                               " rows past what its screen shows were left out");
     }
     return engine::Shared<engine::Json>::Make(std::move(vParsed.tree));
 }
@@ -109,6 +114,7 @@ engine::Routine JQ_APICtrl::ExecAPI(JQ_API eAPI, engine::Shared<engine::Callback
             co_await engine::NextFrame();
         }
         m_eAPI = eAPI;
+        m_bReplyRefused = false;
         vFlight.bTaken = true;
 
         if (!m_dicHEADER.contains(m_strDeviceKEY)) {
@@ -134,6 +140,7 @@ engine::Routine JQ_APICtrl::ExecAPI(JQ_API eAPI, engine::Shared<engine::Callback
             const std::string strError = vFlight.vWWW->a_strError();
             engine::Log::Warning("JQ_APICtrl", std::string(vRow.strName) + ": " +
                                                    (strError.empty() ? "no answer in time" : strError));
+            m_bReplyRefused = vFlight.vWWW->a_bPassedLimit();
         } else if (vRow.bCheckSerial) {
             m_iSerialAPI = NextSerial(m_iSerialAPI);
         }
@@ -154,7 +161,7 @@ engine::Routine JQ_APICtrl::ExecAPI(JQ_API eAPI, engine::Shared<engine::Callback
     }
     // An unsendable call answers as a failed transport, so that its road can end.
     const bool bERROR = !vFlight.vWWW || vFlight.vWWW->a_bERROR();
-    onFinish->SetSlot(0, bERROR ? engine::Shared<engine::Json>() : ParseReply(vRow, *vFlight.vWWW));
+    onFinish->SetSlot(0, bERROR ? engine::Shared<engine::Json>() : ParseReply(eAPI, vRow, *vFlight.vWWW));
     onFinish->SetSlot(1, bERROR);
     onFinish->SetSlot(2, vFlight.vWWW ? vFlight.vWWW->a_strError() : std::string());
     onFinish->Invoke();

@@ -49,6 +49,10 @@ public:
 
     // The call in flight; `count` while idle.
     static JQ_API a_eAPI() { return m_eAPI; }
+    // The last call's reply was refused for its size or its rows, rather than lost.
+    static bool a_bReplyRefused() { return m_bReplyRefused; }
+    // A handler that refuses a reply for its rows says so here.
+    static void NoteReplyRefused() { m_bReplyRefused = true; }
     // The "Packet-Seq" value the next request sends.
     static std::int32_t a_iSerialAPI() { return m_iSerialAPI; }
     static const std::string& a_strURL() { return m_strURL; }
@@ -61,6 +65,7 @@ public:
 private:
     static inline engine::OrderedMap<std::string, std::string> m_dicHEADER;
     static inline JQ_API m_eAPI = JQ_API::count;
+    static inline bool m_bReplyRefused = false;
     static inline std::int32_t m_iSerialAPI = 1;
     static inline std::string m_strURL;
 };

@@ -525,8 +525,13 @@ engine::Ref<engine::Object> JQ_AccountCtrl::HoldRoad(JQ_MBType eType, const std:
 {
     m_eSTEP = STEP::Wait;
     EnableScreenInput();
+    // A reply refused for its size or its rows came whole: it is no lost connection.
+    const bool bRefused =
+        JQ_APICtrl::a_bReplyRefused() && strMSG == engine::Localization::Get(kConnectErrorKEY);
+    const std::string strShown =
+        bRefused ? engine::Localization::Get("text_key_error_reply_refused") : strMSG;
     auto vScreen = JQ_UIBase::a_vCurrentUI();
-    auto vBox = vScreen ? vScreen->MessageBox(eType, strMSG, std::move(vKEYs), std::move(vDelegates), false)
+    auto vBox = vScreen ? vScreen->MessageBox(eType, strShown, std::move(vKEYs), std::move(vDelegates), false)
                         : nullptr;
     if (!vBox) {
         // Nothing could release the road: it ends as failed.

@@ -137,7 +137,7 @@ TEST_F(FriendListCallsTest, AListPastTheThirtyTheScreenCountsIsRefusedAndOneThat
     m_vServer->Answer("jq_load_friend_game", {List(31), List(30)});
     m_vAccount->StartRoutine(m_vAccount->DoAPI_LOAD_FRIEND_GAME(nullptr, nullptr));
     ASSERT_TRUE(RunUntil([&] { return !OpenBoxes().empty(); }));
-    EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_error_connect"));
+    EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_error_reply_refused"));
     EXPECT_EQ(m_vScreen->a_vFriendItemList().size(), 2u) << "no row of the refused list";
 
     iCompares = 0;

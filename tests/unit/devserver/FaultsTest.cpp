@@ -39,6 +39,18 @@ TEST(FaultsTest, AReplyWithNothingToLieAboutStaysAsItWas)
     EXPECT_EQ(TellLie("not json", 3), "not json");
 }
 
+TEST(FaultsTest, ASwellGrowsTheNamedTableByItsOwnRowsAndLeavesTheRest)
+{
+    const auto parsed = engine::Json::Parse(SwellTable(SampleReply(), 1, 5000));
+    ASSERT_TRUE(parsed.Ok());
+    EXPECT_EQ(parsed.tree["table1"].Count(), 5000U);
+    EXPECT_EQ(parsed.tree["table1"][4999].ToText(), parsed.tree["table1"][0].ToText());
+    EXPECT_EQ(parsed.tree["table0"].Count(), 1U);
+    // No rows to repeat, or no such table: the reply as it was.
+    EXPECT_EQ(SwellTable(SampleReply(), 2, 5000), SampleReply());
+    EXPECT_EQ(SwellTable("not json", 1, 5000), "not json");
+}
+
 TEST(FaultsTest, ACutSendsSomeButNeverAll)
 {
     for (int seed = 0; seed < 50; ++seed) {
