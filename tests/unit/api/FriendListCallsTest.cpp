@@ -197,6 +197,19 @@ TEST_F(FriendListCallsTest, ARequestListShowsWhatItsScreenCountsAndAnEmptyListSa
     EXPECT_EQ(vRequestsNote->GetComponent<engine::Localize>()->Key(), "text_key_ui_friend_sent_empty");
 }
 
+TEST_F(FriendListCallsTest, ARequestLoadLetGoAfterItFailedSaysSoOverItsEmptyLists)
+{
+    m_vServer->Answer("jq_load_friend_invite", {ScriptedServer::kDrop});
+    m_vScreen->OnClickInviteGameFriend();
+    ASSERT_TRUE(RunUntil([&] { return !OpenBoxes().empty(); }));
+    EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_error_connect"));
+    PressTwo(OpenBoxes()[0], 2);
+    auto vRequestsNote = m_vScreen->GetObject()->Find("RequestsNote");
+    ASSERT_TRUE(RunUntil([&] { return OpenBoxes().empty() && vRequestsNote->IsActiveSelf(); }));
+    EXPECT_EQ(vRequestsNote->GetComponent<engine::Localize>()->Key(), "text_key_ui_friend_load_failed");
+    EXPECT_TRUE(m_vScreen->GetObject()->Find("PlayersNote")->IsActiveSelf());
+}
+
 TEST_F(FriendListCallsTest, TheShownRequestKindTakesItsRowsAndATabChangeLeavesTheRecommendations)
 {
     // Received: two; sent: one; recommended: one, beside an empty row.
