@@ -77,6 +77,8 @@ enum Group : std::int32_t { kGameRoom = 0, kChatChannel = 1, kChatGuild = 2, kEv
 
 constexpr std::int32_t kProtocolVersion = 551;
 constexpr std::int32_t kLoginVersionMismatch = 6;
+// A player voted out of a battlefield room asks to come back to it.
+constexpr std::int32_t kLoginVotedOut = 3;
 constexpr std::int32_t kShowAnnounce = 5;
 
 struct LoginReq {

@@ -74,6 +74,8 @@ void SocketRooms::Login(ConnectionId from, const engine::ByteVector& frame, std:
     } else if (request.eType == kChatGuild && !MayEnterGuildChat(request.lUserID, request.nGroupID)) {
         // A guild's room is for its members; the login names the account it is for.
         answer.nResult = 1;
+    } else if (IsVotedOutOf(request.lUserID, request.eType, request.nMapID)) {
+        answer.nResult = kLoginVotedOut;
     }
     if (answer.nResult != 0) {
         engine::Log::Trace("devserver", "socket login of " + engine::ToText(request.lUserID) +
@@ -259,6 +261,8 @@ void SocketRooms::Leave(ConnectionId connection)
     // The objects of a room live as long as somebody is in it.
     if (room.members.empty()) {
         m_startedRaids.erase(left.room);
+        // The battle is over once its room empties: a later one of the same number is new.
+        std::erase_if(m_votedOut, [&](const auto& entry) { return entry.second == left.room; });
         m_rooms.erase(found);
         return;
     }

@@ -194,6 +194,8 @@ private:
     bool IsBattlefieldRoom(const RoomKey& key) const;
     // A battlefield room with both teams full, which nobody joins by following a member.
     bool IsFullBattlefield(const RoomKey& key) const;
+    // The user was voted out of a battle of that map that still goes on.
+    bool IsVotedOutOf(std::int64_t user, std::int32_t type, std::int32_t map) const;
     void BossFell(ConnectionId from, const engine::ByteVector& frame);
     void ProposeKick(ConnectionId from, const engine::ByteVector& frame);
     void CastKickVote(ConnectionId from, const engine::ByteVector& frame);
@@ -249,6 +251,8 @@ private:
     std::map<std::int16_t, int> m_drops;
     // The running kick vote of a battlefield room, and the battlefield as last told.
     std::map<RoomKey, KickBallot> m_kickBallots;
+    // (user, map) → the battlefield room the user was voted out of, while it lasts.
+    std::map<std::pair<std::int64_t, std::int32_t>, RoomKey> m_votedOut;
     std::optional<BattlefieldReport> m_toldBattlefield;
 };
 

@@ -266,9 +266,16 @@ void SocketRooms::FinishKickVote(const RoomKey& key, std::int64_t target, bool a
     const auto kicked = std::find_if(room->second.members.begin(), room->second.members.end(),
                                      [&](const Member& member) { return member.user == target; });
     if (kicked != room->second.members.end()) {
+        m_votedOut[{target, std::get<1>(key)}] = key;
         // The target's connection stays; its client goes home by a login of its own.
         Leave(kicked->connection);
     }
+}
+
+bool SocketRooms::IsVotedOutOf(std::int64_t user, std::int32_t type, std::int32_t map) const
+{
+    const auto found = m_votedOut.find({user, map});
+    return type == kGameRoom && found != m_votedOut.end() && m_rooms.contains(found->second);
 }
 
 void SocketRooms::ForgetKickVoter(const RoomKey& key, std::int64_t user)

@@ -261,6 +261,24 @@ TEST_F(BattlefieldRoomsTest, AKickVoteCountsOneVoteEachAndAnAgreedTargetLeaves)
     ASSERT_GE(left.size(), 8u);
     EXPECT_EQ(Bytes(left.begin(), left.begin() + 8), Le64(12));
     WaitForOneRoomOf(2);
+
+    // Voted out, Bo is turned away from the battle while it goes on (result 3); once its
+    // room has emptied, the next battle takes him.
+    auto [back, backLogin] = Enter(12, kEasyField);
+    ASSERT_GE(backLogin.size(), 4u);
+    EXPECT_EQ(Bytes(backLogin.begin(), backLogin.begin() + 4), Le32(3));
+    WaitForOneRoomOf(2);
+    ann.reset();
+    cy.reset();
+    for (int round = 0; round < 50; ++round) {
+        if (engine::Json::Parse(Server().Get("/control/socket-rooms").body).tree.Items().empty()) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    auto [again, againLogin] = Enter(12, kEasyField);
+    ASSERT_GE(againLogin.size(), 4u);
+    EXPECT_EQ(Bytes(againLogin.begin(), againLogin.begin() + 4), Le32(0));
 }
 
 } // namespace
