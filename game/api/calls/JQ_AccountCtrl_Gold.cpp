@@ -17,6 +17,7 @@
 #include "game/api/core/JQ_APICtrl.h"
 #include "game/api/core/JQ_AccountCtrl.h"
 #include "game/data/model/JQ_FormulaData.h"
+#include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/social/JQ_FriendRequestResponse.h"
 #include "game/social/JQ_MailType.h"
@@ -52,8 +53,14 @@ void ShowNotice(const std::string& strMSG)
 
 engine::Routine JQ_AccountCtrl::DoAPI_LOAD_SENDGOLD_TARGETS(engine::Shared<engine::Callback> onFinish)
 {
-    co_await LoadStepFromAPI(STEP::API_LOAD_SENDGOLD_TARGETS, nullptr,
+    // The list stands empty until its players come: the wait mark says they are on the way.
+    auto vScreen = JQ_UIBase::a_vCurrentUI();
+    UIObject vWaitUI = vScreen ? vScreen->BeginWaitUI(JQ_Constant::m_strWaitUI) : nullptr;
+    co_await LoadStepFromAPI(STEP::API_LOAD_SENDGOLD_TARGETS, vWaitUI,
                              {a_strGameDB(), a_lSerialNO(), onFinish});
+    if (vScreen && vWaitUI) {
+        vScreen->DestroyUI(vWaitUI);
+    }
 }
 
 void JQ_AccountCtrl::OnAPI_LOAD_SENDGOLD_TARGETS(engine::Shared<engine::Json> vRESULT, bool bERROR,
@@ -162,8 +169,13 @@ engine::Routine JQ_AccountCtrl::DoAPI_LOAD_SENDGOLD_TARGET_SEARCH(std::string st
                                                                   engine::Shared<engine::Callback> onFinish)
 {
     m_vGoldSearchGameDBs.clear();
-    co_await LoadStepFromAPI(STEP::API_LOAD_SENDGOLD_TARGET_SEARCH, nullptr,
+    auto vScreen = JQ_UIBase::a_vCurrentUI();
+    UIObject vWaitUI = vScreen ? vScreen->BeginWaitUI(JQ_Constant::m_strWaitUI) : nullptr;
+    co_await LoadStepFromAPI(STEP::API_LOAD_SENDGOLD_TARGET_SEARCH, vWaitUI,
                              {std::move(strGameDB), EscapeUserText(strSearchUserName), onFinish});
+    if (vScreen && vWaitUI) {
+        vScreen->DestroyUI(vWaitUI);
+    }
 }
 
 void JQ_AccountCtrl::OnAPI_LOAD_SENDGOLD_TARGET_SEARCH(engine::Shared<engine::Json> vRESULT, bool bERROR,
