@@ -267,6 +267,12 @@ void JQ_PlayUI::OnCS_LEAVE_ACK(Shared<JQ_Session> vHOST, Shared<CS_LEAVE_ACK> vM
     const JQ_StageType eType = a_eStageType();
     if (vMSG && m_vMainChar && vMSG->lUserID != m_vMainChar->a_lUnitID() &&
         (eType == JQ_StageType::arena || eType == JQ_StageType::realtimeduel)) {
+        // Once the fight has its result, the opponent leaving the room is the way to the
+        // next fight, often against the same player: no news, and nothing else changes.
+        if (m_vResultUI) {
+            RemoveCHAR(vMSG->lUserID, false);
+            return;
+        }
         if (m_vArenaReadyPopupUI) {
             engine::Object::Destroy(m_vArenaReadyPopupUI);
             m_vArenaReadyPopupUI = nullptr;

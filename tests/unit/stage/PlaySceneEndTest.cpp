@@ -6,6 +6,9 @@
 #include "game/guild/JQ_GuildChartDataMgr.h"
 #include "game/guild/JQ_GuildTerritoryBasicType.h"
 #include "game/hud/JQ_ResultCtrl.h"
+#include "game/net/packets/CS_LEAVE_ACK.h"
+#include "game/social/JQ_ChatInfo.h"
+#include "game/social/JQ_ChattingMGR.h"
 #include "game/stage/JQ_CutsceneCtrl.h"
 #include "tests/support/UiTest.h"
 #include "tests/unit/stage/PlaySceneFixture.h"
@@ -235,6 +238,32 @@ TEST_F(PlaySceneEndTest, RaidDamageAddsUpPerAttacker)
     vPlay->CalcLevelOfContribution(100, vAttacker);
     vPlay->CalcLevelOfContribution(250, vAttacker);
     EXPECT_EQ(vAttacker->a_lDAMAGE(), 350);
+}
+
+TEST_F(PlaySceneEndTest, AnArenaOpponentLeavingIsNewsOnlyWhileTheFightLasts)
+{
+    ASSERT_TRUE(engine::Localization::Merge("KEY,한국어,English\n"
+                                            "text_key_chat_notice_player_leave,{0} left,{0} left\n"));
+    auto vChatMGR = JQ_ChattingMGR::a_inst();
+    ASSERT_TRUE(vChatMGR);
+    auto vLeave = [](std::int64_t lUserID) {
+        auto vMSG = Shared<CS_LEAVE_ACK>::Make();
+        vMSG->lUserID = lUserID;
+        return vMSG;
+    };
+    auto vPlay = Open(5);
+    MainChar();
+    Char(9)->a_strNickName("Bo");
+    vPlay->OnCS_LEAVE_ACK(nullptr, vLeave(9));
+    EXPECT_TRUE(vPlay->a_vResultUI()) << "an opponent who flees ends the fight";
+    ASSERT_EQ(vChatMGR->a_vChatLog().size(), 1u);
+    EXPECT_EQ(vChatMGR->a_vChatLog()[0]->a_strMSG(), "Bo left");
+
+    // After the result the opponent leaves the room for the next fight: no news.
+    Char(10)->a_strNickName("Cy");
+    vPlay->OnCS_LEAVE_ACK(nullptr, vLeave(10));
+    EXPECT_EQ(vChatMGR->a_vChatLog().size(), 1u);
+    EXPECT_FALSE(vPlay->FindCHAR(10)) << "the one who left is gone all the same";
 }
 
 TEST_F(PlaySceneEndTest, TheArenaOpponentIsAnotherCharacterOrTheFirstBot)
