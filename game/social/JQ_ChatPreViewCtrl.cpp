@@ -102,10 +102,12 @@ void JQ_ChatPreViewCtrl::ResetMsgLabelPosition()
         if (m_vChatMsg[i]) {
             m_vChatMsg[i]->GetObject()->SetLocalPosition(m_vMsgLabelPosition[i]);
         }
+        // A line waits at its start before it first scrolls, as it does after each
+        // pass, so its beginning can be read.
         if (i < m_fChatStopTime.size()) {
             m_fChatStopTime[i] = 0.0f;
-            m_bChatStopState[i] = false;
-            m_bChatMoveStage[i] = false;
+            m_bChatStopState[i] = true;
+            m_bChatMoveStage[i] = true;
         }
     }
 }

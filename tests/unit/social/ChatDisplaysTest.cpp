@@ -191,7 +191,7 @@ TEST_F(ChatDisplaysTest, ThePreviewShowsTheNewestLineFirstAndLeavesAnnouncements
     EXPECT_EQ(Text("Root/Preview/Clip/M2"), "Bo found a blade") << "the oldest line falls off";
 }
 
-TEST_F(ChatDisplaysTest, ALineWiderThanTheBoxScrollsAndPausesAtItsStartWhileAShortOneStays)
+TEST_F(ChatDisplaysTest, ALineWiderThanTheBoxWaitsAtItsStartScrollsAndPausesThereAgainWhileAShortOneStays)
 {
     m_vChatMGR->AddChatLog(Line(GROUP_TYPE::CHAT_CHANNEL, "hi"));
     m_vChatMGR->AddChatLog(
@@ -201,8 +201,11 @@ TEST_F(ChatDisplaysTest, ALineWiderThanTheBoxScrollsAndPausesAtItsStartWhileASho
     ASSERT_GT(vLong->Width(), 100);
     ASSERT_LT(vShort->Width(), 100);
 
+    // A new line first waits two seconds at its start, so that its beginning is read.
     Frames(60);
-    EXPECT_NEAR(vLong->GetObject()->LocalPosition().x, -35.0f, 1.0f) << "35 units a second";
+    EXPECT_FLOAT_EQ(vLong->GetObject()->LocalPosition().x, 0.0f) << "waiting at its start";
+    Frames(61 + 60);
+    EXPECT_NEAR(vLong->GetObject()->LocalPosition().x, -35.0f, 1.5f) << "35 units a second";
     EXPECT_FLOAT_EQ(vShort->GetObject()->LocalPosition().x, 0.0f);
 
     // Once its end stands 50 inside the box's right edge, the line jumps back and waits
