@@ -370,6 +370,10 @@ Reply Rules::ArenaInfo(const CallContext& context)
                      {"Reward Grade", Text(IntOf(ranked, "grade"))},
                      {"Reward Second", Text(Seconds(arena::WeekStart(now) + arena::kWeekTicks - now))},
                      {"Rank Second", Text(Seconds(arena::RankingStart(now) + arena::kRankingTicks - now))}});
+    // The league list is the one the caller was ranked in, so that the rank shown beside
+    // it stands in it until the next ranking, however the points have moved since; an
+    // unranked caller sees the list of its league.
+    const int listLeague = ranked.IsObject() ? IntOf(ranked, "league") : league;
     std::vector<engine::Json> leagueRows;
     std::vector<engine::Json> allRows;
     for (const auto& serial : state["ranking"]["order"].Items()) {
@@ -389,7 +393,7 @@ Reply Rules::ArenaInfo(const CallContext& context)
             row.Set("Rank", entry["rank"].Text());
             allRows.push_back(row);
         }
-        if (IntOf(entry, "league") == league &&
+        if (IntOf(entry, "league") == listLeague &&
             leagueRows.size() < static_cast<std::size_t>(arena::kListSize)) {
             row.Set("Rank", entry["leagueRank"].Text());
             leagueRows.push_back(std::move(row));

@@ -444,6 +444,26 @@ TEST_F(ArenaCallsTest, WishesRunOutAndAPlayerWhoDoesNotComeIsGone)
     EXPECT_EQ(refusal(*annRoom), 1);
 }
 
+TEST_F(ArenaCallsTest, TheLeagueListIsTheOneTheRankWasWorkedOutInUntilTheNextRanking)
+{
+    SetClock("2030-01-10 12:00:30");
+    const std::string ann = Player("ann", "Ann", 3, 1000, R"({"points": 90})");
+    Player("bo", "Bo", 0, 0, R"({"points": 45})");
+    EXPECT_EQ(Field(Info(ann), 0, 0, "Rank"), "1");
+    // A win takes Ann to Silver before the next ranking: her rank and its list stay Bronze's.
+    Fee(ann, 1);
+    const std::string serial = Field(Bot(ann), 0, 0, "Serial No");
+    ASSERT_EQ(Result(Pay(ann, 1, serial)), "0");
+    EXPECT_EQ(Field(Report(ann, serial, true), 0, 0, "Point"), "110");
+    const auto info = Info(ann);
+    EXPECT_EQ(Field(info, 0, 0, "League"), "1");
+    EXPECT_EQ(Field(info, 0, 0, "Rank"), "1");
+    const auto league = Rows(info, 1);
+    ASSERT_EQ(league.size(), 2u);
+    EXPECT_EQ(league[0].at("NickName"), "Ann");
+    EXPECT_EQ(league[0].at("Rank"), "1");
+}
+
 TEST_F(ArenaCallsTest, TheRankingPaysTheWeekOnceAndNamesTheChampion)
 {
     // Sunday evening: Ann alone in Gold, Cy before Bo in Silver by wins.
