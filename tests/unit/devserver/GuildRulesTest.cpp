@@ -380,6 +380,36 @@ TEST_F(GuildRulesTest, ListsShowWhatAPlayerMayJoinAndWhoAsked)
         fay);
 }
 
+TEST_F(GuildRulesTest, AFriendHoldingTheGuildsInvitationIsNotOfferedAgainUntilAnswering)
+{
+    const std::string bo = Player("bo", "Bo");
+    const std::string ann = Player("ann", "Ann", "0", "0", true, 10, R"("friends": ["Bo"])");
+    const std::string oak =
+        Guild(R"({"name": "Oak Hall", "members": [{"account": "Ann", "position": 255}]})");
+    const auto offered = [&] {
+        std::vector<std::string> found;
+        for (const auto& row :
+             Rows(From("ann", "jq_guild_load_invite_friend", {{"TOKEN", "01"}, {"lAccNo", ann}}), 0)) {
+            found.push_back(row.at("User ID"));
+        }
+        return found;
+    };
+    const auto characters = [&] {
+        return Rows(From("ann", "jq_guild_load_invite_friendinfo",
+                         {{"TOKEN", "1"}, {"lAccNo", ann}, {"btType", "0"}}),
+                    0)
+            .size();
+    };
+    EXPECT_EQ(offered(), std::vector<std::string>{bo});
+    EXPECT_EQ(characters(), 1u);
+    ASSERT_EQ(Invite("ann", 2, bo, oak), "0");
+    EXPECT_TRUE(offered().empty()) << "invited, awaiting an answer";
+    EXPECT_EQ(characters(), 0u);
+    // Refused: the friend may be invited again.
+    ASSERT_EQ(Invite("bo", 0, bo, oak), "0");
+    EXPECT_EQ(offered(), std::vector<std::string>{bo});
+}
+
 TEST_F(GuildRulesTest, MemberActionsFollowThePositionTable)
 {
     const std::string ann = Player("ann", "Ann");
