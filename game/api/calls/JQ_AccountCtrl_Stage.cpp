@@ -32,6 +32,7 @@
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/data/model/JQ_StageDB.h"
 #include "game/data/model/JQ_StageResult.h"
+#include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_JSONCtrl.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/hub/JQ_StagePrepareCtrl.h"
@@ -99,6 +100,15 @@ Shared<JQ_ItemBase> MakeItem(int iItemID)
     auto vChartMGR = JQ_GlobalChartMGR::a_inst();
     auto vRow = vChartMGR ? vChartMGR->GetData<JQ_ItemData>(JQ_ChartType::Item, iItemID) : nullptr;
     return JQ_ItemBase::CreateItem<JQ_ItemBase>(vRow);
+}
+
+// The day dungeon's and the tower's drops are the run's own, kept on the client as a
+// story stage keeps them: their report hands them on through the same item upload.
+bool KeepsStageItems(int iStageID)
+{
+    auto vChartMGR = JQ_GlobalChartMGR::a_inst();
+    auto vRow = vChartMGR ? vChartMGR->GetData<JQ_StageData>(JQ_ChartType::Stage, iStageID) : nullptr;
+    return vRow && (vRow->a_eType() == JQ_StageType::daily || vRow->a_eType() == JQ_StageType::kaya);
 }
 
 int ClassID(const JQ_CharacterDB& vCHAR)
@@ -599,6 +609,10 @@ engine::Routine JQ_AccountCtrl::DoAPI_PVE_STAGE_RESULT(int iStageID, bool bSucce
     }
     m_bAPI_PVE_STAGE_RESULT = true;
     auto vCHAR = GetCharacterDB();
+    if (vCHAR && !bSuccess && KeepsStageItems(iStageID)) {
+        // A run left or lost keeps none of its drops.
+        vCHAR->a_vStageITEMs().clear();
+    }
     co_await APIUpdate(STEP::API_PVE_STAGE_RESULT, nullptr,
                        {a_strGameDB(), engine::DeviceId::Instance().Get(), a_lSerialNO(),
                         vCHAR ? vCHAR->a_lSerialNO() : std::int64_t{0}, iStageID, bSuccess ? 1 : 0,
@@ -653,5 +667,7 @@ void JQ_AccountCtrl::OnAPI_PVE_STAGE_RESULT(engine::Shared<engine::Json> vRESULT
         vMissionMGR->ProgressMission();
     }
     m_iUsePotionCount = 0;
-    m_eSTEP = STEP::Next;
+    // The drops shown on the run's cards go up and are committed as a story stage's are;
+    // with none the road ends at once.
+    m_eSTEP = KeepsStageItems(CurrentStageID()) ? STEP::API_STAGE_RESULT_ITEM : STEP::Next;
 }

@@ -24,6 +24,7 @@
 #include "game/data/model/JQ_GearSetType.h"
 #include "game/data/model/JQ_ItemBase.h"
 #include "game/data/model/JQ_StageDB.h"
+#include "game/foundation/JQ_ResMGR.h"
 #include "game/hub/JQ_CharacterUI.h"
 #include "game/hud/JQ_BuffState.h"
 #include "game/hud/JQ_BuffType.h"
@@ -410,6 +411,32 @@ TEST_F(PlayCallsTest, AFailedPveResultRunsNoCallbackAndFreesItsGuard)
     EXPECT_TRUE(Order().empty());
     EXPECT_FALSE(m_vAccount->a_bAPI_PVE_STAGE_RESULT());
     EXPECT_EQ(m_vCHAR->a_iRevEXP(), 0);
+}
+
+TEST_F(PlayCallsTest, ATowerRunHandsOnItsDropsWhenClearedAndDropsThemWhenLeft)
+{
+    ASSERT_TRUE(JQ_ResMGR::a_inst());
+    JQ_ResMGR::a_inst()->a_iCurrentStageID(iTowerStage);
+    for (const bool bSuccess : {true, false}) {
+        AddStageItem(0);
+        m_vServer->Answer("jq_pve_stage_result", {ReplyBody(0, 0)});
+        m_vServer->Answer("jq_stage_result_item",
+                          {R"({"result": ")" + B64(0) + R"(", "DATA": [)" + ReplyBody(0, 0) + "]}"});
+        m_vServer->Answer(
+            "jq_stage_result_item_commit",
+            {Tables({{Row({{"Result", "0"}})}, {Row({{"Slot Index", "0"}, {"Item ID", "100"}})}})});
+        const auto iMark = m_vServer->Calls().size();
+        auto vRun = Run(m_vAccount->DoAPI_PVE_STAGE_RESULT(iTowerStage, bSuccess, OnDone()));
+        ASSERT_TRUE(vRun.IsDone());
+        const Calls vCleared = {"jq_begin_update", "jq_pve_stage_result", "jq_stage_result_item",
+                                "jq_stage_result_item_commit"};
+        const Calls vLeft = {"jq_begin_update", "jq_pve_stage_result"};
+        EXPECT_EQ(CallsSince(iMark), bSuccess ? vCleared : vLeft);
+        EXPECT_TRUE(Succeeded());
+        if (!bSuccess) {
+            EXPECT_TRUE(m_vCHAR->a_vStageITEMs().empty()) << "a run left keeps none of its drops";
+        }
+    }
 }
 
 TEST_F(PlayCallsTest, AGrantedPveRunWithABadRewardRowEndsAndItsBoxOnlyCloses)
