@@ -1,7 +1,7 @@
 // The raid's rules: the reward rows of the raid shop tab (four ticket kinds, one row
-// per difficulty), the draw group a raid start must name, and the reward a won raid
-// draws from it: one piece of the character's class, of the kind's equip parts, at a
-// grade drawn from the difficulty's grade table.
+// per difficulty), the draw group a raid start must name, and the reward the start
+// draws from it and a won raid gives: one piece of the character's class, of the
+// kind's equip parts, at a grade drawn from the difficulty's grade table.
 
 #include <array>
 #include <cstdint>
@@ -103,28 +103,18 @@ std::optional<Reply> Rules::RaidStartRefusal(const engine::Json& stage, const Ca
     return std::move(Reply().ResultRow(Code(PveStageStartRefusal::DrawGroup)));
 }
 
-void Rules::KeepRaidDraw(const Account& account, const engine::Json& stage, int stageId,
-                         const CallContext& context)
+std::optional<engine::Json> Rules::KeepRaidDraw(const Account& account, const engine::Json& character,
+                                                const engine::Json& stage, int stageId,
+                                                const CallContext& context)
 {
     m_pendingRaidDraws.erase(account.serial);
-    if (Charts::Int(stage, "btType") == kRaidKind) {
-        m_pendingRaidDraws[account.serial] = {stageId, static_cast<int>(context.Long("iRate").value_or(0))};
-    }
-}
-
-std::optional<engine::Json> Rules::DrawRaidReward(Account& account, const engine::Json& character,
-                                                  int stageId, bool won)
-{
-    const auto pending = m_pendingRaidDraws.find(account.serial);
-    if (pending == m_pendingRaidDraws.end()) {
+    if (Charts::Int(stage, "btType") != kRaidKind) {
         return std::nullopt;
     }
-    const auto [keptStage, group] = pending->second;
-    m_pendingRaidDraws.erase(pending);
+    const int group = static_cast<int>(context.Long("iRate").value_or(0));
     const int kind = (group - kFirstRaidRow) / 100;
     const int difficulty = (group - kFirstRaidRow) % 100;
-    if (!won || keptStage != stageId || kind < 0 || kind >= kRaidKinds || difficulty < 0 ||
-        difficulty >= kRaidDifficulties) {
+    if (kind < 0 || kind >= kRaidKinds || difficulty < 0 || difficulty >= kRaidDifficulties) {
         return std::nullopt;
     }
     const auto& parts = RaidKinds()[static_cast<std::size_t>(kind)].parts;
@@ -145,11 +135,26 @@ std::optional<engine::Json> Rules::DrawRaidReward(Account& account, const engine
     const int grade = 1 + difficulty + static_cast<int>(WeightedDraw(weights));
     const int itemId = pieces[static_cast<std::size_t>(m_draws.Next(static_cast<int>(pieces.size())))];
     auto item = NewItemRow(itemId, IntOf(character, "Slot Index", kSlotCount), grade);
+    KeepDrawState();
     if (!item) {
         return std::nullopt;
     }
-    account.Rows(kItemTable).Add(*item);
-    KeepDrawState();
+    m_pendingRaidDraws[account.serial] = {stageId, *item};
+    return item;
+}
+
+std::optional<engine::Json> Rules::DrawRaidReward(Account& account, int stageId, bool won)
+{
+    const auto pending = m_pendingRaidDraws.find(account.serial);
+    if (pending == m_pendingRaidDraws.end()) {
+        return std::nullopt;
+    }
+    auto [keptStage, item] = std::move(pending->second);
+    m_pendingRaidDraws.erase(pending);
+    if (!won || keptStage != stageId) {
+        return std::nullopt;
+    }
+    account.Rows(kItemTable).Add(item);
     return item;
 }
 

@@ -249,9 +249,11 @@ private:
     template <class Step> auto WithBattlefield(Step step);
     // The answer to a started play mode: the character's experience, the account's
     // resources and two empty tables.
-    // The start of a play-mode run, with what the run pays when cleared.
+    // The start of a play-mode run, with what the run pays when cleared: the items a
+    // clear brings (a raid's piece) and the goods.
     static Reply PlayModeStartReply(const Account& account, const engine::Json& character,
-                                    const std::vector<PveReward>& rewards);
+                                    const std::vector<PveReward>& rewards,
+                                    const std::vector<engine::Json>& items = {});
 
     // Buffs (BuffCalls.cpp).
     Reply LoadBuffs(const CallContext& context);
@@ -540,14 +542,16 @@ private:
     Reply PlayModeStageStart(const CallContext& context);
 
     // Raids (RaidCalls.cpp): the raid tab's reward rows, the draw group a raid start
-    // must name (a row of the stage's difficulty), kept for its result, and the reward
-    // a won raid draws from it, granted and returned.
+    // must name (a row of the stage's difficulty), and the piece its start draws from
+    // it, which a won raid's result grants and returns.
     static std::vector<engine::Json> RaidShopRows();
     static std::optional<Reply> RaidStartRefusal(const engine::Json& stage, const CallContext& context);
-    void KeepRaidDraw(const Account& account, const engine::Json& stage, int stageId,
-                      const CallContext& context);
-    std::optional<engine::Json> DrawRaidReward(Account& account, const engine::Json& character, int stageId,
-                                               bool won);
+    // Draws the piece a raid's clear brings when it starts, so that the start can show
+    // it, and keeps it for the result.
+    std::optional<engine::Json> KeepRaidDraw(const Account& account, const engine::Json& character,
+                                             const engine::Json& stage, int stageId,
+                                             const CallContext& context);
+    std::optional<engine::Json> DrawRaidReward(Account& account, int stageId, bool won);
 
     // The guild war (WarCalls.cpp: the territory war, its standings and the week's
     // turn; WarPlunder.cpp: the plunder and its exchange). Standings live in the war
@@ -672,8 +676,8 @@ private:
     // By account serial: the stage of the running play-mode run and what its start
     // promised, paid by its clear.
     std::map<std::int64_t, std::pair<int, std::vector<PveReward>>> m_pendingPveRewards;
-    // By account serial: the stage of the running raid and the draw group its start named.
-    std::map<std::int64_t, std::pair<int, int>> m_pendingRaidDraws;
+    // By account serial: the stage of the running raid and the piece its start promised.
+    std::map<std::int64_t, std::pair<int, engine::Json>> m_pendingRaidDraws;
     // By account serial: the damage buff's end before an attack tonic lengthened it for
     // the running stage ("0" when none ran), put back by the stage's result.
     std::map<std::int64_t, std::int64_t> m_tonicBuffEnds;

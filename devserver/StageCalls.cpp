@@ -209,7 +209,7 @@ Reply Rules::PveStageStart(const CallContext& context)
     if (key != 0 && context.Long("btTutorial").value_or(0) != 1 && !Spend(*account, key, 1, NowText())) {
         return std::move(Reply().ResultRow(Code(PveStageStartRefusal::KeyShort)));
     }
-    KeepRaidDraw(*account, *stage, stageId, context);
+    const auto promised = KeepRaidDraw(*account, *character, *stage, stageId, context);
     std::vector<PveReward> rewards;
     if (Charts::Int(*stage, "btType") == kTowerKind) {
         const engine::Json& record =
@@ -219,16 +219,17 @@ Reply Rules::PveStageStart(const CallContext& context)
     m_pendingPveRewards[account->serial] = {stageId, rewards};
     SaveAccounts();
 
-    return PlayModeStartReply(*account, *character, rewards);
+    return PlayModeStartReply(*account, *character, rewards,
+                              promised ? std::vector<engine::Json>{*promised} : std::vector<engine::Json>{});
 }
 
 Reply Rules::PlayModeStartReply(const Account& account, const engine::Json& character,
-                                const std::vector<PveReward>& rewards)
+                                const std::vector<PveReward>& rewards, const std::vector<engine::Json>& items)
 {
     Reply reply;
     reply.ResultRow(0, Row({{"lEXP", character["EXP"].Text()}}));
     reply.Table(ResourceRows(account));
-    reply.Table({});
+    reply.Table(items);
     std::vector<engine::Json> promised;
     for (const auto& reward : rewards) {
         promised.push_back(
@@ -316,7 +317,7 @@ Reply Rules::PveStageResult(const CallContext& context)
     }
     const engine::Json stageRow = record;
     std::vector<engine::Json> granted;
-    if (auto raidReward = DrawRaidReward(*account, *character, stageId, won)) {
+    if (auto raidReward = DrawRaidReward(*account, stageId, won)) {
         granted.push_back(std::move(*raidReward));
     }
     SaveAccounts();

@@ -163,6 +163,9 @@ public:
 
     // ---- Damage board and points ----
     void UpdateDamageUI(std::int64_t lDamge, std::int64_t lSerialNo);
+    // Each member's whole percent of the party's damage, adding up to 100 once anybody
+    // has struck: the remainders go to the largest first, the earlier member on a tie.
+    static std::array<int, 3> WholeShares(const std::array<std::int64_t, 3>& vDamage);
     void ShowDamageLabel(bool bActive);
     void ShowDamageSlider(bool bActive);
     void ShowPlayerPointLabel(bool bActive);
@@ -324,6 +327,8 @@ private:
     static constexpr int m_iNeedRivivalZiro = 100;
     int m_iRaidBossHP = 0;
     std::array<float, 3> m_fRaidContribution{};
+    // Each member's damage as last reported, by its place on the board.
+    std::array<std::int64_t, 3> m_lRaidDamage{};
     int m_iResourceREQIndex = 0;
     float m_fSaveTime = 0.0f;
     static constexpr int m_iUseMoveToBossBTN = 100;

@@ -37,18 +37,54 @@ void JQ_GamePanelCtrl::UpdateDamageUI(std::int64_t lDamge, std::int64_t lSerialN
             ResetFormatKEY(vLabel, "text_key_format_damge_unit", {lDamge / 1000});
         }
     }
-    // Whole percents of the bosses' HP; without 100 HP of bosses there is no share.
-    const std::int64_t lOnePercent = m_iRaidBossHP / 100;
-    const float fPercent = lOnePercent > 0 ? static_cast<float>(lDamge / lOnePercent) : 0.0f;
-    ResetFormatKEY(hud::At(m_vDamageCalcPercentLabel, iIndex), "text_key_ui_format_val_rate_bracket",
-                   {fPercent});
-    const float fShare = fPercent / 100.0f;
-    if (iIndex < static_cast<int>(m_fRaidContribution.size())) {
-        m_fRaidContribution[static_cast<std::size_t>(iIndex)] = fShare;
+    if (iIndex >= static_cast<int>(m_lRaidDamage.size())) {
+        return;
     }
-    if (auto vSlider = hud::At(m_vDamageSlider, iIndex)) {
-        vSlider->SetValue(fShare);
+    // The board tells shares of the party's damage: every member's moves with each blow.
+    m_lRaidDamage[static_cast<std::size_t>(iIndex)] = std::max<std::int64_t>(0, lDamge);
+    const auto vPercents = WholeShares(m_lRaidDamage);
+    const std::size_t iMembers = std::min(m_vPartyMemberNo.size(), vPercents.size());
+    for (std::size_t j = 0; j < iMembers; ++j) {
+        const int iRow = static_cast<int>(j);
+        ResetFormatKEY(hud::At(m_vDamageCalcPercentLabel, iRow), "text_key_ui_format_val_rate_bracket",
+                       {static_cast<float>(vPercents[j])});
+        const float fShare = static_cast<float>(vPercents[j]) / 100.0f;
+        m_fRaidContribution[j] = fShare;
+        if (auto vSlider = hud::At(m_vDamageSlider, iRow)) {
+            vSlider->SetValue(fShare);
+        }
     }
+}
+
+std::array<int, 3> JQ_GamePanelCtrl::WholeShares(const std::array<std::int64_t, 3>& vDamage)
+{
+    std::array<int, 3> vPercents{};
+    std::int64_t lTotal = 0;
+    for (const std::int64_t lDamage : vDamage) {
+        lTotal += std::max<std::int64_t>(0, lDamage);
+    }
+    if (lTotal <= 0) {
+        return vPercents;
+    }
+    std::array<std::int64_t, 3> vRemainders{};
+    int iLeft = 100;
+    for (std::size_t i = 0; i < vDamage.size(); ++i) {
+        const std::int64_t lScaled = std::max<std::int64_t>(0, vDamage[i]) * 100;
+        vPercents[i] = static_cast<int>(lScaled / lTotal);
+        vRemainders[i] = lScaled % lTotal;
+        iLeft -= vPercents[i];
+    }
+    for (; iLeft > 0; --iLeft) {
+        std::size_t iBest = 0;
+        for (std::size_t i = 1; i < vRemainders.size(); ++i) {
+            if (vRemainders[i] > vRemainders[iBest]) {
+                iBest = i;
+            }
+        }
+        ++vPercents[iBest];
+        vRemainders[iBest] = -1;
+    }
+    return vPercents;
 }
 
 void JQ_GamePanelCtrl::ShowDamageLabel(bool bActive)

@@ -112,6 +112,13 @@ void JQ_GamePanelCtrl::SetPartyMemberUnitID(std::int64_t lUnitID)
 {
     if (std::find(m_vPartyMemberNo.begin(), m_vPartyMemberNo.end(), lUnitID) == m_vPartyMemberNo.end()) {
         m_vPartyMemberNo.push_back(lUnitID);
+        // A member who has not struck yet stands on the board at nothing.
+        const int iIndex = static_cast<int>(m_vPartyMemberNo.size()) - 1;
+        if (auto vLabel = hud::At(m_vDamageCalcLabel, iIndex)) {
+            vLabel->SetText("0");
+        }
+        ResetFormatKEY(hud::At(m_vDamageCalcPercentLabel, iIndex), "text_key_ui_format_val_rate_bracket",
+                       {0.0f});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Sprite.h"
 #include "game/api/core/JQ_AccountCtrl.h"
@@ -35,6 +36,9 @@ constexpr int kRaidRewardGroupMAX = 400'005;
 constexpr std::int64_t kOdinWholeMAX = 1'000'000;
 // The raid board's rows after the player's own are the bots.
 constexpr std::size_t kRaidBotRows = 2;
+// Where the raid's rewards stand while the board takes their place: the window's left
+// half, above the play time, which a raid's hidden gains leave free.
+constexpr float kRaidRewardViewX = -250.0f;
 
 bool IsRaidRewardBuff(JQ_ShopGoodsType eGoods)
 {
@@ -56,6 +60,10 @@ void JQ_ResultCtrl::ShowContribution()
     // The board stands where the rewards would, under a heading of its own.
     ShowLabel(GetLabels(eLabelGroups::reward_label), false);
     ShowObject(m_vRaidContributionObject, true);
+    if (m_vGetItemView) {
+        auto vView = m_vGetItemView->GetObject();
+        vView->SetLocalPosition({kRaidRewardViewX, vView->LocalPosition().y, 0.0f});
+    }
     auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     auto vDB = vAccount ? vAccount->GetCharacterDB() : nullptr;
     ResetBoardRow(0, vAccount ? vAccount->a_strNickName() : std::string(),
@@ -122,8 +130,10 @@ void JQ_ResultCtrl::ResetBoardRow(int iRow, const std::string& strName, std::int
 void JQ_ResultCtrl::SetBoardShare(int iRow, float fShare)
 {
     const auto iIndex = static_cast<std::size_t>(iRow);
+    // The shares are whole percents that add up to 100: the nearest whole number gives
+    // each back, where a ceiling would lift some past it.
     ResetFormatKEY(At(m_vRaidContributionLabel, iIndex), "text_key_format_contribution",
-                   {static_cast<double>(std::ceil(fShare * 100.0f))});
+                   {static_cast<double>(std::lround(fShare * 100.0f))});
     if (auto vSlider = At(m_vRaidSlider, iIndex)) {
         vSlider->SetValue(fShare);
     }

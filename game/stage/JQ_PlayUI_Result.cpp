@@ -48,6 +48,9 @@ std::int64_t Scaled(std::int64_t lValue, float fRate)
 bool GrantsClearRewards(JQ_StageType eType)
 {
     switch (eType) {
+    // A raid's reward is the piece its start promised; the result reports no gold or
+    // experience that the stage row's figures could add to.
+    case JQ_StageType::raid:
     case JQ_StageType::subjugate:
     case JQ_StageType::battlefield:
     case JQ_StageType::arena:

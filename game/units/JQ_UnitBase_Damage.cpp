@@ -339,7 +339,10 @@ void JQ_UnitBase::ApplyLocalHit(Ref<JQ_UnitBase> vAttacker, int iApplied, Ref<JQ
             CreditTerritoryCaptain(CurrentStageData(), vPlayUI);
         }
     }
-    if (m_iMaxHP > 0) {
+    // A raid's result reports no experience to the server: its hits award none that a
+    // restart would take back.
+    const auto vStage = CurrentStageData();
+    if (m_iMaxHP > 0 && !(vStage && vStage->a_eType() == JQ_StageType::raid)) {
         vAttacker->AddEXP(D->GetDropEXP(), std::abs(iApplied), m_iMaxHP);
     }
     if (vAttacker->m_eUnitTYPE == JQ_UnitType::Char && vUI) {

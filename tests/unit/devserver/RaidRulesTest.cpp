@@ -127,22 +127,35 @@ TEST_F(RaidRulesTest, AStartNamesARowOfItsDifficultyElseNothingIsSpent)
 TEST_F(RaidRulesTest, AWonRaidGrantsOnePieceOfTheKindAtTheDifficultysGrades)
 {
     ASSERT_EQ(Server().Get("/control/seed?n=5").status, 200);
-    // The normal armour row: grades 3 to 5, class-1 armour (body or head).
-    ASSERT_EQ(Result(Start(100103, 206102)), "0");
+    // The normal armour row: grades 3 to 5, class-1 armour (body or head). The start
+    // shows the piece the clear brings, which the account does not hold yet.
+    const auto started = Start(100103, 206102);
+    ASSERT_EQ(Result(started), "0");
+    const auto promised = Rows(started, 2);
+    ASSERT_EQ(promised.size(), 1u);
+    const auto heldNow = [&](const std::string& guid) {
+        int count = 0;
+        for (const auto& row : LoadedTable(Server(), m_account, 4)) {
+            count += row.at("GUID") == guid ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(heldNow(promised[0].at("GUID")), 0);
     const auto won = Finish(100103, true);
     ASSERT_EQ(Result(won), "0");
     const auto reward = Rows(won, 3);
     ASSERT_EQ(reward.size(), 1u);
+    // The result gives exactly that piece, once.
+    for (const char* key : {"GUID", "Item ID", "Grade"}) {
+        EXPECT_EQ(reward[0].at(key), promised[0].at(key)) << key;
+    }
+    EXPECT_TRUE(Rows(Finish(100103, true), 3).empty());
+    EXPECT_EQ(heldNow(promised[0].at("GUID")), 1);
     const std::string item = reward[0].at("Item ID");
     EXPECT_TRUE(item == "1101" || item == "1102") << item;
     const int grade = std::stoi(reward[0].at("Grade"));
     EXPECT_GE(grade, 3);
     EXPECT_LE(grade, 5);
-    bool held = false;
-    for (const auto& row : LoadedTable(Server(), m_account, 4)) {
-        held = held || row.at("GUID") == reward[0].at("GUID");
-    }
-    EXPECT_TRUE(held);
 
     // The same seed draws the same piece again.
     ASSERT_EQ(Server().Get("/control/seed?n=5").status, 200);
@@ -155,7 +168,9 @@ TEST_F(RaidRulesTest, AWonRaidGrantsOnePieceOfTheKindAtTheDifficultysGrades)
 
 TEST_F(RaidRulesTest, ALostOrUnstartedRaidDrawsNothing)
 {
-    ASSERT_EQ(Result(Start(100101, 206300)), "0");
+    const auto started = Start(100101, 206300);
+    ASSERT_EQ(Result(started), "0");
+    ASSERT_EQ(Rows(started, 2).size(), 1u);
     EXPECT_TRUE(Rows(Finish(100101, false), 3).empty());
     // The start's draw group went with that result: another report draws nothing.
     EXPECT_TRUE(Rows(Finish(100101, true), 3).empty());

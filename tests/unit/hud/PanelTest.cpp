@@ -205,25 +205,46 @@ TEST_F(PanelTest, GaugeIndicesFromAHundredTakeAShortcutThatStaysWithItsUnit)
     EXPECT_FALSE(Shown("B4"));
 }
 
-TEST_F(PanelTest, TheDamageBoardShowsThousandsAndWholePercentsOfTheBossesHP)
+TEST_F(PanelTest, TheDamageBoardShowsThousandsAndWholeSharesOfThePartysDamage)
 {
     ASSERT_TRUE(OpenPanel(kRaid));
     m_vPanel->SetPartyMemberUnitID(201);
+    m_vPanel->SetPartyMemberUnitID(202);
     m_vPanel->a_iRaidBossHP(100000);
+    // Members who have not struck stand at nothing.
+    EXPECT_EQ(Text("Dmg1"), "0");
+    EXPECT_EQ(Text("Pct2"), "(0%)");
     m_vPanel->UpdateDamageUI(999, kMe);
     EXPECT_EQ(Text("Dmg0"), "999");
-    m_vPanel->UpdateDamageUI(12345, 201);
-    EXPECT_EQ(Text("Dmg1"), "12K");
-    EXPECT_EQ(Text("Pct1"), "(12%)");
-    EXPECT_FLOAT_EQ(m_vPanel->a_fRaidContribution()[1], 0.12f);
+    EXPECT_EQ(Text("Pct0"), "(100%)");
+    // Blows on the bosses' escorts count too; the shares still add up to 100.
+    m_vPanel->UpdateDamageUI(120000, 201);
+    m_vPanel->UpdateDamageUI(60001, 202);
+    EXPECT_EQ(Text("Dmg1"), "120K");
+    EXPECT_EQ(Text("Pct0"), "(1%)");
+    EXPECT_EQ(Text("Pct1"), "(66%)");
+    EXPECT_EQ(Text("Pct2"), "(33%)");
+    const auto& vShares = m_vPanel->a_fRaidContribution();
+    EXPECT_FLOAT_EQ(vShares[0] + vShares[1] + vShares[2], 1.0f);
     m_vPanel->UpdateDamageUI(5000, 999);
-    EXPECT_EQ(Text("Dmg2"), "") << "not in the party";
+    EXPECT_EQ(Text("Pct1"), "(66%)") << "not in the party";
+}
 
-    // Below 100 HP of bosses a share cannot be told: it reads 0.
-    m_vPanel->a_iRaidBossHP(50);
-    m_vPanel->UpdateDamageUI(40, 201);
-    EXPECT_EQ(Text("Pct1"), "(0%)");
-    EXPECT_FLOAT_EQ(m_vPanel->a_fRaidContribution()[1], 0.0f);
+TEST(DamageShareTest, WholeSharesAddUpToAHundredOnceAnybodyHasStruck)
+{
+    struct Case {
+        std::array<std::int64_t, 3> damage;
+        std::array<int, 3> shares;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 0}},        {{5, 0, 0}, {100, 0, 0}}, {{1, 1, 1}, {34, 33, 33}},
+        {{45, 137, 37}, {20, 63, 17}}, {{2, 1, 0}, {67, 33, 0}}, {{1, 2, 1}, {25, 50, 25}},
+        {{-5, 10, 10}, {0, 50, 50}},
+    };
+    for (const auto& vCase : cases) {
+        EXPECT_EQ(JQ_GamePanelCtrl::WholeShares(vCase.damage), vCase.shares)
+            << vCase.damage[0] << " " << vCase.damage[1] << " " << vCase.damage[2];
+    }
 }
 
 TEST_F(PanelTest, PlunderBoardAndCoreTimer)
