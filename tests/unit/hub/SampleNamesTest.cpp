@@ -1,5 +1,7 @@
 // The sample texts call one thing by one name on every screen, in both languages: the
-// five upgrade stones and the hunting field; and they write its figures as the rest do.
+// five upgrade stones, the hunting field and the consumables; and they write its figures
+// as the rest do.
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -59,15 +61,45 @@ TEST_P(SampleNamesTest, TheHuntingFieldHasOneNameWhereverItShows)
         EXPECT_EQ(Localization::Get(strKey), strName) << strKey;
     }
     // Longer texts begin with it or carry it.
-    for (const char* strKey :
-         {"text_key_stage_name_subjugate_601", "text_key_stage_name_subjugate_602",
-          "text_key_stage_name_60101", "text_key_ui_suppress", "text_key_resource_supp_point",
-          "text_key_ui_auto_potion_suppression", "text_key_ui_shop_tab_suppboost",
-          "text_key_shop_item_4001_0", "text_key_town_npc_valor"}) {
+    for (const char* strKey : {"text_key_stage_name_subjugate_601", "text_key_stage_name_subjugate_602",
+                               "text_key_stage_name_60101", "text_key_resource_supp_point",
+                               "text_key_ui_auto_potion_suppression", "text_key_town_npc_valor"}) {
         const std::string strText = Localization::Get(strKey);
         const bool bCarries =
             strText.find(strName) != std::string::npos || strText.find("hunting field") != std::string::npos;
         EXPECT_TRUE(bCarries) << strKey << ": " << strText;
+    }
+}
+
+// What a sweep spends is bought, given and missed under the resource table's name, and
+// so are the boosters and the potion.
+TEST_P(SampleNamesTest, ConsumablesKeepTheirResourceNames)
+{
+    struct Named {
+        const char* strResource;
+        std::vector<const char*> vKeys;
+    };
+    const std::vector<Named> vThings = {
+        {"text_key_resource_suppress_boost",
+         {"text_key_ui_suppress", "text_key_ui_shop_tab_suppboost", "text_key_shop_item_4001_0",
+          "text_key_not_enough_suppressboost"}},
+        {"text_key_resource_gold_boost", {"text_key_ui_gold_boost", "text_key_shop_item_5001_0"}},
+        {"text_key_resource_exp_boost", {"text_key_ui_exp_boost", "text_key_shop_item_5002_0"}},
+        {"text_key_resource_item_boost", {"text_key_ui_item_boost", "text_key_shop_item_5003_0"}},
+        {"text_key_resource_hp_potion", {"text_key_hp_potion", "text_key_shop_item_4002_0"}},
+    };
+    for (const auto& vThing : vThings) {
+        std::string strName = Localization::Get(vThing.strResource);
+        for (const char* strKey : vThing.vKeys) {
+            std::string strText = Localization::Get(strKey);
+            // Sentences carry the name in lower case, plurals with an ending.
+            for (auto* s : {&strName, &strText}) {
+                for (auto& c : *s) {
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                }
+            }
+            EXPECT_NE(strText.find(strName), std::string::npos) << strKey << ": " << strText;
+        }
     }
 }
 
