@@ -48,7 +48,10 @@ void JQ_AccountCtrl::EndSideRequest(int iRequestID, bool bGood)
     // The box leaves the account's step alone: whatever road runs meanwhile goes on.
     EnableScreenInput();
     auto vSelf = SelfAs<JQ_AccountCtrl>();
-    auto vBox = vScreen->MessageBox(JQ_MBType::TwoButton, engine::Localization::Get("text_key_error_connect"),
+    // A reply refused for its size or its rows came whole: it is no lost connection.
+    const char* strKEY =
+        JQ_APICtrl::a_bReplyRefused() ? "text_key_error_reply_refused" : "text_key_error_connect";
+    auto vBox = vScreen->MessageBox(JQ_MBType::TwoButton, engine::Localization::Get(strKEY),
                                     {"text_key_ui_popup_retry", "text_key_ui_ignore"},
                                     {{ENGINE_CALLBACK(vSelf, JQ_AccountCtrl, RetrySideRequest, iRequestID)},
                                      {ENGINE_CALLBACK(vSelf, JQ_AccountCtrl, SkipSideRequest, iRequestID)}},

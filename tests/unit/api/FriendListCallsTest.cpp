@@ -210,6 +210,14 @@ TEST_F(FriendListCallsTest, ARequestLoadLetGoAfterItFailedSaysSoOverItsEmptyList
     EXPECT_TRUE(m_vScreen->GetObject()->Find("PlayersNote")->IsActiveSelf());
 }
 
+TEST_F(FriendListCallsTest, ACharacterListPastTheReplyLimitIsToldAsRefused)
+{
+    m_vServer->Answer("jq_friendcharlist", {std::string(5 * 1024 * 1024, ' ')});
+    m_vAccount->StartRoutine(m_vAccount->DoAPI_LOAD_FRIEND_GAME(nullptr, nullptr));
+    ASSERT_TRUE(RunUntil([&] { return !OpenBoxes().empty(); }));
+    EXPECT_EQ(BoxText(OpenBoxes()[0]), engine::Localization::Get("text_key_error_reply_refused"));
+}
+
 TEST_F(FriendListCallsTest, TheShownRequestKindTakesItsRowsAndATabChangeLeavesTheRecommendations)
 {
     // Received: two; sent: one; recommended: one, beside an empty row.
