@@ -52,7 +52,7 @@ protected:
         auto stages = engine::Json::Object();
         stages.Set("JQ_STAGE_CHART",
                    Packed({{{"iID", "10100"}, {"btType", "0"}, {"fTime0", "90"}, {"fTime1", "180"}},
-                           {{"iID", "60101"}, {"btType", "2"}}}));
+                           {{"iID", "60101"}, {"btType", "1"}}}));
         ASSERT_TRUE(engine::SaveDataFile(m_package / "Charts/jq_stage_chart.vorp", "jq_stage_chart.vorp",
                                          engine::Settings::DataFileSalt(), stages)
                         .Ok());
