@@ -113,6 +113,9 @@ engine::Status DevServer::Start()
     socket.chatPresence = [this](std::int64_t account, bool online) {
         m_rules.SetOnChatChannel(account, online);
     };
+    socket.potionsLeft = [this](std::int64_t character, std::int64_t potions) {
+        m_rules.KeepPotionsLeft(character, potions);
+    };
     socket.keepWhisper = [this](std::int64_t sender, std::int64_t target, const std::string& text) {
         return m_rules.KeepWhisper(sender, target, text);
     };

@@ -76,6 +76,9 @@ public:
 
     // The chat channel's side, for the socket rooms: who is on it, and the whispers.
     void SetOnChatChannel(std::int64_t account, bool online);
+    // A stage save names the potions left to the character's account: drinks spend them,
+    // and a save never adds any.
+    void KeepPotionsLeft(std::int64_t character, std::int64_t potions);
     // Keeps a whisper in the two accounts' conversation, also when the target is not
     // on; false when either account is unknown.
     bool KeepWhisper(std::int64_t sender, std::int64_t target, const std::string& text);

@@ -484,6 +484,8 @@ struct SaveStageResourceReq {
     std::int32_t nIndex = 0;
     std::int64_t lGold = 0;
     std::int64_t lExp = 0;
+    // The potions the account holds now, after the drinks of the stage.
+    std::int64_t lPotion = 0;
 
     template <class IO> void Fields(IO& io)
     {
@@ -492,6 +494,7 @@ struct SaveStageResourceReq {
         io.Field(nIndex);
         io.Field(lGold);
         io.Field(lExp);
+        io.Field(lPotion);
     }
 };
 

@@ -38,6 +38,8 @@ public:
         std::function<void(int world, const std::string& packet)> record;
         // An account came onto the chat channel or left it.
         std::function<void(std::int64_t account, bool online)> chatPresence;
+        // A stage save of a character names the potions its account holds after drinking.
+        std::function<void(std::int64_t character, std::int64_t potions)> potionsLeft;
         // Keeps a whisper for its conversation; false when it has no target to go to.
         std::function<bool(std::int64_t sender, std::int64_t target, const std::string& text)> keepWhisper;
         // The whisper room an account looks at (0: none), and one it deleted.

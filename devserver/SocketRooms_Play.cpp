@@ -185,6 +185,9 @@ void SocketRooms::SaveStageResource(ConnectionId from, const engine::ByteVector&
     if (m_links.record) {
         m_links.record(request.nGameDB, "CS_SAVESTAGERESOURCE_REQ");
     }
+    if (m_links.potionsLeft) {
+        m_links.potionsLeft(request.lCharNo, request.lPotion);
+    }
     // The record carries the stage's totals, so a repeat of it changes nothing.
     SaveStageResourceAck answer;
     answer.nIndex = request.nIndex;

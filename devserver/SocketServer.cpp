@@ -326,6 +326,7 @@ void SocketServer::Start(Setup setup)
     links.stageType = state.setup.stageType;
     links.record = state.setup.record;
     links.chatPresence = state.setup.chatPresence;
+    links.potionsLeft = state.setup.potionsLeft;
     links.keepWhisper = state.setup.keepWhisper;
     links.viewWhisperRoom = state.setup.viewWhisperRoom;
     links.deleteWhisperRoom = state.setup.deleteWhisperRoom;
