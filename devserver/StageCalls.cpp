@@ -115,7 +115,10 @@ Reply Rules::StageStart(const CallContext& context)
     const std::int64_t tickets =
         std::clamp<std::int64_t>(context.Long("iSuppressionBoost").value_or(0), 0, 10);
     const int times = static_cast<int>(std::max<std::int64_t>(1, tickets));
-    if (ResourceCount(*account, kAdventurePoint) < entry) {
+    // The sweep buttons name their tickets alone: a sweep is paid by them, not by the
+    // stage's adventure points.
+    const std::int64_t adventure = tickets > 0 ? 0 : entry;
+    if (ResourceCount(*account, kAdventurePoint) < adventure) {
         return std::move(Reply().ResultRow(Code(StageStartRefusal::AdventurePointShort)));
     }
     if (ResourceCount(*account, kGold) < gold) {
@@ -124,7 +127,7 @@ Reply Rules::StageStart(const CallContext& context)
     if (ResourceCount(*account, kSuppressionBoost) < tickets) {
         return std::move(Reply().ResultRow(Code(StageStartRefusal::SweepTicketShort)));
     }
-    Spend(*account, kAdventurePoint, entry, now);
+    Spend(*account, kAdventurePoint, adventure, now);
     Spend(*account, kGold, gold, now);
     Spend(*account, kSuppressionBoost, tickets, now);
     // A boost asked for is used when the account holds one.
@@ -410,21 +413,6 @@ Reply Rules::SaveStageResources(const CallContext& context)
     reply.ResultRow(0);
     reply.Table({Row({{"Levelup Mail", "0"}})});
     return reply;
-}
-
-void Rules::KeepPotionsLeft(std::int64_t character, std::int64_t potions)
-{
-    const std::lock_guard lock(m_mutex);
-    for (Account* account : m_accounts.All()) {
-        if (CharacterBySerial(*account, character) == nullptr) {
-            continue;
-        }
-        if (potions >= 0 && potions < ResourceCount(*account, kPotion)) {
-            SetResource(*account, kPotion, potions, NowText());
-            SaveAccounts();
-        }
-        return;
-    }
 }
 
 Reply Rules::CharacterRevival(const CallContext& context)
