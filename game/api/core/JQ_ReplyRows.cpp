@@ -21,8 +21,8 @@ constexpr std::size_t kGuildListRows = 50;
 constexpr std::size_t kArenaRankRows = 100;
 // Whisper rooms the chat window lists.
 constexpr std::size_t kWhisperRoomRows = 100;
-// Lists whose screen sets no count of its own (the shop's tabs, the banners): each
-// row becomes a widget, and this many stay light.
+// Lists whose screen sets no count of its own (the shop's tabs, the banners, the
+// champions, the territories): each row becomes a widget, and this many stay light.
 constexpr std::size_t kScreenRows = 1000;
 
 // The guild's member cap of the guild tables.
@@ -45,6 +45,7 @@ std::size_t JQ_ReplyRows::Max(JQ_API eAPI)
     case JQ_API::jq_load_mail:
         return kMailRows;
     case JQ_API::jq_load_friend_invite:
+    case JQ_API::jq_beforehand_load_firend:
     case JQ_API::jq_friendfind:
     case JQ_API::jq_guild_load_invite_friend:
     case JQ_API::jq_guild_load_invite_friendinfo:
@@ -68,6 +69,8 @@ std::size_t JQ_ReplyRows::Max(JQ_API eAPI)
     case JQ_API::jq_load_chat_group:
         return kWhisperRoomRows;
     case JQ_API::jq_load_hall_of_honor:
+    case JQ_API::jq_load_arena_champion:
+    case JQ_API::jq_guild_load_territoryinfo:
     case JQ_API::jq_load_shop:
     case JQ_API::jq_load_banner:
     case JQ_API::jq_load_button_img:
