@@ -18,6 +18,7 @@
 #include "game/data/charts/JQ_GlobalChartMGR.h"
 #include "game/data/charts/JQ_ItemData.h"
 #include "game/data/charts/JQ_ItemOptionData.h"
+#include "game/data/charts/JQ_ResourceData.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/data/model/JQ_GearItem.h"
 #include "game/data/model/JQ_ItemGradeType.h"
@@ -68,6 +69,18 @@ constexpr std::uint8_t kResourceRow = 0;
 constexpr std::uint8_t kGearRow = 1;
 // The draw takes four of the first four positions; the fifth rate stays out of it.
 const std::vector<int> kPickRates = {1, 1, 1, 1, 0};
+
+// A resource's cell names it, as a gear cell names its piece; a cell without the name
+// label shows the picture and amount alone.
+void NameResource(const Ref<JQ_ItemCtrl>& vCell, JQ_ResourceType eType)
+{
+    auto vName = vCell ? vCell->GetObject()->Find("Resource/Name") : nullptr;
+    auto vLabel = vName ? vName->GetComponent<engine::Label>() : nullptr;
+    auto vRow = JQ_ResourceData::GetData(eType);
+    if (vLabel && vRow) {
+        vLabel->SetText(engine::Localization::Get(vRow->a_strNameKey()));
+    }
+}
 
 Ref<JQ_AccountCtrl> Account()
 {
@@ -340,11 +353,13 @@ void JQ_MysteryBoxCtrl::ResetRESULT(const engine::Json& vRow, int iOrder)
     if (btType == kResourceRow) {
         const auto eType = static_cast<JQ_ResourceType>(JQ_JSONCtrl::GetINT(vRow, kIDKEY, 0));
         vSlot->ResetRecourceItem(eType, iCount, false);
+        NameResource(vSlot, eType);
         if (!bReal) {
             return;
         }
         if (vFinal) {
             vFinal->ResetRecourceItem(eType, iCount, false);
+            NameResource(vFinal, eType);
             SetShown(vFinal, true);
         }
         if (bHit) {
