@@ -272,22 +272,25 @@ RequestLimits Limits(std::size_t maxBytes, long totalSeconds, long lowSpeedBytes
 
 TEST_F(RequestOverHttp, AnAnswerPastItsLimitFailsSoon)
 {
+    // Only the byte limit counts as passing a limit: a slow or silent server is not one.
     struct Case {
         const char* target;
         RequestLimits limits;
+        bool passedLimit;
     };
     const Case cases[] = {
-        {"/endless", Limits(1024 * 1024, 0, 0, 0)},
-        {"/announced", Limits(1024 * 1024, 0, 0, 0)},
-        {"/drip", Limits(0, 0, 1024, 1)},
-        {"/hang", Limits(0, 1, 0, 0)},
+        {"/endless", Limits(1024 * 1024, 0, 0, 0), true},
+        {"/announced", Limits(1024 * 1024, 0, 0, 0), true},
+        {"/drip", Limits(0, 0, 1024, 1), false},
+        {"/hang", Limits(0, 1, 0, 0), false},
     };
-    for (const auto& [target, limits] : cases) {
+    for (const auto& [target, limits, passedLimit] : cases) {
         const auto start = std::chrono::steady_clock::now();
         Request request(server.Url(target), std::nullopt, {}, limits);
         ASSERT_TRUE(Finishes(request)) << target;
         const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_NE(request.Error(), "") << target;
+        EXPECT_EQ(request.PassedLimit(), passedLimit) << target;
         EXPECT_LT(seconds, 5.0) << target;
         EXPECT_LE(request.Size(), 1024u * 1024u) << target;
     }
