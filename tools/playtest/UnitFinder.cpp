@@ -157,6 +157,16 @@ std::string WhatHides(const engine::Object& unit)
     return {};
 }
 
+std::string NameOf(const Ref<JQ_UnitBase>& unit, const engine::Object& object)
+{
+    if (auto nickname = unit->a_strNickName(); !nickname.empty()) {
+        return nickname;
+    }
+    auto record = unit->a_vUnitBaseDB();
+    const auto key = record ? record->a_strNameKey() : std::string();
+    return engine::Localization::Exists(key) ? engine::Localization::Get(key) : object.Name();
+}
+
 } // namespace
 
 std::vector<SeenUnit> UnitFinder::All()
@@ -169,12 +179,7 @@ std::vector<SeenUnit> UnitFinder::All()
         }
         auto object = unit->GetObject().Lock();
         SeenUnit seen;
-        seen.name = unit->a_strNickName();
-        if (seen.name.empty()) {
-            auto record = unit->a_vUnitBaseDB();
-            const auto key = record ? record->a_strNameKey() : std::string();
-            seen.name = engine::Localization::Exists(key) ? engine::Localization::Get(key) : object->Name();
-        }
+        seen.name = NameOf(unit, *object);
         seen.hp = unit->a_iHP();
         seen.maxHp = unit->a_iMaxHP();
         seen.position = object->Position();
@@ -192,30 +197,43 @@ std::vector<SeenUnit> UnitFinder::All()
 
 bool UnitFinder::Meets(const UnitCheck& check)
 {
-    for (const auto& unit : All()) {
-        if (unit.dying || unit.name != check.name) {
+    // A wait checks every frame: only the units of the name are looked at, and only for
+    // what the check asks (what hides a unit is a ray through every renderer).
+    for (const auto& component : engine::World::FindAll(JQ_UnitBase::StaticClass())) {
+        auto unit = component.As<JQ_UnitBase>();
+        if (!unit || !unit->IsActiveAndEnabled()) {
             continue;
         }
-        const glm::vec2 ground(unit.position.x, unit.position.z);
+        auto object = unit->GetObject().Lock();
+        if (NameOf(unit, *object) != check.name) {
+            continue;
+        }
+        const int hp = unit->a_iHP();
+        const int maxHp = unit->a_iMaxHP();
+        // A figure that has no HP at all (a town NPC) is not on its way out.
+        if (unit->IsDie() && maxHp > 0) {
+            continue;
+        }
+        const glm::vec2 ground(object->Position().x, object->Position().z);
         if (check.near && glm::distance(ground, check.point) > check.radius) {
             continue;
         }
-        if ((check.hp >= 0 && unit.hp != check.hp) || (check.above >= 0 && unit.hp <= check.above)) {
+        if ((check.hp >= 0 && hp != check.hp) || (check.above >= 0 && hp <= check.above)) {
             continue;
         }
-        if (check.full >= 0 && (unit.hp >= unit.maxHp) != (check.full == 1)) {
+        if (check.full >= 0 && (hp >= maxHp) != (check.full == 1)) {
             continue;
         }
-        if (!check.skill.empty() && unit.skill != check.skill) {
+        if (!check.skill.empty() && SkillInUse(unit) != check.skill) {
             continue;
         }
-        if (!check.dressedAs.empty() && fmt::format("{}", fmt::join(unit.look, ", ")) != check.look) {
+        if (!check.dressedAs.empty() && fmt::format("{}", fmt::join(LookOf(unit), ", ")) != check.look) {
             continue;
         }
-        if (check.geared && !unit.geared) {
+        if (check.geared && !WearsItsGear(unit)) {
             continue;
         }
-        if (check.inView && !unit.inView) {
+        if (check.inView && !WhatHides(*object).empty()) {
             continue;
         }
         return true;
