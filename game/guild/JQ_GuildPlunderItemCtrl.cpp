@@ -9,7 +9,9 @@
 #include "engine/widgets/Localize.h"
 #include "engine/widgets/Sprite.h"
 #include "game/api/core/JQ_AccountCtrl.h"
+#include "game/api/core/JQ_ResourceType.h"
 #include "game/data/charts/JQ_GlobalChartMGR.h"
+#include "game/data/charts/JQ_ResourceData.h"
 #include "game/data/charts/JQ_StageData.h"
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_StageDB.h"
@@ -123,7 +125,26 @@ void JQ_GuildPlunderItemCtrl::ResetItem(Shared<JQ_GuildPlunderDailyRankData> vDa
     for (std::size_t i = 0; i < std::size(vMarks) && i < iDemote; ++i) {
         Show(GetGameObj(vMarks[i]), true);
     }
+    ResetAttackCost();
     ResetStartButtons();
+}
+
+// An attack spends plunder keys, the defence of the own guild none: the price stands
+// by the button that spends it.
+void JQ_GuildPlunderItemCtrl::ResetAttackCost()
+{
+    auto vCost = GetGameObj(JQ_GameObj::attack_cost);
+    auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
+    const auto& vGuild = vAccount ? vAccount->a_vGuild() : nullptr;
+    auto vKey = JQ_ResourceData::GetData(JQ_ResourceType::Plunder_key);
+    const bool bAttack = !vGuild || m_iGuildNo != vGuild->a_iMyGuildOrTeamNumber();
+    Show(vCost, bAttack && vKey);
+    if (!vCost || !vKey) {
+        return;
+    }
+    if (auto vLabel = vCost->GetComponentInChildren<engine::Label>(true)) {
+        ResetFormatKEY(vLabel, "text_key_ui_format_magnification_val", {vKey->a_iCostCount()});
+    }
 }
 
 // Inside a plunder stage the opponent being fought cannot be started again.

@@ -47,7 +47,8 @@ public:
         demote_count_1 = 3,
         demote_count_2 = 4,
         demote_count_3 = 5,
-        count = 6,
+        attack_cost = 6,
+        count = 7,
     };
     enum class JQ_Color : std::uint8_t { nothing = 0, active = 1, count = 2 };
 
@@ -89,6 +90,7 @@ public:
     glm::vec4 GetColor(JQ_Color eKey) const;
 
 private:
+    void ResetAttackCost();
     void ResetStartButtons();
     engine::Routine CoreTimer(int iSecond);
 
