@@ -415,6 +415,21 @@ Reply Rules::SaveStageResources(const CallContext& context)
     return reply;
 }
 
+void Rules::KeepPotionsLeft(std::int64_t character, std::int64_t potions)
+{
+    const std::lock_guard lock(m_mutex);
+    for (Account* account : m_accounts.All()) {
+        if (CharacterBySerial(*account, character) == nullptr) {
+            continue;
+        }
+        if (potions >= 0 && potions < ResourceCount(*account, kPotion)) {
+            SetResource(*account, kPotion, potions, NowText());
+            SaveAccounts();
+        }
+        return;
+    }
+}
+
 Reply Rules::CharacterRevival(const CallContext& context)
 {
     Account* account = AccountOf(context);
