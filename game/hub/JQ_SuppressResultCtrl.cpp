@@ -35,6 +35,7 @@
 #include "game/foundation/JQ_Helpers.h"
 #include "game/foundation/JQ_ResMGR.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
+#include "game/guild/JQ_GuildMerit.h"
 #include "game/guild/JQ_GuildMethodType.h"
 #include "game/hub/JQ_StagePrepareCtrl.h"
 #include "game/hub/JQ_SuppressionCtrl.h"
@@ -73,11 +74,10 @@ constexpr const char* kMeritFormat = "text_key_format_result_merit";
 constexpr const char* kAutoSellFormat = "text_key_ui_format_supp_auto_sell";
 constexpr const char* kWealthFormat = "text_key_ui_format_wealth";
 
+// What the server credits a guild member for each clear; none outside a guild.
 std::int64_t MissionMerit()
 {
-    const auto& dicMethod = JQ_GuildChartDataMgr::m_dicExpMethodDATA;
-    const auto vFound = dicMethod.find(JQ_GuildMethodType::mission);
-    return vFound != dicMethod.end() ? vFound->second : 0;
+    return JQ_GuildMerit::MissionClear();
 }
 
 float BoostRate(int iBoostID)

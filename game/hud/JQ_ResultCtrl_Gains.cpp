@@ -13,6 +13,7 @@
 #include "game/data/charts/JQ_StageType.h"
 #include "game/data/model/JQ_CharacterDB.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
+#include "game/guild/JQ_GuildMerit.h"
 #include "game/guild/JQ_GuildMethodType.h"
 #include "game/guild/JQ_GuildTerritoryBasicType.h"
 #include "game/hud/JQ_GamePanelCtrl.h"
@@ -254,11 +255,12 @@ void JQ_ResultCtrl::UpdateGoldExpEffect(std::int64_t lGold, std::int64_t lExp)
     auto vMerit = GetLabels(eLabelGroups::merit);
     if (vMeritTitle && vMerit) {
         ShowLabel(vMeritTitle, true);
-        // Merit comes with a clear alone: a paused or failed stage has earned none.
+        // Merit comes with a clear alone, and to a guild member alone: a paused or failed
+        // stage, or a player outside a guild, has earned none.
         const bool bCleared = m_eResult == JQ_StageResult::Perfect || m_eResult == JQ_StageResult::Good ||
                               m_eResult == JQ_StageResult::NotBad;
         ResetFormatKEY(vMerit, "text_key_ui_format_wealth",
-                       {bCleared ? GetGuildExp(JQ_GuildMethodType::mission) : std::int64_t{0}});
+                       {bCleared ? JQ_GuildMerit::MissionClear() : std::int64_t{0}});
     }
 }
 
