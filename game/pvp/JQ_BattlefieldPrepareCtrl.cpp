@@ -95,6 +95,18 @@ private:
     Shared<JQ_CharacterDB> m_vCharDB;
 };
 
+// Whether the character's rating at the stage's level revision lies in the stage's entry
+// band: the rule a friend's invitation into that battlefield is held to.
+bool IsAdmitted(const Shared<JQ_BattleFieldDefine>& vDefine, const Shared<JQ_CharacterDB>& vCharDB,
+                const Shared<JQ_StageData>& vStage)
+{
+    ScopedLevelRevision vRevision(vCharDB, vStage);
+    auto vRating = vCharDB->a_vAverageRating();
+    return vRating &&
+           vDefine->IsJOIN(vStage->a_eDifficulty(), static_cast<JQ_ItemGradeType>(vRating->a_iRatingCode()),
+                           vRating->a_iRatingLevel());
+}
+
 int ActiveGoldBoost()
 {
     auto vEventMGR = JQ_EventMGR::a_inst().TryLock();
@@ -461,6 +473,13 @@ void JQ_BattlefieldPrepareCtrl::OnStartBattlefield()
     if (vRecord && !IsCleared(vRecord)) {
         ShowMessage(engine::Format(engine::Localization::Get("text_key_ui_required_stage"),
                                    engine::Localization::Get(vStage->a_vRequired()->a_strNameKey())));
+        return;
+    }
+    // The band the window names as the entry rating is the one a start is held to.
+    auto vDefine = DefineOf(vStage);
+    if (vDefine && !IsAdmitted(vDefine, vCharDB, vStage)) {
+        ShowMessage(engine::Format(engine::Localization::Get("text_key_ui_battlefield_outside_band"),
+                                   {vDefine->ToString(m_eCurrentDifficulty)}));
         return;
     }
     m_vStageCtrl->a_iStageID(vStage->a_iID());

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "game/data/charts/JQ_1vs1ArenaRewardData.h"
+#include "game/data/charts/JQ_BattleFieldDefine.h"
 #include "game/data/charts/JQ_BoostData.h"
 #include "game/data/charts/JQ_ChapterData.h"
 #include "game/data/charts/JQ_CharSkillData.h"
@@ -259,6 +260,41 @@ TEST_F(SampleContentTest, ArrangingLinksTheRows)
     auto vAdventure = JQ_ResourceData::GetData(JQ_ResourceType::adv_point);
     ASSERT_TRUE(vAdventure);
     EXPECT_GT(vAdventure->a_iChargeTime(), 0);
+}
+
+// A rating's level counts within its grade, as the battlefield bands write theirs: the
+// lowest rating may join the easy field, and every field's band admits some rating.
+TEST_F(SampleContentTest, RatingsFallInsideTheBattlefieldBands)
+{
+    ASSERT_TRUE(LoadAll());
+    using T = JQ_ChartType;
+    const int iTop = JQ_CoreLevelData::a_iMaximumCoreLavel();
+    ASSERT_GT(iTop, 10);
+    for (const int iField : {70101, 70102, 70103}) {
+        SCOPED_TRACE(iField);
+        auto vStage = m_vChartMGR->GetData<JQ_StageData>(T::Stage, iField);
+        auto vDefine = m_vChartMGR->GetData<JQ_BattleFieldDefine>(T::BattleFieldDefine, iField);
+        ASSERT_TRUE(vStage && vDefine);
+        int iAdmitted = 0;
+        for (int iCore = 1; iCore <= iTop; ++iCore) {
+            auto vRating = JQ_CoreLevelData::GetCoreLevelData(iCore);
+            ASSERT_TRUE(vRating) << iCore;
+            EXPECT_GE(vRating->a_iRatingLevel(), 1) << iCore;
+            EXPECT_LE(vRating->a_iRatingLevel(), 10) << iCore;
+            const auto eGrade = static_cast<JQ_ItemGradeType>(vRating->a_iRatingCode());
+            if (vDefine->IsJOIN(vStage->a_eDifficulty(), eGrade, vRating->a_iRatingLevel())) {
+                ++iAdmitted;
+                EXPECT_TRUE(vDefine->InspectionGradeLevel(eGrade, vRating->a_iRatingLevel())) << iCore;
+            }
+        }
+        EXPECT_GT(iAdmitted, 0);
+        if (vStage->a_eDifficulty() == JQ_Difficulty::easy) {
+            auto vLowest = JQ_CoreLevelData::GetCoreLevelData(1);
+            EXPECT_TRUE(vDefine->IsJOIN(JQ_Difficulty::easy,
+                                        static_cast<JQ_ItemGradeType>(vLowest->a_iRatingCode()),
+                                        vLowest->a_iRatingLevel()));
+        }
+    }
 }
 
 TEST_F(SampleContentTest, EachSmallFileFeedsItsRegistry)
