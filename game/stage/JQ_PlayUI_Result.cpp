@@ -154,13 +154,14 @@ void JQ_PlayUI::GrantClearRewards(JQ_StageResult eGrade, float fRate, std::int64
         m_vMainChar->RewardGold(lGold);
         m_vMainChar->RewardEXP(lEXP);
     }
-    // Boosts apply to the row's own gold and experience, not the graded reward.
+    // A boost adds what the preparation window promised for it and a sweep pays: its rate
+    // times half the stage's listed gold or experience, whatever the run picked up.
     auto vAccount = JQ_GlobalChartMGR::CurrentAccount();
     if (vAccount && vAccount->a_iUsedBoostGold() >= 1) {
-        vDB->BoostGold(Scaled(vDB->a_lStageGold() + vRow->a_lGold(), BoostRate(kBoostGoldRow)));
+        vDB->BoostGold(Scaled(vRow->a_lGoldinfo() / 2, BoostRate(kBoostGoldRow)));
     }
     if (vAccount && vAccount->a_iUsedBoostEXP() >= 1) {
-        vDB->BoostEXP(Scaled(vDB->a_lStageEXP() + vRow->a_lEXP(), BoostRate(kBoostExpRow)));
+        vDB->BoostEXP(Scaled(vRow->a_lEXPinfo() / 2, BoostRate(kBoostExpRow)));
     }
 }
 

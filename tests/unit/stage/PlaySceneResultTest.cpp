@@ -1,6 +1,6 @@
 // The play scene's result hand-off: one pause window at a time, the graded reward of a
-// clear, weapons off on a failure, and a network-failure form and fights against players
-// that grant nothing.
+// clear and its boosts, weapons off on a failure, and a network-failure form and fights
+// against players that grant nothing.
 
 #include <cstdlib>
 #include <utility>
@@ -77,8 +77,15 @@ protected:
         ASSERT_TRUE(vWriter.Write(engine::Resources::BuiltInBundlePath()).Ok());
 
         PlaySceneTest::SetUp();
+        WritePatched(
+            "jq_item_chart",
+            {{"JQ_BOOST_CHART", {{{"iID", "1"}, {"fRate", "0.5"}}, {{"iID", "2"}, {"fRate", "1.0"}}}}});
         std::vector<ChartRow> vStages = {PlayStageRow(kMission, JQ_StageType::mission,
-                                                      {{"lGold", "100"}, {"lEXP", "40"}, {"fTime0", "100"}})};
+                                                      {{"lGold", "100"},
+                                                       {"lEXP", "40"},
+                                                       {"lGoldinfo", "301"},
+                                                       {"lEXPinfo", "121"},
+                                                       {"fTime0", "100"}})};
         for (const auto& [iID, eType] : kFights) {
             vStages.push_back(
                 PlayStageRow(iID, eType, {{"lGold", "100"}, {"lEXP", "40"}, {"fTime0", "100"}}));
@@ -112,6 +119,29 @@ TEST_F(PlaySceneResultTest, AClearPaysTheRowsRewardAtTheRateOfItsGrade)
     EXPECT_EQ(m_vMain->m_vGold[0], 150) << "a clear within the first time limit is Perfect";
     ASSERT_EQ(m_vMain->m_vEXP.size(), 1u);
     EXPECT_EQ(m_vMain->m_vEXP[0], 60);
+}
+
+// The preparation window promises a boost of its rate times half the stage's listed gold
+// or experience (301 shown as 376 with the gold boost at 0.5, 121 as 181 with the EXP
+// boost at 1.0), and a sweep pays that: a played clear adds the same, whatever it picked up.
+TEST_F(PlaySceneResultTest, AClearsBoostsAddWhatThePreparationWindowShows)
+{
+    struct Case {
+        int iGoldBoosts;
+        int iEXPBoosts;
+        std::int64_t lBoostGold;
+        std::int64_t lBoostEXP;
+    };
+    m_vCharDB->UpdateSTATs();
+    for (const Case& c : {Case{1, 1, 75, 60}, Case{1, 0, 75, 0}, Case{0, 0, 0, 0}}) {
+        m_vCharDB->ResetSTAGE(kMission);
+        m_vCharDB->AddGold(900);
+        m_vAccount->a_iUsedBoostGold(c.iGoldBoosts);
+        m_vAccount->a_iUsedBoostEXP(c.iEXPBoosts);
+        m_vPlay->ResetResultWindow(false, true, false, false);
+        EXPECT_EQ(m_vCharDB->a_lBoostGold(), c.lBoostGold) << c.iGoldBoosts << " gold boosts";
+        EXPECT_EQ(m_vCharDB->a_lBoostEXP(), c.lBoostEXP) << c.iEXPBoosts << " EXP boosts";
+    }
 }
 
 TEST_F(PlaySceneResultTest, AFailureSwitchesTheWeaponsOffAndPaysNothing)
