@@ -116,6 +116,9 @@ engine::Status DevServer::Start()
     socket.potionsLeft = [this](std::int64_t character, std::int64_t potions) {
         m_rules.KeepPotionsLeft(character, potions);
     };
+    socket.keepStageItem = [this](std::int64_t character, const engine::Json& item) {
+        return m_rules.KeepStageItem(character, item);
+    };
     socket.keepWhisper = [this](std::int64_t sender, std::int64_t target, const std::string& text) {
         return m_rules.KeepWhisper(sender, target, text);
     };

@@ -79,6 +79,9 @@ public:
     // A stage save names the potions left to the character's account: drinks spend them,
     // and a save never adds any.
     void KeepPotionsLeft(std::int64_t character, std::int64_t potions);
+    // An item a character won in a game-room stage joins its items as the stage saved
+    // it; its new GUID, or 0 for an unknown character or item.
+    std::int64_t KeepStageItem(std::int64_t character, const engine::Json& item);
     // Keeps a whisper in the two accounts' conversation, also when the target is not
     // on; false when either account is unknown.
     bool KeepWhisper(std::int64_t sender, std::int64_t target, const std::string& text);

@@ -517,12 +517,38 @@ struct SaveStageItemReq {
     std::int32_t iGameDB = 0;
     std::int64_t lCharNo = 0;
     std::int32_t nIndex = 0;
+    std::int32_t iItemID = 0;
+    std::int64_t lExp = 0;
+    std::uint8_t btGrade = 0;
+    std::uint8_t btLevel = 0;
+    std::uint8_t btTranscend = 0;
+    std::uint8_t btReinforce = 0;
+    std::uint8_t btLocked = 0;
+    std::uint8_t btGearSet[3] = {};
+    std::int32_t iOption[3] = {};
+    float fOptionRate[3] = {};
 
     template <class IO> void Fields(IO& io)
     {
         io.Field(iGameDB);
         io.Field(lCharNo);
         io.Field(nIndex);
+        io.Field(iItemID);
+        io.Field(lExp);
+        io.Field(btGrade);
+        io.Field(btLevel);
+        io.Field(btTranscend);
+        io.Field(btReinforce);
+        io.Field(btLocked);
+        for (auto& set : btGearSet) {
+            io.Field(set);
+        }
+        for (auto& option : iOption) {
+            io.Field(option);
+        }
+        for (auto& rate : fOptionRate) {
+            io.Field(rate);
+        }
     }
 };
 

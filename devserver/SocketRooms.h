@@ -40,6 +40,9 @@ public:
         std::function<void(std::int64_t account, bool online)> chatPresence;
         // A stage save of a character names the potions its account holds after drinking.
         std::function<void(std::int64_t character, std::int64_t potions)> potionsLeft;
+        // Keeps an item a character won in a game-room stage on its account (an item row
+        // without its GUID); the GUID it was kept under, 0 when nothing could keep it.
+        std::function<std::int64_t(std::int64_t character, const engine::Json& item)> keepStageItem;
         // Keeps a whisper for its conversation; false when it has no target to go to.
         std::function<bool(std::int64_t sender, std::int64_t target, const std::string& text)> keepWhisper;
         // The whisper room an account looks at (0: none), and one it deleted.

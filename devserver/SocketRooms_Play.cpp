@@ -7,6 +7,7 @@
 #include "devserver/SocketRooms.h"
 #include "devserver/Wire.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 
 namespace devserver {
 namespace {
@@ -35,6 +36,23 @@ engine::ByteVector ObjectList(const std::vector<engine::ByteSpan>& items)
         writer.Raw(item);
     }
     return writer.Finish();
+}
+
+// The item row a stage's item save describes, in the accounts file's form.
+engine::Json StageItemRow(const SaveStageItemReq& request)
+{
+    auto row = engine::Json::Object();
+    row.Set("Item ID", engine::ToText(request.iItemID));
+    row.Set("Grade", engine::ToText(request.btGrade));
+    row.Set("Upgrade", engine::ToText(request.btLevel));
+    row.Set("EXP", engine::ToText(request.lExp));
+    row.Set("Transcendence", engine::ToText(request.btTranscend));
+    row.Set("Reinforce", engine::ToText(request.btReinforce));
+    for (std::size_t i = 0; i < 3; ++i) {
+        row.Set("OptionID" + std::to_string(i), engine::ToText(request.iOption[i]));
+        row.Set("OptionRateID" + std::to_string(i), engine::ToText(request.fOptionRate[i]));
+    }
+    return row;
 }
 
 } // namespace
@@ -203,9 +221,14 @@ void SocketRooms::SaveStageItem(ConnectionId from, const engine::ByteVector& fra
         m_links.record(request.iGameDB, "CS_SAVESTAGEITEM_REQ");
     }
     // A request sent again, its answer lost, names the item saved the first time.
-    const auto [saved, fresh] = m_savedItems.try_emplace({request.lCharNo, request.nIndex}, m_nextItemSerial);
+    const auto [saved, fresh] = m_savedItems.try_emplace({request.lCharNo, request.nIndex}, 0);
     if (fresh) {
-        ++m_nextItemSerial;
+        // The item is the account's from here on, as its drop card showed.
+        saved->second =
+            m_links.keepStageItem ? m_links.keepStageItem(request.lCharNo, StageItemRow(request)) : 0;
+        if (saved->second == 0) {
+            saved->second = m_nextItemSerial++;
+        }
     }
     SaveStageItemAck answer;
     answer.nIndex = request.nIndex;

@@ -327,6 +327,7 @@ void SocketServer::Start(Setup setup)
     links.record = state.setup.record;
     links.chatPresence = state.setup.chatPresence;
     links.potionsLeft = state.setup.potionsLeft;
+    links.keepStageItem = state.setup.keepStageItem;
     links.keepWhisper = state.setup.keepWhisper;
     links.viewWhisperRoom = state.setup.viewWhisperRoom;
     links.deleteWhisperRoom = state.setup.deleteWhisperRoom;

@@ -41,6 +41,7 @@ public:
         // The chat channel's presence and whispers, kept by the rules (SocketRooms::Links).
         std::function<void(std::int64_t, bool)> chatPresence;
         std::function<void(std::int64_t, std::int64_t)> potionsLeft;
+        std::function<std::int64_t(std::int64_t, const engine::Json&)> keepStageItem;
         std::function<bool(std::int64_t, std::int64_t, const std::string&)> keepWhisper;
         std::function<void(std::int64_t, std::int64_t)> viewWhisperRoom;
         std::function<void(std::int64_t, std::int64_t)> deleteWhisperRoom;

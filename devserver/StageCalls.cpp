@@ -430,6 +430,30 @@ void Rules::KeepPotionsLeft(std::int64_t character, std::int64_t potions)
     }
 }
 
+std::int64_t Rules::KeepStageItem(std::int64_t character, const engine::Json& item)
+{
+    const std::lock_guard lock(m_mutex);
+    for (Account* account : m_accounts.All()) {
+        const engine::Json* found = CharacterBySerial(*account, character);
+        if (found == nullptr) {
+            continue;
+        }
+        auto row =
+            NewItemRow(IntOf(item, "Item ID"), IntOf(*found, "Slot Index", kSlotCount), IntOf(item, "Grade"));
+        if (!row) {
+            return 0;
+        }
+        for (const auto& [key, value] : item.Members()) {
+            row->Set(key, value);
+        }
+        const std::int64_t guid = LongOf(*row, "GUID");
+        account->Rows(kItemTable).Add(std::move(*row));
+        SaveAccounts();
+        return guid;
+    }
+    return 0;
+}
+
 Reply Rules::CharacterRevival(const CallContext& context)
 {
     Account* account = AccountOf(context);

@@ -169,6 +169,11 @@ void Writer::Field(const std::vector<bool>& list)
     }
 }
 
+void Writer::Field(float value)
+{
+    Append(&value, sizeof value);
+}
+
 void Writer::Field(double value)
 {
     Append(&value, sizeof value);
@@ -342,6 +347,14 @@ void Reader::Field(std::string& text)
     }
     text.assign(reinterpret_cast<const char*>(m_frame.data() + m_position), count);
     m_position += count;
+}
+
+void Reader::Field(float& value)
+{
+    float read = 0;
+    if (Take(&read, sizeof read)) {
+        value = read;
+    }
 }
 
 void Reader::Field(double& value)

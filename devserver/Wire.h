@@ -47,6 +47,7 @@ public:
     void Field(std::string_view text);
     void Field(const std::vector<std::int32_t>& list);
     void Field(const std::vector<bool>& list);
+    void Field(float value);
     void Field(double value);
     void Field(const std::vector<std::uint8_t>& list);
     void Field(const std::vector<std::string>& list);
@@ -95,6 +96,7 @@ public:
     void Field(std::string& text);
     void Field(std::vector<std::int32_t>& list);
     void Field(std::vector<bool>& list);
+    void Field(float& value);
     void Field(double& value);
     void Field(std::vector<std::uint8_t>& list);
     void Field(std::vector<std::string>& list);

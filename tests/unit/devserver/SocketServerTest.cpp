@@ -142,6 +142,12 @@ protected:
         auto classes = engine::Json::Array();
         classes.Add(std::move(classRow));
         chart.Set("JQ_CLASS_CHART", std::move(classes));
+        // An item a stage can drop.
+        auto itemRow = engine::Json::Object();
+        itemRow.Set("iID", engine::Base64Encode("1001"));
+        auto items = engine::Json::Array();
+        items.Add(std::move(itemRow));
+        chart.Set("JQ_ITEM_CHART", std::move(items));
         ASSERT_TRUE(engine::SaveDataFile(m_root / "package/Charts/jq_stage_chart.vorp", "jq_stage_chart.vorp",
                                          engine::Settings::DataFileSalt(), chart)
                         .Ok());
@@ -497,6 +503,47 @@ TEST_F(SocketServerTest, AnswersStageSavesWithTheirNumbersAndTotals)
         EXPECT_NE(serials.back(), Le64(0));
     }
     EXPECT_NE(serials[0], serials[1]);
+}
+
+TEST_F(SocketServerTest, AnItemSavedInAStageJoinsTheCharactersItemsOnce)
+{
+    const auto player = ArenaPlayer("ann");
+    const auto itemsBefore = LoadedTable(*m_server, player.first, 4).size();
+    auto ann = Connect();
+    LogIn(*ann, 0, std::stoll(player.first), "ann", kMissionStage, 2);
+    // Item 1001 at grade 3, upgrade 2, with option 7 at 0.5.
+    const Bytes item = Join({Le32(1),
+                             Le64(std::stoull(player.second)),
+                             Le32(4),
+                             Le32(1001),
+                             Le64(0),
+                             {3, 2, 0, 0, 0, 0, 0, 0},
+                             Le32(7),
+                             Le32(0),
+                             Le32(0),
+                             {0, 0, 0, 0x3f},
+                             Bytes(8, 0)});
+    std::vector<Bytes> answers;
+    for (int time = 0; time < 2; ++time) {
+        ann->Send(Frame(kSaveStageItemReq, item));
+        const auto saved = ann->Drain();
+        ASSERT_EQ(saved.size(), 1u);
+        answers.push_back(BodyOf(saved[0]));
+    }
+    // Sent again after a lost answer, it names the item kept the first time.
+    ASSERT_EQ(answers[0].size(), 16u);
+    EXPECT_EQ(answers[0], answers[1]);
+
+    const auto items = LoadedTable(*m_server, player.first, 4);
+    ASSERT_EQ(items.size(), itemsBefore + 1);
+    const auto& kept = items.back();
+    EXPECT_EQ(Le64(std::stoull(kept.at("GUID"))), Bytes(answers[0].begin() + 8, answers[0].end()));
+    EXPECT_EQ(kept.at("Item ID"), "1001");
+    EXPECT_EQ(kept.at("Grade"), "3");
+    EXPECT_EQ(kept.at("Upgrade"), "2");
+    EXPECT_EQ(kept.at("OptionID0"), "7");
+    EXPECT_EQ(kept.at("OptionRateID0"), "0.5");
+    EXPECT_EQ(kept.at("Slot Index"), "0");
 }
 
 TEST_F(SocketServerTest, LosesDroppedRequestsAndSavesARepeatedItemOnce)
