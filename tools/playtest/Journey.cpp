@@ -365,7 +365,7 @@ engine::Status StepReader::Wait()
         }
         return CallOptions(2, "world|times|within");
     }
-    if (auto counted = Count(1, 5); !counted) {
+    if (auto counted = Count(1, 9); !counted) {
         return counted;
     }
     const auto& what = m_args[0].text;
@@ -387,7 +387,19 @@ engine::Status StepReader::Wait()
         return Within(3);
     } else if (what == "text") {
         m_step.kind = StepKind::WaitText;
-        read = Text(1);
+        if (read = Text(1); !read) {
+            return read;
+        }
+        // wait text "A" or "B": until either shows, where the answer decides which.
+        std::size_t at = 2;
+        while (at + 1 < m_args.size() && m_args[at].kind == Token::Kind::Word && m_args[at].text == "or") {
+            if (m_args[at + 1].kind != Token::Kind::Quoted) {
+                return engine::Failure("wait text \"A\" or \"B\" ... [within SECONDS]");
+            }
+            m_step.fields.emplace_back("or", m_args[at + 1].text);
+            at += 2;
+        }
+        return Within(at);
     } else if (what == "node") {
         m_step.kind = StepKind::WaitNode;
         if (m_args[1].kind != Token::Kind::Path || m_args[1].text.empty()) {

@@ -130,7 +130,12 @@ engine::Status JourneyRunner::WaitFor(const JourneyStep& step)
     auto reached = [this, &step] {
         switch (step.kind) {
         case StepKind::WaitText:
-            return !LabelsUnder(step).empty();
+            return !LabelsUnder(step).empty() ||
+                   std::any_of(step.fields.begin(), step.fields.end(), [&step](const auto& field) {
+                       JourneyStep other = step;
+                       other.text = field.second;
+                       return !LabelsUnder(other).empty();
+                   });
         case StepKind::WaitNode:
             return static_cast<bool>(WidgetFinder::FindPath(step.text));
         case StepKind::WaitLog:

@@ -68,6 +68,12 @@ TEST(JourneyTest, EveryCommandReadsItsArguments)
     EXPECT_EQ(waitText.kind, StepKind::WaitText);
     EXPECT_EQ(waitText.text, "Loading");
     EXPECT_FLOAT_EQ(waitText.seconds, 30.0f);
+    auto waitEither = One("wait text \"Done\" or \"Failed\" or \"Retry\" within 20");
+    EXPECT_EQ(waitEither.kind, StepKind::WaitText);
+    EXPECT_EQ(waitEither.text, "Done");
+    ASSERT_EQ(waitEither.fields.size(), 2u);
+    EXPECT_EQ(waitEither.fields[1].second, "Retry");
+    EXPECT_FLOAT_EQ(waitEither.seconds, 20.0f);
     auto waitNode = One("wait node #Root/Popup");
     EXPECT_EQ(waitNode.kind, StepKind::WaitNode);
     EXPECT_EQ(waitNode.text, "Root/Popup");
@@ -324,6 +330,7 @@ TEST(JourneyTest, MistakesNameTheirLine)
         {"background 2", "line 1: unexpected"},
         {"wait text Start", "line 1: a text goes in double quotes"},
         {"wait text \"a\" after 3", "line 1: a wait ends with"},
+        {"wait text \"a\" or b within 3", "line 1: wait text \"A\" or \"B\""},
         {"wait node Root", "line 1: wait node takes"},
         {"wait forever", "line 1: wait SECONDS"},
         {"expect \"a\"", "line 1: expect [no] text"},

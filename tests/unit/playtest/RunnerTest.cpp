@@ -224,6 +224,7 @@ TEST_F(RunnerTest, WaitsAndExpectationsReadTheShownTextWithoutMarkup)
                         "wait text \"Later on\" within 1\n"
                         "expect text \"ate\"\n"
                         "expect text \"Sooner\" or \"Later on\"\n"
+                        "wait text \"Sooner\" or \"Later on\" within 0.1\n"
                         "wait node #Root/Later\n"
                         "expect no text \"Sooner\"\n");
     EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
