@@ -87,6 +87,8 @@ protected:
                     packaged("14657", "7", "0"), packaged("14650", "0", "0"), packaged("14651", "1", "0"),
                     packaged("14660", "0", "1"), item("1100", "0", "0", "0", "0"),
                     item("1101", "1", "0", "0", "0"), item("9001", "0", "0", "0", "1")}));
+        // The item boost doubles a stage's drops.
+        charts.Set("JQ_BOOST_CHART", Packed({{{"iID", "3"}, {"btType", "2"}, {"fRate", "1.0"}}}));
         charts.Set("JQ_ITEM_EXT_CHART",
                    Packed({{{"iID", "1"}, {"iGroupID", "201"}, {"iItemID", "1100"}, {"iRate", "10"}},
                            {{"iID", "2"}, {"iGroupID", "201"}, {"iItemID", "1101"}, {"iRate", "10"}},
@@ -1087,6 +1089,61 @@ TEST_F(GameRulesTest, AResendAfterARestartOfTheServerGetsTheFirstAnswerAndIsNotA
     }
     EXPECT_EQ(Field(report("5"), 0, 0, "Result"), "0") << "the count goes on after the restart";
     EXPECT_EQ(Gold(), 200);
+}
+
+TEST_F(GameRulesTest, AStartSpendsOnePointOfEachBoostItUsesAndARefusedStartSpendsNone)
+{
+    const std::string description = R"({"id": "booster", "device": "device-b",
+        "tables": {"2": [{"Type": "201", "Count": "2"}, {"Type": "202", "Count": "1"},
+                         {"Type": "203", "Count": "1"}, {"Type": "301", "Count": "7"}]},
+        "characters": [{"slot": 0}]})";
+    auto added = m_server->Get("/control/account", description);
+    ASSERT_EQ(added.status, 200) << added.body;
+    const std::string serial = engine::Json::Parse(added.body).tree["serial"].Text();
+    auto call = [&](const std::string& name, Query query) {
+        query.insert(query.begin(), {{"TOKEN", "01"}, {"strDeviceID", "device-b"}, {"lAccNo", serial}});
+        return m_server->Call("world1", name, query);
+    };
+    call("jq_load_acc", {});
+    const auto characters = TableOf(call("jq_load_data", {}), 3);
+    ASSERT_EQ(characters.size(), 1u);
+    auto start = [&]() {
+        return call("jq_stage_start", {{"lCharNo", characters[0].at("Serial No")},
+                                       {"iStageID", "10100"},
+                                       {"btGoldBoost", "1"},
+                                       {"btEXPBoost", "1"},
+                                       {"btItemBoost", "1"},
+                                       {"iSuppressionBoost", "0"},
+                                       {"iHPCost", "0"},
+                                       {"iAPCost", "0"},
+                                       {"iDPCost", "0"},
+                                       {"btTutorial", "0"}});
+    };
+    auto held = [&](const std::string& type) {
+        for (const auto& row : TableOf(call("jq_load_data", {}), 2)) {
+            if (row.at("Type") == type) {
+                return row.at("Count");
+            }
+        }
+        return std::string("none");
+    };
+
+    auto started = start();
+    ASSERT_EQ(Field(started, 0, 0, "Result"), "0");
+    EXPECT_EQ(Field(started, 3, 0, "Used Gold Boost"), "1");
+    EXPECT_EQ(Field(started, 3, 0, "Used Exp Boost"), "1");
+    EXPECT_EQ(Field(started, 3, 0, "Used Item Boost"), "1");
+    EXPECT_EQ(started["table2"].Count(), 6u) << "the item boost doubles the stage's three drops";
+    const std::map<std::string, std::string> after = {{"201", "1"}, {"202", "0"}, {"203", "0"}, {"301", "2"}};
+    for (const auto& [type, count] : after) {
+        EXPECT_EQ(held(type), count) << type;
+    }
+
+    // Too few adventure points: the start is refused and no boost is spent on it.
+    EXPECT_EQ(Field(start(), 0, 0, "Result"), "-30");
+    for (const auto& [type, count] : after) {
+        EXPECT_EQ(held(type), count) << type;
+    }
 }
 
 TEST_F(GameRulesTest, PreparesAnAccountWithLevelledCharactersAndClearedStages)
