@@ -171,6 +171,18 @@ TEST_F(ResultTemplateTest, TheBattlefieldNoteAndTheRaidReturnLineKeepInsideTheir
     EXPECT_GE(fNoteX - vNoteText->Width() / 2.0f, vBoxAt.x - fHalfWidth);
     EXPECT_LE(fNoteX + vNoteText->Width() / 2.0f, vBoxAt.x + fHalfWidth);
 
+    // The plunder's titles and note, shrunk to their boxes, stand inside the room too.
+    for (const char* strPath :
+         {"Gains/PlunderNotice", "Gains/PlunderScoreTitle", "Gains/PersonalPointTitle"}) {
+        auto vTitle = vRoot->Find(strPath);
+        ASSERT_TRUE(vTitle) << strPath;
+        auto vText = vTitle->GetComponent<engine::Label>();
+        EXPECT_EQ(vText->GetOverflow(), engine::Overflow::ShrinkContent) << strPath;
+        const float fX = vTitle->Position().x;
+        EXPECT_GE(fX - vText->Width() / 2.0f, vBoxAt.x - fHalfWidth) << strPath;
+        EXPECT_LE(fX + vText->Width() / 2.0f, vBoxAt.x + fHalfWidth) << strPath;
+    }
+
     auto vLineText = vLine->GetComponent<engine::Label>();
     EXPECT_EQ(vLineText->GetOverflow(), engine::Overflow::ShrinkContent);
     const glm::vec3 vLineAt = vLine->Position();
