@@ -152,8 +152,12 @@ engine::Status JourneyRunner::WaitFor(const JourneyStep& step)
                                : step.kind == StepKind::WaitLog  ? "log line holding \"{}\""
                                                                  : "scene {}";
             const auto scene = engine::World::CurrentScene().Name();
+            std::string told = step.text;
+            for (const auto& [word, text] : step.fields) {
+                told += step.kind == StepKind::WaitText ? "\" or \"" + text : "";
+            }
             return engine::Failure(
-                fmt::format(fmt::runtime(std::string("no ") + what + " within {} s (scene: {})"), step.text,
+                fmt::format(fmt::runtime(std::string("no ") + what + " within {} s (scene: {})"), told,
                             step.seconds, scene));
         }
         if (auto stepped = Frame(); !stepped) {

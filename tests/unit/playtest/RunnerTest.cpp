@@ -236,6 +236,9 @@ TEST_F(RunnerTest, WaitsAndExpectationsReadTheShownTextWithoutMarkup)
     EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
     EXPECT_EQ(m_steps[outcome.step].line, 3);
     EXPECT_EQ(outcome.message, "no text \"Sooner\" within 0.5 s (scene: test)");
+
+    outcome = Play("wait text \"Sooner\" or \"Never\" within 0.5\n");
+    EXPECT_EQ(outcome.message, "no text \"Sooner\" or \"Never\" within 0.5 s (scene: test)");
 }
 
 TEST_F(RunnerTest, NodeAndScopedTextChecksLookUnderTheirNode)
