@@ -18,6 +18,7 @@ class CSessionHost;
 } // namespace W6NetLib
 
 class JQ_Session;
+struct JQ_ChatText;
 class CS_OBJACTIONLIST;
 class CS_CHANGEGROUP_ACK;
 class CS_LOGIN_ACK;
@@ -172,6 +173,9 @@ public:
     // ---- chat, whisper, show-off and friend notices (JQ_NetworkCtrl_Chat.cpp) ----
     // Adds a line of that group to the chat log, written now by the server's clock.
     static void AddChatLine(GROUP_TYPE eType, std::string strMSG);
+    // The same for a line written from the client's own texts, which then follows a
+    // language switch.
+    static void AddChatLine(GROUP_TYPE eType, JQ_ChatText vText);
     // ---- end of chat, whisper, show-off and friend notices ----
 
 protected:

@@ -285,6 +285,15 @@ void JQ_NetworkCtrl::AddChatLine(GROUP_TYPE eType, std::string strMSG)
     AddChatLog(vChat);
 }
 
+void JQ_NetworkCtrl::AddChatLine(GROUP_TYPE eType, JQ_ChatText vText)
+{
+    auto vChat = Shared<JQ_ChatInfo>::Make();
+    vChat->a_eType(eType);
+    vChat->a_strMSG(std::move(vText));
+    vChat->a_vWriteTime(ServerNow());
+    AddChatLog(vChat);
+}
+
 void JQ_NetworkCtrl::OnCS_CHAT_ACK(Shared<JQ_Session> vHOST, Shared<CS_CHAT_ACK> vMSG)
 {
     if (!vHOST || vMSG->eShowType == SHOW_TYPE::BMInfo || vMSG->eShowType == SHOW_TYPE::QA) {
@@ -417,7 +426,7 @@ void JQ_NetworkCtrl::OnCS_FRIEND_ACK(Shared<JQ_Session> vHOST, Shared<CS_FRIEND_
         vChat->a_eShowType(SHOW_TYPE::Friend);
         vChat->a_eShowKind(SHOW_KIND::FriendNotify);
         vChat->a_vWriteTime(ServerNow());
-        vChat->a_strMSG(engine::Format(engine::Localization::Get(vRow->a_strTextKey()), vMSG->strName));
+        vChat->a_strMSG(JQ_ChatText::Key(vRow->a_strTextKey(), {JQ_ChatText::Value(vMSG->strName)}));
         AddChatLog(vChat);
     }
     if (vMSG->btType != kFriendRequest && vMSG->btType != kFriendAccept) {

@@ -36,6 +36,7 @@
 #include "game/net/packets/CS_TERRITORYEND_ACK.h"
 #include "game/net/packets/CS_TERRITORYREWARD_ACK.h"
 #include "game/net/packets/CS_TERRITORY_ACK.h"
+#include "game/social/JQ_ChatInfo.h"
 #include "game/social/JQ_MailMGR.h"
 #include "game/stage/JQ_GameMGR.h"
 #include "game/stage/JQ_PlayUI.h"
@@ -144,7 +145,7 @@ void JQ_NetworkCtrl::OnCS_TERRITORY_ACK(Shared<JQ_Session> vHOST, Shared<CS_TERR
     }
     const auto eOldState = JQ_AccountCtrl::a_eWarState();
     if (eState == JQ_GuildWarState::Plunder && eOldState != JQ_GuildWarState::Plunder) {
-        AddChatLine(GROUP_TYPE::COUNT, engine::Localization::Get("text_key_ui_change_war_state_plunder"));
+        AddChatLine(GROUP_TYPE::COUNT, JQ_ChatText::Key("text_key_ui_change_war_state_plunder"));
     }
     JQ_AccountCtrl::a_eWarState(eState);
     // The last day of the weekend; the day before it is the first. A day that is no

@@ -11,7 +11,7 @@
 #include "game/net/packets/CS_CHAT_ACK.h"
 #include "game/social/JQ_ChattingMGR.h"
 
-ENGINE_DESCRIBE(JQ_ChatNoticeCtrl, FIELD(m_vLabel), FIELD(m_vBack))
+ENGINE_DESCRIBE(JQ_ChatNoticeCtrl, FIELD(m_vLabel), FIELD(m_vBack), METHOD(OnLocalize))
 
 namespace {
 
@@ -57,6 +57,14 @@ void JQ_ChatNoticeCtrl::ReceiveCS_MSG(Shared<CS_CHAT_ACK> vMSG, bool bRetry)
         m_vBack->GetObject()->SetActive(true);
     }
     m_bScroll = true;
+}
+
+void JQ_ChatNoticeCtrl::OnLocalize()
+{
+    auto vChatMGR = JQ_ChattingMGR::a_inst();
+    if (m_bScroll && vChatMGR && vChatMGR->a_vChatNoticeLog()) {
+        ReceiveCS_MSG(vChatMGR->a_vChatNoticeLog(), true);
+    }
 }
 
 void JQ_ChatNoticeCtrl::OnFrame()

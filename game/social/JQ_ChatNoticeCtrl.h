@@ -26,6 +26,8 @@ public:
     void ReceiveCS_MSG(Shared<CS_CHAT_ACK> vMSG, bool bRetry);
     void ResetNotice();
     Ref<engine::Label> GetLabel(LABEL_TYPE eType) const;
+    // A language switch reads the notice on show again, passes and place kept.
+    void OnLocalize();
 
     static int a_iScrollCount() { return m_iScrollCount; }
 

@@ -58,13 +58,13 @@ engine::DateTime ServerNow()
     return vAccount ? vAccount->GetServerDateNow() : engine::DateTime();
 }
 
-// A line shown in every chat tab.
-Shared<JQ_ChatInfo> SystemLine(std::string strMSG)
+// A line shown in every chat tab, in the language of the moment.
+Shared<JQ_ChatInfo> SystemLine(JQ_ChatText vText)
 {
     auto vChat = Shared<JQ_ChatInfo>::Make();
     vChat->a_eType(GROUP_TYPE::COUNT);
     vChat->a_vWriteTime(ServerNow());
-    vChat->a_strMSG(std::move(strMSG));
+    vChat->a_strMSG(std::move(vText));
     return vChat;
 }
 
@@ -76,21 +76,21 @@ void AddChatLog(Shared<JQ_ChatInfo> vChat)
 }
 
 // Hours, minutes and seconds of a duration; whole days are not shown.
-std::string DurationText(int iSecond)
+JQ_ChatText DurationText(int iSecond)
 {
     const auto vSpan = engine::TimeSpan::FromSeconds(iSecond);
     const int iHours = vSpan.Hours();
     const int iMinutes = vSpan.Minutes();
     const int iSeconds = vSpan.Seconds();
     auto Part = [](const char* strKEY, int iValue) {
-        return engine::Format(engine::Localization::Get(strKEY), iValue);
+        return JQ_ChatText::Key(strKEY, {JQ_ChatText::Value(iValue)});
     };
     if (iHours > 0) {
-        return Part("text_key_hours", iHours) + Part("text_key_minutes", iMinutes) +
-               Part("text_key_seconds", iSeconds);
+        return JQ_ChatText::Joined({Part("text_key_hours", iHours), Part("text_key_minutes", iMinutes),
+                                    Part("text_key_seconds", iSeconds)});
     }
     if (iMinutes > 0) {
-        return Part("text_key_minutes", iMinutes) + Part("text_key_seconds", iSeconds);
+        return JQ_ChatText::Joined({Part("text_key_minutes", iMinutes), Part("text_key_seconds", iSeconds)});
     }
     return Part("text_key_seconds", iSeconds);
 }
@@ -163,10 +163,10 @@ void JQ_UIBase::OnCS_BOSSSPAWN_ACK(Shared<CS_BOSSSPAWN_ACK> vMSG)
     if (iDifficulty >= kDifficultyKEYs.size()) {
         return;
     }
-    AddChatLog(SystemLine(engine::Format(engine::Localization::Get(kBossNoticeKEYs[vMSG->btAction]),
-                                         engine::Localization::Get(vBoss->m_strMapNameKey),
-                                         engine::Localization::Get(kDifficultyKEYs[iDifficulty]),
-                                         vMSG->iChannel % kChannelModulo)));
+    AddChatLog(SystemLine(JQ_ChatText::Key(kBossNoticeKEYs[vMSG->btAction],
+                                           {JQ_ChatText::Key(vBoss->m_strMapNameKey),
+                                            JQ_ChatText::Key(kDifficultyKEYs[iDifficulty]),
+                                            JQ_ChatText::Value(vMSG->iChannel % kChannelModulo)})));
 }
 
 void JQ_UIBase::OnCS_GAMEROOMLIST_ACK(Shared<JQ_Session> vHOST, Shared<CS_GAMEROOMLIST_ACK> vMSG)
@@ -238,12 +238,12 @@ void JQ_UIBase::OnChangeBattleFieldStatus(Shared<CS_BATTLEFIELDSTATUS_ACK> vMSG)
     if (vMSG->btStatus >= kBattleStatusKEYs.size() || eStatus == JQ_AccountCtrl::a_eBattleStatus()) {
         return;
     }
-    const auto strPattern = engine::Localization::Get(kBattleStatusKEYs[vMSG->btStatus]);
-    const auto strMSG = eStatus == JQ_BattleStatusType::normal
-                            ? strPattern
-                            : engine::Format(strPattern, DurationText(vMSG->iSecond));
+    auto vText = JQ_ChatText::Key(kBattleStatusKEYs[vMSG->btStatus]);
+    if (eStatus != JQ_BattleStatusType::normal) {
+        vText.vArgs.push_back(DurationText(vMSG->iSecond));
+    }
     JQ_AccountCtrl::a_eBattleStatus(eStatus);
-    AddChatLog(SystemLine(strMSG));
+    AddChatLog(SystemLine(std::move(vText)));
 }
 
 void JQ_UIBase::AddCS_DEFEND_REQ(Shared<CS_DEFEND_REQ> vDefend) {}

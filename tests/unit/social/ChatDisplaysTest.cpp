@@ -255,6 +255,35 @@ TEST_F(ChatDisplaysTest, ABannerOnTheNextScreenGoesOnWithThePassesLeft)
     ASSERT_TRUE(FramesUntil([this] { return !m_vScreen->Find("Root/Notice/Back")->IsActiveSelf(); }));
 }
 
+TEST_F(ChatDisplaysTest, ALanguageSwitchRereadsThePreviewsLinesAndTheNoticeOnShow)
+{
+    ASSERT_TRUE(engine::Localization::Load("KEY,한국어,English\n"
+                                           "text_key_chat_filter_world,[전체] {0},[World] {0}\n"
+                                           "text_key_chat_filter_world_msg,{0},{0}\n"
+                                           "text_key_chat_notice,공지,Notice\n"
+                                           "text_key_chat_notice_msg,{0},{0}\n"
+                                           "text_key_war,약탈이 시작됐습니다,The plunder has begun\n")
+                    .Ok());
+    engine::Localization::SetLanguage("한국어");
+    auto vLine = Line(GROUP_TYPE::COUNT, "", "");
+    vLine->a_strMSG(JQ_ChatText::Key("text_key_war"));
+    m_vChatMGR->AddChatLog(vLine);
+    m_vChatMGR->AddChatLog(Line(GROUP_TYPE::COUNT, "안녕", "Bo"));
+    Banner()->ReceiveCS_MSG(Notice("점검 안내"), false);
+    ASSERT_TRUE(FramesUntil([] { return JQ_ChatNoticeCtrl::a_iScrollCount() == 1; }));
+    EXPECT_EQ(Text("Root/Preview/Clip/M1"), "약탈이 시작됐습니다");
+
+    engine::Localization::SetLanguage("English");
+    EXPECT_EQ(Text("Root/Preview/N1"), "[World] ");
+    EXPECT_EQ(Text("Root/Preview/Clip/M1"), "The plunder has begun")
+        << "the client's own line, written again";
+    EXPECT_EQ(Text("Root/Preview/N0"), "[World] Bo");
+    EXPECT_EQ(Text("Root/Preview/Clip/M0"), "안녕") << "a player's line stays as written";
+    EXPECT_EQ(Text("Root/Notice/Back/Title"), "Notice");
+    EXPECT_EQ(Text("Root/Notice/Back/Message"), "점검 안내") << "the server's text is the server's";
+    EXPECT_EQ(JQ_ChatNoticeCtrl::a_iScrollCount(), 1) << "the passes made still count";
+}
+
 TEST_F(ChatDisplaysTest, TheWindowListsTheLinesOfItsViewWithWorldLinesInEveryView)
 {
     m_vChatMGR->AddChatLog(Line(GROUP_TYPE::CHAT_GUILD, "guild line"));

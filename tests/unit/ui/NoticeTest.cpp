@@ -154,6 +154,29 @@ TEST_F(NoticeTest, BattlefieldStatusLinesOnlyForANewKnownStatus)
     EXPECT_EQ(Lines().back(), "Battle over");
 }
 
+TEST_F(NoticeTest, SystemLinesReadInTheLanguageOfTheMoment)
+{
+    ASSERT_TRUE(engine::Localization::Load("KEY,한국어,English\n"
+                                           "text_key_hours,{0}시간 ,{0}h \n"
+                                           "text_key_minutes,{0}분 ,{0}m \n"
+                                           "text_key_seconds,{0}초,{0}s\n"
+                                           "text_key_ui_battle_status_msg1,전장 {0},Battle in {0}\n")
+                    .Ok());
+    engine::Localization::SetLanguage("한국어");
+    m_vScreen->OnChangeBattleFieldStatus(Status(1, 3725, {}));
+    EXPECT_EQ(Lines(), std::vector<std::string>{"전장 1시간 2분 5초"});
+
+    engine::Localization::SetLanguage("English");
+    EXPECT_EQ(Lines(), std::vector<std::string>{"Battle in 1h 2m 5s"}) << "the line the Korean client wrote";
+
+    // A line another player wrote stays as written.
+    auto vChat = Shared<JQ_ChatInfo>::Make();
+    vChat->a_strMSG("안녕");
+    m_vChatMGR->AddChatLog(vChat);
+    engine::Localization::SetLanguage("한국어");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"전장 1시간 2분 5초", "안녕"}));
+}
+
 TEST_F(NoticeTest, SchedulesNeedBothEntriesOfBothLists)
 {
     m_vScreen->OnBattleSchedule({3600}, {600, 900});
