@@ -282,6 +282,12 @@ TEST_F(ChatDisplaysTest, ALanguageSwitchRereadsThePreviewsLinesAndTheNoticeOnSho
     EXPECT_EQ(Text("Root/Notice/Back/Title"), "Notice");
     EXPECT_EQ(Text("Root/Notice/Back/Message"), "점검 안내") << "the server's text is the server's";
     EXPECT_EQ(JQ_ChatNoticeCtrl::a_iScrollCount(), 1) << "the passes made still count";
+
+    // The chat window opened after the switch lists the line in English too.
+    JQ_UIBase::a_vCurrentUI()->OpenChattingCTRL();
+    Frames(1);
+    ASSERT_TRUE(JQ_UIBase::a_vCurrentUI()->a_vChattingCTRL());
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"The plunder has begun", "안녕"}));
 }
 
 TEST_F(ChatDisplaysTest, TheWindowListsTheLinesOfItsViewWithWorldLinesInEveryView)
