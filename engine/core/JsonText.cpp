@@ -1,5 +1,6 @@
 // The JSON text form: a SAX reader feeding the tree, and the writer.
 #include "engine/core/Json.h"
+#include "engine/core/JsonRows.h"
 
 #include "engine/core/NumberText.h"
 
@@ -14,6 +15,9 @@ namespace {
 class TreeBuilder {
 public:
     using Reader = nlohmann::json;
+
+    TreeBuilder() = default;
+    explicit TreeBuilder(JsonRowBound bound) : m_bound(std::move(bound)) {}
 
     bool null() { return Leaf(Json()); }
     bool boolean(bool value) { return Leaf(Json(value ? "true" : "false")); }
@@ -30,7 +34,9 @@ public:
     bool end_array() { return Close(); }
     bool key(std::string& name)
     {
-        m_key = std::move(name);
+        if (m_skipping == 0) {
+            m_key = std::move(name);
+        }
         return true;
     }
 
@@ -48,8 +54,21 @@ public:
 
     Json& Root() { return m_root; }
     const std::string& Error() const { return m_error; }
+    std::size_t Dropped() const { return m_dropped; }
 
 private:
+    // True when the next element would go past its bounded array: it is counted and
+    // read on without being kept.
+    bool PastBound()
+    {
+        if (m_open.size() != 2 || m_rows == 0 || !m_open.back()->IsArray() ||
+            m_open.back()->Count() < m_rows) {
+            return false;
+        }
+        ++m_dropped;
+        return true;
+    }
+
     Json* Place(Json value)
     {
         if (m_open.empty()) {
@@ -68,14 +87,24 @@ private:
 
     bool Leaf(Json value)
     {
-        Place(std::move(value));
+        if (m_skipping == 0 && !PastBound()) {
+            Place(std::move(value));
+        }
         return true;
     }
 
     bool Open(Json container)
     {
-        if (m_open.size() >= static_cast<std::size_t>(Json::MaxDepth)) {
+        if (m_open.size() + m_skipping >= static_cast<std::size_t>(Json::MaxDepth)) {
             return Fail("JSON nested deeper than " + ToText(Json::MaxDepth) + " levels");
+        }
+        if (m_skipping > 0 || PastBound()) {
+            ++m_skipping;
+            return true;
+        }
+        // An array that is a member of the root object takes the bound its name is given.
+        if (m_bound && m_open.size() == 1 && m_open.back()->IsObject() && container.IsArray()) {
+            m_rows = m_bound(m_key);
         }
         m_open.push_back(Place(std::move(container)));
         return true;
@@ -83,6 +112,13 @@ private:
 
     bool Close()
     {
+        if (m_skipping > 0) {
+            --m_skipping;
+            return true;
+        }
+        if (m_open.size() == 2) {
+            m_rows = 0;
+        }
         m_open.pop_back();
         return true;
     }
@@ -97,6 +133,12 @@ private:
     std::vector<Json*> m_open;
     std::string m_key;
     std::string m_error;
+    JsonRowBound m_bound;
+    // The bound of the open root member array; 0 for none.
+    std::size_t m_rows = 0;
+    // The depth inside an element that is read past without being kept.
+    std::size_t m_skipping = 0;
+    std::size_t m_dropped = 0;
 };
 
 // The next character of UTF-8 text and its length; 0 for bytes that are not UTF-8.
@@ -258,9 +300,10 @@ std::string Json::ToText(bool pretty) const
     return out;
 }
 
-JsonResult Json::Parse(std::string_view text)
+namespace {
+
+JsonResult Build(std::string_view text, TreeBuilder& builder)
 {
-    TreeBuilder builder;
     const bool ok = nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     JsonResult result;
     if (ok && builder.Error().empty()) {
@@ -268,6 +311,22 @@ JsonResult Json::Parse(std::string_view text)
     } else {
         result.error = builder.Error().empty() ? "malformed JSON" : builder.Error();
     }
+    return result;
+}
+
+} // namespace
+
+JsonResult Json::Parse(std::string_view text)
+{
+    TreeBuilder builder;
+    return Build(text, builder);
+}
+
+JsonResult ParseBoundedRows(std::string_view text, const JsonRowBound& bound, std::size_t& dropped)
+{
+    TreeBuilder builder(bound);
+    auto result = Build(text, builder);
+    dropped = result.Ok() ? builder.Dropped() : 0;
     return result;
 }
 

@@ -42,12 +42,13 @@ std::string QueryText(const engine::Value& vValue)
 // JSON. The warning names the call only, as the address may hold tokens and receipts.
 engine::Shared<engine::Json> ParseReply(JQ_API eAPI, const JQ_APIRow& vRow, const JQ_WWW& vWWW)
 {
-    auto vParsed = engine::Json::Parse(vWWW.a_strData());
+    std::size_t iDropped = 0;
+    auto vParsed = JQ_ReplyRows::Parse(eAPI, vWWW.a_strData(), iDropped);
     if (!vParsed.Ok()) {
         engine::Log::Warning("JQ_APICtrl", std::string(vRow.strName) + ": the reply is not JSON");
         return nullptr;
     }
-    if (const auto iDropped = JQ_ReplyRows::Bound(eAPI, vParsed.tree); iDropped > 0) {
+    if (iDropped > 0) {
         engine::Log::Warning("JQ_APICtrl", std::string(vRow.strName) + ": " + engine::ToText(iDropped) +
                                                " rows past what its screen shows were left out");
     }

@@ -1,6 +1,7 @@
 #include "game/api/core/JQ_ReplyRows.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/JsonRows.h"
 #include "game/guild/JQ_GuildBasicType.h"
 #include "game/guild/JQ_GuildListLayout.h"
 
@@ -80,21 +81,14 @@ std::size_t JQ_ReplyRows::Max(JQ_API eAPI)
     }
 }
 
-std::size_t JQ_ReplyRows::Bound(JQ_API eAPI, engine::Json& vReply)
+engine::JsonResult JQ_ReplyRows::Parse(JQ_API eAPI, std::string_view strText, std::size_t& iDropped)
 {
     const std::size_t iMax = Max(eAPI);
-    if (iMax == 0 || !vReply.IsObject()) {
-        return 0;
+    if (iMax == 0) {
+        iDropped = 0;
+        return engine::Json::Parse(strText);
     }
-    std::size_t iDropped = 0;
-    for (auto& [strKey, vTable] : vReply.Members()) {
-        if (!strKey.starts_with("table") || !vTable.IsArray() || vTable.Count() <= iMax) {
-            continue;
-        }
-        auto& vRows = vTable.Items();
-        iDropped += vRows.size() - iMax;
-        vRows.resize(iMax);
-        vRows.shrink_to_fit();
-    }
-    return iDropped;
+    return engine::ParseBoundedRows(
+        strText, [iMax](std::string_view strKey) { return strKey.starts_with("table") ? iMax : 0; },
+        iDropped);
 }

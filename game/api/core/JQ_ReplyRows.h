@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "game/api/core/JQ_API.h"
 
 namespace engine {
-class Json;
+struct JsonResult;
 }
 
 // How many rows each table of a list call's reply may bring: what the screen that
@@ -18,7 +19,8 @@ namespace JQ_ReplyRows {
 // longer one by its own rule).
 std::size_t Max(JQ_API eAPI);
 
-// Drops the rows past Max from every table of the reply; answers how many went.
-std::size_t Bound(JQ_API eAPI, engine::Json& vReply);
+// Reads a reply's text with every table held to Max: the rows past it are never
+// built. iDropped answers how many were left out.
+engine::JsonResult Parse(JQ_API eAPI, std::string_view strText, std::size_t& iDropped);
 
 } // namespace JQ_ReplyRows

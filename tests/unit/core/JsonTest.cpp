@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/core/JsonRows.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,36 @@ TEST(Json, MalformedTextGivesPositionedErrors)
     EXPECT_NE(result.error.find("deeper"), std::string::npos);
     const std::string allowed = std::string(Json::MaxDepth, '[') + std::string(Json::MaxDepth, ']');
     EXPECT_TRUE(Json::Parse(allowed).Ok());
+}
+
+TEST(Json, BoundedRootArraysKeepTheirFirstElementsAndCountTheRest)
+{
+    const auto tables = [](std::string_view key) -> std::size_t { return key.starts_with("table") ? 2 : 0; };
+    std::size_t dropped = 99;
+    const JsonResult result =
+        ParseBoundedRows(R"({"Result":"1",)"
+                         R"("table0":[{"a":1},[2],{"x":[{"y":[1,{"z":2}]}],"a":"k"},"4",[]],)"
+                         R"("table1":[1,2],"note":[1,2,3],"deep":{"table9":[1,2,3]},"end":"e"})",
+                         tables, dropped);
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_EQ(dropped, 3u);
+    EXPECT_EQ(result.tree["table0"].ToText(), R"([{"a":"1"},["2"]])");
+    EXPECT_EQ(result.tree["table1"].Count(), 2u);
+    EXPECT_EQ(result.tree["note"].Count(), 3u);
+    EXPECT_EQ(result.tree["deep"]["table9"].Count(), 3u);
+    // A key inside a skipped row names nothing after it.
+    EXPECT_EQ(result.tree["end"].Text(), "e");
+    EXPECT_TRUE(result.tree["a"].IsEmpty());
+
+    // Rows left out are still read: a fault or too deep a nesting in them fails the text.
+    for (const std::string& bad :
+         {std::string(R"({"table0":[1,2,{"x":]})"),
+          R"({"table0":[1,2,)" + std::string(300, '[') + std::string(300, ']') + "]}"}) {
+        const JsonResult failed = ParseBoundedRows(bad, tables, dropped);
+        EXPECT_FALSE(failed.Ok()) << bad;
+        EXPECT_TRUE(failed.tree.IsEmpty());
+        EXPECT_EQ(dropped, 0u);
+    }
 }
 
 TEST(Json, PackedTagChoiceAndExactTexts)
