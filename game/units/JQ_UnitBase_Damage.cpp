@@ -90,6 +90,23 @@ bool IsBoss(const Shared<JQ_StageData>& vStage, const Shared<JQ_SpawnData>& vSpa
     return std::find(vBoss.begin(), vBoss.end(), vSpawn->a_iID()) != vBoss.end();
 }
 
+// The results of a daily dungeon, a tower floor and a raid report no experience to the
+// server, so their hits award none that the next sign-in would take back.
+bool AwardsHitExp(const Shared<JQ_StageData>& vStage)
+{
+    if (!vStage) {
+        return true;
+    }
+    switch (vStage->a_eType()) {
+    case JQ_StageType::daily:
+    case JQ_StageType::kaya:
+    case JQ_StageType::raid:
+        return false;
+    default:
+        return true;
+    }
+}
+
 void DestroyNumbers(const Ref<JQ_DamageCtrl>& vNumbers)
 {
     if (vNumbers) {
@@ -339,10 +356,7 @@ void JQ_UnitBase::ApplyLocalHit(Ref<JQ_UnitBase> vAttacker, int iApplied, Ref<JQ
             CreditTerritoryCaptain(CurrentStageData(), vPlayUI);
         }
     }
-    // A raid's result reports no experience to the server: its hits award none that a
-    // restart would take back.
-    const auto vStage = CurrentStageData();
-    if (m_iMaxHP > 0 && !(vStage && vStage->a_eType() == JQ_StageType::raid)) {
+    if (m_iMaxHP > 0 && AwardsHitExp(CurrentStageData())) {
         vAttacker->AddEXP(D->GetDropEXP(), std::abs(iApplied), m_iMaxHP);
     }
     if (vAttacker->m_eUnitTYPE == JQ_UnitType::Char && vUI) {
