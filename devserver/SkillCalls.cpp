@@ -30,6 +30,7 @@ enum SkillGroup : int {
     kPassiveAttack = 11,
     kPassiveAssistant = 13,
     kPassiveAncient = 14,
+    kFinalPassiveAncient = 15,
 };
 
 // The formula row of the ancient category passive: the levels one passive level adds
@@ -55,6 +56,12 @@ bool IsSlotted(int group)
 bool IsLearnable(int group)
 {
     return IsSlotted(group) || (group >= kPassiveAttack && group <= kPassiveAssistant);
+}
+
+// The ancient force's skills: raised from its own panel, which names no character level.
+bool IsAncient(int group)
+{
+    return group == kActiveAncient || group == kPassiveAncient || group == kFinalPassiveAncient;
 }
 
 // The stats a skill row gives: its "btUseStat" columns up to its count, 0 columns skipped.
@@ -321,7 +328,10 @@ Reply Rules::RaiseSkillStat(const CallContext& context)
     if (freeRaise) {
         character->Set(kFreeRaiseKey, "1");
     } else {
-        if (gold && CharacterLevel(*character) < Charts::Int(levelRow, "iNeedLevel")) {
+        // An ancient skill is held back by its passives alone (the cap above), as its
+        // panel shows; a level it does not name would refuse a price it offers.
+        const bool levelBound = !IsAncient(Charts::Int(skillRow, "btGroupType", 255));
+        if (gold && levelBound && CharacterLevel(*character) < Charts::Int(levelRow, "iNeedLevel")) {
             return Refused(SkillRefusal::Unknown);
         }
         if (!Spend(*account, currency, price, NowText())) {

@@ -267,8 +267,13 @@ TEST_F(SkillCallsTest, AncientCapsFollowTheirPassives)
     // Passive closed: the active stops at 10.
     Prepare(10, 100000, 0, R"("skills": [{"Skill ID": "1010", "StatLevel0": "10", "StatLevel1": "9"}])");
     EXPECT_EQ(Result(Raise("1010", "0", "0")), "-21");
-    EXPECT_EQ(Result(Raise("1010", "1", "0")), "-1") << "level 19 wanted at level 9";
     EXPECT_EQ(Result(Raise("1010", "1", "1")), "-18");
+    // Its panel names no character level: the row's level 19 does not hold a level-10
+    // character back from the gold it shows (9 × 9 × 100).
+    EXPECT_EQ(Result(Raise("1010", "1", "0")), "0");
+    EXPECT_EQ(Skills().at("1010").at("StatLevel1"), "10");
+    EXPECT_EQ(Resource("1"), "91900");
+    EXPECT_EQ(Result(Raise("1010", "1", "0")), "-21");
 
     // Category 1's passive open at level 1: 1 × 2 + 10.
     Prepare(10, 0, 1000,
