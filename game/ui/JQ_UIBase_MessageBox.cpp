@@ -1,8 +1,12 @@
 // Message boxes.
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Localization.h"
+#include "engine/widgets/Panel.h"
 #include "game/foundation/JQ_Constant.h"
 #include "game/foundation/JQ_SimpleMessageBoxCtrl.h"
 #include "game/foundation/JQ_TimerCtrl.h"
@@ -24,6 +28,43 @@ void StartBoxTimer(const UIObject& vUI, const Ref<JQ_MessageBoxCtrl>& vBox)
         vTimer->SetEnabled(true);
     }
     vBox->ActiveOneButton(false);
+}
+
+// A box waits on the player's answer, so it stands above every window already open
+// beside it, and takes the taps there, whatever depth those windows' panels were
+// given: a web page's or a news window's own panels would otherwise hide the box or
+// catch the taps meant for its buttons.
+void RaiseAboveOpenPopups(const UIObject& vUI)
+{
+    auto vParent = vUI->Parent();
+    if (!vParent) {
+        return;
+    }
+    int iHighest = std::numeric_limits<int>::min();
+    for (const auto& vChild : vParent->Children()) {
+        if (!vChild || vChild == vUI || !vChild->IsActiveInHierarchy()) {
+            continue;
+        }
+        for (const auto& vPanel : vChild->GetComponentsInChildren<engine::Panel>()) {
+            iHighest = std::max(iHighest, vPanel->Depth());
+        }
+    }
+    auto vPanels = vUI->GetComponentsInChildren<engine::Panel>(true);
+    if (vPanels.empty() || iHighest == std::numeric_limits<int>::min()) {
+        return;
+    }
+    int iLowest = std::numeric_limits<int>::max();
+    for (const auto& vPanel : vPanels) {
+        iLowest = std::min(iLowest, vPanel->Depth());
+    }
+    if (iLowest > iHighest) {
+        return;
+    }
+    // The box's own panels keep their order among themselves.
+    const int iLift = iHighest + 1 - iLowest;
+    for (const auto& vPanel : vPanels) {
+        vPanel->SetDepth(vPanel->Depth() + iLift);
+    }
 }
 
 } // namespace
@@ -49,6 +90,7 @@ UIObject JQ_UIBase::MessageBox(JQ_MBType eType, const std::string& strMSG, std::
     if (!vUI) {
         return nullptr;
     }
+    RaiseAboveOpenPopups(vUI);
     auto vBox = vUI->GetComponent<JQ_MessageBoxCtrl>();
     if (!vBox) {
         return vUI;
@@ -67,6 +109,7 @@ void JQ_UIBase::SimpleMessageBox(const std::string& strMSG)
     if (!vUI) {
         return;
     }
+    RaiseAboveOpenPopups(vUI);
     auto vBox = vUI->GetComponent<JQ_SimpleMessageBoxCtrl>();
     if (!vBox) {
         DestroyUI(vUI);
@@ -83,6 +126,7 @@ UIObject JQ_UIBase::MessageBox_IsyetReady(JQ_MBType eType, const std::string& st
     if (!vUI) {
         return nullptr;
     }
+    RaiseAboveOpenPopups(vUI);
     auto vBox = vUI->GetComponent<JQ_MessageBoxCtrl>();
     if (!vBox) {
         return vUI;
