@@ -5,6 +5,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/widgets/Panel.h"
+#include "game/ui/JQ_MBType.h"
 #include "game/ui/JQ_UIBase.h"
 #include "tests/unit/ui/UiTestSupport.h"
 
@@ -35,13 +36,27 @@ constexpr const char* kBarePopup = R"({"name": "popup_archive", "children": [
 constexpr const char* kOwnPopup = R"({"name": "popup_sculpture_explan", "components": [
   {"class": "Panel", "fields": {"m_depth": 40}}, {"class": "JQ_SculptureExplanCtrl"}]})";
 
+// A web page window at the box's own depth, whose page takes the touches far above the
+// window's widgets, and a full-screen window above the box's depth with a list above it.
+constexpr const char* kPagePopup = R"({"name": "popup_page", "components": [
+  {"class": "Panel", "fields": {"m_depth": 60}}], "children": [
+  {"name": "Page", "components": [{"class": "TextureWidget", "fields": {"m_depth": 1000}}]}]})";
+constexpr const char* kScreenPopup = R"({"name": "popup_screen", "components": [
+  {"class": "Panel", "fields": {"m_depth": 70}}], "children": [
+  {"name": "List", "components": [{"class": "Panel", "fields": {"m_depth": 72}}]}]})";
+constexpr const char* kBox = R"({"name": "popup_msgbox", "components": [
+  {"class": "Panel", "fields": {"m_depth": 60}}, {"class": "JQ_MessageBoxCtrl"}]})";
+
 class PopupDepthTest : public solvane::testing::UiTest {
 protected:
     Ref<JQ_UIBase> Open(const char* strScreen)
     {
         UseTemplates({{"Prefabs/Test/screen", strScreen},
                       {"Prefabs/UI/Common/popup_archive", kBarePopup},
-                      {"Prefabs/UI/Common/popup_sculpture_explan", kOwnPopup}});
+                      {"Prefabs/UI/Common/popup_sculpture_explan", kOwnPopup},
+                      {"Prefabs/Test/popup_page", kPagePopup},
+                      {"Prefabs/Test/popup_screen", kScreenPopup},
+                      {"Prefabs/Base/UI/Common/popup_msgbox", kBox}});
         auto vObject = Spawn("Prefabs/Test/screen");
         return vObject ? vObject->GetComponent<JQ_UIBase>() : nullptr;
     }
@@ -83,6 +98,37 @@ TEST_F(PopupDepthTest, PopupsThatHaveAPanelAboveThemKeepTheirDepths)
 
     EXPECT_TRUE(vScreen->OnOpenSculptureExplanCTRL(nullptr));
     EXPECT_EQ(PanelOf(vScreen, "popup_sculpture_explan")->Depth(), 40) << "its own depth holds";
+}
+
+// A box must be answered: it stands above the windows open when it came, whatever their
+// depths, or a page or a full-screen window would hide it or take its buttons' taps.
+TEST_F(PopupDepthTest, ABoxStandsAboveEveryWindowOpenBeforeIt)
+{
+    auto vScreen = Open(kScreen);
+    ASSERT_TRUE(vScreen);
+    const auto vPopups = vScreen->a_vPopupUIs();
+    ASSERT_TRUE(vScreen->AddDynamicUI("Prefabs/Test/popup_page", vPopups, {}));
+    auto vFirst = vScreen->MessageBox(JQ_MBType::TwoButton, "Lost", {}, {}, false);
+    ASSERT_TRUE(vFirst);
+    EXPECT_EQ(vFirst->GetComponent<engine::Panel>()->Depth(), 61)
+        << "over the page, whose widgets' depths count only among themselves";
+
+    ASSERT_TRUE(vScreen->AddDynamicUI("Prefabs/Test/popup_screen", vPopups, {}));
+    auto vSecond = vScreen->MessageBox(JQ_MBType::OneButton, "Refused", {}, {}, false);
+    ASSERT_TRUE(vSecond);
+    EXPECT_EQ(vSecond->GetComponent<engine::Panel>()->Depth(), 73) << "over the window's list";
+    EXPECT_EQ(PanelOf(vScreen, "popup_screen")->Depth(), 70) << "the others keep their depths";
+    EXPECT_EQ(vFirst->GetComponent<engine::Panel>()->Depth(), 61);
+}
+
+TEST_F(PopupDepthTest, ABoxWithNothingAboveItsDepthKeepsIt)
+{
+    auto vScreen = Open(kScreen);
+    ASSERT_TRUE(vScreen);
+    vScreen->OpenArchivePopup();
+    auto vBox = vScreen->MessageBox(JQ_MBType::OneButton, "Done", {}, {}, false);
+    ASSERT_TRUE(vBox);
+    EXPECT_EQ(vBox->GetComponent<engine::Panel>()->Depth(), 60);
 }
 
 } // namespace
