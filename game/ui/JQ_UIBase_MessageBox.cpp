@@ -30,39 +30,42 @@ void StartBoxTimer(const UIObject& vUI, const Ref<JQ_MessageBoxCtrl>& vBox)
     vBox->ActiveOneButton(false);
 }
 
-// A box waits on the player's answer, so it stands above every window already open
-// beside it, and takes the taps there, whatever depth those windows' panels were
-// given: a web page's or a news window's own panels would otherwise hide the box or
-// catch the taps meant for its buttons.
-void RaiseAboveOpenPopups(const UIObject& vUI)
+// A box waits on the player's answer, so it stands above every window already shown on
+// its screen, and takes the taps there, whatever depth those windows' panels were given:
+// a web page, a result window with a shade of its own, or the popups drawn by a popup
+// root's panel would otherwise hide the box or catch the taps meant for its buttons.
+void RaiseAboveOpenWindows(const UIObject& vUI)
 {
-    auto vParent = vUI->Parent();
-    if (!vParent) {
+    auto vScreen = vUI->Parent();
+    if (!vScreen) {
+        return;
+    }
+    while (auto vUp = vScreen->Parent()) {
+        vScreen = vUp;
+    }
+    const auto vOwn = vUI->GetComponentsInChildren<engine::Panel>(true);
+    if (vOwn.empty()) {
         return;
     }
     int iHighest = std::numeric_limits<int>::min();
-    for (const auto& vChild : vParent->Children()) {
-        if (!vChild || vChild == vUI || !vChild->IsActiveInHierarchy()) {
+    for (const auto& vPanel : vScreen->GetComponentsInChildren<engine::Panel>()) {
+        // Panels of the 3D world draw under their own cameras.
+        if (vPanel->GetObject()->Layer() != vUI->Layer() ||
+            std::find(vOwn.begin(), vOwn.end(), vPanel) != vOwn.end()) {
             continue;
         }
-        for (const auto& vPanel : vChild->GetComponentsInChildren<engine::Panel>()) {
-            iHighest = std::max(iHighest, vPanel->Depth());
-        }
-    }
-    auto vPanels = vUI->GetComponentsInChildren<engine::Panel>(true);
-    if (vPanels.empty() || iHighest == std::numeric_limits<int>::min()) {
-        return;
+        iHighest = std::max(iHighest, vPanel->Depth());
     }
     int iLowest = std::numeric_limits<int>::max();
-    for (const auto& vPanel : vPanels) {
+    for (const auto& vPanel : vOwn) {
         iLowest = std::min(iLowest, vPanel->Depth());
     }
-    if (iLowest > iHighest) {
+    if (iHighest == std::numeric_limits<int>::min() || iLowest > iHighest) {
         return;
     }
     // The box's own panels keep their order among themselves.
     const int iLift = iHighest + 1 - iLowest;
-    for (const auto& vPanel : vPanels) {
+    for (const auto& vPanel : vOwn) {
         vPanel->SetDepth(vPanel->Depth() + iLift);
     }
 }
@@ -90,7 +93,7 @@ UIObject JQ_UIBase::MessageBox(JQ_MBType eType, const std::string& strMSG, std::
     if (!vUI) {
         return nullptr;
     }
-    RaiseAboveOpenPopups(vUI);
+    RaiseAboveOpenWindows(vUI);
     auto vBox = vUI->GetComponent<JQ_MessageBoxCtrl>();
     if (!vBox) {
         return vUI;
@@ -109,7 +112,7 @@ void JQ_UIBase::SimpleMessageBox(const std::string& strMSG)
     if (!vUI) {
         return;
     }
-    RaiseAboveOpenPopups(vUI);
+    RaiseAboveOpenWindows(vUI);
     auto vBox = vUI->GetComponent<JQ_SimpleMessageBoxCtrl>();
     if (!vBox) {
         DestroyUI(vUI);
@@ -126,7 +129,7 @@ UIObject JQ_UIBase::MessageBox_IsyetReady(JQ_MBType eType, const std::string& st
     if (!vUI) {
         return nullptr;
     }
-    RaiseAboveOpenPopups(vUI);
+    RaiseAboveOpenWindows(vUI);
     auto vBox = vUI->GetComponent<JQ_MessageBoxCtrl>();
     if (!vBox) {
         return vUI;

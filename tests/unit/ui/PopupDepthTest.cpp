@@ -121,6 +121,17 @@ TEST_F(PopupDepthTest, ABoxStandsAboveEveryWindowOpenBeforeIt)
     EXPECT_EQ(vFirst->GetComponent<engine::Panel>()->Depth(), 61);
 }
 
+TEST_F(PopupDepthTest, ABoxStandsAboveThePopupsAPopupRootDraws)
+{
+    auto vScreen = Open(kLayeredScreen);
+    ASSERT_TRUE(vScreen);
+    vScreen->OpenArchivePopup();
+    auto vBox = vScreen->MessageBox(JQ_MBType::OneButton, "Lost", {}, {}, false);
+    ASSERT_TRUE(vBox);
+    EXPECT_EQ(vBox->GetComponent<engine::Panel>()->Depth(), 101)
+        << "the archive draws with the popup root's panel at 100";
+}
+
 TEST_F(PopupDepthTest, ABoxWithNothingAboveItsDepthKeepsIt)
 {
     auto vScreen = Open(kScreen);
