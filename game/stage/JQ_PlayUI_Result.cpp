@@ -48,10 +48,12 @@ std::int64_t Scaled(std::int64_t lValue, float fRate)
 bool GrantsClearRewards(JQ_StageType eType)
 {
     switch (eType) {
-    // A raid's reward is the piece its start promised, and a day dungeon's or a tower
-    // floor's what its start named; their results report no gold or experience that the
-    // stage row's figures could add to.
+    // A raid's reward is the piece its start promised, and a day dungeon's, a tower
+    // floor's, a territory battle's or a plunder's what its start named; their results
+    // report no gold or experience that the stage row's figures could add to.
     case JQ_StageType::daily:
+    case JQ_StageType::territory:
+    case JQ_StageType::plunder:
     case JQ_StageType::kaya:
     case JQ_StageType::raid:
     case JQ_StageType::subjugate:

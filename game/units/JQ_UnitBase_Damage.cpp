@@ -27,6 +27,7 @@
 #include "game/units/JQ_CharacterCtrl.h"
 #include "game/units/JQ_ColliderCtrl.h"
 #include "game/units/JQ_ColliderHostCtrl.h"
+#include "game/units/JQ_StageExp.h"
 #include "game/units/JQ_UnitBase.h"
 
 namespace {
@@ -90,23 +91,6 @@ bool IsBoss(const Shared<JQ_StageData>& vStage, const Shared<JQ_SpawnData>& vSpa
     return std::find(vBoss.begin(), vBoss.end(), vSpawn->a_iID()) != vBoss.end();
 }
 
-// The results of a daily dungeon, a tower floor and a raid report no experience to the
-// server, so their hits award none that the next sign-in would take back.
-bool AwardsHitExp(const Shared<JQ_StageData>& vStage)
-{
-    if (!vStage) {
-        return true;
-    }
-    switch (vStage->a_eType()) {
-    case JQ_StageType::daily:
-    case JQ_StageType::kaya:
-    case JQ_StageType::raid:
-        return false;
-    default:
-        return true;
-    }
-}
-
 void DestroyNumbers(const Ref<JQ_DamageCtrl>& vNumbers)
 {
     if (vNumbers) {
@@ -115,6 +99,22 @@ void DestroyNumbers(const Ref<JQ_DamageCtrl>& vNumbers)
 }
 
 } // namespace
+
+// The results of a daily dungeon, a tower floor, a raid, a territory battle and a plunder
+// report no experience to the server: their hits award none.
+bool StageAwardsHitExp(JQ_StageType eType)
+{
+    switch (eType) {
+    case JQ_StageType::daily:
+    case JQ_StageType::kaya:
+    case JQ_StageType::raid:
+    case JQ_StageType::territory:
+    case JQ_StageType::plunder:
+        return false;
+    default:
+        return true;
+    }
+}
 
 JQ_HitResult JQ_UnitBase::OnHIT(Ref<JQ_ColliderCtrl> vAttack)
 {
@@ -356,7 +356,8 @@ void JQ_UnitBase::ApplyLocalHit(Ref<JQ_UnitBase> vAttacker, int iApplied, Ref<JQ
             CreditTerritoryCaptain(CurrentStageData(), vPlayUI);
         }
     }
-    if (m_iMaxHP > 0 && AwardsHitExp(CurrentStageData())) {
+    const auto vStage = CurrentStageData();
+    if (m_iMaxHP > 0 && (!vStage || StageAwardsHitExp(vStage->a_eType()))) {
         vAttacker->AddEXP(D->GetDropEXP(), std::abs(iApplied), m_iMaxHP);
     }
     if (vAttacker->m_eUnitTYPE == JQ_UnitType::Char && vUI) {

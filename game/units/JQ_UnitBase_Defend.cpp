@@ -24,6 +24,7 @@
 #include "game/stage/JQ_PlayUI.h"
 #include "game/stage/JQ_TriggerType.h"
 #include "game/units/JQ_CharacterCtrl.h"
+#include "game/units/JQ_StageExp.h"
 #include "game/units/JQ_UnitBase.h"
 
 namespace {
@@ -153,7 +154,7 @@ void JQ_UnitBase::OnCS_DEFEND_ACK(Shared<CS_DEFEND_ACK> vMSG, Ref<JQ_CharacterCt
         const float fShare = PartyShare(vAttacker, vGain);
         if (fShare > 0.0f && vGain) {
             ShareKillReward(vAttacker, vGain, fShare, vStageData, bBoss);
-            if (m_iMaxHP >= 1) {
+            if (m_iMaxHP >= 1 && (!vStageData || StageAwardsHitExp(vStageData->a_eType()))) {
                 const auto lEXP =
                     engine::TruncToLong(fShare * static_cast<float>(m_vUnitBaseDB->GetDropEXP()));
                 vGain->AddEXP(lEXP, iDamage, m_iMaxHP);
