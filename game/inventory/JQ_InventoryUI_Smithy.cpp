@@ -316,8 +316,16 @@ void JQ_InventoryUI::OnClickOptionChange()
     SetActiveAllDetailPopup(false);
     ResetChemistrySet();
     DestroyMainChar();
-    if (auto vInfoPanel = GetInventoryTabList(JQ_InventoryTabType::characterinfo)) {
-        vInfoPanel->SetActive(false);
+    // The list's button stays in reach from a growth panel: that panel gives way, so that
+    // one panel shows at a time.
+    for (int i = 0; i < static_cast<int>(JQ_InventoryTabType::count); ++i) {
+        const auto ePanel = static_cast<JQ_InventoryTabType>(i);
+        if (ePanel == JQ_InventoryTabType::equip || ePanel == JQ_InventoryTabType::option_change) {
+            continue;
+        }
+        if (auto vPanel = GetInventoryTabList(ePanel)) {
+            vPanel->SetActive(false);
+        }
     }
     // The mode skips InitInventoryType, which never shows this panel.
     vOptionChange->GetObject()->SetActive(true);
