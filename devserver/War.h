@@ -62,9 +62,11 @@ inline std::optional<WarPhase> ParseWarPhase(const std::string& text)
     return std::nullopt;
 }
 
-// What the war pays when its charts say nothing: a won attack's plunder points, and the
-// honor of a territory result and of a won plunder.
-inline constexpr int kPlunderAttackPoints = 10;
+// What the war pays when its charts say nothing: a won attack's plunder points (a fallen
+// core's), what the fallen core takes from its own guild, and the honor of a territory
+// result and of a won plunder.
+inline constexpr int kPlunderAttackPoints = 50;
+inline constexpr int kCoreLossPoints = 100;
 inline constexpr int kTerritoryHonor = 50;
 inline constexpr int kPlunderHonor = 30;
 

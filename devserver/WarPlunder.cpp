@@ -18,11 +18,13 @@ using engine::ToText;
 
 constexpr int kPlunderKey = 308;
 constexpr int kMysteryKey = 501;
-// Territory basic rows: the points one exchange costs, a won attack's points and the
-// mystery keys one exchange gives.
+// Territory basic rows: the points a fallen core brings its attackers' guild, the points
+// one exchange costs, the mystery keys one exchange gives and the points a fallen core
+// takes from its own guild. The chat lines of a fallen core name the first and the last.
+constexpr int kObjectDestroyPoint = 6;
 constexpr int kMysteryKeyExchangePointValue = 18;
-constexpr int kDailyPlunderAttackPoint = 19;
 constexpr int kPlunderPointExchangeResultValue = 26;
+constexpr int kDestroyGuildCoreMinusPoint = 32;
 // The guild exp method of a plunder.
 constexpr int kPlunderMethod = 1;
 // A Bronze team (below 100) stands in the plunder as its team number, counted down
@@ -123,13 +125,18 @@ std::pair<int, int> Rules::CreditPlunder(const PlunderReport& report)
     const bool ownSide = std::find(defended.begin(), defended.end(), guild) != defended.end();
     if (report.won && !defended.empty() && !ownSide) {
         const auto points =
-            static_cast<std::int64_t>(TerritoryBasic(kDailyPlunderAttackPoint, kPlunderAttackPoints));
+            static_cast<std::int64_t>(TerritoryBasic(kObjectDestroyPoint, kPlunderAttackPoints));
+        const auto lost =
+            static_cast<std::int64_t>(TerritoryBasic(kDestroyGuildCoreMinusPoint, kCoreLossPoints));
         AddWarValue(guild->war, "plunderPoints", points);
         AddWarValue(guild->war, "attacks", 1);
         AddWarValue(player.war, "weekPlunder", points + std::max(0, report.plunderPoints));
         AddGuildHonor(*guild, report.account, GuildMethodHonor(kPlunderMethod, kPlunderHonor));
         for (Guild* defender : defended) {
             AddWarValue(defender->war, "failedDefences", 1);
+            // A guild's plunder points do not fall below nothing.
+            const auto held = LongOf(defender->war, "plunderPoints");
+            AddWarValue(defender->war, "plunderPoints", -std::min(held, std::max<std::int64_t>(lost, 0)));
             auto battle = engine::Json::Object();
             battle.Set("attacker", Text(guild->no));
             battle.Set("defender", Text(defender->no));
@@ -380,7 +387,7 @@ Reply Rules::LoadTerritoryPlunderResults(const CallContext& context)
     std::vector<engine::Json> defences;
     if (guild != nullptr && guild->world == context.world) {
         const auto points =
-            static_cast<std::int64_t>(TerritoryBasic(kDailyPlunderAttackPoint, kPlunderAttackPoints));
+            static_cast<std::int64_t>(TerritoryBasic(kObjectDestroyPoint, kPlunderAttackPoints));
         for (const auto& battle : guild->war["battles"].Items()) {
             const bool attacked = IntOf(battle, "attacker") == guild->no;
             const Guild* other = m_guilds.Find(IntOf(battle, attacked ? "defender" : "attacker"));

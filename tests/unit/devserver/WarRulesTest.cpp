@@ -355,7 +355,8 @@ TEST_F(WarRulesTest, PlunderRoomsSeatEachSideAndAFallenCoreCountsOnceForTheAttac
     const std::string cy = Player("cy", "Cy");
     const std::string oak =
         Guild(R"({"name": "Oak Hall", "members": [{"account": "Ann", "position": 255}]})");
-    const std::string elm = Guild(R"({"name": "Elm Gate", "members": [{"account": "Cy", "position": 255}]})");
+    const std::string elm = Guild(
+        R"({"name": "Elm Gate", "war": {"plunderPoints": "130"}, "members": [{"account": "Cy", "position": 255}]})");
     const auto oakNo = static_cast<std::uint32_t>(std::stoul(oak));
     const auto elmNo = static_cast<std::uint32_t>(std::stoul(elm));
     auto start = [&](const std::string& id, const std::string& account, bool attack) {
@@ -450,17 +451,20 @@ TEST_F(WarRulesTest, PlunderRoomsSeatEachSideAndAFallenCoreCountsOnceForTheAttac
         const auto answer = from.ReceiveId(4173);
         return answer ? BodyOf(*answer) : Bytes();
     };
-    EXPECT_EQ(report(*cyGame, cy, elmNo, false), Join({Le64(std::stoull(cy)), Le32(0), Le32(1)}));
-    EXPECT_EQ(report(*annGame, ann, oakNo, true), Join({Le64(std::stoull(ann)), Le32(10), Le32(1)}));
-    EXPECT_EQ(report(*annGame, ann, oakNo, true), Join({Le64(std::stoull(ann)), Le32(10), Le32(1)}));
-    EXPECT_EQ(report(*cyGame, cy, elmNo, true), Join({Le64(std::stoull(cy)), Le32(0), Le32(2)}))
+    EXPECT_EQ(report(*cyGame, cy, elmNo, false), Join({Le64(std::stoull(cy)), Le32(130), Le32(1)}));
+    // The fallen core brings the attackers' guild its destruction points and takes its
+    // own guild's loss, as the chat lines of both sides say.
+    EXPECT_EQ(report(*annGame, ann, oakNo, true), Join({Le64(std::stoull(ann)), Le32(50), Le32(1)}));
+    EXPECT_EQ(report(*annGame, ann, oakNo, true), Join({Le64(std::stoull(ann)), Le32(50), Le32(1)}));
+    EXPECT_EQ(report(*cyGame, cy, elmNo, true), Join({Le64(std::stoull(cy)), Le32(30), Le32(2)}))
         << "a defender wins nothing";
     EXPECT_EQ(GuildValue("Oak Hall", "attacks", true), "1");
     EXPECT_EQ(GuildValue("Elm Gate", "failedDefences", true), "1");
+    EXPECT_EQ(GuildValue("Elm Gate", "plunderPoints", true), "30");
     EXPECT_EQ(GuildValue("Oak Hall", "honor"), "30");
     const auto ranking = Call("jq_daily_plunder_rank", {{"TOKEN", "01"}});
     EXPECT_EQ(Field(ranking, 0, 0, "GuildName"), "Oak Hall");
-    EXPECT_EQ(Field(ranking, 0, 0, "Point"), "10");
+    EXPECT_EQ(Field(ranking, 0, 0, "Point"), "50");
     // The war results: both guilds, with their attacks and failed defences.
     const auto standings =
         Rows(Call("jq_plunder_daily_rank", {{"TOKEN", "01"}, {"lAccountNo", ann}, {"btType", "1"}}), 0);
@@ -478,7 +482,7 @@ TEST_F(WarRulesTest, PlunderRoomsSeatEachSideAndAFallenCoreCountsOnceForTheAttac
     EXPECT_EQ(battles, (std::vector<Fields>{{{"GuildNo", oak},
                                              {"GuildName", "Oak Hall"},
                                              {"GuildSymbol", "0"},
-                                             {"Point", "10"},
+                                             {"Point", "50"},
                                              {"Honor", "30"},
                                              {"DefGuildNo", elm}}}));
     const auto results =
@@ -491,7 +495,7 @@ TEST_F(WarRulesTest, PlunderRoomsSeatEachSideAndAFallenCoreCountsOnceForTheAttac
     EXPECT_EQ(War("clock"), "200");
     SetClock("2030-01-14 09:00:00");
     EXPECT_EQ(Field(From("ann", "jq_guild_load", {{"TOKEN", "01"}, {"lAccNo", ann}}), 0, 0, "MyPlunderPoint"),
-              "10");
+              "50");
     EXPECT_EQ(GuildValue("Oak Hall", "plunderPoints", true), "0");
 }
 
@@ -504,7 +508,8 @@ TEST_F(WarRulesTest, ABronzeTeamIsSeatedAndCreditedByItsTeamNumber)
     Player("dee", "Dee");
     const auto oakNo = static_cast<std::uint32_t>(std::stoul(
         Guild(R"({"name": "Oak Hall", "team": 3, "members": [{"account": "Ann", "position": 255}]})")));
-    Guild(R"({"name": "Ash Row", "team": 3, "members": [{"account": "Dee", "position": 255}]})");
+    Guild(
+        R"({"name": "Ash Row", "team": 3, "war": {"plunderPoints": "70"}, "members": [{"account": "Dee", "position": 255}]})");
     const auto elmNo = static_cast<std::uint32_t>(std::stoul(
         Guild(R"({"name": "Elm Gate", "team": 5, "members": [{"account": "Cy", "position": 255}]})")));
     constexpr std::uint32_t kTeamThree = 2147483647 - 3;
@@ -542,10 +547,11 @@ TEST_F(WarRulesTest, ABronzeTeamIsSeatedAndCreditedByItsTeamNumber)
         4172, Join({Le64(std::stoull(cy)), Le32(elmNo), Le32(0), Le32(0), Le32(5), Le32(kTeamThree), {1}})));
     const auto credited = cyGame->ReceiveId(4173);
     ASSERT_TRUE(credited);
-    EXPECT_EQ(BodyOf(*credited), Join({Le64(std::stoull(cy)), Le32(10), Le32(1)}));
+    EXPECT_EQ(BodyOf(*credited), Join({Le64(std::stoull(cy)), Le32(50), Le32(1)}));
     EXPECT_EQ(GuildValue("Elm Gate", "attacks", true), "1");
     EXPECT_EQ(GuildValue("Oak Hall", "failedDefences", true), "1");
     EXPECT_EQ(GuildValue("Ash Row", "failedDefences", true), "1");
+    EXPECT_EQ(GuildValue("Ash Row", "plunderPoints", true), "0") << "a loss above the points held";
 
     // A Bronze guild ranks in its team, a Master guild among all Master guilds.
     Player("eve", "Eve");
