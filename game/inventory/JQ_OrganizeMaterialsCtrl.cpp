@@ -195,6 +195,12 @@ engine::Routine JQ_OrganizeMaterialsCtrl::DoOrganizeMaterials()
         m_vWaitUI = nullptr;
     }
     if (!bSent) {
+        // Ticked rows whose plans feed nothing send nothing: the player is told, so Start
+        // does not look dead.
+        if (auto vScreen = JQ_UIBase::a_vCurrentUI().TryLock()) {
+            vScreen->MessageBox(JQ_MBType::OneButton, engine::Localization::Get("text_key_ui_organize_empty"),
+                                {"text_key_ui_ok"}, {}, false);
+        }
         co_return;
     }
     if (m_vTopMenu) {

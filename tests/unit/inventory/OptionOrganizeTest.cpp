@@ -129,6 +129,7 @@ constexpr const char* kTexts = "KEY,English\n"
                                "text_key_ui_format_option_change,Pay {0}?\n"
                                "text_key_ui_gold_shortage,no gold\n"
                                "text_key_ui_organize_materials_finish,done\n"
+                               "text_key_ui_organize_empty,nothing\n"
                                "text_key_ui_guild_skill_applying_format,{0}/{1}\n";
 
 std::string List(const std::string& strPrefix, const std::string& strSuffix, int iCount)
@@ -766,12 +767,14 @@ TEST_F(OrganizeTest, TheRunSendsOneCallPerTargetInOrderAndEndsInTheFinishBox)
     auto vRows = vPopup->GetObject()->Find("Rows")->Children();
     ASSERT_FALSE(vRows.empty());
 
-    // Nothing ticked: no call, no box.
+    // Nothing ticked: no call and no finish box; the player is told there is nothing.
     vPopup->TryOrganizeMaterials();
     Frames(3);
     EXPECT_TRUE(m_vAccount->m_vGrowCalls.empty());
-    EXPECT_TRUE(m_vScreen->m_vBoxes.empty());
+    ASSERT_EQ(m_vScreen->m_vBoxes.size(), 1u);
+    EXPECT_EQ(m_vScreen->m_vBoxes[0].strMSG, "nothing");
     EXPECT_FALSE(vPopup->IsWorking());
+    m_vScreen->m_vBoxes.clear();
 
     vRows[0]->GetComponent<JQ_OrganizeObjectItemCtrl>()->OnSelectObject();
     EXPECT_EQ(vPopup->a_lTotalCost(), 300);
@@ -794,6 +797,23 @@ TEST_F(OrganizeTest, TheRunSendsOneCallPerTargetInOrderAndEndsInTheFinishBox)
     ASSERT_EQ(m_vScreen->m_vBoxes.size(), 2u);
     EXPECT_EQ(m_vScreen->m_vBoxes[1].strMSG, "done");
     EXPECT_EQ(m_vScreen->m_vBoxes[1].vDelegates.at(0).at(0)->Method(), "DoClosePopup");
+}
+
+TEST_F(OrganizeTest, ARowWithALoneItemPlansNoFeedAndStartSaysThereIsNothingToOrganise)
+{
+    Gear(kArmorID, G::normal);
+    auto vPopup = Popup();
+    auto vRows = vPopup->GetObject()->Find("Rows")->Children();
+    ASSERT_FALSE(vRows.empty());
+    vRows[0]->GetComponent<JQ_OrganizeObjectItemCtrl>()->OnSelectObject();
+    EXPECT_EQ(vPopup->a_lTotalCost(), 0);
+    vPopup->TryOrganizeMaterials();
+    Frames(3);
+    EXPECT_TRUE(m_vAccount->m_vGrowCalls.empty());
+    EXPECT_FALSE(vPopup->IsWorking());
+    ASSERT_EQ(m_vScreen->m_vBoxes.size(), 1u);
+    EXPECT_EQ(m_vScreen->m_vBoxes[0].strMSG, "nothing");
+    EXPECT_TRUE(m_vScreen->m_vBoxes[0].vDelegates.empty() || m_vScreen->m_vBoxes[0].vDelegates[0].empty());
 }
 
 TEST_F(OrganizeTest, TheTotalIsShortenedFromAMillionOn)
