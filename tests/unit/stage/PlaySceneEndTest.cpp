@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
+#include "engine/widgets/Localization.h"
 #include "game/data/charts/JQ_SpawnData.h"
 #include "game/data/charts/JQ_SpawnGroupData.h"
 #include "game/guild/JQ_GuildChartDataMgr.h"
