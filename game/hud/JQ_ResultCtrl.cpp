@@ -318,7 +318,9 @@ void JQ_ResultCtrl::ResetGoldExp()
         ResetCountLabel(m_vSubjugateCountLabel, m_vMainChar->a_iMonsterKILL(), false);
         return;
     case JQ_StageType::battlefield:
-        ResetDefaultGainLabel(false);
+        // The gains show once a won battle has paid its reward; until then the note
+        // says that the battle's end pays.
+        ResetDefaultGainLabel(vDB->a_lRewardGold() > 0);
         ResetCountLabel(m_vBattleFieldCountLabel, m_vMainChar->a_iKILL(), false);
         return;
     default:

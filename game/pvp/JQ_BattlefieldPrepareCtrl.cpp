@@ -157,6 +157,11 @@ std::int64_t JQ_BattlefieldPrepareCtrl::CalcRewardGold(std::int64_t lGoldInfo, i
     return lGoldInfo * (100 + iGoldBoostPercent) / 100;
 }
 
+std::int64_t JQ_BattlefieldPrepareCtrl::RewardGoldOf(const JQ_StageData& vStage)
+{
+    return CalcRewardGold(vStage.a_lGoldinfo(), ActiveGoldBoost());
+}
+
 // ---- Opening and closing ----
 
 void JQ_BattlefieldPrepareCtrl::OnCreate()
@@ -360,7 +365,7 @@ void JQ_BattlefieldPrepareCtrl::ResetContents()
     ResetFormatKEY(GetLabel(JQ_BattlefieldPrepareLabel::RemainBossCount), "text_key_ui_format_val",
                    {RemainBossCount(m_eCurrentDifficulty)});
     ResetFormatKEY(GetLabel(JQ_BattlefieldPrepareLabel::RewardGold), "text_key_format_reward_battle_gold",
-                   {CalcRewardGold(vStage->a_lGoldinfo(), ActiveGoldBoost())});
+                   {RewardGoldOf(*vStage)});
 }
 
 void JQ_BattlefieldPrepareCtrl::RatingWarningTweenPLAY()

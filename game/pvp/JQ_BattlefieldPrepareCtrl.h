@@ -77,6 +77,8 @@ public:
     static engine::DateTime CalcOpeningHour(const engine::DateTime& vServerNow, int iStart, int iDuration);
     // The reward the window shows: the gold of the stage raised by the gold boost.
     static std::int64_t CalcRewardGold(std::int64_t lGoldInfo, int iGoldBoostPercent);
+    // What the window shows for that stage now, and what a won battle of it pays.
+    static std::int64_t RewardGoldOf(const JQ_StageData& vStage);
 
     JQ_Difficulty a_eCurrentDifficulty() const { return m_eCurrentDifficulty; }
     const Ref<engine::Object>& a_vRequestMsgUI() const { return m_vRequestMsgUI; }

@@ -19,6 +19,7 @@
 #include "game/hud/JQ_GamePanelCtrl.h"
 #include "game/hud/JQ_ResultCtrl.h"
 #include "game/inventory/JQ_ReinforceMaterialData.h"
+#include "game/pvp/JQ_BattlefieldPrepareCtrl.h"
 #include "game/stage/JQ_GameMGR.h"
 #include "game/stage/JQ_PlayUI.h"
 #include "game/ui/JQ_AutoUpdateMsgCtrl.h"
@@ -125,6 +126,12 @@ void JQ_PlayUI::ResetResultWindow(bool bNetworkFail, bool bSuccess, bool bPause,
         if (GrantsClearRewards(eType)) {
             GrantClearRewards(eGrade, fRate, lGold, lEXP);
         }
+        // The team that downs the boss wins what the battlefield window promised, by the
+        // same reckoning; the other team wins nothing. A window built again pays nothing more.
+        if (eType == JQ_StageType::battlefield && m_btBattleFieldBossTeam && m_vMainChar &&
+            !IsBattleFieldLost() && vDB && vDB->a_lRewardGold() == 0) {
+            vDB->RewardGold(JQ_BattlefieldPrepareCtrl::RewardGoldOf(*vRow));
+        }
     }
     if (!bSuccess && !bPause && m_vMainChar) {
         m_vMainChar->InActive_WeaponCollider();
@@ -214,6 +221,10 @@ void JQ_PlayUI::FillResultWindow(JQ_StageType eType, JQ_StageResult eGrade, bool
     case JQ_StageType::battlefield:
         vWindow->ResetTimeExp(vDB->a_lStageEXP() + vDB->a_lEventEXP());
         vWindow->ResetTimeGold(vDB->a_lStageGold() + vDB->a_lEventGold());
+        // A won battlefield shows its reward beside the gold picked up in the fight.
+        if (eType == JQ_StageType::battlefield && vDB->a_lRewardGold() > 0) {
+            vWindow->ResetGold(vDB->a_lStageGold() + vDB->a_lEventGold(), vDB->a_lRewardGold());
+        }
         if (m_vReinforceMaterialData && !m_vReinforceMaterialData->a_DicLog().empty()) {
             vWindow->AddResourceItem(m_vReinforceMaterialData->a_DicLog());
         }

@@ -452,6 +452,21 @@ engine::Status StepReader::Expect()
         }
         return Word(1);
     }
+    if (what == "grown" && !absent) {
+        // expect grown NAME by TERM...: each term a remembered figure's name or a number.
+        m_step.kind = StepKind::ExpectGrown;
+        constexpr const char* kUse = "expect grown NAME by NAME|NUMBER ...";
+        if (m_args.size() < 4 || m_args[2].kind != Token::Kind::Word || m_args[2].text != "by") {
+            return engine::Failure(kUse);
+        }
+        for (std::size_t i = 3; i < m_args.size(); ++i) {
+            if (m_args[i].kind != Token::Kind::Word) {
+                return engine::Failure(kUse);
+            }
+            m_step.fields.emplace_back("term", m_args[i].text);
+        }
+        return Word(1);
+    }
     if (what == "world" && !absent) {
         m_step.kind = StepKind::ExpectWorld;
         if (auto counted = Count(2, 2); !counted) {

@@ -77,6 +77,7 @@ enum class StepKind : std::uint8_t {
     Remember,
     ExpectSame,
     ExpectChanged,
+    ExpectGrown,
     // The units of the current scene (`unit` holds the check).
     Units,
     WaitUnit,

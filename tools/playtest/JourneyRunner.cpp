@@ -1,6 +1,7 @@
 #include "tools/playtest/JourneyRunner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -414,6 +415,7 @@ engine::Status JourneyRunner::RunStep(const JourneyStep& step)
     case StepKind::Remember:
     case StepKind::ExpectSame:
     case StepKind::ExpectChanged:
+    case StepKind::ExpectGrown:
         return Recall(step);
     case StepKind::Units:
         PrintUnits(step.line);
@@ -535,7 +537,59 @@ engine::Status JourneyRunner::Recall(const JourneyStep& step)
     if (step.kind == StepKind::ExpectChanged && now.Value() == then) {
         return engine::Failure(fmt::format("{} still reads \"{}\"", step.text, then));
     }
+    if (step.kind == StepKind::ExpectGrown) {
+        return ExpectGrown(step, then, now.Value());
+    }
     return {};
+}
+
+engine::Status JourneyRunner::ExpectGrown(const JourneyStep& step, const std::string& then,
+                                          const std::string& now) const
+{
+    const auto before = FirstFigure(then);
+    if (!before) {
+        return engine::Failure(fmt::format("{} read \"{}\", which holds no figure", step.text, then));
+    }
+    std::int64_t expected = *before;
+    for (const auto& [key, term] : step.fields) {
+        std::int64_t number = 0;
+        const auto* end = term.data() + term.size();
+        if (const auto [stop, error] = std::from_chars(term.data(), end, number);
+            error == std::errc() && stop == end) {
+            expected += number;
+            continue;
+        }
+        const auto found = m_remembered.find(term);
+        const auto figure = found != m_remembered.end() ? FirstFigure(found->second.second) : std::nullopt;
+        if (!figure) {
+            return engine::Failure("no figure was remembered as " + term);
+        }
+        expected += *figure;
+    }
+    const auto after = FirstFigure(now);
+    if (after != expected) {
+        return engine::Failure(
+            fmt::format("{} read \"{}\" and now reads \"{}\", not {}", step.text, then, now, expected));
+    }
+    return {};
+}
+
+std::optional<std::int64_t> JourneyRunner::FirstFigure(std::string_view text)
+{
+    // The first figure of the text, its thousands commas left out: "624 (+1,350)" is 624.
+    const auto start = text.find_first_of("0123456789");
+    if (start == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (std::size_t i = start; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            value = value * 10 + (text[i] - '0');
+        } else if (text[i] != ',') {
+            break;
+        }
+    }
+    return start > 0 && text[start - 1] == '-' ? -value : value;
 }
 
 void JourneyRunner::PrintUnits(int line) const

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,6 +136,10 @@ private:
     engine::Result<UnitCheck> DressedCheck(const UnitCheck& check) const;
     engine::Result<std::string> ReadNow(const JourneyStep& step) const;
     engine::Status Recall(const JourneyStep& step);
+    // expect grown: the figure read then, plus the terms, is the figure read now.
+    engine::Status ExpectGrown(const JourneyStep& step, const std::string& then,
+                               const std::string& now) const;
+    static std::optional<std::int64_t> FirstFigure(std::string_view text);
     void PrintWidgets(int line) const;
 
     std::string m_name;

@@ -541,7 +541,8 @@ engine::Routine JQ_AccountCtrl::DoAPI_STAGE_RESULT_MISSION(int iStageID, int iSe
     }
     m_bAPI_STAGE_RESULT_MISSION = true;
     auto vCHAR = GetCharacterDB();
-    const std::int64_t lStageGold = vCHAR ? vCHAR->GetTotalStageGold() : 0;
+    // A won battlefield's reward is saved with the gold of the fight.
+    const std::int64_t lStageGold = vCHAR ? vCHAR->GetTotalStageGold() + vCHAR->a_lRewardGold() : 0;
     const std::int64_t lKeptEXP = vCHAR ? vCHAR->a_lEXP() : 0;
     co_await APIUpdate(STEP::API_SAVE_STAGERESOURCE, nullptr,
                        {a_strGameDB(), a_lSerialNO(), vCHAR ? vCHAR->a_lSerialNO() : std::int64_t{0},

@@ -362,6 +362,8 @@ TEST(JourneyTest, MistakesNameTheirLine)
         {"expect unit \"Hero\" using Blow", "line 1: using takes the skill's name"},
         {"expect unit \"Hero\" dressed like worn", "line 1: a unit is told by"},
         {"remember worn look #Root", "line 1: unit takes the unit's name in double quotes"},
+        {"expect grown purse picked", "line 1: expect grown NAME by NAME|NUMBER ..."},
+        {"expect grown purse by #Root/Gains", "line 1: expect grown NAME by NAME|NUMBER ..."},
         {"server announce hello", "line 1: server announce \"text\""},
         {"server announce \"\"", "line 1: server announce \"text\""},
         {"expect room map", "line 1: a room is told by"},

@@ -597,3 +597,33 @@ TEST_F(RunnerTest, LinesForASecondClientFailWithoutOne)
 } // namespace
 
 ENGINE_DESCRIBE(RunnerProbe, METHOD(Clicked), METHOD(Fail))
+
+TEST_F(RunnerTest, AGrownFigureIsTheFigureReadThenPlusTheTermsWithoutCommas)
+{
+    auto purse = Child("Purse", m_root, {0.0f, 300.0f, 0.0f})->AddComponent<Label>();
+    purse->SetText("Gold 1,200");
+    auto gains = Child("Gains", m_root, {0.0f, 250.0f, 0.0f})->AddComponent<Label>();
+    gains->SetText("624 (+1,350)");
+    Frames(1);
+    auto outcome = Play("remember purse #Root/Purse\nremember picked #Root/Gains\n");
+    ASSERT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+
+    purse->SetText("Gold 3,174");
+    Frames(1);
+    outcome = Play("expect grown purse by picked 1350\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Passed) << outcome.message;
+
+    // Only the first figure of a term counts, and a missing term or figure fails the line.
+    for (const auto& [journey, message] : std::vector<std::pair<std::string, std::string>>{
+             {"expect grown purse by picked\n",
+              "purse read \"Gold 1,200\" and now reads \"Gold 3,174\", not 1824"},
+             {"expect grown purse by lost 1350\n", "no figure was remembered as lost"},
+         }) {
+        outcome = Play(journey);
+        EXPECT_EQ(outcome.message, message) << journey;
+    }
+    purse->SetText("Gold");
+    Frames(1);
+    outcome = Play("expect grown purse by picked\n");
+    EXPECT_EQ(outcome.kind, JourneyRunner::Outcome::Kind::Failed);
+}
